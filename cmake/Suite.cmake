@@ -1,0 +1,62 @@
+# Helpers shared by every program, library and test of the suite.
+
+if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/SuiteResources.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/SuiteResources.cmake)
+endif()
+
+# Common compile settings. Qt headers are precompiled once (fw_pch) and reused by every
+# target, which keeps a full build on two cores reasonable.
+function(suite_target_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  target_compile_definitions(${target} PRIVATE
+    QT_NO_KEYWORDS
+    SUITE_VERSION_TEXT="${SUITE_VERSION_TEXT}"
+    FW_SUITE_DIR="${SUITE_DIR}")
+  if(TARGET fw_pch AND NOT "${target}" STREQUAL "fw_pch")
+    target_precompile_headers(${target} REUSE_FROM fw_pch)
+  endif()
+endfunction()
+
+# suite_library(<name> SOURCES ... [LIBS ...])
+function(suite_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 A "" "" "SOURCES;LIBS")
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+  suite_target_defaults(${name})
+endfunction()
+
+# suite_program(<name> MAIN <main.cpp> LIBS ... MANIFESTS ...): an executable of the
+# programs' folder, with its named pictures and sounds embedded.
+function(suite_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 A "" "MAIN" "LIBS;MANIFESTS")
+  add_executable(${name} ${A_MAIN})
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_DIR})
+  suite_target_defaults(${name})
+  if(TARGET suite_databases)
+    add_dependencies(${name} suite_databases)
+  endif()
+  if(A_MANIFESTS AND COMMAND suite_resources)
+    suite_resources(${name} MANIFESTS ${A_MANIFESTS})
+  endif()
+endfunction()
+
+# suite_test(<name> SOURCES ... LIBS ... [MANIFESTS ...]): a GoogleTest executable run by
+# CTest headless on the virtual clock.
+function(suite_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 A "" "" "SOURCES;LIBS;MANIFESTS")
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} fw_testmain GTest::gtest GTest::gmock)
+  suite_target_defaults(${name})
+  if(TARGET suite_databases)
+    add_dependencies(${name} suite_databases)
+  endif()
+  if(A_MANIFESTS AND COMMAND suite_resources)
+    suite_resources(${name} MANIFESTS ${A_MANIFESTS})
+  endif()
+  gtest_discover_tests(${name}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false"
+    DISCOVERY_TIMEOUT 60
+    DISCOVERY_MODE PRE_TEST)
+endfunction()

@@ -1,0 +1,146 @@
+#include "Application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+
+#include "Keyboard.h"
+#include "testing/Testing.h"
+
+namespace fw {
+namespace {
+
+MenuBarDef& currentBar() {
+  static MenuBarDef bar;
+  return bar;
+}
+
+bool& quitFlag() { return testing::QuitRequestedFlag(); }
+
+// Keeps the table of keys that are down, fed by every key event of the application.
+class KeyStateFilter : public QObject {
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::KeyPress:
+        Keyboard::SetDown(Keyboard::MacCodeOf(static_cast<QKeyEvent*>(e)), true);
+        break;
+      case QEvent::KeyRelease: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (!k->isAutoRepeat()) Keyboard::SetDown(Keyboard::MacCodeOf(k), false);
+        break;
+      }
+      case QEvent::ApplicationDeactivate:
+        Keyboard::ClearAll();
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(o, e);
+  }
+};
+
+QKeySequence shortcutOf(const QString& s) {
+  if (s.isEmpty()) return {};
+  QString q = s;
+  q.replace("Cmd+", "Ctrl+");
+  return QKeySequence(q);
+}
+
+void editAction(MenuItemDef::Kind kind) {
+  auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  if (!field) return;
+  switch (kind) {
+    case MenuItemDef::Undo: field->undo(); break;
+    case MenuItemDef::Cut: field->cut(); break;
+    case MenuItemDef::Copy: field->copy(); break;
+    case MenuItemDef::Paste: field->paste(); break;
+    case MenuItemDef::Clear: field->del(); break;
+    case MenuItemDef::SelectAll: field->selectAll(); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void Application::InstallCommon() {
+  // The designs name "Times New Roman"; Liberation Serif has the same metrics.
+  QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+  QFont::insertSubstitution("Times", "Liberation Serif");
+  QFont::insertSubstitution("Arial", "Liberation Sans");
+  QFont::insertSubstitution("Helvetica", "Liberation Sans");
+  QFont::insertSubstitution("Courier", "Liberation Mono");
+  QFont::insertSubstitution("Courier New", "Liberation Mono");
+  static KeyStateFilter* filter = nullptr;
+  if (!filter) {
+    filter = new KeyStateFilter;
+    qApp->installEventFilter(filter);
+  }
+}
+
+Application::Application(int& argc, char** argv) {
+  (void)argc;
+  (void)argv;
+  InstallCommon();
+  QApplication::setQuitOnLastWindowClosed(false);
+}
+
+Application::~Application() = default;
+
+int Application::Run() {
+  const int rc = QApplication::exec();
+  if (OnClose()) OnClose()();
+  return rc;
+}
+
+void Application::SetMenuBar(const MenuBarDef& bar) { currentBar() = bar; }
+const MenuBarDef& Application::CurrentMenuBar() { return currentBar(); }
+
+QMenuBar* Application::BuildMenuBar(QWidget* parent) {
+  auto* mb = new QMenuBar(parent);
+  mb->setNativeMenuBar(false);
+  mb->setObjectName(currentBar().name.isEmpty() ? "MenuBar" : currentBar().name);
+  for (const MenuDef& m : currentBar().menus) {
+    QMenu* menu = mb->addMenu(m.caption);
+    menu->setObjectName(m.name);
+    for (const MenuItemDef& it : m.items) {
+      if (it.kind == MenuItemDef::Separator || it.caption == "-") {
+        QAction* sep = menu->addSeparator();
+        sep->setObjectName(it.name);
+        continue;
+      }
+      QAction* a = menu->addAction(it.caption);
+      a->setObjectName(it.name);
+      if (!it.shortcut.isEmpty()) {
+        a->setShortcut(shortcutOf(it.shortcut));
+        a->setShortcutContext(Qt::WindowShortcut);
+      }
+      const auto kind = it.kind;
+      const auto fn = it.action;
+      QObject::connect(a, &QAction::triggered, a, [kind, fn] {
+        if (kind == MenuItemDef::Quit) Application::Quit();
+        else if (kind == MenuItemDef::Normal) {
+          if (fn) fn();
+        } else editAction(kind);
+      });
+    }
+  }
+  return mb;
+}
+
+void Application::Quit() {
+  quitFlag() = true;
+  if (testing::Active()) return;
+  QApplication::quit();
+}
+
+bool Application::QuitRequested() { return quitFlag(); }
+
+std::function<void()>& Application::OnClose() {
+  static std::function<void()> f;
+  return f;
+}
+
+}  // namespace fw

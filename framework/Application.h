@@ -1,0 +1,53 @@
+#pragma once
+// The application object, menu bars and quitting.
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QApplication;
+class QMenuBar;
+class QWidget;
+
+namespace fw {
+
+// A menu bar as the designs describe it; every window shows it above its content.
+struct MenuItemDef {
+  QString name;
+  QString caption;   // "&" marks the mnemonic; "-" is a separator
+  QString shortcut;  // "Cmd+Q" style (Cmd is Ctrl here)
+  enum Kind { Normal, Quit, Undo, Cut, Copy, Paste, Clear, SelectAll, Separator } kind = Normal;
+  std::function<void()> action;  // for Normal items
+};
+struct MenuDef {
+  QString name;
+  QString caption;
+  std::vector<MenuItemDef> items;
+};
+struct MenuBarDef {
+  QString name;
+  std::vector<MenuDef> menus;
+};
+
+class Application {
+ public:
+  // Sets up fonts, the key-state filter and the programs' folder. argv[0] locates the folder.
+  Application(int& argc, char** argv);
+  ~Application();
+  int Run();
+
+  static void SetMenuBar(const MenuBarDef& bar);
+  static const MenuBarDef& CurrentMenuBar();
+  // Builds the menu bar widget for a window.
+  static QMenuBar* BuildMenuBar(QWidget* parent);
+
+  // The framework's quit: ends the event loop (in tests, only recorded).
+  static void Quit();
+  static bool QuitRequested();
+  // Handler run when the application quits (the application object's close event).
+  static std::function<void()>& OnClose();
+
+  // Installs what every process needs (fonts, key state); tests call it too.
+  static void InstallCommon();
+};
+
+}  // namespace fw

@@ -1,0 +1,324 @@
+#include "Controls.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "Window.h"
+
+namespace fw {
+
+QFont MakeFont(const FontSpec& f) {
+  QFont font;
+  if (!f.family.isEmpty() && f.family != "System") font.setFamily(f.family);
+  if (f.size > 0) font.setPixelSize(f.size);
+  font.setBold(f.bold);
+  font.setItalic(f.italic);
+  font.setUnderline(f.underline);
+  return font;
+}
+
+Window* ControlBase::ParentWindow() const {
+  for (QWidget* p = self_->parentWidget(); p; p = p->parentWidget())
+    if (auto* w = qobject_cast<Window*>(p)) return w;
+  return nullptr;
+}
+
+// ---- Canvas
+
+Canvas::Canvas(QWidget* parent) : QWidget(parent), ControlBase(this) {
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_Hover, false);
+}
+
+void Canvas::Backdrop(const QString& name) {
+  backdropName_ = name;
+  backdrop_ = name.isEmpty() ? Picture() : Picture::Named(name);
+  update();
+}
+
+void Canvas::SetBackdropPicture(const Picture& p) {
+  backdropName_.clear();
+  backdrop_ = p;
+  update();
+}
+
+void Canvas::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (!backdrop_.IsNull()) painter.drawImage(0, 0, backdrop_.Image());
+  if (Paint) {
+    Graphics g(&painter);
+    Paint(g);
+  }
+}
+
+void Canvas::mousePressEvent(QMouseEvent* e) {
+  if (MouseDown) {
+    MouseDown(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+    e->accept();
+    return;
+  }
+  e->ignore();
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* e) {
+  if (MouseUp) MouseUp(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+  else e->ignore();
+}
+
+void Canvas::enterEvent(QEnterEvent*) {
+  if (MouseEnter) MouseEnter();
+}
+void Canvas::leaveEvent(QEvent*) {
+  if (MouseExit) MouseExit();
+}
+
+// ---- Label
+
+Label::Label(QWidget* parent) : QLabel(parent), ControlBase(this) {
+  setTextFormat(Qt::PlainText);
+  setFocusPolicy(Qt::NoFocus);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  applyPalette();
+}
+
+void Label::SetFont(const FontSpec& f) { setFont(MakeFont(f)); }
+
+void Label::SetTextColor(const QColor& c) {
+  textColor_ = c;
+  applyPalette();
+}
+
+void Label::SetBackColor(const QColor& c) {
+  backColor_ = c;
+  transparent_ = false;
+  applyPalette();
+}
+
+void Label::SetTransparent(bool t) {
+  transparent_ = t;
+  applyPalette();
+}
+
+void Label::applyPalette() {
+  QPalette p = palette();
+  p.setColor(QPalette::WindowText, textColor_);
+  if (backColor_) p.setColor(QPalette::Window, *backColor_);
+  setPalette(p);
+  // An opaque label without its own colour shows the window's colour, as the designs do.
+  setAutoFillBackground(!transparent_ && backColor_.has_value());
+}
+
+void Label::SetAlignment(Align a) {
+  Qt::Alignment h = Qt::AlignLeft;
+  if (a == Align::Center) h = Qt::AlignHCenter;
+  if (a == Align::Right) h = Qt::AlignRight;
+  setAlignment(h | Qt::AlignTop);
+}
+
+void Label::mousePressEvent(QMouseEvent* e) {
+  if (MouseDown) {
+    MouseDown(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+    e->accept();
+    return;
+  }
+  e->ignore();
+}
+
+// ---- PushButton
+
+PushButton::PushButton(QWidget* parent) : QPushButton(parent), ControlBase(this) {
+  // Buttons never take the keyboard focus: keys belong to the window's key handler.
+  setFocusPolicy(Qt::NoFocus);
+  setAutoDefault(false);
+  connect(this, &QPushButton::clicked, this, [this] {
+    if (Action) Action();
+  });
+}
+
+void PushButton::Push() {
+  if (!isEnabled() || isHidden()) return;
+  if (Action) Action();
+}
+
+// ---- RadioButton
+
+RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent), ControlBase(this) {
+  setFocusPolicy(Qt::NoFocus);
+  connect(this, &QRadioButton::toggled, this, [this](bool on) {
+    if (on && Action) Action();
+  });
+}
+
+void RadioButton::SetValue(bool v) { setChecked(v); }
+
+void RadioButton::SetTextColor(const QColor& c) {
+  QPalette p = palette();
+  p.setColor(QPalette::WindowText, c);
+  setPalette(p);
+}
+
+// ---- TextField
+
+TextField::TextField(QWidget* parent) : QLineEdit(parent), ControlBase(this) {
+  setFocusPolicy(Qt::StrongFocus);
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (TextChange) TextChange();
+  });
+}
+
+void TextField::SetTextColor(const QColor& c) {
+  QPalette p = palette();
+  p.setColor(QPalette::Text, c);
+  setPalette(p);
+}
+
+void TextField::SetBackColor(const QColor& c) {
+  QPalette p = palette();
+  p.setColor(QPalette::Base, c);
+  setPalette(p);
+}
+
+void TextField::SetAlignment(Align a) {
+  if (a == Align::Center) setAlignment(Qt::AlignCenter);
+  else if (a == Align::Right) setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  else setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void TextField::SetFocus() {
+  if (Window* w = ParentWindow()) w->activateWindow();
+  setFocus(Qt::OtherFocusReason);
+}
+
+void TextField::keyPressEvent(QKeyEvent* e) {
+  if (KeyDown && KeyDown(Key{e->text(), Keyboard::MacCodeOf(e)})) {
+    e->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(e);
+}
+
+// ---- ListBox
+
+ListBox::ListBox(QWidget* parent, int columns) : QTableWidget(0, columns, parent), ControlBase(this) {
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setShowGrid(false);
+  verticalHeader()->hide();
+  horizontalHeader()->hide();
+  horizontalHeader()->setStretchLastSection(false);
+  setWordWrap(false);
+  verticalHeader()->setDefaultSectionSize(20);
+  connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
+    if (!filling_ && Change) Change();
+  });
+  connect(this, &QTableWidget::cellClicked, this, [this](int r, int c) {
+    if (CellClick) CellClick(r, c);
+  });
+  connect(this, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
+    if (!filling_ && r >= 0 && CellGotFocus) CellGotFocus(r, c);
+  });
+}
+
+void ListBox::SetColumnCount(int n) {
+  setColumnCount(n);
+  applyWidths();
+}
+
+void ListBox::SetColumnWidths(const QString& spec) {
+  widths_ = spec;
+  applyWidths();
+}
+
+void ListBox::SetHeadings(const QStringList& headings) {
+  setHorizontalHeaderLabels(headings);
+  horizontalHeader()->show();
+}
+
+void ListBox::applyWidths() {
+  if (widths_.isEmpty()) return;
+  const QStringList parts = widths_.split(',');
+  const int total = viewport()->width() > 0 ? viewport()->width() : width();
+  for (int i = 0; i < parts.size() && i < columnCount(); ++i) {
+    QString p = parts[i].trimmed();
+    int w = 0;
+    if (p.endsWith('%')) w = total * p.chopped(1).toInt() / 100;
+    else w = p.toInt();
+    if (w > 0) setColumnWidth(i, w);
+  }
+}
+
+void ListBox::resizeEvent(QResizeEvent* e) {
+  QTableWidget::resizeEvent(e);
+  applyWidths();
+}
+
+void ListBox::AddRow(const QStringList& cells) {
+  filling_ = true;
+  const int r = rowCount();
+  insertRow(r);
+  for (int c = 0; c < cells.size() && c < columnCount(); ++c)
+    setItem(r, c, new QTableWidgetItem(cells[c]));
+  filling_ = false;
+}
+
+void ListBox::DeleteAllRows() {
+  filling_ = true;
+  setRowCount(0);
+  filling_ = false;
+}
+
+QString ListBox::Cell(int row, int column) const {
+  const QTableWidgetItem* it = item(row, column);
+  return it ? it->text() : QString();
+}
+
+void ListBox::SetCell(int row, int column, const QString& text) {
+  if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return;
+  setItem(row, column, new QTableWidgetItem(text));
+}
+
+int ListBox::ListIndex() const {
+  const auto sel = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList{};
+  return sel.isEmpty() ? -1 : sel.first().row();
+}
+
+void ListBox::SetListIndex(int row) {
+  if (row < 0 || row >= rowCount()) {
+    clearSelection();
+    return;
+  }
+  selectRow(row);
+}
+
+// ---- Line
+
+Line::Line(QWidget* parent, int x1, int y1, int x2, int y2)
+    : QWidget(parent), ControlBase(this), x1_(x1), y1_(y1), x2_(x2), y2_(y2) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  place();
+}
+
+void Line::SetLineWidth(int w) {
+  width_ = std::max(1, w);
+  place();
+}
+
+void Line::place() {
+  const int pad = width_;
+  setGeometry(std::min(x1_, x2_) - pad, std::min(y1_, y2_) - pad,
+              std::abs(x2_ - x1_) + 2 * pad + 1, std::abs(y2_ - y1_) + 2 * pad + 1);
+  update();
+}
+
+void Line::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setPen(QPen(color_, width_));
+  const QPoint o = pos();
+  p.drawLine(x1_ - o.x(), y1_ - o.y(), x2_ - o.x(), y2_ - o.y());
+}
+
+}  // namespace fw

@@ -1,0 +1,206 @@
+#pragma once
+// Controls of the windows, with the properties the window designs use. Texts are always
+// plain text: a typed name or a file's content is never read as markup.
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "Keyboard.h"
+#include "Picture.h"
+
+namespace fw {
+
+class Window;
+
+// Font description of the designs: sizes are pixel sizes equal to the design's points.
+struct FontSpec {
+  QString family = "System";
+  int size = 0;  // 0: the platform's default size
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+};
+QFont MakeFont(const FontSpec& f);
+
+enum class Align { Default = 0, Left = 1, Center = 2, Right = 3 };
+
+// Mixin for the properties every control shares.
+class ControlBase {
+ public:
+  explicit ControlBase(QWidget* self) : self_(self) {}
+  virtual ~ControlBase() = default;
+  int Left() const { return self_->x(); }
+  int Top() const { return self_->y(); }
+  int Width() const { return self_->width(); }
+  int Height() const { return self_->height(); }
+  void SetLeft(int v) { self_->move(v, self_->y()); }
+  void SetTop(int v) { self_->move(self_->x(), v); }
+  void SetWidth(int v) { self_->resize(v, self_->height()); }
+  void SetHeight(int v) { self_->resize(self_->width(), v); }
+  void SetBounds(int l, int t, int w, int h) { self_->setGeometry(l, t, w, h); }
+  bool Visible() const { return !self_->isHidden(); }
+  void SetVisible(bool v) { self_->setVisible(v); }
+  bool Enabled() const { return self_->isEnabled(); }
+  void SetEnabled(bool v) { self_->setEnabled(v); }
+  QString Name() const { return self_->objectName(); }
+  Window* ParentWindow() const;
+
+ private:
+  QWidget* self_;
+};
+
+// Picture canvas: shows a backdrop picture at its top left and reacts to the mouse.
+class Canvas : public QWidget, public ControlBase {
+  Q_OBJECT
+ public:
+  explicit Canvas(QWidget* parent);
+  // Named picture resource as backdrop (empty name: none).
+  void Backdrop(const QString& name);
+  void SetBackdropPicture(const Picture& p);
+  const Picture& BackdropPicture() const { return backdrop_; }
+  QString BackdropName() const { return backdropName_; }
+  // Extra drawing over the backdrop.
+  std::function<void(Graphics&)> Paint;
+  std::function<bool(int, int)> MouseDown;
+  std::function<void(int, int)> MouseUp;
+  std::function<void()> MouseEnter;
+  std::function<void()> MouseExit;
+  void Refresh() { update(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+  void enterEvent(QEnterEvent*) override;
+  void leaveEvent(QEvent*) override;
+
+ private:
+  Picture backdrop_;
+  QString backdropName_;
+};
+
+class Label : public QLabel, public ControlBase {
+  Q_OBJECT
+ public:
+  explicit Label(QWidget* parent);
+  QString Text() const { return text(); }
+  void SetText(const QString& t) { setText(t); }
+  void SetFont(const FontSpec& f);
+  void SetTextColor(const QColor& c);
+  QColor TextColor() const { return textColor_; }
+  void SetBackColor(const QColor& c);  // makes the label opaque with this colour
+  void SetTransparent(bool t);
+  void SetAlignment(Align a);
+  void SetMultiline(bool m) { setWordWrap(m); }
+  std::function<bool(int, int)> MouseDown;
+
+ protected:
+  void mousePressEvent(QMouseEvent*) override;
+
+ private:
+  void applyPalette();
+  QColor textColor_ = Qt::black;
+  std::optional<QColor> backColor_;
+  bool transparent_ = true;
+};
+
+class PushButton : public QPushButton, public ControlBase {
+  Q_OBJECT
+ public:
+  explicit PushButton(QWidget* parent);
+  QString Caption() const { return text(); }
+  void SetCaption(const QString& c) { setText(c); }
+  void SetFont(const FontSpec& f) { setFont(MakeFont(f)); }
+  // Pushing from code runs the action as a click does; nothing while disabled or hidden.
+  void Push();
+  std::function<void()> Action;
+};
+
+class RadioButton : public QRadioButton, public ControlBase {
+  Q_OBJECT
+ public:
+  explicit RadioButton(QWidget* parent);
+  bool Value() const { return isChecked(); }
+  void SetValue(bool v);
+  QString Caption() const { return text(); }
+  void SetCaption(const QString& c) { setText(c); }
+  void SetFont(const FontSpec& f) { setFont(MakeFont(f)); }
+  void SetTextColor(const QColor& c);
+  std::function<void()> Action;  // runs when the button becomes selected
+};
+
+class TextField : public QLineEdit, public ControlBase {
+  Q_OBJECT
+ public:
+  explicit TextField(QWidget* parent);
+  QString Text() const { return text(); }
+  void SetText(const QString& t) { setText(t); }
+  void SetFont(const FontSpec& f) { setFont(MakeFont(f)); }
+  void SetTextColor(const QColor& c);
+  void SetBackColor(const QColor& c);
+  void SetAlignment(Align a);
+  void SetFocus();
+  std::function<void()> TextChange;
+  // Returns true when the field should not take the key.
+  std::function<bool(const Key&)> KeyDown;
+
+ protected:
+  void keyPressEvent(QKeyEvent*) override;
+};
+
+class ListBox : public QTableWidget, public ControlBase {
+  Q_OBJECT
+ public:
+  ListBox(QWidget* parent, int columns);
+  int ColumnCount() const { return columnCount(); }
+  void SetColumnCount(int n);
+  // "30%,20%,25%,25%" or pixel widths "100,50".
+  void SetColumnWidths(const QString& spec);
+  void SetHeadings(const QStringList& headings);
+  void SetFont(const FontSpec& f) { setFont(MakeFont(f)); }
+  void AddRow(const QStringList& cells);
+  void DeleteAllRows();
+  int ListCount() const { return rowCount(); }
+  QString Cell(int row, int column) const;
+  void SetCell(int row, int column, const QString& text);
+  int ListIndex() const;
+  void SetListIndex(int row);
+  int LastIndex() const { return rowCount() - 1; }
+  std::function<void()> Change;
+  std::function<void(int, int)> CellClick;
+  std::function<void(int, int)> CellGotFocus;
+
+ protected:
+  void resizeEvent(QResizeEvent*) override;
+
+ private:
+  void applyWidths();
+  QString widths_;
+  bool filling_ = false;
+};
+
+// A straight line between two points of the window.
+class Line : public QWidget, public ControlBase {
+  Q_OBJECT
+ public:
+  Line(QWidget* parent, int x1, int y1, int x2, int y2);
+  void SetColor(const QColor& c) { color_ = c; update(); }
+  void SetLineWidth(int w);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+
+ private:
+  void place();
+  int x1_, y1_, x2_, y2_;
+  int width_ = 1;
+  QColor color_ = Qt::black;
+};
+
+}  // namespace fw

@@ -1,0 +1,177 @@
+#include "Database.h"
+
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUrl>
+
+namespace fw {
+
+int Field::IntegerValue() const { return static_cast<int>(Int64Value()); }
+qint64 Field::Int64Value() const {
+  if (v_.isNull()) return 0;
+  bool ok = false;
+  const qint64 n = v_.toLongLong(&ok);
+  if (ok) return n;
+  const double d = v_.toString().trimmed().toDouble(&ok);
+  return ok ? static_cast<qint64>(d) : 0;
+}
+double Field::DoubleValue() const { return v_.isNull() ? 0.0 : v_.toDouble(); }
+QString Field::StringValue() const { return v_.isNull() ? QString() : v_.toString(); }
+QByteArray Field::BlobValue() const { return v_.isNull() ? QByteArray() : v_.toByteArray(); }
+
+Field RecordSet::Column(const QString& name) const {
+  if (pos_ >= rows_.size()) return Field();
+  const int i = columns_.indexOf(name, 0);
+  if (i < 0) {
+    for (int k = 0; k < columns_.size(); ++k)
+      if (columns_[k].compare(name, Qt::CaseInsensitive) == 0) return Field(rows_[pos_][k]);
+    return Field();
+  }
+  return Field(rows_[pos_][i]);
+}
+
+Field RecordSet::IdxField(int index) const {
+  if (pos_ >= rows_.size() || index < 1 || index > columns_.size()) return Field();
+  return Field(rows_[pos_][index - 1]);
+}
+
+namespace {
+QString newConnectionName() {
+  static QAtomicInt n = 0;
+  return QString("fwdb-%1").arg(n.fetchAndAddRelaxed(1));
+}
+}  // namespace
+
+Database::Database(const QString& path) : path_(path), connName_(newConnectionName()) {}
+
+Database::~Database() { Close(); }
+
+bool Database::FileExists() const { return QFileInfo(path_).isFile(); }
+
+QSqlDatabase Database::db() const { return QSqlDatabase::database(connName_, false); }
+
+bool Database::open(bool create) {
+  Close();
+  error_.clear();
+  if (!create && !FileExists()) {
+    error_ = "database file not found";
+    return false;
+  }
+  {
+    QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", connName_);
+    // "mode=rw" makes the engine refuse to create a missing file.
+    QUrl url = QUrl::fromLocalFile(QFileInfo(path_).absoluteFilePath());
+    url.setQuery(create ? "mode=rwc" : "mode=rw");
+    d.setDatabaseName(url.toString(QUrl::FullyEncoded));
+    d.setConnectOptions("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000");
+    if (!d.open()) {
+      error_ = d.lastError().text();
+      if (error_.isEmpty()) error_ = "could not open the database";
+    } else {
+      // A file that is not a database opens but fails its first read.
+      QSqlQuery q(d);
+      if (!q.exec("SELECT count(*) FROM sqlite_master")) {
+        error_ = q.lastError().text();
+        d.close();
+      }
+    }
+  }
+  if (!error_.isEmpty()) {
+    QSqlDatabase::removeDatabase(connName_);
+    return false;
+  }
+  connected_ = true;
+  return true;
+}
+
+bool Database::Connect() { return open(false); }
+bool Database::CreateDatabaseFile() { return open(true); }
+
+void Database::Close() {
+  if (!QSqlDatabase::contains(connName_)) {
+    connected_ = false;
+    return;
+  }
+  {
+    QSqlDatabase d = QSqlDatabase::database(connName_, false);
+    if (d.isOpen()) {
+      if (d.driver()->hasFeature(QSqlDriver::Transactions)) {
+        // Anything not committed is not kept.
+        QSqlQuery q(d);
+        q.exec("ROLLBACK");
+      }
+      d.close();
+    }
+  }
+  QSqlDatabase::removeDatabase(connName_);
+  connected_ = false;
+}
+
+std::unique_ptr<RecordSet> Database::SQLSelect(const QString& sql, const QVariantList& params) {
+  error_.clear();
+  if (!connected_) {
+    error_ = "not connected";
+    return nullptr;
+  }
+  auto rs = std::make_unique<RecordSet>();
+  {
+    QSqlQuery q(db());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+      error_ = q.lastError().text();
+      return nullptr;
+    }
+    for (const QVariant& p : params) q.addBindValue(p);
+    if (!q.exec()) {
+      error_ = q.lastError().text();
+      return nullptr;
+    }
+    const QSqlRecord rec = q.record();
+    for (int i = 0; i < rec.count(); ++i) rs->columns_ << rec.fieldName(i);
+    while (q.next()) {
+      QVariantList row;
+      row.reserve(rec.count());
+      for (int i = 0; i < rec.count(); ++i) row << q.value(i);
+      rs->rows_.push_back(std::move(row));
+    }
+    if (q.lastError().isValid()) {
+      error_ = q.lastError().text();
+      return nullptr;
+    }
+  }
+  return rs;
+}
+
+bool Database::SQLExecute(const QString& sql, const QVariantList& params) {
+  error_.clear();
+  if (!connected_) {
+    error_ = "not connected";
+    return false;
+  }
+  QSqlQuery q(db());
+  if (!q.prepare(sql)) {
+    error_ = q.lastError().text();
+    return false;
+  }
+  for (const QVariant& p : params) q.addBindValue(p);
+  if (!q.exec()) {
+    error_ = q.lastError().text();
+    return false;
+  }
+  rowsAffected_ = q.numRowsAffected();
+  lastInsertId_ = q.lastInsertId().toLongLong();
+  return true;
+}
+
+bool Database::Begin() { return SQLExecute("BEGIN IMMEDIATE"); }
+bool Database::Commit() { return SQLExecute("COMMIT"); }
+bool Database::Rollback() {
+  const QString keep = error_;
+  const bool ok = SQLExecute("ROLLBACK");
+  if (!keep.isEmpty()) error_ = keep;  // the error that caused the rollback stays visible
+  return ok;
+}
+
+}  // namespace fw

@@ -1,0 +1,95 @@
+#pragma once
+// Single-file SQL databases (SQLite). A file the program expects to exist is never created
+// by opening it; every value goes in as a bound parameter; a busy timeout lets two
+// programs share a file.
+#include <QSqlDatabase>
+#include <QSqlRecord>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+#include <vector>
+
+namespace fw {
+
+class Field {
+ public:
+  Field() = default;
+  explicit Field(QVariant v) : v_(std::move(v)) {}
+  bool IsNull() const { return v_.isNull(); }
+  int IntegerValue() const;  // 0 for NULL or non-numbers
+  qint64 Int64Value() const;
+  double DoubleValue() const;
+  QString StringValue() const;
+  QByteArray BlobValue() const;
+  const QVariant& Value() const { return v_; }
+
+ private:
+  QVariant v_;
+};
+
+// The rows of a select, read forward from the first.
+class RecordSet {
+ public:
+  RecordSet() = default;
+  int RecordCount() const { return static_cast<int>(rows_.size()); }
+  bool EOF_() const { return pos_ >= rows_.size(); }
+  bool AtEnd() const { return EOF_(); }
+  void MoveNext() {
+    if (pos_ < rows_.size()) ++pos_;
+  }
+  void MoveFirst() { pos_ = 0; }
+  void MoveLast() { pos_ = rows_.empty() ? 0 : rows_.size() - 1; }
+  // Field of the current row; a NULL field past the end or for an unknown column.
+  Field Column(const QString& name) const;
+  Field IdxField(int index) const;  // 1-based like the designs
+  int FieldCount() const { return columns_.size(); }
+  QStringList ColumnNames() const { return columns_; }
+
+ private:
+  friend class Database;
+  QStringList columns_;
+  std::vector<QVariantList> rows_;
+  size_t pos_ = 0;
+};
+
+class Database {
+ public:
+  explicit Database(const QString& path);
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  QString Path() const { return path_; }
+  bool FileExists() const;
+  // Opens an existing file; fails (never creates) when it is missing or not a database.
+  bool Connect();
+  // Creates the file when missing, then connects (for score files made on first use).
+  bool CreateDatabaseFile();
+  bool IsConnected() const { return connected_; }
+  void Close();
+
+  // nullptr-like invalid optional when the query fails (Error() tells).
+  std::unique_ptr<RecordSet> SQLSelect(const QString& sql, const QVariantList& params = {});
+  bool SQLExecute(const QString& sql, const QVariantList& params = {});
+  bool Begin();
+  bool Commit();
+  bool Rollback();
+  qint64 LastInsertId() const { return lastInsertId_; }
+  int RowsAffected() const { return rowsAffected_; }
+
+  bool Error() const { return !error_.isEmpty(); }
+  QString ErrorMessage() const { return error_; }
+
+ private:
+  bool open(bool create);
+  QSqlDatabase db() const;
+  QString path_;
+  QString connName_;
+  bool connected_ = false;
+  QString error_;
+  qint64 lastInsertId_ = 0;
+  int rowsAffected_ = 0;
+};
+
+}  // namespace fw

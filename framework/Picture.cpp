@@ -1,0 +1,157 @@
+#include "Picture.h"
+
+#include <QFile>
+#include <QHash>
+
+#include "testing/Testing.h"
+
+namespace fw {
+namespace {
+QHash<QString, std::shared_ptr<QImage>>& cache() {
+  static QHash<QString, std::shared_ptr<QImage>> c;
+  return c;
+}
+}  // namespace
+
+Picture::Picture(int width, int height)
+    : img_(std::make_shared<QImage>(std::max(1, width), std::max(1, height),
+                                    QImage::Format_ARGB32_Premultiplied)) {
+  img_->fill(Qt::transparent);
+}
+
+Picture::Picture(const QImage& img) : img_(std::make_shared<QImage>(img)) {}
+
+bool Picture::Exists(const QString& name) { return QFile::exists(":/pic/" + name); }
+
+Picture Picture::Named(const QString& name) {
+  auto& c = cache();
+  auto it = c.find(name);
+  if (it != c.end()) {
+    Picture p;
+    p.img_ = it.value();
+    return p;
+  }
+  QImage img(":/pic/" + name);
+  if (img.isNull()) {
+    // Not cached: a picture that failed to load is tried again at its next use.
+    if (testing::Active()) testing::MissingResources().append("picture " + name);
+    return Picture();
+  }
+  auto shared = std::make_shared<QImage>(std::move(img));
+  c.insert(name, shared);
+  Picture p;
+  p.img_ = shared;
+  return p;
+}
+
+Picture Picture::FromFile(const QString& path) {
+  QImage img(path);
+  return img.isNull() ? Picture() : Picture(img);
+}
+
+Picture Picture::FromBase64(const QString& text) {
+  const QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
+  QImage img;
+  if (bytes.isEmpty() || !img.loadFromData(bytes)) return Picture();
+  return Picture(img);
+}
+
+const QImage& Picture::Image() const {
+  static const QImage kNull;
+  return img_ ? *img_ : kNull;
+}
+
+QImage& Picture::MutableImage() {
+  if (!img_) img_ = std::make_shared<QImage>(1, 1, QImage::Format_ARGB32_Premultiplied);
+  // Named pictures are shared: drawing on one must not change the resource for others.
+  if (img_.use_count() > 1) img_ = std::make_shared<QImage>(img_->copy());
+  return *img_;
+}
+
+Graphics Picture::GetGraphics() { return Graphics(&MutableImage()); }
+
+// ---- Graphics
+
+Graphics::Graphics(QPaintDevice* device) : painter_(new QPainter(device)), owns_(true) {
+  painter_->setRenderHint(QPainter::Antialiasing);
+  painter_->setRenderHint(QPainter::TextAntialiasing);
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+Graphics::Graphics(QPainter* painter) : painter_(painter), owns_(false) {}
+
+Graphics::Graphics(Graphics&& o) noexcept
+    : painter_(o.painter_), owns_(o.owns_), color_(o.color_), family_(o.family_),
+      size_(o.size_), bold_(o.bold_), italic_(o.italic_), underline_(o.underline_),
+      penWidth_(o.penWidth_) {
+  o.painter_ = nullptr;
+  o.owns_ = false;
+}
+
+Graphics::~Graphics() {
+  if (owns_ && painter_) {
+    painter_->end();
+    delete painter_;
+  }
+}
+
+int Graphics::Width() const { return painter_ && painter_->device() ? painter_->device()->width() : 0; }
+int Graphics::Height() const { return painter_ && painter_->device() ? painter_->device()->height() : 0; }
+
+QFont Graphics::font() const {
+  QFont f;
+  if (!family_.isEmpty() && family_ != "System") f.setFamily(family_);
+  f.setPixelSize(std::max(1, size_));
+  f.setBold(bold_);
+  f.setItalic(italic_);
+  f.setUnderline(underline_);
+  return f;
+}
+
+void Graphics::usePen() { painter_->setPen(QPen(color_, penWidth_)); }
+
+void Graphics::FillRect(int x, int y, int w, int h) { painter_->fillRect(x, y, w, h, color_); }
+
+void Graphics::DrawRect(int x, int y, int w, int h) {
+  usePen();
+  painter_->setBrush(Qt::NoBrush);
+  painter_->drawRect(x, y, w - 1, h - 1);
+}
+
+void Graphics::FillOval(int x, int y, int w, int h) {
+  painter_->setPen(Qt::NoPen);
+  painter_->setBrush(color_);
+  painter_->drawEllipse(x, y, w, h);
+}
+
+void Graphics::DrawOval(int x, int y, int w, int h) {
+  usePen();
+  painter_->setBrush(Qt::NoBrush);
+  painter_->drawEllipse(x, y, w, h);
+}
+
+void Graphics::DrawLine(int x1, int y1, int x2, int y2) {
+  usePen();
+  painter_->drawLine(x1, y1, x2, y2);
+}
+
+void Graphics::DrawString(const QString& text, int x, int y) {
+  painter_->setFont(font());
+  painter_->setPen(color_);
+  painter_->drawText(QPointF(x, y), text);
+}
+
+int Graphics::StringWidth(const QString& text) const {
+  return QFontMetrics(font()).horizontalAdvance(text);
+}
+
+void Graphics::DrawPicture(const Picture& p, int x, int y) {
+  if (!p.IsNull()) painter_->drawImage(x, y, p.Image());
+}
+
+void Graphics::DrawPicture(const Picture& p, int x, int y, int w, int h, int sx, int sy, int sw,
+                           int sh) {
+  if (!p.IsNull()) painter_->drawImage(QRect(x, y, w, h), p.Image(), QRect(sx, sy, sw, sh));
+}
+
+}  // namespace fw

@@ -1,0 +1,85 @@
+#pragma once
+// Pictures: named resources embedded in each program (loaded on first use and kept),
+// pictures read from files or from base64 JPEG text, and new pictures to draw on.
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <memory>
+
+namespace fw {
+
+class Graphics;
+
+class Picture {
+ public:
+  Picture() = default;
+  Picture(int width, int height);  // new transparent picture to draw on
+  explicit Picture(const QImage& img);
+
+  // The named resource; a null picture when no resource has that name (tried again at
+  // the next use).
+  static Picture Named(const QString& name);
+  static bool Exists(const QString& name);
+  static Picture FromFile(const QString& path);
+  // Base64 text of a JPEG (or PNG) file; a null picture when it does not decode.
+  static Picture FromBase64(const QString& text);
+
+  bool IsNull() const { return !img_ || img_->isNull(); }
+  int Width() const { return IsNull() ? 0 : img_->width(); }
+  int Height() const { return IsNull() ? 0 : img_->height(); }
+  const QImage& Image() const;
+  QImage& MutableImage();
+  // Drawing on the picture.
+  Graphics GetGraphics();
+
+ private:
+  std::shared_ptr<QImage> img_;
+};
+
+// Drawing state and operations on a picture, a canvas or a printed page.
+class Graphics {
+ public:
+  explicit Graphics(QPaintDevice* device);
+  explicit Graphics(QPainter* painter);  // borrow an active painter
+  ~Graphics();
+  Graphics(const Graphics&) = delete;
+  Graphics(Graphics&& o) noexcept;
+
+  int Width() const;
+  int Height() const;
+  void SetForeColor(const QColor& c) { color_ = c; }
+  QColor ForeColor() const { return color_; }
+  void SetTextFont(const QString& family) { family_ = family; }
+  void SetTextSize(int px) { size_ = px; }
+  void SetBold(bool b) { bold_ = b; }
+  void SetItalic(bool b) { italic_ = b; }
+  void SetUnderline(bool b) { underline_ = b; }
+  void SetPenWidth(int w) { penWidth_ = w; }
+  void FillRect(int x, int y, int w, int h);
+  void DrawRect(int x, int y, int w, int h);
+  void FillOval(int x, int y, int w, int h);
+  void DrawOval(int x, int y, int w, int h);
+  void DrawLine(int x1, int y1, int x2, int y2);
+  // Text with its baseline at y (plain text, never markup).
+  void DrawString(const QString& text, int x, int y);
+  int StringWidth(const QString& text) const;
+  void DrawPicture(const Picture& p, int x, int y);
+  // Scaled or partial: destination rectangle, then the source rectangle.
+  void DrawPicture(const Picture& p, int x, int y, int w, int h, int sx, int sy, int sw,
+                   int sh);
+  QPainter* Painter() { return painter_; }
+
+ private:
+  QFont font() const;
+  void usePen();
+  QPainter* painter_;
+  bool owns_;
+  QColor color_ = Qt::black;
+  QString family_ = "System";
+  int size_ = 12;
+  bool bold_ = false, italic_ = false, underline_ = false;
+  int penWidth_ = 1;
+};
+
+}  // namespace fw

@@ -1,0 +1,22 @@
+#pragma once
+// Named sounds: one object per name for the life of the process, so stopping a name stops
+// it wherever it was started. Playing returns at once; with no audio device the program
+// runs silently. Tests read a log of (time, name, play/stop).
+#include <QByteArray>
+#include <QString>
+
+namespace fw {
+
+class Sound {
+ public:
+  static void Play(const QString& name);
+  static void PlayLooping(const QString& name);
+  static void Stop(const QString& name);
+  static bool Exists(const QString& name);
+  // Plays WAV bytes (for instance read from a database) under a tag for the log. The bytes
+  // are played from a private, uniquely named temporary file, never a fixed shared name.
+  static void PlayBytes(const QByteArray& wav, const QString& tag);
+  static void StopAll();
+};
+
+}  // namespace fw

@@ -1,0 +1,64 @@
+#pragma once
+// Small platform services: message boxes, the main screen, files of the programs' folder
+// and the temporary folder, random numbers, dates and launching a sibling program.
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace fw {
+
+// Modal for the user; in tests it is logged and nothing blocks.
+void MsgBox(const QString& text);
+
+namespace Screen {
+int Width();   // main screen
+int Height();
+}  // namespace Screen
+
+namespace Files {
+QString ProgramsFolder();
+QString TempFolder();
+// Path of a bare file name in the programs' folder / the temporary folder.
+QString InPrograms(const QString& name);
+QString InTemp(const QString& name);
+bool Exists(const QString& path);
+// Whole text of a file (UTF-8, Latin-1 where not valid UTF-8); nullopt-like empty + ok.
+bool ReadText(const QString& path, QString* out);
+// Writes via a temporary file and rename; false on any failure (nothing half-written).
+bool WriteBinary(const QString& path, const QByteArray& bytes);
+bool Remove(const QString& path);
+}  // namespace Files
+
+namespace Random {
+// Inclusive on both ends; lo > hi gives lo.
+int InRange(int lo, int hi);
+void Seed(quint32 seed);
+}  // namespace Random
+
+// Date and time of the programs, injectable in tests.
+class Date {
+ public:
+  Date() : dt_(Now().dt_) {}
+  explicit Date(const QDateTime& dt) : dt_(dt) {}
+  static Date Now();
+  // "YYYY-MM-DD HH:MM:SS", the form dates are stored in.
+  QString SQLDateTime() const;
+  QString SQLDate() const;  // "YYYY-MM-DD"
+  // Locale-independent long form: "Wednesday, December 16, 2026".
+  QString LongDate() const;
+  QString ShortDate() const;  // "12/16/2026"
+  int Year() const { return dt_.date().year(); }
+  int Month() const { return dt_.date().month(); }
+  int Day() const { return dt_.date().day(); }
+  const QDateTime& Value() const { return dt_; }
+
+ private:
+  QDateTime dt_;
+};
+
+// Starts the sibling "X.app" as the executable X of the programs' folder, detached.
+// A missing program is not reported.
+void LaunchSibling(const QString& bundleName);
+
+}  // namespace fw

@@ -1,0 +1,249 @@
+#include "Window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "Application.h"
+#include "Controls.h"
+#include "testing/Testing.h"
+
+namespace fw {
+
+// The content area: the design's fixed-size surface below the menu bar.
+class ContentArea : public QWidget {
+ public:
+  ContentArea(Window* w) : QWidget(w), win_(w) {
+    setObjectName("content");
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::NoFocus);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override {
+    win_->dispatchMouse(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+  }
+
+ private:
+  Window* win_;
+};
+
+namespace {
+std::vector<Window*>& allWindows() {
+  static std::vector<Window*> v;
+  return v;
+}
+
+void quitIfNoWindowLeft() {
+  for (Window* w : allWindows())
+    if (!w->IsClosed() && w->isVisible()) return;
+  Application::Quit();
+}
+}  // namespace
+
+Window::Window(const WindowDesign& d)
+    : QWidget(nullptr), width_(d.width), height_(d.height), back_(d.backColor) {
+  allWindows().push_back(this);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setWindowTitle(d.title);
+  setFocusPolicy(Qt::StrongFocus);
+  Qt::WindowFlags f = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
+  if (d.closeBox) f |= Qt::WindowCloseButtonHint;
+  if (d.minimizable) f |= Qt::WindowMinimizeButtonHint;
+  if (d.resizable) f |= Qt::WindowMaximizeButtonHint;
+  setWindowFlags(f);
+  if (d.menuBar) menuBar_ = Application::BuildMenuBar(this);
+  content_ = new ContentArea(this);
+  SetBackColor(d.backColor);
+  applyGeometry();
+}
+
+Window::~Window() {
+  auto& v = allWindows();
+  v.erase(std::remove(v.begin(), v.end(), this), v.end());
+  if (forget_) forget_();
+}
+
+std::vector<Window*> Window::OpenWindows() {
+  std::vector<Window*> out;
+  for (Window* w : allWindows())
+    if (!w->IsClosed()) out.push_back(w);
+  return out;
+}
+
+QWidget* Window::Content() const { return content_; }
+
+void Window::applyGeometry() {
+  const int mb = menuBar_ ? menuBar_->sizeHint().height() : 0;
+  if (menuBar_) menuBar_->setGeometry(0, 0, width_, mb);
+  content_->setGeometry(0, mb, width_, height_);
+  setFixedSize(width_, height_ + mb);
+}
+
+int Window::Left() const { return x(); }
+int Window::Top() const { return y(); }
+void Window::SetLeft(int v) { move(v, y()); }
+void Window::SetTop(int v) { move(x(), v); }
+void Window::SetWidth(int v) {
+  width_ = std::max(1, v);
+  applyGeometry();
+}
+void Window::SetHeight(int v) {
+  height_ = std::max(1, v);
+  applyGeometry();
+}
+
+void Window::SetBackColor(const QColor& c) {
+  back_ = c;
+  QPalette p = content_->palette();
+  p.setColor(QPalette::Window, c);
+  content_->setPalette(p);
+  QPalette wp = palette();
+  wp.setColor(QPalette::Window, c);
+  setPalette(wp);
+}
+
+void Window::openNow() {
+  opening_ = true;
+  Event_Open();
+  opening_ = false;
+  if (!closed_) Window::Show();
+}
+
+void Window::Show() {
+  if (closed_) return;
+  show();
+  raise();
+  activateWindow();
+}
+
+void Window::Hide() { hide(); }
+
+bool Window::Closing() const {
+  if (closed_) return true;
+  for (Timer* t : timers_)
+    if (t->ClosesWindow() && t->Mode() != Timer::Off) return true;
+  return false;
+}
+
+void Window::Close() {
+  if (closed_) return;
+  closed_ = true;
+  if (forget_) forget_();
+  Event_Close();
+  for (Timer* t : timers_) t->SetMode(Timer::Off);
+  hide();
+  deleteLater();
+  quitIfNoWindowLeft();
+}
+
+void Window::closeEvent(QCloseEvent* e) {
+  // The close box: close the window the framework's way.
+  e->ignore();
+  Close();
+}
+
+void Window::SetFocus() {
+  activateWindow();
+  setFocus(Qt::OtherFocusReason);
+}
+
+void Window::registerTimer(Timer* t) { timers_.push_back(t); }
+void Window::unregisterTimer(Timer* t) {
+  timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
+}
+
+Timer* Window::TimerNamed(const QString& name) const {
+  for (Timer* t : timers_)
+    if (t->objectName() == name) return t;
+  return nullptr;
+}
+
+void Window::keyPressEvent(QKeyEvent* e) { dispatchKey(e); }
+
+void Window::dispatchKey(QKeyEvent* e) {
+  if (closed_) return;
+  Key k{e->text(), Keyboard::MacCodeOf(e)};
+  Event_KeyDown(k);
+  e->accept();
+}
+
+void Window::dispatchMouse(int x, int y) {
+  if (closed_) return;
+  Event_MouseDown(x, y);
+}
+
+Canvas* Window::AddCanvas(const QString& name, int l, int t, int w, int h) {
+  auto* c = new Canvas(content_);
+  c->setObjectName(name);
+  c->setGeometry(l, t, w, h);
+  c->show();
+  return c;
+}
+
+Label* Window::AddLabel(const QString& name, int l, int t, int w, int h, const QString& text) {
+  auto* c = new Label(content_);
+  c->setObjectName(name);
+  c->setGeometry(l, t, w, h);
+  c->setText(text);
+  c->show();
+  return c;
+}
+
+PushButton* Window::AddPushButton(const QString& name, int l, int t, int w, int h,
+                                  const QString& caption) {
+  auto* c = new PushButton(content_);
+  c->setObjectName(name);
+  c->setGeometry(l, t, w, h);
+  c->setText(caption);
+  c->show();
+  return c;
+}
+
+RadioButton* Window::AddRadioButton(const QString& name, int l, int t, int w, int h,
+                                    const QString& caption) {
+  auto* c = new RadioButton(content_);
+  c->setObjectName(name);
+  c->setGeometry(l, t, w, h);
+  c->setText(caption);
+  c->show();
+  return c;
+}
+
+TextField* Window::AddTextField(const QString& name, int l, int t, int w, int h) {
+  auto* c = new TextField(content_);
+  c->setObjectName(name);
+  c->setGeometry(l, t, w, h);
+  c->show();
+  return c;
+}
+
+ListBox* Window::AddListBox(const QString& name, int l, int t, int w, int h, int columns) {
+  auto* c = new ListBox(content_, columns);
+  c->setObjectName(name);
+  c->setGeometry(l, t, w, h);
+  c->show();
+  return c;
+}
+
+Line* Window::AddLine(const QString& name, int x1, int y1, int x2, int y2) {
+  auto* c = new Line(content_, x1, y1, x2, y2);
+  c->setObjectName(name);
+  c->show();
+  return c;
+}
+
+Timer* Window::AddTimer(const QString& name, int periodMs, std::function<void()> action,
+                        int mode) {
+  auto* t = new Timer(this, name, periodMs, std::move(action));
+  if (mode != Timer::Off) t->SetMode(mode);
+  return t;
+}
+
+Timer* Window::AddPageTimer(const QString& name, int periodMs) {
+  return new Timer(this, name, periodMs, [this] { Close(); }, true);
+}
+
+}  // namespace fw

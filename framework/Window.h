@@ -1,0 +1,175 @@
+#pragma once
+// Windows of the programs.
+//
+// Each window class derives fw::WindowOf<Itself> and has one instance at a time,
+// created by its accessor on first use. Showing it creates it if needed and runs its
+// Event_Open at once, before the caller goes on. Closing runs Event_Close, stops every
+// timer it owns and destroys the instance (deferred); the accessor forgets it at once, so
+// the next showing builds a fresh instance from its design. Hiding keeps the instance.
+//
+// Hand-over rule: a window whose close timer is armed counts as closing; showing that
+// class again closes the old instance now and opens a fresh one.
+#include <QColor>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "Clock.h"
+#include "Keyboard.h"
+
+class QMenuBar;
+
+namespace fw {
+
+class Canvas;
+class Label;
+class PushButton;
+class RadioButton;
+class TextField;
+class ListBox;
+class Line;
+class ContentArea;
+
+struct WindowDesign {
+  QString title;
+  int width = 800;
+  int height = 600;
+  QColor backColor = QColor(237, 237, 237);
+  bool hasBackColor = true;
+  bool resizable = false;
+  bool minimizable = true;
+  bool closeBox = true;
+  bool menuBar = true;
+};
+
+class Window : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Window(const WindowDesign& design);
+  ~Window() override;
+
+  // Geometry of the content area (the menu bar sits above it).
+  int Left() const;
+  int Top() const;
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  void SetLeft(int v);
+  void SetTop(int v);
+  void SetWidth(int v);
+  void SetHeight(int v);
+  void SetFrame(int) {}  // every window keeps the frame it was designed with
+  QString Title() const { return windowTitle(); }
+  void SetTitle(const QString& t) { setWindowTitle(t); }
+  void SetBackColor(const QColor& c);
+  QColor BackColor() const { return back_; }
+
+  bool Visible() const { return isVisible(); }
+  void Show();
+  void Hide();
+  // Runs Event_Close, stops the timers, destroys the instance later; the accessor forgets
+  // it now.
+  void Close();
+  bool IsClosed() const { return closed_; }
+  // Closed, or its close timer is armed.
+  bool Closing() const;
+  // Gives this window the keyboard focus (keys then reach Event_KeyDown).
+  void SetFocus();
+
+  QWidget* Content() const;
+  QMenuBar* MenuBarWidget() const { return menuBar_; }
+
+  // Event handlers of the window.
+  virtual void Event_Open() {}
+  virtual void Event_Close() {}
+  virtual bool Event_KeyDown(const Key&) { return false; }
+  virtual bool Event_MouseDown(int /*x*/, int /*y*/) { return false; }
+
+  // Controls, created in design order (which is the tab order).
+  Canvas* AddCanvas(const QString& name, int l, int t, int w, int h);
+  Label* AddLabel(const QString& name, int l, int t, int w, int h, const QString& text = {});
+  PushButton* AddPushButton(const QString& name, int l, int t, int w, int h,
+                            const QString& caption);
+  RadioButton* AddRadioButton(const QString& name, int l, int t, int w, int h,
+                              const QString& caption);
+  TextField* AddTextField(const QString& name, int l, int t, int w, int h);
+  ListBox* AddListBox(const QString& name, int l, int t, int w, int h, int columns = 1);
+  Line* AddLine(const QString& name, int x1, int y1, int x2, int y2);
+  Timer* AddTimer(const QString& name, int periodMs, std::function<void()> action,
+                  int mode = Timer::Off);
+  // A single-shot timer whose firing closes this window: the usual page timer.
+  Timer* AddPageTimer(const QString& name, int periodMs);
+
+  // Lookup by design name, for tests and for windows that address controls by name.
+  template <class C>
+  C* Control(const QString& name) const {
+    return findChild<C*>(name);
+  }
+  Timer* TimerNamed(const QString& name) const;
+
+  // Framework internals.
+  void registerTimer(Timer* t);
+  void unregisterTimer(Timer* t);
+  void dispatchKey(QKeyEvent* e);
+  void dispatchMouse(int x, int y);
+  static std::vector<Window*> OpenWindows();
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  // Set by the accessor template: forgets the single instance.
+  std::function<void()> forget_;
+  void openNow();  // runs Event_Open then shows, unless Event_Open closed it
+
+ private:
+  void applyGeometry();
+  ContentArea* content_;
+  QMenuBar* menuBar_ = nullptr;
+  int width_, height_;
+  QColor back_;
+  bool closed_ = false;
+  bool opening_ = false;
+  std::vector<Timer*> timers_;
+  template <class W>
+  friend class WindowOf;
+};
+
+template <class W>
+class WindowOf : public Window {
+ public:
+  using Window::Window;
+
+  // The open instance, or nullptr.
+  static W* Current() { return instance_; }
+  // The instance, created and opened if there is none (or the old one is closing).
+  static W* Instance() {
+    if (instance_ && instance_->Closing()) {
+      W* old = instance_;
+      instance_ = nullptr;
+      old->Close();
+    }
+    if (!instance_) {
+      W* w = new W();
+      instance_ = w;
+      w->forget_ = [w] {
+        if (instance_ == w) instance_ = nullptr;
+      };
+      w->openNow();
+      // Event_Open may already have closed the window.
+      return instance_ == w ? w : nullptr;
+    }
+    return instance_;
+  }
+  // Makes the window visible (creating and opening it first if needed).
+  static W* Show() {
+    const bool existed = instance_ && !instance_->Closing();
+    W* w = Instance();
+    if (w && existed) w->Window::Show();
+    return w;
+  }
+
+ private:
+  static inline W* instance_ = nullptr;
+};
+
+}  // namespace fw

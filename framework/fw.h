@@ -1,0 +1,10 @@
+#pragma once
+#include "Application.h"
+#include "Clock.h"
+#include "Controls.h"
+#include "Database.h"
+#include "Keyboard.h"
+#include "Picture.h"
+#include "Sound.h"
+#include "System.h"
+#include "Window.h"

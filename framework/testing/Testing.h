@@ -1,0 +1,74 @@
+#pragma once
+// What tests need of the framework: the virtual clock, injected keys and clicks, logs of
+// sounds, messages and launches, a temporary programs' folder, an injected screen size,
+// a scripted random source and an injectable current time.
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QWidget;
+
+namespace fw {
+class Window;
+namespace testing {
+
+// Test mode: nothing blocks (message boxes are logged), no sound device is touched, quit is
+// only recorded, the clock is virtual. Called once by the test main.
+void Enable();
+bool Active();
+// Closes every window and clears logs, injected values and the virtual clock.
+void Reset();
+
+void UseVirtualClock(bool on);
+void Advance(qint64 ms);
+qint64 Now();
+void ProcessEvents();
+
+struct SoundEvent {
+  qint64 ms;
+  QString name;
+  QString action;  // "play", "loop", "stop"
+};
+std::vector<SoundEvent>& SoundLog();
+QStringList SoundsPlayed();  // names of "play" and "loop" events, in order
+QStringList& MessageLog();
+QStringList& LaunchLog();         // program paths asked to start
+QStringList& MissingResources();  // named pictures/sounds asked for but not embedded
+bool& QuitRequestedFlag();
+
+void SetScreenSize(int w, int h);
+bool ScreenInjected(int* w, int* h);
+void SetNow(const QDateTime& now);
+bool NowInjected(QDateTime* out);
+// The next InRange calls return these values in order (clamped into the range asked).
+void ScriptRandom(const std::vector<int>& values);
+bool NextScripted(int* out);
+
+// Keys as a child presses them: press then release, through the application's event
+// routing, to the focused control of the window or the window itself.
+void PressKey(Window* w, int macCode, const QString& text = {});
+void KeyDownOnly(Window* w, int macCode, const QString& text = {});
+void KeyUpOnly(Window* w, int macCode);
+void TypeText(Window* w, const QString& text);
+// Mouse press and release at a point of a control (default: its centre).
+void Click(QWidget* control, int x = -1, int y = -1);
+// Mouse press on the window's content area at x, y.
+void ClickWindow(Window* w, int x, int y);
+
+// A temporary programs' folder; copies the named files of the built suite folder into it.
+class ProgramsFolder {
+ public:
+  explicit ProgramsFolder(const QStringList& copyFromSuite = {});
+  ~ProgramsFolder();
+  QString Path() const { return path_; }
+  QString File(const QString& name) const;
+
+ private:
+  QString path_;
+};
+void SetProgramsFolder(const QString& path);
+QString SuiteFolder();  // the built programs' folder (build/suite)
+
+}  // namespace testing
+}  // namespace fw

@@ -1,0 +1,295 @@
+// Tests of the databases built into the programs' folder and of their builder, dbbuild.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <map>
+
+namespace {
+
+// An open read-only connection that is removed when the test ends.
+class ReadOnlyDb {
+public:
+    explicit ReadOnlyDb(const QString &path)
+        : m_name(QUuid::createUuid().toString())
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        m_ok = QFile::exists(path) && db.open();
+    }
+    ~ReadOnlyDb()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    bool ok() const { return m_ok; }
+    QSqlDatabase db() const { return QSqlDatabase::database(m_name, false); }
+
+    // column name -> declared type
+    std::map<QString, QString> columns(const QString &table) const
+    {
+        std::map<QString, QString> out;
+        QSqlQuery q(db());
+        if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+            return out;
+        while (q.next())
+            out[q.value(1).toString()] = q.value(2).toString().toUpper();
+        return out;
+    }
+    qlonglong count(const QString &table) const
+    {
+        QSqlQuery q(db());
+        if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)) || !q.next())
+            return -1;
+        return q.value(0).toLongLong();
+    }
+    QString plan(const QString &sql) const
+    {
+        QSqlQuery q(db());
+        QString out;
+        if (!q.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql))
+            return QStringLiteral("ERROR: ") + q.lastError().text();
+        while (q.next())
+            out += q.value(3).toString() + u'\n';
+        return out;
+    }
+
+private:
+    QString m_name;
+    bool m_ok = false;
+};
+
+struct RunResult {
+    int exitCode;
+    QString err;
+};
+
+RunResult runDbbuild(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(DBBUILD_PATH), args);
+    if (!p.waitForFinished(60000))
+        return {-1, QStringLiteral("dbbuild did not finish")};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+using Cols = std::map<QString, QString>;
+
+} // namespace
+
+TEST(SuiteDatabases, Ovdb7HasTablesIndexesAndSettingsRow)
+{
+    ReadOnlyDb d(QStringLiteral(SUITE_OVDB7_PATH));
+    ASSERT_TRUE(d.ok()) << SUITE_OVDB7_PATH;
+
+    const QStringList counters{"NumbrookRT", "ThreeQuillRT", "FourQuillRT", "SixQuillRT",
+                               "TwoQuillRT", "FiveQuillRT", "LetterfenRT"};
+    Cols ovk{{"RandomPC", "INTEGER"}, {"ScreenSize", "INTEGER"}};
+    for (const QString &c : counters)
+        ovk[c] = QStringLiteral("INTEGER");
+    EXPECT_EQ(d.columns("OVK"), ovk);
+    EXPECT_EQ(d.columns("Scores"), (Cols{{"Idx", "INTEGER"}, {"StudentName", "TEXT"},
+                                         {"StudentScore", "INTEGER"}, {"ScoreDate", "TEXT"},
+                                         {"ModuleName", "TEXT"}}));
+    EXPECT_EQ(d.columns("Sounds"), (Cols{{"SName", "TEXT"}, {"SSnd", "BLOB"}, {"Sdef", "TEXT"}}));
+
+    // Exactly one settings row, with the initial values.
+    EXPECT_EQ(d.count("OVK"), 1);
+    QSqlQuery q(d.db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT * FROM OVK WHERE RandomPC = 1")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value("ScreenSize").toInt(), 2);
+    for (const QString &c : counters) {
+        EXPECT_FALSE(q.value(c).isNull()) << c.toStdString();
+        EXPECT_EQ(q.value(c).toInt(), 0) << c.toStdString();
+    }
+    EXPECT_EQ(d.count("Scores"), 0);
+    EXPECT_EQ(d.count("Sounds"), 0);
+
+    // The score window's listings and the sound lookup use indexes, not table scans.
+    EXPECT_TRUE(d.plan("SELECT * FROM Scores ORDER BY StudentScore DESC").contains("INDEX"));
+    EXPECT_TRUE(d.plan("SELECT * FROM Scores ORDER BY StudentName").contains("INDEX"));
+    EXPECT_TRUE(d.plan("SELECT * FROM Scores WHERE StudentName = 'x'").contains("INDEX"));
+    EXPECT_TRUE(d.plan("SELECT SSnd FROM Sounds WHERE SName = 'x'").contains("INDEX"));
+
+    // Opened read-only: writes are refused and the file is left alone.
+    QSqlQuery w(d.db());
+    EXPECT_FALSE(w.exec(QStringLiteral("UPDATE OVK SET NumbrookRT = NumbrookRT + 1")));
+}
+
+TEST(SuiteDatabases, Q500HasSamplePictureAndCertificateRow)
+{
+    ReadOnlyDb d(QStringLiteral(SUITE_Q500_PATH));
+    ASSERT_TRUE(d.ok()) << SUITE_Q500_PATH;
+    EXPECT_EQ(d.columns("MathJpegs"), (Cols{{"JpegName", "TEXT"}, {"Jpeg", "TEXT"}}));
+    EXPECT_EQ(d.columns("Talvesh"), (Cols{{"IDNumber", "TEXT"}, {"School", "TEXT"},
+                                          {"Teacher", "TEXT"}, {"Principal", "TEXT"}}));
+
+    QSqlQuery q(d.db());
+    ASSERT_TRUE(q.prepare(QStringLiteral("SELECT Jpeg, typeof(Jpeg) FROM MathJpegs WHERE JpegName = ?")));
+    q.addBindValue(QStringLiteral("AwardStar"));
+    ASSERT_TRUE(q.exec());
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("text"));
+    const QByteArray jpeg = QByteArray::fromBase64(q.value(0).toString().toLatin1(),
+                                                   QByteArray::AbortOnBase64DecodingErrors);
+    ASSERT_GT(jpeg.size(), 100);
+    EXPECT_TRUE(jpeg.startsWith("\xFF\xD8\xFF"));
+    QBuffer buf;
+    buf.setData(jpeg);
+    QImageReader reader(&buf);
+    EXPECT_EQ(reader.format(), QByteArray("jpeg"));
+    const QImage img = reader.read();
+    ASSERT_FALSE(img.isNull()) << reader.errorString().toStdString();
+    EXPECT_EQ(img.size(), QSize(150, 150));
+    // Gold in the middle, white in the corner.
+    const QColor mid = img.pixelColor(75, 80), corner = img.pixelColor(2, 2);
+    EXPECT_GT(mid.red(), 180);
+    EXPECT_GT(mid.green(), 120);
+    EXPECT_LT(mid.blue(), 120);
+    EXPECT_GT(corner.lightness(), 240);
+
+    EXPECT_EQ(d.count("Talvesh"), 1);
+    QSqlQuery t(d.db());
+    ASSERT_TRUE(t.exec(QStringLiteral("SELECT IDNumber, typeof(IDNumber), School, Teacher, Principal FROM Talvesh")));
+    ASSERT_TRUE(t.next());
+    EXPECT_EQ(t.value(0).toString(), QStringLiteral("1"));
+    EXPECT_EQ(t.value(1).toString(), QStringLiteral("text"));
+    EXPECT_EQ(t.value(2).toString(), QStringLiteral("Your School"));
+    EXPECT_EQ(t.value(3).toString(), QStringLiteral("Your Teacher"));
+    EXPECT_EQ(t.value(4).toString(), QStringLiteral("Your Principal"));
+}
+
+TEST(Dbbuild, RejectsBadInputNamingFileAndLine)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString schema = tmp.filePath("s.sql"), rows = tmp.filePath("bad.rows"),
+                  out = tmp.filePath("out.rsd");
+    writeFile(schema, "CREATE TABLE t (a INTEGER, b TEXT, c BLOB);\n");
+
+    struct Case {
+        const char *rows;
+        const char *where;
+    } cases[] = {
+        {"# header\n@table t a:int b:text\n1\tok\nx\tnot a number\n", "bad.rows:4"},
+        {"@table t a:int b:text\n1\ttoo\tmany\n", "bad.rows:2"},
+        {"@table t a:int b:text\n\n\n2\n", "bad.rows:4"},
+        {"@table t a:int c:blob\n1\tno-such-file.wav\n", "bad.rows:2"},
+        {"@table t a:int nope:text\n1\tx\n", "bad.rows:1"},
+        {"1\tbefore any table\n", "bad.rows:1"},
+        {"@table t a:int b:text\n1\tbad \\q escape\n", "bad.rows:2"},
+    };
+    for (const Case &c : cases) {
+        writeFile(rows, c.rows);
+        const RunResult r = runDbbuild({"--out", out, "--schema", schema, "--data", rows});
+        EXPECT_NE(r.exitCode, 0) << c.rows;
+        EXPECT_TRUE(r.err.contains(QLatin1String(c.where))) << c.rows << " -> " << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(out));
+        EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files).size(), 2) << "left a temp file behind";
+    }
+
+    // A bad schema statement names its line too.
+    writeFile(schema, "CREATE TABLE t (a INTEGER);\n\nCREATE TABLE t (b INTEGER);\n");
+    const RunResult r = runDbbuild({"--out", out, "--schema", schema});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_TRUE(r.err.contains("s.sql:3")) << r.err.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST(Dbbuild, ReplacesOutputAtomicallyAndStoresTypedValues)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString out = tmp.filePath("OVDB7.rsd");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SUITE_OVDB7_PATH), out));
+    const QByteArray good = readFile(out);
+    ASSERT_FALSE(good.isEmpty());
+
+    const QString schema = tmp.filePath("s.sql"), rows = tmp.filePath("r.rows");
+    QDir(tmp.path()).mkdir("files");
+    const QByteArray wav("RIFF\x00\x01\x02\xff" "WAVEdata", 16);
+    writeFile(tmp.filePath("files/hello.wav"), wav);
+    writeFile(schema, "-- a comment; with a semicolon\n"
+                      "CREATE TABLE Sounds (SName TEXT, SSnd BLOB, Sdef TEXT, n INTEGER, b TEXT);\n"
+                      "INSERT INTO Sounds (SName) VALUES ('semi;colon');\n");
+
+    // A build that fails half-way (row 2 is bad) leaves the existing good file untouched.
+    writeFile(rows, "@table Sounds SName:text SSnd:blob Sdef:text n:int b:base64\n"
+                    "hello\thello.wav\tA word you say\\tto greet.\t7\thello.wav\n"
+                    "oops\thello.wav\tdef\tseven\thello.wav\n");
+    RunResult r = runDbbuild({"--out", out, "--schema", schema, "--data", rows,
+                              "-I", tmp.filePath("files")});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_TRUE(r.err.contains("r.rows:3")) << r.err.toStdString();
+    EXPECT_EQ(readFile(out), good);
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files).size(), 3) << "left a temp file behind";
+
+    // A good build replaces it, with every type stored as written.
+    writeFile(rows, "@table Sounds SName:text SSnd:blob Sdef:text n:int b:base64\n"
+                    "hello\thello.wav\tA word you say\\tto greet.\t7\thello.wav\n"
+                    "\\#hash\t\\N\t\\N\t-3\t\\N\n");
+    r = runDbbuild({"--out", out, "--schema", schema, "--data", rows, "-I", tmp.filePath("files")});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_NE(readFile(out), good);
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files).size(), 3);
+
+    ReadOnlyDb d(out);
+    ASSERT_TRUE(d.ok());
+    QSqlQuery q(d.db());
+    ASSERT_TRUE(q.exec("SELECT SName, SSnd, typeof(SSnd), Sdef, n, typeof(n), b FROM Sounds ORDER BY rowid"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("semi;colon"));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("hello"));
+    EXPECT_EQ(q.value(1).toByteArray(), wav);
+    EXPECT_EQ(q.value(2).toString(), QStringLiteral("blob"));
+    EXPECT_EQ(q.value(3).toString(), QStringLiteral("A word you say\tto greet."));
+    EXPECT_EQ(q.value(4).toLongLong(), 7);
+    EXPECT_EQ(q.value(5).toString(), QStringLiteral("integer"));
+    EXPECT_EQ(q.value(6).toString(), QString::fromLatin1(wav.toBase64()));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), QStringLiteral("#hash"));
+    EXPECT_TRUE(q.value(1).isNull());
+    EXPECT_TRUE(q.value(3).isNull());
+    EXPECT_EQ(q.value(4).toLongLong(), -3);
+    EXPECT_TRUE(q.value(6).isNull());
+    EXPECT_FALSE(q.next());
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs everything the suite needs to build, test and run on Debian 12, from Debian's packages.
+# Safe to run again: apt-get skips what is already there.
+set -euo pipefail
+pkgs=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
+  libqt6sql6-sqlite libqt6sql6-mysql libqt6printsupport6
+  libgl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  flite sox libsox-fmt-base
+  fonts-noto-color-emoji fonts-liberation fonts-dejavu-core
+  sqlite3 xvfb xauth
+)
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO=sudo
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -q
+  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
