@@ -1,0 +1,87 @@
+#pragma once
+// The arithmetic program's state that passes from window to window. Windows read and write
+// it directly; nothing here is saved, so it all ends with the program.
+#include <QString>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "framework/Database.h"
+#include "framework/System.h"
+
+struct MathModuleState {
+  // Student and running score
+  QString StudentName;
+  int StudentScore = 0;
+
+  // Series of races
+  int RaceCount = 0;
+  int MaxScore = 0;
+  int MaxOut = 0;
+  int PreviousScore = 0;
+  int Improvement = 0;
+
+  // Levels
+  int ALevel = 1;
+  int SLevel = 1;
+  int MLevel = 1;
+  int DLevel = 1;
+  int MoneyLevel = 1;
+  int TimeLevel = 1;
+  int FALevel = 1;
+
+  // Current problem and race clock
+  int LowNumber = 0;
+  int HighNumber = 0;
+  int N1 = 1;
+  int N2 = 0;
+  int N3 = 0;
+  int D1 = 0, D2 = 0, D3 = 0;
+  int Answer = 0;
+  int DAnswer = 0;
+  int KBoard = 0;
+  int TimeRemaining = 60;
+  int OldN1 = 0;
+  QString N1Cents;
+  QString OClock;
+
+  // Leaderboard: places 1 to 8; indexes 0 and 9 are never used.
+  std::array<QString, 10> MathNames{};
+  std::array<int, 10> MathScores{};
+
+  // Activity code: 1 addition, 2 subtraction, 3 multiplication, 4 division,
+  // 6 fraction addition, 13 money, 20 telling time.
+  int MathPage = 1;
+  QString CurrentModule;
+
+  // Database connection and score-table bookkeeping
+  std::unique_ptr<fw::Database> db;
+  std::unique_ptr<fw::RecordSet> rs;
+  int NextIDX = 0;
+  int RSCount = 0;
+  std::optional<fw::Date> d;
+  int SelectedStatus = 0;
+
+  // Certificate
+  int WhichAward = 1;
+  QString Student;
+  QString Score;
+  QString School;
+  QString Teacher;
+  QString dd;
+
+  // Tick counters of timed scripts
+  int IntroQ = 0;
+  int MenuQ = 0;
+  int PrepQ = 0;
+
+  // Closes the current connection, if any.
+  void CloseDb() {
+    if (db) db->Close();
+  }
+};
+
+inline MathModuleState MathModule;
+
+// Points the shared database helpers at this program's connection.
+void MathModuleInit();
