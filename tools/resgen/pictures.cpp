@@ -1,0 +1,435 @@
+// Picture recipes of resgen and the drawing helpers they share.
+//
+// Every recipe draws into a transparent ARGB image of exactly the manifest's size. Text uses the
+// Liberation fonts (Liberation Serif stands in for "Times New Roman"), emoji use "Noto Color Emoji",
+// which Qt renders in colour from its CBDT bitmaps even on the offscreen platform.
+#include "recipes.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace resgen {
+
+static const QString kEmojiFamily = QStringLiteral("Noto Color Emoji");
+
+QColor parseColor(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0)
+        return QColor(Qt::transparent);
+    QColor c = QColor::fromString(t);
+    if (!c.isValid())
+        throw LineError{QStringLiteral("bad colour '%1' (use a name like red, #rrggbb or #aarrggbb)").arg(text)};
+    return c;
+}
+
+// A fill: one colour, or "c1,c2[,c3...]" for a top-to-bottom gradient.
+static QBrush parseFill(const QString &text, const QRectF &rect)
+{
+    const QStringList parts = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        throw LineError{QStringLiteral("empty colour")};
+    if (parts.size() == 1)
+        return QBrush(parseColor(parts.first()));
+    QLinearGradient g(rect.topLeft(), rect.bottomLeft());
+    for (int i = 0; i < parts.size(); ++i)
+        g.setColorAt(double(i) / (parts.size() - 1), parseColor(parts[i]));
+    return QBrush(g);
+}
+
+static QColor firstColor(const QString &fill)
+{
+    return parseColor(fill.split(QLatin1Char(','), Qt::SkipEmptyParts).value(0, QStringLiteral("#888888")));
+}
+
+QString emojiSequence(const QString &spec)
+{
+    static const QRegularExpression hexSeq(QStringLiteral("^[0-9A-Fa-f]{2,6}(\\+[0-9A-Fa-f]{2,6})*$"));
+    const QString s = spec.trimmed();
+    if (!hexSeq.match(s).hasMatch())
+        return s; // a literal emoji written into the manifest
+    QString out;
+    for (const QString &cp : s.split(QLatin1Char('+'))) {
+        bool ok = false;
+        const uint v = cp.toUInt(&ok, 16);
+        if (!ok || v > 0x10FFFF)
+            throw LineError{QStringLiteral("bad code point '%1'").arg(cp)};
+        const char32_t c = v;
+        out += QString::fromUcs4(&c, 1);
+    }
+    return out;
+}
+
+QStringList emojiList(const QString &spec)
+{
+    QStringList out;
+    for (const QString &part : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        out << emojiSequence(part);
+    return out;
+}
+
+static QRect opaqueBounds(const QImage &img)
+{
+    int l = img.width(), t = img.height(), r = -1, b = -1;
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            if (qAlpha(row[x]) > 8) {
+                l = std::min(l, x);
+                r = std::max(r, x);
+                t = std::min(t, y);
+                b = std::max(b, y);
+            }
+        }
+    }
+    return r < 0 ? QRect() : QRect(QPoint(l, t), QPoint(r, b));
+}
+
+QImage renderEmoji(const QString &sequence)
+{
+    static const bool haveFont = QFontDatabase::families().contains(kEmojiFamily);
+    if (!haveFont)
+        throw LineError{QStringLiteral("font '%1' is not installed (package fonts-noto-color-emoji)").arg(kEmojiFamily)};
+    QFont font(kEmojiFamily);
+    font.setPixelSize(109); // the font's bitmap strike: sharpest source, scaled down afterwards
+    font.setStyleStrategy(QFont::NoFontMerging);
+    const QRawFont raw = QRawFont::fromFont(font);
+    for (const char32_t cp : sequence.toUcs4()) {
+        if (cp == 0x200D || cp == 0xFE0F || (cp >= 0x1F3FB && cp <= 0x1F3FF) || (cp >= 0xE0020 && cp <= 0xE007F))
+            continue; // joiners, variation selectors, skin tones and tags combine with their base
+        if (!raw.supportsCharacter(cp))
+            throw LineError{QStringLiteral("'%1' has no U+%2 glyph").arg(kEmojiFamily).arg(uint(cp), 4, 16, QLatin1Char('0'))};
+    }
+    QImage img(400, 260, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(0, 0, img.width(), img.height()), Qt::AlignCenter, sequence);
+    }
+    const QRect box = opaqueBounds(img);
+    if (box.isEmpty())
+        throw LineError{QStringLiteral("emoji '%1' drew nothing").arg(sequence)};
+    const QImage cropped = img.copy(box);
+    // A colour font draws colour; plain black pixels mean a monochrome fallback was used.
+    qint64 coloured = 0, opaque = 0;
+    for (int y = 0; y < cropped.height(); ++y)
+        for (int x = 0; x < cropped.width(); ++x) {
+            const QColor c = QColor::fromRgba(cropped.pixel(x, y));
+            if (c.alpha() > 128) {
+                ++opaque;
+                if (c.hsvSaturation() > 40 || c.value() > 80)
+                    ++coloured;
+            }
+        }
+    if (opaque == 0 || coloured * 10 < opaque)
+        throw LineError{QStringLiteral("emoji '%1' did not render in colour").arg(sequence)};
+    return cropped;
+}
+
+void drawFitted(QPainter &p, const QImage &img, const QRectF &box)
+{
+    if (img.isNull() || box.width() <= 0 || box.height() <= 0)
+        return;
+    const double s = std::min(box.width() / img.width(), box.height() / img.height());
+    const QSizeF size(img.width() * s, img.height() * s);
+    const QRectF target(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(), size.height());
+    // Scale in one smooth step (better than QPainter's bilinear for big reductions).
+    const QImage scaled = img.scaled(QSize(std::max(1, int(std::lround(size.width()))), std::max(1, int(std::lround(size.height())))),
+                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    p.drawImage(target.topLeft(), scaled);
+}
+
+static QFont textFont(const QString &family, bool bold, int px)
+{
+    QFont f(family);
+    f.setPixelSize(std::max(1, px));
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
+int fittingPixelSize(const QString &text, const QString &family, bool bold, const QRectF &box, int maxPx)
+{
+    for (int px = maxPx; px > 4; --px) {
+        const QFont f = textFont(family, bold, px);
+        QPainterPath path;
+        path.addText(0, 0, f, text);
+        const QRectF r = path.boundingRect();
+        // Height is judged by the font's cap-to-descent extent so lines of different text match.
+        const QFontMetricsF fm(f);
+        const double h = std::max(r.height(), fm.capHeight() + (text.contains(QRegularExpression(QStringLiteral("[gjpqyQ,]"))) ? fm.descent() : 0.0));
+        if (r.width() <= box.width() && h <= box.height())
+            return px;
+    }
+    return 5;
+}
+
+static QString familyFor(const Line &line, const QString &fallback)
+{
+    const QString f = line.arg(QStringLiteral("font"), fallback).toLower();
+    if (f == QLatin1String("serif"))
+        return QStringLiteral("Liberation Serif");
+    if (f == QLatin1String("sans"))
+        return QStringLiteral("Liberation Sans");
+    if (f == QLatin1String("mono"))
+        return QStringLiteral("Liberation Mono");
+    throw LineError{QStringLiteral("font=%1: use serif, sans or mono").arg(f)};
+}
+
+// Draws one line of text centred in `box`, as large as fits (<= maxPx), with an outline for contrast.
+static void drawOutlinedText(QPainter &p, const QString &text, const QString &family, const QRectF &box, int maxPx,
+                             const QColor &fill, const QColor &outline, double outlineFactor = 0.12)
+{
+    if (text.isEmpty())
+        return;
+    const int px = fittingPixelSize(text, family, true, box, maxPx);
+    const QFont f = textFont(family, true, px);
+    QPainterPath path;
+    path.addText(0, 0, f, text);
+    const QRectF r = path.boundingRect();
+    const QFontMetricsF fm(f);
+    // Centre on the cap height (not the ink box) so that baselines of similar titles line up.
+    const double x = box.center().x() - r.width() / 2 - r.left();
+    const double y = box.center().y() + fm.capHeight() / 2;
+    path.translate(x, y);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (outline.alpha() > 0) {
+        // soft drop shadow, then outline, then fill
+        p.setPen(Qt::NoPen);
+        QColor shadow = outline;
+        shadow.setAlpha(outline.alpha() / 2);
+        p.setBrush(shadow);
+        p.drawPath(path.translated(px * 0.04 + 0.8, px * 0.05 + 0.8));
+        p.setPen(QPen(outline, std::max(1.5, px * outlineFactor), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawPath(path);
+    p.restore();
+}
+
+// ---------------------------------------------------------------------------------------------
+// emoji: one or more emoji scaled to fit the picture.
+//   emoji=<seq> [<seq>...]  required; hex code points ("1F981", "1F468+200D+1F469") or literal emoji
+//   bg=<fill>               background (colour or c1,c2 gradient); default transparent
+//   pad=<fraction>          margin around the emoji as a fraction of the smaller side; default 0.04
+// Several emoji are laid out side by side (wider than tall) or stacked (taller than wide).
+static void recipeEmoji(const Line &line, QImage &image)
+{
+    if (!line.has(QStringLiteral("emoji")))
+        throw LineError{QStringLiteral("emoji recipe needs emoji=<code points>")};
+    const QStringList seqs = emojiList(line.arg(QStringLiteral("emoji")));
+    if (seqs.isEmpty())
+        throw LineError{QStringLiteral("emoji= is empty")};
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF all(0, 0, image.width(), image.height());
+    if (line.has(QStringLiteral("bg")))
+        p.fillRect(all, parseFill(line.arg(QStringLiteral("bg")), all));
+    const double pad = line.number_(QStringLiteral("pad"), 0.04) * std::min(all.width(), all.height());
+    const QRectF inner = all.adjusted(pad, pad, -pad, -pad);
+    const bool across = inner.width() >= inner.height();
+    const int n = int(seqs.size());
+    for (int i = 0; i < n; ++i) {
+        QRectF cell = across ? QRectF(inner.left() + inner.width() * i / n, inner.top(), inner.width() / n, inner.height())
+                             : QRectF(inner.left(), inner.top() + inner.height() * i / n, inner.width(), inner.height() / n);
+        drawFitted(p, renderEmoji(seqs[i]), cell.adjusted(n > 1 ? pad / 2 : 0, 0, n > 1 ? -pad / 2 : 0, 0));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// tile / banner / button: a rounded panel with a title, optional subtitle and emoji decoration.
+//   title=<text>            main text (bold); "\n" is not supported: one line
+//   subtitle=<text>         smaller second line under the title
+//   font=sans|serif|mono    title family (default: tile sans, banner serif, button sans)
+//   subfont=sans|serif|mono subtitle family (default sans)
+//   bg=<fill>               colour or top-to-bottom gradient "c1,c2[,c3]" (default: a blue gradient)
+//   border=<colour>         frame colour (default: a dark shade of bg); borderw=<px> frame width
+//   radius=<px>             corner radius
+//   fg=<colour>             title colour (default white); subfg=<colour> subtitle colour (default fg)
+//   outline=<colour>        text outline colour (default #1a1a1a; "none" for no outline)
+//   emoji=<seq> [<seq>...]  decoration; emojiside=left|right|both (default: left; banner both)
+//   emojibg=<colour>        a disc behind each emoji (e.g. white) so it stands out from the fill
+//   emojiscale=<fraction>   emoji box height as a fraction of the inner height (default 1.0)
+//   gloss=0|1               a light sheen over the top half (default 1)
+//   titlepx=<px>, subpx=<px> largest text sizes (defaults keep tiles of one row alike; text shrinks to fit)
+//   titleshare=<fraction>   share of the height the title takes when there is a subtitle
+struct PanelDefaults {
+    QString font;
+    QString bg;
+    double radiusFactor; // of the height
+    QString emojiSide;
+    double titleShare;   // share of inner height for the title when there is a subtitle
+    double pad;          // of the height
+    double titleMax;     // largest title size as a fraction of the height (0: as large as fits)
+    double subMax;       // largest subtitle size as a fraction of the height (0: as large as fits)
+};
+
+static void drawPanel(const Line &line, QImage &image, const PanelDefaults &d)
+{
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const double W = image.width(), H = image.height();
+    const QString bgText = line.arg(QStringLiteral("bg"), d.bg);
+    const QColor base = firstColor(bgText);
+    const QColor border = line.has(QStringLiteral("border")) ? parseColor(line.arg(QStringLiteral("border"))) : base.darker(260);
+    const double bw = line.number_(QStringLiteral("borderw"), std::max(2.0, std::round(H / 22.0)));
+    const double radius = line.number_(QStringLiteral("radius"), H * d.radiusFactor);
+    const QRectF outer = QRectF(0, 0, W, H).adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
+
+    QPainterPath shape;
+    shape.addRoundedRect(outer, radius, radius);
+    p.setPen(Qt::NoPen);
+    p.setBrush(parseFill(bgText, outer));
+    p.drawPath(shape);
+
+    if (line.arg(QStringLiteral("gloss"), QStringLiteral("1")) != QLatin1String("0")) {
+        p.save();
+        p.setClipPath(shape);
+        QLinearGradient sheen(0, 0, 0, H * 0.55);
+        sheen.setColorAt(0, QColor(255, 255, 255, 110));
+        sheen.setColorAt(1, QColor(255, 255, 255, 0));
+        p.setBrush(sheen);
+        p.drawRect(QRectF(0, 0, W, H * 0.55));
+        p.restore();
+    }
+    // frame: dark outer line with a thin light inner line
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(border, bw));
+    p.drawPath(shape);
+    const double inset = bw / 2 + std::max(1.0, bw / 2.5);
+    p.setPen(QPen(QColor(255, 255, 255, 140), std::max(1.0, bw / 2.5)));
+    p.drawRoundedRect(QRectF(0, 0, W, H).adjusted(inset, inset, -inset, -inset), std::max(0.0, radius - inset / 2), std::max(0.0, radius - inset / 2));
+
+    const double pad = std::max(3.0, H * d.pad);
+    QRectF inner = QRectF(0, 0, W, H).adjusted(bw + pad, bw + pad * 0.8, -(bw + pad), -(bw + pad * 0.8));
+
+    // emoji decoration
+    const QStringList emo = line.has(QStringLiteral("emoji")) ? emojiList(line.arg(QStringLiteral("emoji"))) : QStringList();
+    const QString side = line.arg(QStringLiteral("emojiside"), d.emojiSide).toLower();
+    if (side != QLatin1String("left") && side != QLatin1String("right") && side != QLatin1String("both"))
+        throw LineError{QStringLiteral("emojiside=%1: use left, right or both").arg(side)};
+    const double es = inner.height() * line.number_(QStringLiteral("emojiscale"), 1.0);
+    const QString emojiBg = line.arg(QStringLiteral("emojibg"));
+    auto drawEmojiAt = [&](const QString &seq, const QRectF &box) {
+        if (!emojiBg.isEmpty()) {
+            p.setPen(QPen(border, std::max(1.0, bw * 0.6)));
+            p.setBrush(parseColor(emojiBg));
+            p.drawEllipse(box.center(), box.height() / 2, box.height() / 2);
+            drawFitted(p, renderEmoji(seq), box.adjusted(box.width() * 0.17, box.height() * 0.17, -box.width() * 0.17, -box.height() * 0.17));
+        } else {
+            drawFitted(p, renderEmoji(seq), box);
+        }
+    };
+    if (!emo.isEmpty()) {
+        const double gap = pad * 0.8;
+        QStringList left, right;
+        if (side == QLatin1String("left"))
+            left = emo;
+        else if (side == QLatin1String("right"))
+            right = emo;
+        else {
+            for (int i = 0; i < emo.size(); ++i)
+                (i < (emo.size() + 1) / 2 ? left : right) << emo[i];
+            if (emo.size() == 1)
+                right = left;
+        }
+        const double top = inner.center().y() - es / 2;
+        double x = inner.left();
+        for (const QString &s : left) {
+            drawEmojiAt(s, QRectF(x, top, es, es));
+            x += es + gap * 0.5;
+        }
+        if (!left.isEmpty())
+            inner.setLeft(x + gap * 0.5);
+        double xr = inner.right();
+        for (const QString &s : right) {
+            drawEmojiAt(s, QRectF(xr - es, top, es, es));
+            xr -= es + gap * 0.5;
+        }
+        if (!right.isEmpty())
+            inner.setRight(xr - gap * 0.5);
+    }
+
+    const QString title = line.arg(QStringLiteral("title"));
+    const QString subtitle = line.arg(QStringLiteral("subtitle"));
+    if (title.isEmpty() && subtitle.isEmpty() && emo.isEmpty())
+        throw LineError{QStringLiteral("%1 needs title=, subtitle= or emoji=").arg(line.recipe)};
+    const QColor fg = parseColor(line.arg(QStringLiteral("fg"), QStringLiteral("white")));
+    const QColor subfg = parseColor(line.arg(QStringLiteral("subfg"), line.arg(QStringLiteral("fg"), QStringLiteral("white"))));
+    const QColor outline = parseColor(line.arg(QStringLiteral("outline"), QStringLiteral("#1a1a1a")));
+    const QString family = familyFor(line, d.font);
+    const QString subFamily = familyFor(line, line.arg(QStringLiteral("subfont"), QStringLiteral("sans")));
+    // Capped sizes keep a row of tiles consistent: text only shrinks when a long word needs it.
+    const auto cap = [&](const char *key, double fraction, double fits) {
+        const double px = line.number_(QLatin1String(key), fraction > 0 ? fraction * H : fits);
+        return int(std::min(px, fits));
+    };
+    if (subtitle.isEmpty()) {
+        drawOutlinedText(p, title, family, inner, cap("titlepx", d.titleMax * 1.4, inner.height()), fg, outline);
+    } else {
+        const double share = line.number_(QStringLiteral("titleshare"), d.titleShare);
+        const double gap = inner.height() * 0.04;
+        const QRectF t(inner.left(), inner.top(), inner.width(), inner.height() * share - gap);
+        const QRectF s(inner.left(), inner.top() + inner.height() * share + gap, inner.width(), inner.height() * (1 - share) - gap);
+        drawOutlinedText(p, title, family, t, cap("titlepx", d.titleMax, t.height()), fg, outline);
+        drawOutlinedText(p, subtitle, subFamily, s, cap("subpx", d.subMax, s.height()), subfg, outline, 0.14);
+    }
+}
+
+static void recipeTile(const Line &line, QImage &image)
+{
+    drawPanel(line, image, {QStringLiteral("sans"), QStringLiteral("#4a90e2,#1f5fb0"), 0.2, QStringLiteral("left"), 0.58, 0.07, 0.36, 0.25});
+}
+
+static void recipeBanner(const Line &line, QImage &image)
+{
+    drawPanel(line, image, {QStringLiteral("serif"), QStringLiteral("#ffffff,#dfe9ff"), 0.16, QStringLiteral("both"), 0.66, 0.07, 0, 0});
+}
+
+static void recipeButton(const Line &line, QImage &image)
+{
+    drawPanel(line, image, {QStringLiteral("sans"), QStringLiteral("#6fd16f,#2e8b2e"), 0.32, QStringLiteral("left"), 0.6, 0.1, 0.4, 0.26});
+}
+
+// solid: a plain fill (useful for placeholders that must still exist, and for tests).
+//   bg=<fill> required
+static void recipeSolid(const Line &line, QImage &image)
+{
+    if (!line.has(QStringLiteral("bg")))
+        throw LineError{QStringLiteral("solid needs bg=<colour>")};
+    QPainter p(&image);
+    const QRectF all(0, 0, image.width(), image.height());
+    p.fillRect(all, parseFill(line.arg(QStringLiteral("bg")), all));
+}
+
+const QMap<QString, PictureRecipe> &pictureRecipes()
+{
+    static const QMap<QString, PictureRecipe> table{
+        {QStringLiteral("emoji"), recipeEmoji},
+        {QStringLiteral("tile"), recipeTile},
+        {QStringLiteral("banner"), recipeBanner},
+        {QStringLiteral("button"), recipeButton},
+        {QStringLiteral("solid"), recipeSolid},
+    };
+    return table;
+}
+
+} // namespace resgen

@@ -1,0 +1,244 @@
+// Sound recipes of resgen: speech from flite, effects synthesized with sox.
+//
+// Every sound ends as a WAV file of 16-bit signed PCM, mono, at 22050 Hz (speech) or 44100 Hz
+// (effects), peak-normalised with sox so that all sounds of the suite play at a similar loudness.
+#include "recipes.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace resgen {
+
+void runTool(const QString &program, const QStringList &arguments, int timeoutMs)
+{
+    QProcess proc;
+    proc.setProcessChannelMode(QProcess::MergedChannels);
+    proc.start(program, arguments);
+    const QString cmd = program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
+    if (!proc.waitForStarted(10000))
+        throw LineError{QStringLiteral("cannot run %1 (is it installed? tools/install-deps.sh installs it): %2").arg(program, proc.errorString())};
+    if (!proc.waitForFinished(timeoutMs)) {
+        proc.kill();
+        proc.waitForFinished(2000);
+        throw LineError{QStringLiteral("timed out: %1").arg(cmd)};
+    }
+    if (proc.exitStatus() != QProcess::NormalExit || proc.exitCode() != 0)
+        throw LineError{QStringLiteral("failed (exit %1): %2\n%3").arg(proc.exitCode()).arg(cmd, QString::fromLocal8Bit(proc.readAll()).trimmed())};
+}
+
+static const QStringList kPcm16Mono{QStringLiteral("-c"), QStringLiteral("1"), QStringLiteral("-b"), QStringLiteral("16"),
+                                    QStringLiteral("-e"), QStringLiteral("signed-integer")};
+
+static int sampleRate(const Line &line, int fallback)
+{
+    const int rate = int(line.number_(QStringLiteral("rate"), fallback));
+    if (rate != 22050 && rate != 44100)
+        throw LineError{QStringLiteral("rate=%1: use 22050 or 44100").arg(rate)};
+    return rate;
+}
+
+// Converts any audio file to the suite's format and normalises its peak to `peakDb` dBFS.
+static void finish(const QString &in, const QString &out, int rate, double peakDb, const QStringList &extraEffects = {})
+{
+    QStringList a{in, QStringLiteral("-r"), QString::number(rate)};
+    a << kPcm16Mono << out << extraEffects << QStringLiteral("norm") << QString::number(peakDb);
+    runTool(QStringLiteral("sox"), a);
+}
+
+// ---------------------------------------------------------------------------------------------
+// speak: spoken text from flite's "slt" voice.
+//   text=<words>        required (a bare word argument is taken as the text too)
+//   speed=<factor>      1 = flite's normal pace, 0.8 slower, 1.2 faster (default 0.92: clear for children)
+//   pitch=<semitones>   shift the voice up (+) or down (-) with sox (default 0)
+//   rate=22050|44100    output sample rate (default 22050)
+//   peak=<dB>           peak level after normalising (default -1)
+static void recipeSpeak(const Line &line, const QString &wav, const QString &work)
+{
+    QString text = line.arg(QStringLiteral("text"), line.positional.join(QLatin1Char(' ')));
+    if (text.trimmed().isEmpty())
+        throw LineError{QStringLiteral("speak needs text=<words>")};
+    const double speed = line.number_(QStringLiteral("speed"), 0.92);
+    if (speed < 0.3 || speed > 3)
+        throw LineError{QStringLiteral("speed=%1 is out of range 0.3..3").arg(speed)};
+    const double pitch = line.number_(QStringLiteral("pitch"), 0);
+    const QString raw = work + QStringLiteral("/speech.wav");
+    runTool(QStringLiteral("flite"), {QStringLiteral("-voice"), QStringLiteral("slt"), QStringLiteral("--setf"),
+                                      QStringLiteral("duration_stretch=%1").arg(1.0 / speed), QStringLiteral("-t"), text,
+                                      QStringLiteral("-o"), raw});
+    if (QFileInfo(raw).size() <= 44)
+        throw LineError{QStringLiteral("flite wrote no audio")};
+    QStringList fx;
+    if (pitch != 0)
+        fx << QStringLiteral("pitch") << QString::number(int(pitch * 100));
+    finish(raw, wav, sampleRate(line, 22050), line.number_(QStringLiteral("peak"), -1), fx);
+}
+
+// ---------------------------------------------------------------------------------------------
+// effect: a synthesized effect. The effect's name is the first bare argument.
+//   click | softclick | chimes | tada | pop | oops | ding | buzz
+//   peak=<dB>           override the effect's peak level
+//   rate=22050|44100    output sample rate (default 44100)
+
+namespace {
+
+// One synthesized note written to its own file: `synth` arguments, envelope and filters, then a
+// leading silence of `delay` seconds so that notes can be mixed into a phrase.
+struct Note {
+    double delay;
+    double length;
+    QStringList synth; // e.g. {"sine", "1046.5", "sine", "mix", "2093"}? see sox(1) synth
+    QStringList effects;
+};
+
+class Synth
+{
+public:
+    explicit Synth(QString work) : m_work(std::move(work)) {}
+
+    void add(const Note &n)
+    {
+        const QString file = m_work + QStringLiteral("/note%1.wav").arg(m_files.size());
+        QStringList a{QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100")};
+        a << kPcm16Mono << file << QStringLiteral("synth") << QString::number(n.length) << n.synth << n.effects;
+        if (n.delay > 0)
+            a << QStringLiteral("pad") << QString::number(n.delay);
+        runTool(QStringLiteral("sox"), a);
+        m_files << file;
+    }
+
+    // Mixes all notes and writes the final file.
+    void write(const QString &wav, int rate, double peakDb, const QStringList &fx = {})
+    {
+        QString mixed = m_files.value(0);
+        if (m_files.size() > 1) {
+            mixed = m_work + QStringLiteral("/mix.wav");
+            QStringList a{QStringLiteral("-m")};
+            a << m_files << mixed;
+            runTool(QStringLiteral("sox"), a);
+        }
+        finish(mixed, wav, rate, peakDb, fx);
+    }
+
+private:
+    QString m_work;
+    QStringList m_files;
+};
+
+QString num(double v) { return QString::number(v, 'f', 4); }
+
+// A bell-like tone: fundamental plus its octave, fast attack, long logarithmic decay.
+Note bell(double delay, double freq, double length)
+{
+    return {delay, length,
+            {QStringLiteral("sine"), num(freq), QStringLiteral("sine"), QStringLiteral("mix"), num(freq * 2)},
+            {QStringLiteral("fade"), QStringLiteral("l"), QStringLiteral("0.004"), num(length), num(length - 0.004)}};
+}
+
+// A soft brass-like tone: square wave, low-pass filtered, short attack, gentle release.
+Note horn(double delay, double freq, double length, double release)
+{
+    return {delay, length,
+            {QStringLiteral("square"), num(freq)},
+            {QStringLiteral("lowpass"), num(std::min(4.5 * freq, 3500.0)), QStringLiteral("fade"), QStringLiteral("q"),
+             QStringLiteral("0.012"), num(length), num(release)}};
+}
+
+} // namespace
+
+static void effectClick(Synth &s)
+{
+    s.add({0, 0.018, {QStringLiteral("sine"), QStringLiteral("1900")},
+           {QStringLiteral("fade"), QStringLiteral("q"), QStringLiteral("0.0008"), QStringLiteral("0.018"), QStringLiteral("0.016")}});
+    s.add({0, 0.006, {QStringLiteral("pinknoise")},
+           {QStringLiteral("highpass"), QStringLiteral("2500"), QStringLiteral("fade"), QStringLiteral("t"), QStringLiteral("0.0005"),
+            QStringLiteral("0.006"), QStringLiteral("0.005"), QStringLiteral("vol"), QStringLiteral("0.5")}});
+}
+
+static void effectSoftClick(Synth &s)
+{
+    s.add({0, 0.03, {QStringLiteral("sine"), QStringLiteral("850")},
+           {QStringLiteral("lowpass"), QStringLiteral("2000"), QStringLiteral("fade"), QStringLiteral("q"), QStringLiteral("0.002"),
+            QStringLiteral("0.03"), QStringLiteral("0.027")}});
+}
+
+static void effectChimes(Synth &s)
+{
+    // rising C major arpeggio C6 E6 G6 C7, each bell ringing on
+    const double notes[] = {1046.5, 1318.5, 1568.0, 2093.0};
+    for (int i = 0; i < 4; ++i)
+        s.add(bell(i * 0.11, notes[i], 1.0 - i * 0.05));
+}
+
+static void effectTada(Synth &s)
+{
+    // "ta-DAA": a short pickup G4 then a C major chord that swells and fades
+    s.add(horn(0.0, 392.0, 0.11, 0.03));
+    s.add(horn(0.0, 784.0, 0.11, 0.03));
+    for (const double f : {523.25, 659.25, 783.99, 1046.5})
+        s.add(horn(0.14, f, 0.75, 0.45));
+}
+
+static void effectPop(Synth &s)
+{
+    // a quick upward sine sweep: a bubble popping
+    s.add({0, 0.075, {QStringLiteral("sine"), QStringLiteral("320:1100")},
+           {QStringLiteral("fade"), QStringLiteral("q"), QStringLiteral("0.002"), QStringLiteral("0.075"), QStringLiteral("0.05")}});
+}
+
+static void effectOops(Synth &s)
+{
+    // "uh-oh": a short higher note, then a lower one sliding down, soft triangle tone
+    s.add({0, 0.17, {QStringLiteral("triangle"), QStringLiteral("587:600")},
+           {QStringLiteral("lowpass"), QStringLiteral("2500"), QStringLiteral("fade"), QStringLiteral("q"), QStringLiteral("0.015"),
+            QStringLiteral("0.17"), QStringLiteral("0.05")}});
+    s.add({0.24, 0.36, {QStringLiteral("triangle"), QStringLiteral("440:370")},
+           {QStringLiteral("lowpass"), QStringLiteral("2500"), QStringLiteral("fade"), QStringLiteral("q"), QStringLiteral("0.015"),
+            QStringLiteral("0.36"), QStringLiteral("0.2")}});
+}
+
+static void effectDing(Synth &s)
+{
+    s.add(bell(0, 1318.5, 0.9));
+}
+
+static void effectBuzz(Synth &s)
+{
+    // a low, slightly beating buzzer: wrong, but not harsh
+    s.add({0, 0.35, {QStringLiteral("square"), QStringLiteral("130"), QStringLiteral("square"), QStringLiteral("mix"), QStringLiteral("134")},
+           {QStringLiteral("lowpass"), QStringLiteral("1400"), QStringLiteral("fade"), QStringLiteral("q"), QStringLiteral("0.01"),
+            QStringLiteral("0.35"), QStringLiteral("0.08")}});
+}
+
+struct Effect {
+    void (*make)(Synth &);
+    double peakDb;
+};
+
+static void recipeEffect(const Line &line, const QString &wav, const QString &work)
+{
+    static const QMap<QString, Effect> effects{
+        {QStringLiteral("click"), {effectClick, -6}},   {QStringLiteral("softclick"), {effectSoftClick, -14}},
+        {QStringLiteral("chimes"), {effectChimes, -3}}, {QStringLiteral("tada"), {effectTada, -3}},
+        {QStringLiteral("pop"), {effectPop, -4}},       {QStringLiteral("oops"), {effectOops, -3}},
+        {QStringLiteral("ding"), {effectDing, -3}},     {QStringLiteral("buzz"), {effectBuzz, -6}},
+    };
+    const QString name = line.arg(QStringLiteral("effect"), line.positional.value(0)).toLower();
+    const auto it = effects.find(name);
+    if (it == effects.end())
+        throw LineError{QStringLiteral("unknown effect '%1' (known: %2)").arg(name, effects.keys().join(QStringLiteral(", ")))};
+    Synth s(work);
+    it->make(s);
+    s.write(wav, sampleRate(line, 44100), line.number_(QStringLiteral("peak"), it->peakDb));
+}
+
+const QMap<QString, SoundRecipe> &soundRecipes()
+{
+    static const QMap<QString, SoundRecipe> table{
+        {QStringLiteral("speak"), recipeSpeak},
+        {QStringLiteral("effect"), recipeEffect},
+    };
+    return table;
+}
+
+} // namespace resgen
