@@ -1,0 +1,107 @@
+// Window life cycle: single instance, synchronous opening, close, hand-over rule, quitting.
+#include "tests/support/SuiteTest.h"
+
+namespace {
+int g_opens = 0;
+int g_closes = 0;
+
+class PageA : public fw::WindowOf<PageA> {
+ public:
+  PageA() : WindowOf(fw::WindowDesign{"A", 300, 200}) { PageTimer = AddPageTimer("PageTimer", 300); }
+  void Event_Open() override { ++g_opens; }
+  void Event_Close() override { ++g_closes; }
+  fw::Timer* PageTimer;
+};
+
+class PageB : public fw::WindowOf<PageB> {
+ public:
+  PageB() : WindowOf(fw::WindowDesign{"B", 300, 200}) { PageTimer = AddPageTimer("PageTimer", 300); }
+  fw::Timer* PageTimer;
+  int marker = 0;
+};
+
+class WindowTest : public SuiteTest {
+ protected:
+  void ResetModules() override { g_opens = g_closes = 0; }
+};
+}  // namespace
+
+TEST_F(WindowTest, ShowingCreatesOnceAndOpensSynchronously) {
+  PageA* a = PageA::Show();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(g_opens, 1);
+  EXPECT_TRUE(a->isVisible());
+  EXPECT_EQ(PageA::Show(), a);
+  EXPECT_EQ(g_opens, 1) << "showing an open window does not open it again";
+}
+
+TEST_F(WindowTest, CloseForgetsTheInstanceAndTheNextShowingStartsFresh) {
+  PageB* b = PageB::Show();
+  b->marker = 7;
+  b->Close();
+  EXPECT_EQ(PageB::Current(), nullptr);
+  PageB* again = PageB::Show();
+  EXPECT_EQ(again->marker, 0);
+}
+
+TEST_F(WindowTest, HandOverClosesTheOldWindowWhenItsPageTimerFires) {
+  PageA* a = PageA::Show();
+  PageB::Show();
+  a->PageTimer->SetMode(fw::Timer::Single);
+  EXPECT_TRUE(a->Closing());
+  Advance(299);
+  EXPECT_EQ(PageA::Current(), a);
+  Advance(1);
+  EXPECT_EQ(PageA::Current(), nullptr);
+  EXPECT_EQ(g_closes, 1);
+  EXPECT_FALSE(fw::Application::QuitRequested());
+}
+
+TEST_F(WindowTest, ReturningWithinTheCloseDelayOpensAFreshInstanceThatStays) {
+  // A hands over to B; B hands back to A before A's page timer has fired.
+  PageA* a = PageA::Show();
+  PageB* b = PageB::Show();
+  a->PageTimer->SetMode(fw::Timer::Single);
+  Advance(100);
+  PageA* a2 = PageA::Show();
+  b->PageTimer->SetMode(fw::Timer::Single);
+  EXPECT_NE(a2, nullptr);
+  EXPECT_EQ(g_opens, 2) << "a fresh instance was opened";
+  Advance(1000);
+  EXPECT_EQ(PageA::Current(), a2);
+  EXPECT_TRUE(a2->isVisible());
+  EXPECT_EQ(PageB::Current(), nullptr);
+  EXPECT_FALSE(fw::Application::QuitRequested()) << "never left with no window";
+}
+
+TEST_F(WindowTest, ClosingTheLastWindowQuits) {
+  PageA* a = PageA::Show();
+  PageB* b = PageB::Show();
+  b->Close();
+  EXPECT_FALSE(fw::Application::QuitRequested());
+  a->Close();
+  EXPECT_TRUE(fw::Application::QuitRequested());
+}
+
+TEST_F(WindowTest, PushingAButtonRunsItsActionOnlyWhileEnabledAndVisible) {
+  PageA* a = PageA::Show();
+  int pushes = 0;
+  fw::PushButton* b = a->AddPushButton("PushAgain", 10, 10, 100, 30, "Again");
+  b->Action = [&] { ++pushes; };
+  b->Push();
+  b->SetEnabled(false);
+  b->Push();
+  fw::testing::Click(b);
+  b->SetEnabled(true);
+  b->SetVisible(false);
+  b->Push();
+  EXPECT_EQ(pushes, 1);
+}
+
+TEST_F(WindowTest, LabelsShowMarkupAsPlainText) {
+  PageA* a = PageA::Show();
+  fw::Label* l = a->AddLabel("LabelName", 0, 0, 200, 20);
+  l->SetText("<b>Sam</b>");
+  EXPECT_EQ(l->textFormat(), Qt::PlainText);
+  EXPECT_EQ(l->Text(), "<b>Sam</b>");
+}

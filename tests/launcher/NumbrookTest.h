@@ -1,0 +1,18 @@
+#pragma once
+// Fixture of the arithmetic program's window tests: its modules at program-start values and
+// its menu bar installed.
+#include "arithmetic/MathModule.h"
+#include "common/F7Module.h"
+#include "common/MenuBars.h"
+#include "tests/support/SuiteTest.h"
+
+class NumbrookTest : public SuiteTest {
+ protected:
+  void ResetModules() override {
+    MathModule = MathModuleState{};
+    F7Module = F7ModuleState{};
+    WPModule = WPModuleState{};
+    MathModuleInit();
+    fw::Application::SetMenuBar(MenuBarNB());
+  }
+};

@@ -1,0 +1,69 @@
+// The shared database helpers and the picture fetch.
+#include <QFile>
+#include <QFileInfo>
+
+#include "NumbrookTest.h"
+
+namespace {
+class F7ModuleTest : public NumbrookTest {};
+}
+
+TEST_F(F7ModuleTest, StartValues) {
+  EXPECT_EQ(F7Module.ScreenStatus, 2);
+  EXPECT_EQ(F7Module.NumbrookRT, 0);
+  EXPECT_EQ(F7Module.SixQuillRT, 0);
+  EXPECT_EQ(F7Module.ThreeQuillRT, 1);
+  EXPECT_EQ(F7Module.FourQuillRT, 1);
+  EXPECT_EQ(F7Module.LetterfenRT, 0);
+  EXPECT_EQ(F7Module.TwoQuillRT, 1);
+  EXPECT_EQ(F7Module.FiveQuillRT, 1);
+  EXPECT_EQ(MathModule.MathPage, 1);
+  EXPECT_EQ(MathModule.N1, 1);
+  EXPECT_EQ(MathModule.TimeRemaining, 60);
+  EXPECT_EQ(MathModule.WhichAward, 1);
+  for (int i = 0; i <= 9; ++i) {
+    EXPECT_TRUE(MathModule.MathNames[i].isEmpty());
+    EXPECT_EQ(MathModule.MathScores[i], 0);
+  }
+}
+
+TEST_F(F7ModuleTest, OpenReplacesAndClosesThePreviousConnection) {
+  ASSERT_TRUE(F7Module.OpenOVDB7());
+  fw::Database* first = MathModule.db.get();
+  ASSERT_TRUE(first->IsConnected());
+  ASSERT_TRUE(F7Module.OpenQ500());
+  EXPECT_NE(MathModule.db.get(), first);
+  auto rs = MathModule.db->SQLSelect("SELECT School FROM Talvesh WHERE IDNumber = ?", {"1"});
+  ASSERT_TRUE(rs);
+  EXPECT_EQ(rs->RecordCount(), 1);
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(F7ModuleTest, MissingPictureDatabaseIsToldAndNotCreated) {
+  QFile::remove(File("Q500.rsd"));
+  EXPECT_FALSE(F7Module.OpenQ500());
+  EXPECT_EQ(Messages(), (QStringList{"Could not find the database Q500", "Could not connect to Q500"}));
+  EXPECT_FALSE(QFileInfo::exists(File("Q500.rsd")));
+  EXPECT_FALSE(F7Module.GetTempJpg());
+}
+
+TEST_F(F7ModuleTest, PictureFetchWritesTheDecodedJpeg) {
+  ASSERT_TRUE(F7Module.OpenQ500());
+  F7Module.tempJpg = "AwardStar";
+  EXPECT_TRUE(F7Module.GetTempJpg());
+  MathModule.CloseDb();
+  const fw::Picture p = fw::Picture::FromFile(File("TempImage.Jpg"));
+  EXPECT_EQ(p.Width(), 150);
+}
+
+TEST_F(F7ModuleTest, PictureFetchWritesNothingForMissingEmptyOrDamagedPictures) {
+  ASSERT_TRUE(ExecSql(File("Q500.rsd"), "INSERT INTO MathJpegs (JpegName, Jpeg) VALUES (?, ?)", {"Empty", ""}));
+  ASSERT_TRUE(ExecSql(File("Q500.rsd"), "INSERT INTO MathJpegs (JpegName, Jpeg) VALUES (?, ?)", {"Bad", "%%%notbase64"}));
+  ASSERT_TRUE(ExecSql(File("Q500.rsd"), "INSERT INTO MathJpegs (JpegName, Jpeg) VALUES (?, ?)", {"Text", "aGVsbG8gd29ybGQ="}));
+  for (const char* name : {"", "Nope", "Empty", "Bad", "Text", "x' OR '1'='1"}) {
+    ASSERT_TRUE(F7Module.OpenQ500());
+    F7Module.tempJpg = name;
+    EXPECT_FALSE(F7Module.GetTempJpg()) << name;
+    EXPECT_FALSE(QFileInfo::exists(File("TempImage.Jpg"))) << name;
+  }
+}

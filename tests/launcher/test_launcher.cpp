@@ -1,0 +1,240 @@
+// The launcher: opening steps, seller file, settings row, tiles, keys, hints page.
+#include <QFile>
+#include <QFileInfo>
+#include <QMenuBar>
+
+#include "NumbrookTest.h"
+#include "launcher/InstructionsWindow.h"
+#include "launcher/ShellWindow.h"
+
+namespace K = fw::Keys;
+
+namespace {
+class LauncherTest : public NumbrookTest {
+ protected:
+  void WriteSeller(const QByteArray& text) {
+    QFile f(File("Rif3.bin"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+  }
+  void SetSettings(const QString& assignments) {
+    ASSERT_TRUE(ExecSql(File("OVDB7.rsd"), "UPDATE OVK SET " + assignments + " WHERE RandomPC = 1"));
+  }
+};
+}  // namespace
+
+TEST_F(LauncherTest, OpensWithChimeDateSettingsAndScreenSizedPlacement) {
+  fw::testing::SetNow(QDateTime(QDate(2026, 12, 16), QTime(8, 0)));
+  SetSettings("NumbrookRT = 12, ThreeQuillRT = 3, FourQuillRT = 4, SixQuillRT = 6");
+  ShellWindow* w = ShellWindow::Show();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Title(), "Orvanta version 10.2a");
+  EXPECT_EQ(Sounds(), QStringList{"Chimes"});
+  ASSERT_TRUE(MathModule.d.has_value());
+  EXPECT_EQ(MathModule.d->SQLDateTime(), "2026-12-16 08:00:00");
+  EXPECT_EQ(F7Module.NumbrookRT, 12);
+  EXPECT_EQ(F7Module.ThreeQuillRT, 3);
+  EXPECT_EQ(F7Module.FourQuillRT, 4);
+  EXPECT_EQ(F7Module.SixQuillRT, 6);
+  EXPECT_EQ(F7Module.ScreenStatus, 2);
+  EXPECT_EQ(w->Left(), 0);
+  EXPECT_EQ(w->Top(), 5);
+  EXPECT_EQ(w->Width(), 1024);
+  EXPECT_EQ(w->Height(), 768);
+  EXPECT_EQ(w->Control<fw::Canvas>("Math")->Left(), 20) << "tiles keep their design places";
+  EXPECT_TRUE(Messages().isEmpty());
+  EXPECT_TRUE(fw::testing::MissingResources().isEmpty()) << fw::testing::MissingResources().join(", ").toStdString();
+  EXPECT_EQ(fw::testing::SoundLog().size(), 1u);
+}
+
+TEST_F(LauncherTest, DisplayModeFromTheSettingsRow) {
+  SetSettings("ScreenSize = 1");
+  ShellWindow* w = ShellWindow::Show();
+  EXPECT_EQ(w->Left(), 14);
+  EXPECT_EQ(w->Top(), 21);
+  EXPECT_EQ(w->Width(), 800);
+  EXPECT_EQ(w->Height(), 600);
+}
+
+TEST_F(LauncherTest, AnOddModeKeepsTheDesignSize) {
+  SetSettings("ScreenSize = 3");
+  ShellWindow* w = ShellWindow::Show();
+  EXPECT_EQ(F7Module.ScreenStatus, 3);
+  EXPECT_EQ(w->Width(), 800);
+  EXPECT_EQ(w->Height(), 600);
+}
+
+TEST_F(LauncherTest, SellerLabels) {
+  const struct {
+    QByteArray file;
+    QString rep, email;
+  } cases[] = {
+      {"a,b,sales@shop.example,www.shop.example,Pat Seller", "CD Source: Pat Seller",
+       "Email: sales@shop.example"},
+      {"a,b, spaced@x.example,u, Lee\n", "CD Source:  Lee\n", "Email:  spaced@x.example"},
+      {"a,b,only@three.example", "CD Source: ", "Email: only@three.example"},
+      {"", "CD Source: ", "Email: "},
+      {"0,1,<b>mail</b>,u,<i>Name</i>", "CD Source: <i>Name</i>", "Email: <b>mail</b>"},
+  };
+  for (const auto& c : cases) {
+    WriteSeller(c.file);
+    ShellWindow* w = ShellWindow::Show();
+    EXPECT_EQ(LabelText(w, "LabelRep"), c.rep) << c.file.constData();
+    EXPECT_EQ(LabelText(w, "LabelEmail"), c.email) << c.file.constData();
+    w->Close();
+  }
+}
+
+TEST_F(LauncherTest, NoSellerFileKeepsTheDesignTexts) {
+  ShellWindow* w = ShellWindow::Show();
+  EXPECT_EQ(LabelText(w, "LabelRep"), "Source: Rep Name");
+  EXPECT_TRUE(LabelText(w, "LabelEmail").startsWith("Email: "));
+  EXPECT_GT(LabelText(w, "LabelEmail").size(), QString("Email: ").size());
+}
+
+TEST_F(LauncherTest, AHugeSellerFileIsHandled) {
+  WriteSeller(QByteArray(100 * 1024, 'x') + ",b,mail@x.example,u,Name");
+  ShellWindow* w = ShellWindow::Show();
+  EXPECT_EQ(LabelText(w, "LabelRep"), "CD Source: Name");
+}
+
+TEST_F(LauncherTest, MissingSuiteDatabaseIsToldAndNeverCreated) {
+  QFile::remove(File("OVDB7.rsd"));
+  F7Module.NumbrookRT = 9;
+  ShellWindow* w = ShellWindow::Show();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Messages(), (QStringList{"Could not find the database OVDB7", "Could not connect to OVDB7"}));
+  EXPECT_FALSE(QFileInfo::exists(File("OVDB7.rsd")));
+  EXPECT_EQ(F7Module.ScreenStatus, 2);
+  EXPECT_EQ(F7Module.NumbrookRT, 9);
+  EXPECT_EQ(w->Width(), 1024) << "still placed by the mode in force";
+  EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(LauncherTest, AFileThatIsNotADatabaseGetsTheConnectMessageOnly) {
+  QFile f(File("OVDB7.rsd"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(QByteArray(4096, 'z'));
+  f.close();
+  ShellWindow::Show();
+  EXPECT_EQ(Messages(), QStringList{"Could not connect to OVDB7"});
+  EXPECT_EQ(QFileInfo(File("OVDB7.rsd")).size(), 4096);
+}
+
+TEST_F(LauncherTest, MissingOrNullSettingsRowKeepsTheDefaults) {
+  // A hand-made settings table whose columns allow NULLs.
+  const QString db = File("OVDB7.rsd");
+  ASSERT_TRUE(ExecSql(db, "DROP TABLE OVK"));
+  ASSERT_TRUE(ExecSql(db, "CREATE TABLE OVK (RandomPC INTEGER, ScreenSize INTEGER, NumbrookRT INTEGER)"));
+  ASSERT_TRUE(ExecSql(db, "INSERT INTO OVK VALUES (1, NULL, NULL)"));
+  ShellWindow* w = ShellWindow::Show();
+  EXPECT_EQ(F7Module.ScreenStatus, 2);
+  EXPECT_EQ(F7Module.NumbrookRT, 0);
+  EXPECT_EQ(w->Width(), 1024);
+  w->Close();
+  ASSERT_TRUE(ExecSql(File("OVDB7.rsd"), "DELETE FROM OVK"));
+  w = ShellWindow::Show();
+  EXPECT_EQ(F7Module.ScreenStatus, 2);
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(LauncherTest, LaunchTilesStartTheirProgramAndTheLauncherStays) {
+  ShellWindow* w = ShellWindow::Show();
+  const struct { const char* tile; const char* program; } cases[] = {
+      {"TwoQ", "2Quill"}, {"ThreeQ", "3Quill"}, {"FourQ", "4Quill"}, {"FiveQ", "5Quill"},
+      {"Alpha", "Letterfen"}, {"Varnel", "Varnelby"}, {"Sumquest", "Sumquest"},
+  };
+  for (const auto& c : cases) {
+    fw::testing::LaunchLog().clear();
+    fw::testing::Click(w->Control<fw::Canvas>(c.tile));
+    EXPECT_EQ(fw::testing::LaunchLog(), QStringList{File(c.program)}) << c.tile;
+  }
+  Advance(1000);
+  EXPECT_EQ(ShellWindow::Current(), w);
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(LauncherTest, MessageTilesTellTheProgramIsComing) {
+  ShellWindow* w = ShellWindow::Show();
+  const struct { const char* tile; const char* program; } cases[] = {
+      {"Pipw", "Pipwick"}, {"States", "Statlin"}, {"World", "Globrin"},
+      {"FourWH", "Wordhatch"}, {"Bird", "Chirrow"}, {"Palab", "Palabrix"},
+  };
+  for (const auto& c : cases) {
+    fw::testing::MessageLog().clear();
+    fw::testing::Click(w->Control<fw::Canvas>(c.tile));
+    EXPECT_EQ(Messages(), QStringList{QString(c.program) +
+                                      " is being converted to Mac OS X... check for free upgrade soon..."});
+  }
+  EXPECT_EQ(ShellWindow::Current(), w);
+  EXPECT_EQ(Sounds().count("Click"), 6);
+}
+
+TEST_F(LauncherTest, ArithmeticTileResetsTheSeriesCounters) {
+  MathModule.PreviousScore = 40;
+  MathModule.MaxOut = 1;
+  MathModule.MaxScore = 55;
+  MathModule.RaceCount = 11;
+  ShellWindow* w = ShellWindow::Show();
+  fw::testing::Click(w->Control<fw::Canvas>("Math"));
+  EXPECT_EQ(MathModule.PreviousScore, 0);
+  EXPECT_EQ(MathModule.MaxOut, 0);
+  EXPECT_EQ(MathModule.MaxScore, 0);
+  EXPECT_EQ(MathModule.RaceCount, 0);
+}
+
+TEST_F(LauncherTest, QuitTileQuits) {
+  ShellWindow* w = ShellWindow::Show();
+  fw::testing::Click(w->QuitButton);
+  EXPECT_TRUE(fw::Application::QuitRequested());
+  EXPECT_EQ(Sounds().last(), "Click");
+}
+
+TEST_F(LauncherTest, HintsPageOpensOverTheLauncherAndAnyKeyClosesIt) {
+  for (int key : {K::Space, K::Escape, K::Return, K::Left, K::Q}) {
+    ShellWindow* w = ShellWindow::Show();
+    fw::testing::PressKey(w, K::I, "i");
+    InstructionsWindow* hints = InstructionsWindow::Current();
+    ASSERT_NE(hints, nullptr);
+    EXPECT_EQ(hints->Title(), "Orvanta Hints, Secrets and Instructions");
+    fw::testing::MessageLog().clear();
+    fw::testing::SoundLog().clear();
+    fw::testing::PressKey(hints, key);
+    EXPECT_EQ(InstructionsWindow::Current(), nullptr) << key;
+    EXPECT_EQ(Sounds(), QStringList{"Click"});
+    Advance(1000);
+    EXPECT_EQ(ShellWindow::Current(), w) << "the launcher stayed open";
+    EXPECT_FALSE(fw::Application::QuitRequested());
+  }
+}
+
+TEST_F(LauncherTest, HintsPageClosesOnAMousePressAnywhere) {
+  ShellWindow* w = ShellWindow::Show();
+  fw::testing::Click(w->InstructionsButton);
+  InstructionsWindow* hints = InstructionsWindow::Current();
+  ASSERT_NE(hints, nullptr);
+  EXPECT_EQ(LabelText(hints, "Label4111111"), "Press any key to return to the Orvanda Menu");
+  fw::testing::ClickWindow(hints, 400, 360);  // on a hint line
+  EXPECT_EQ(InstructionsWindow::Current(), nullptr);
+  InstructionsWindow::Show();
+  fw::testing::ClickWindow(InstructionsWindow::Current(), 700, 580);  // blue background
+  EXPECT_EQ(InstructionsWindow::Current(), nullptr);
+}
+
+TEST_F(LauncherTest, MenuBarHasFileThenEdit) {
+  ShellWindow* w = ShellWindow::Show();
+  QMenuBar* mb = w->MenuBarWidget();
+  ASSERT_NE(mb, nullptr);
+  QStringList menus, edit;
+  for (QAction* a : mb->actions()) menus << a->text();
+  EXPECT_EQ(menus, (QStringList{"&File", "&Edit"}));
+  for (QAction* a : mb->actions()[1]->menu()->actions())
+    edit << (a->isSeparator() ? "-" : a->text() + "|" + a->shortcut().toString());
+  EXPECT_EQ(edit, (QStringList{"&Undo|Ctrl+Z", "-", "Cu&t|Ctrl+X", "&Copy|Ctrl+C", "&Paste|Ctrl+V",
+                               "&Delete|", "-", "Select &All|Ctrl+A"}));
+  QAction* quit = mb->actions()[0]->menu()->actions().value(0);
+  ASSERT_NE(quit, nullptr);
+  EXPECT_EQ(quit->shortcut().toString(), "Ctrl+Q");
+  quit->trigger();
+  EXPECT_TRUE(fw::Application::QuitRequested());
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Base fixture of the suite's window tests: test mode on the virtual clock, a fresh
+// temporary programs' folder holding freshly built databases, a 1024x768 main screen, empty
+// logs and module state at program-start values. Every window left open is closed after
+// each test.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "framework/fw.h"
+#include "framework/testing/Testing.h"
+
+class SuiteTest : public ::testing::Test {
+ protected:
+  // Files of the built programs' folder copied into the test's own folder.
+  virtual QStringList FilesToCopy() const { return {"OVDB7.rsd", "Q500.rsd"}; }
+  // Programs reset their own modules here (called before and after each test).
+  virtual void ResetModules() {}
+
+  void SetUp() override {
+    fw::testing::Reset();
+    fw::testing::SetScreenSize(1024, 768);
+    folder_ = std::make_unique<fw::testing::ProgramsFolder>(FilesToCopy());
+    ResetModules();
+  }
+
+  void TearDown() override {
+    fw::testing::Reset();
+    ResetModules();
+    folder_.reset();
+  }
+
+  QString File(const QString& name) const { return folder_->File(name); }
+  void Advance(qint64 ms) { fw::testing::Advance(ms); }
+  const QStringList& Messages() const { return fw::testing::MessageLog(); }
+  QStringList Sounds() const { return fw::testing::SoundsPlayed(); }
+  // Labels' text by design name.
+  template <class W>
+  QString LabelText(W* w, const char* name) const {
+    auto* l = w ? w->template Control<fw::Label>(name) : nullptr;
+    return l ? l->Text() : QString("<no label %1>").arg(name);
+  }
+
+  std::unique_ptr<fw::testing::ProgramsFolder> folder_;
+};
+
+// Runs SQL on a database file of the test's folder (test set-up and checks only).
+QVariant QueryValue(const QString& dbPath, const QString& sql, const QVariantList& params = {});
+bool ExecSql(const QString& dbPath, const QString& sql, const QVariantList& params = {});
