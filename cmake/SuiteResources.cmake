@@ -64,6 +64,7 @@ endfunction()
 
 # Creates (once) the OBJECT library suite_res_<name> that carries manifest <path> into executables.
 function(_suite_res_library path name out_lib)
+  get_filename_component(_suite_res_repo "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/.." ABSOLUTE)
   string(MAKE_C_IDENTIFIER "${name}" id)
   set(lib "suite_res_${id}")
   set(${out_lib} "${lib}" PARENT_SCOPE)
@@ -174,6 +175,7 @@ function(suite_resource_target manifest out_var)
 endfunction()
 
 function(suite_resource_check)
+  get_filename_component(_suite_res_repo "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/.." ABSOLUTE)
   cmake_parse_arguments(PARSE_ARGV 0 ARG "" "NAME" "MANIFESTS;SOURCE_DIRS")
   if(ARG_UNPARSED_ARGUMENTS OR NOT ARG_NAME OR NOT ARG_MANIFESTS OR NOT ARG_SOURCE_DIRS)
     message(FATAL_ERROR "usage: suite_resource_check(NAME <test> MANIFESTS <m...> SOURCE_DIRS <dirs...>)")

@@ -211,8 +211,19 @@ static int usage()
     return 2;
 }
 
+// Drops Qt's harmless start-up notice about XDG_RUNTIME_DIR (build machines often have none).
+static QtMessageHandler previousHandler = nullptr;
+static void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("QStandardPaths:")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
 int main(int argc, char **argv)
 {
+    previousHandler = qInstallMessageHandler(quietHandler);
     // Drawing needs a QGuiApplication (fonts); no display is ever needed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

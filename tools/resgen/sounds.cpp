@@ -219,9 +219,9 @@ static void recipeEffect(const Line &line, const QString &wav, const QString &wo
 {
     static const QMap<QString, Effect> effects{
         {QStringLiteral("click"), {effectClick, -6}},   {QStringLiteral("softclick"), {effectSoftClick, -14}},
-        {QStringLiteral("chimes"), {effectChimes, -3}}, {QStringLiteral("tada"), {effectTada, -3}},
-        {QStringLiteral("pop"), {effectPop, -4}},       {QStringLiteral("oops"), {effectOops, -3}},
-        {QStringLiteral("ding"), {effectDing, -3}},     {QStringLiteral("buzz"), {effectBuzz, -6}},
+        {QStringLiteral("chimes"), {effectChimes, -2}}, {QStringLiteral("tada"), {effectTada, -4}},
+        {QStringLiteral("pop"), {effectPop, -4}},       {QStringLiteral("oops"), {effectOops, -5}},
+        {QStringLiteral("ding"), {effectDing, -3}},     {QStringLiteral("buzz"), {effectBuzz, -7}},
     };
     const QString name = line.arg(QStringLiteral("effect"), line.positional.value(0)).toLower();
     const auto it = effects.find(name);
