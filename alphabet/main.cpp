@@ -1,0 +1,15 @@
+// Letterfen: the alphabet program for young children.
+#include <QApplication>
+
+#include "alphabet/StartWindow.h"
+#include "common/MenuBars.h"
+#include "framework/fw.h"
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  fw::Application app(argc, argv);
+  // The print menu bar of the spelling programs; its week items do nothing here.
+  fw::Application::SetMenuBar(MenuBarPrint());
+  StartWindow::Show();
+  return app.Run();
+}
