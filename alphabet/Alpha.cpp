@@ -38,6 +38,10 @@ fw::Label* AddTitle(fw::Window* w) {
   return title;
 }
 
+void TakeFocus(fw::Window* w) {
+  if (w && !w->Closing()) w->SetFocus();
+}
+
 void BackToMenu(fw::Timer* pageTimer) {
   AlphaMenu::Show();
   if (pageTimer) pageTimer->SetMode(fw::Timer::Single);

@@ -23,6 +23,10 @@ fw::Label* AddLetter(fw::Window* w, const char* name, int l, int t, int width, i
 // The title "Letterfen" at 20,20; a click plays Click and quits the program.
 fw::Label* AddTitle(fw::Window* w);
 
+// Gives the window the keyboard focus, unless it is closing: a window on its way out after
+// handing over never takes the keyboard (or the front) back from the window it opened.
+void TakeFocus(fw::Window* w);
+
 // Shows the menu (a new one when the old is closing) and arms the caller's page timer.
 void BackToMenu(fw::Timer* pageTimer);
 

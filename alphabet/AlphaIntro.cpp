@@ -137,18 +137,14 @@ bool AlphaIntro::SkipKeyDown() const {
 
 void AlphaIntro::ABCTimer_Action() {
   ++ABC;
-  TakeFocus();
+  alpha::TakeFocus(this);
   if (SkipKeyDown()) StopIntro();
   // The counter is read again, so that a stop in the key poll counts.
   QPointer<AlphaIntro> alive(this);
   Song().Run(*this, ABC);
-  if (alive && !IsClosed()) TakeFocus();
+  if (alive) alpha::TakeFocus(this);
 }
 
-void AlphaIntro::TakeFocus() {
-  // Once the menu is up, the closing intro leaves it the keyboard (and the front).
-  if (PageTimer->Mode() == fw::Timer::Off) SetFocus();
-}
 
 bool AlphaIntro::Event_KeyDown(const fw::Key&) {
   if (SkipKeyDown()) StopIntro();

@@ -44,5 +44,4 @@ class AlphaIntro : public fw::WindowOf<AlphaIntro> {
 
  private:
   bool SkipKeyDown() const;
-  void TakeFocus();
 };

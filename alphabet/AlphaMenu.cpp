@@ -282,7 +282,7 @@ void AlphaMenu::ButtonTimer_Action() {
   ++ABC;
   Reveal().Run(*this, ABC);
   // The menu holds the keyboard so that keys reach Event_KeyDown; not once a lesson is in front.
-  if (!IsClosed() && !Leaving) SetFocus();
+  if (!Leaving) alpha::TakeFocus(this);
 }
 
 void AlphaMenu::StopReveal() { ButtonTimer->SetMode(fw::Timer::Off); }

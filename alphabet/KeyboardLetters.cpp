@@ -80,7 +80,7 @@ void KeyboardLetters::StartSpin() {
 void KeyboardLetters::SpinTimer_Action() {
   ++STQ;
   ++SpinQ;
-  SetFocus();
+  alpha::TakeFocus(this);
   if (STQ >= 1 && STQ <= 26) CurrentLetter = alpha::kLetters.mid(STQ - 1, 1);
   if (STQ >= 26) STQ = 0;
   // 27 ticks make a spin, one more than the alphabet: each spin stops one letter further on.
@@ -91,7 +91,7 @@ void KeyboardLetters::SpinTimer_Action() {
     if (CurrentLetter == "A") fw::Sound::Play("PressKey");
   }
   LabelX->SetText(CurrentLetter);
-  SetFocus();
+  alpha::TakeFocus(this);
 }
 
 bool KeyboardLetters::RowComplete() const {

@@ -151,7 +151,7 @@ void LetterQuiz<W>::StartTimer_Action() {
   LPosition = 1;
   if (edition_.setsFirstPicture) CanvasApple->Backdrop(edition_.pictures[0]);
   fw::Sound::Play("PressTheKey");
-  this->SetFocus();
+  alpha::TakeFocus(this);
 }
 
 template <class W>
@@ -159,7 +159,7 @@ void LetterQuiz<W>::CorrectTimer_Action() {
   ++VQ;
   QPointer<fw::Window> alive(this);
   Praise().Run(*this, VQ);
-  if (alive && !this->IsClosed() && edition_.focusEveryPraiseTick) this->SetFocus();
+  if (alive && !this->IsClosed() && edition_.focusEveryPraiseTick) alpha::TakeFocus(this);
 }
 
 template <class W>
@@ -167,7 +167,7 @@ void LetterQuiz<W>::NextTimer_Action() {
   SayCurrentWord();
   SetLabelABC();
   for (fw::Label* l : {LabelA, LabelB, LabelC}) l->SetVisible(true);
-  this->SetFocus();
+  alpha::TakeFocus(this);
 }
 
 template <class W>

@@ -164,3 +164,14 @@ TEST_F(KeyboardTest, TheTitleQuits) {
   Click(w->LabelSpellingQuill);
   EXPECT_TRUE(fw::testing::QuitRequestedFlag());
 }
+
+TEST_F(KeyboardTest, AfterEscapeTheClosingGameLeavesTheKeyboardToTheMenu) {
+  KeyboardLetters* w = Open();
+  Advance(1100);  // spinning: every tick takes the focus
+  ASSERT_EQ(w->SpinTimer->Mode(), fw::Timer::Multiple);
+  Key(w, K::Escape);
+  AlphaMenu* m = AlphaMenu::Current();
+  Advance(500);
+  EXPECT_TRUE(m->isActiveWindow());
+  EXPECT_FALSE(w->isActiveWindow());
+}

@@ -1,4 +1,7 @@
 // Start-up and the sung intro: the song's steps at their ticks, skipping, restarting, leaving.
+#include <QMenu>
+#include <QMenuBar>
+
 #include "LetterfenTest.h"
 
 namespace K = fw::Keys;
@@ -221,5 +224,22 @@ TEST_F(IntroTest, TheTitleQuits) {
   AlphaIntro* w = Open();
   Click(w->LabelSpellingQuill);
   EXPECT_EQ(Sounds(), QStringList{"Click"});
+  EXPECT_TRUE(fw::testing::QuitRequestedFlag());
+}
+
+TEST_F(IntroTest, ThePrintMenuDoesNothingHereAndQuitQuits) {
+  AlphaIntro* w = Open();
+  QMenuBar* mb = w->MenuBarWidget();
+  ASSERT_NE(mb, nullptr);
+  ASSERT_EQ(mb->actions().size(), 3);
+  EXPECT_EQ(mb->actions()[2]->text(), "Print List");
+  const QList<QAction*> weeks = mb->actions()[2]->menu()->actions();
+  ASSERT_EQ(weeks.size(), 10);
+  for (QAction* a : weeks) a->trigger();
+  EXPECT_EQ(weeks[0]->text(), "Week 1");
+  EXPECT_TRUE(Sounds().isEmpty());
+  EXPECT_EQ(fw::Window::OpenWindows().size(), 1u);
+  EXPECT_FALSE(fw::testing::QuitRequestedFlag());
+  mb->actions()[0]->menu()->actions().value(0)->trigger();
   EXPECT_TRUE(fw::testing::QuitRequestedFlag());
 }
