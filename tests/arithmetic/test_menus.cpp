@@ -1,0 +1,1 @@
+#include "tests/launcher/NumbrookTest.h"

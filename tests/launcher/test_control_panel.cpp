@@ -1,0 +1,1 @@
+#include "NumbrookTest.h"
