@@ -54,7 +54,17 @@ Window::Window(const WindowDesign& d)
   if (d.minimizable) f |= Qt::WindowMinimizeButtonHint;
   if (d.resizable) f |= Qt::WindowMaximizeButtonHint;
   setWindowFlags(f);
-  if (d.menuBar) menuBar_ = Application::BuildMenuBar(this);
+  if (d.menuBar) {
+    menuBar_ = Application::BuildMenuBar(this);
+    // The menu bar keeps the platform's light look whatever the window's colour, so that its
+    // black captions stay readable on dark windows.
+    QPalette mp = menuBar_->palette();
+    mp.setColor(QPalette::Window, QColor(237, 237, 237));
+    mp.setColor(QPalette::WindowText, Qt::black);
+    mp.setColor(QPalette::ButtonText, Qt::black);
+    menuBar_->setPalette(mp);
+    menuBar_->setAutoFillBackground(true);
+  }
   content_ = new ContentArea(this);
   SetBackColor(d.backColor);
   applyGeometry();
