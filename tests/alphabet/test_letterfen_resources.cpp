@@ -11,8 +11,9 @@ void ExpectTableSound(const script::Table& t, const char* table) {
 void ExpectControlsOnForm(fw::Window* w, const script::Table& t, const char* table) {
   for (int tick : t.Ticks())
     for (const script::Op& op : *t.Row(tick))
-      if (op.control)
+      if (op.control) {
         EXPECT_NE(w->findChild<QWidget*>(op.control), nullptr) << table << " tick " << tick << ": " << op.control;
+      }
 }
 }  // namespace
 

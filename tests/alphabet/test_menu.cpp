@@ -61,7 +61,9 @@ TEST_F(MenuTest, TypedLettersPushTheirButtonsEvenBeforeTheyAreShown) {
     Opened.clear();
     AlphaMenu* m = AlphaMenu::Show();  // right away: no button is shown yet
     Type(m, c.typed);
-    if (c.timer) EXPECT_EQ(m->TimerNamed(c.timer)->Mode(), fw::Timer::Multiple) << c.typed;
+    if (c.timer) {
+      EXPECT_EQ(m->TimerNamed(c.timer)->Mode(), fw::Timer::Multiple) << c.typed;
+    }
     if (c.lesson >= 0) {
       EXPECT_EQ(Opened, QList<int>{c.lesson}) << c.typed;
       EXPECT_EQ(m->PageTimer->Mode(), fw::Timer::Single) << c.typed;

@@ -77,7 +77,9 @@ TEST_P(QuizTest, AChildAnswersAToZAndTheChaseReturnsToTheMenu) {
   for (int i = 0; i < 26; ++i) {
     ASSERT_EQ(*q.letter, alpha::kLetters.mid(i, 1));
     EXPECT_EQ(q.picture->BackdropName(), q.edition->pictures[i]);
-    if (Animals()) EXPECT_EQ(q.picture->BackdropName(), kAnimalPictures[i]);
+    if (Animals()) {
+      EXPECT_EQ(q.picture->BackdropName(), kAnimalPictures[i]);
+    }
     const int place = QuizPlaceOf(alpha::kLetters.at(i));
     EXPECT_EQ(*q.lposition, place);
     if (i % 2) TypeLetter(q, i);
