@@ -328,21 +328,33 @@ static void recipeSing(const Line &line, const QString &wav, const QString &work
         if (QFileInfo(raw).size() <= 44)
             throw LineError{QStringLiteral("flite wrote no audio")};
     };
-    // flite pads a syllable with short pauses; stretch the speech so the sung part fills ~90%
-    // of the note, then cut or pad to the exact length with a gentle release.
-    speak(1.0);
-    const double spoken = std::max(0.1, fliteSeconds(raw, 16000));
-    const double stretch = std::clamp(length * 0.95 / spoken, 0.5, 4.0);
-    if (std::abs(stretch - 1.0) > 0.02)
+    // flite pads a syllable with pauses, which a stretch lengthens too: measure the voiced part
+    // alone (pauses trimmed) and stretch until it fills about 90% of the note, then cut or pad
+    // to the exact length with a gentle release.
+    const QString trimmed = work + QStringLiteral("/trimmed.wav");
+    auto voiced = [&] {
+        runTool(QStringLiteral("sox"), {raw, trimmed, QStringLiteral("silence"), QStringLiteral("1"), QStringLiteral("0.01"),
+                                        QStringLiteral("1%"), QStringLiteral("reverse"), QStringLiteral("silence"), QStringLiteral("1"),
+                                        QStringLiteral("0.01"), QStringLiteral("1%"), QStringLiteral("reverse")});
+        return std::max(0.05, fliteSeconds(trimmed, 16000));
+    };
+    double stretch = 1.0;
+    speak(stretch);
+    for (int pass = 0; pass < 2; ++pass) {
+        const double next = std::clamp(stretch * length * 0.9 / voiced(), 0.5, 6.0);
+        if (std::abs(next / stretch - 1.0) < 0.05)
+            break;
+        stretch = next;
         speak(stretch);
+    }
+    voiced();
 
     const QString voice = work + QStringLiteral("/voice44.wav");
     const double release = std::min(0.08, length / 4);
-    QStringList a{raw, QStringLiteral("-r"), QStringLiteral("44100")};
-    a << kPcm16Mono << voice << QStringLiteral("silence") << QStringLiteral("1") << QStringLiteral("0.01") << QStringLiteral("0.5%")
-      << QStringLiteral("pad") << QStringLiteral("0") << QString::number(length) << QStringLiteral("trim") << QStringLiteral("0")
-      << QString::number(length) << QStringLiteral("fade") << QStringLiteral("t") << QStringLiteral("0.01") << QString::number(length)
-      << QString::number(release) << QStringLiteral("norm") << QStringLiteral("-3");
+    QStringList a{trimmed, QStringLiteral("-r"), QStringLiteral("44100")};
+    a << kPcm16Mono << voice << QStringLiteral("pad") << QStringLiteral("0") << QString::number(length) << QStringLiteral("trim")
+      << QStringLiteral("0") << QString::number(length) << QStringLiteral("fade") << QStringLiteral("t") << QStringLiteral("0.01")
+      << QString::number(length) << QString::number(release) << QStringLiteral("norm") << QStringLiteral("-3");
     runTool(QStringLiteral("sox"), a);
 
     QString mixed = voice;
