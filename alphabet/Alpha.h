@@ -53,6 +53,8 @@ enum class Lesson {
   FinalPage,
 };
 void RegisterLesson(Lesson lesson, std::function<void()> show);
+// Registers every lesson window the program has (alphabet/Lessons.cpp); start-up calls it.
+void RegisterLessons();
 void UnregisterLessons();  // tests
 bool LessonAvailable(Lesson lesson);
 // Makes the lesson's window visible. Returns false (and does nothing) when it is not built.
