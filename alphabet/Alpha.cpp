@@ -43,6 +43,9 @@ void TakeFocus(fw::Window* w) {
 }
 
 void BackToMenu(fw::Timer* pageTimer) {
+  // A window goes back once. Were it to show the menu again while closing, it could bury a
+  // lesson the child has opened from that menu meanwhile under a newly built menu.
+  if (pageTimer && pageTimer->Mode() != fw::Timer::Off) return;
   AlphaMenu::Show();
   if (pageTimer) pageTimer->SetMode(fw::Timer::Single);
 }

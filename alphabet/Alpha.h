@@ -27,7 +27,8 @@ fw::Label* AddTitle(fw::Window* w);
 // handing over never takes the keyboard (or the front) back from the window it opened.
 void TakeFocus(fw::Window* w);
 
-// Shows the menu (a new one when the old is closing) and arms the caller's page timer.
+// Shows the menu (a new one when the old is closing) and arms the caller's page timer; a
+// window whose page timer is already armed has gone back and does nothing more.
 void BackToMenu(fw::Timer* pageTimer);
 
 // The alphabet row of 26 small letters `LetterA` to `LetterZ` at one top edge; lefts and

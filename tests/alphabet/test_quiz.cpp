@@ -277,3 +277,18 @@ TEST_P(QuizTest, TheMenuLabelAndTheTitle) {
   Click(q.window->Control<fw::Label>("LabelSpellingQuill"));
   EXPECT_TRUE(fw::testing::QuitRequestedFlag());
 }
+
+TEST_P(QuizTest, AQuizOnItsWayOutNeverBuriesALessonOpenedFromTheMenu) {
+  ProvideLessons({alpha::Lesson::AfricaOne});
+  Quiz q = Open();
+  Click(q.key);
+  Advance(2500);  // the chase ends at 3000 ms, before the quiz closes after Escape
+  Key(q.window, K::Escape);
+  AlphaMenu* m = AlphaMenu::Current();
+  Type(m, "s");
+  ASSERT_TRUE(Shown(StandInLesson::Current()));
+  Advance(3500);
+  EXPECT_EQ(AlphaMenu::Current(), nullptr) << "the chase's end does not bring a menu back";
+  EXPECT_EQ(Current(), nullptr);
+  EXPECT_TRUE(Shown(StandInLesson::Current()));
+}
