@@ -175,3 +175,25 @@ TEST_F(KeyboardTest, AfterEscapeTheClosingGameLeavesTheKeyboardToTheMenu) {
   EXPECT_TRUE(m->isActiveWindow());
   EXPECT_FALSE(w->isActiveWindow());
 }
+
+TEST_F(KeyboardTest, OtherDisplayModesPlaceTheWindowsByTheirDesignSize) {
+  // The program always runs in mode 2; the rule for the others still holds.
+  const struct {
+    int mode, sw, sh;
+    int left, top, width, height;  // -1: the design place, not asserted
+  } cases[] = {{1, 1024, 768, -8, -6, 800, 600}, {1, 1280, 1024, 24, 58, 800, 600}, {1, 800, 600, -36, -48, 800, 600},
+               {3, 1024, 768, -1, -1, 1088, 793}};
+  for (const auto& c : cases) {
+    fw::testing::Reset();
+    fw::testing::SetScreenSize(c.sw, c.sh);
+    F7Module.ScreenStatus = c.mode;
+    KeyboardLetters* w = Open();
+    if (c.left != -1) {
+      EXPECT_EQ(w->Left(), c.left) << c.mode << " " << c.sw;
+      EXPECT_EQ(w->Top(), c.top) << c.mode << " " << c.sw;
+    }
+    EXPECT_EQ(w->Width(), c.width);
+    EXPECT_EQ(w->Height(), c.height);
+    EXPECT_EQ(w->XTimer->Mode(), fw::Timer::Multiple);
+  }
+}
