@@ -389,11 +389,6 @@ void AlphaMenu::PushQuit_Action() {
   fw::Application::Quit();
 }
 
-void AlphaMenu::LabelSpellingQuill_MouseDown() {
-  fw::Sound::Play("Click");
-  fw::Application::Quit();
-}
-
 void AlphaMenu::LabelA_MouseDown() {
   fw::Sound::Play("Click");
   // Brings the right column back, unless the menu is already on its way to a lesson.

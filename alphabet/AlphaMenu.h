@@ -18,7 +18,6 @@ class AlphaMenu : public fw::WindowOf<AlphaMenu> {
   void ButtonTimer_Action();
   void StartTimer_Action();
   void LabelA_MouseDown();
-  void LabelSpellingQuill_MouseDown();
   void PushFood_Action();
   void PushColors_Action();
   void PushKeyboard_Action();

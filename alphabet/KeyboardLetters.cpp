@@ -130,11 +130,6 @@ bool KeyboardLetters::Event_KeyDown(const fw::Key& key) {
   return false;
 }
 
-bool KeyboardLetters::LabelA_KeyDown(const fw::Key&) {
-  fw::Sound::Play("Click");
-  return false;
-}
-
 void KeyboardLetters::Correct() {
   SayLetterTimer->SetMode(fw::Timer::Single);
   NextTimer->SetMode(fw::Timer::Single);
@@ -155,8 +150,3 @@ void KeyboardLetters::FinishTimer_Action() {
 }
 
 void KeyboardLetters::LabelClick_MouseDown() { alpha::BackToMenu(PageTimer); }
-
-void KeyboardLetters::LabelSpellingQuill_MouseDown() {
-  fw::Sound::Play("Click");
-  fw::Application::Quit();
-}

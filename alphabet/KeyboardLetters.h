@@ -12,8 +12,6 @@ class KeyboardLetters : public fw::WindowOf<KeyboardLetters> {
   void Event_Open() override;
   bool Event_KeyDown(const fw::Key& key) override;
 
-  bool LabelA_KeyDown(const fw::Key& key);
-  void LabelSpellingQuill_MouseDown();
   void XTimer_Action();
   void LabelClick_MouseDown();
   void SpinTimer_Action();

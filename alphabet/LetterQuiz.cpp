@@ -333,11 +333,5 @@ void LetterQuiz<W>::LabelClick_MouseDown() {
   alpha::BackToMenu(PageTimer);
 }
 
-template <class W>
-void LetterQuiz<W>::LabelSpellingQuill_MouseDown() {
-  fw::Sound::Play("Click");
-  fw::Application::Quit();
-}
-
 template class LetterQuiz<AlphaAnimals>;
 template class LetterQuiz<AlphaFood>;

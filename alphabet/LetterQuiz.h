@@ -29,9 +29,7 @@ class LetterQuiz : public fw::WindowOf<W> {
   bool Event_KeyDown(const fw::Key& key) override;
 
   void StartTimer_Action();
-  bool LabelA_KeyDown(const fw::Key&) { return false; }
   void ImageKey_MouseDown();
-  void LabelSpellingQuill_MouseDown();
   void NextTimer_Action();
   void CorrectTimer_Action();
   void LabelClick_MouseDown();
