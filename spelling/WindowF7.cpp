@@ -93,6 +93,11 @@ bool WindowF7::switchMode(int mode) {
   fw::Sound::Play("Chimes");
   db->Close();
   F7Module.ScreenStatus = mode;
+  // The small window is sized first and then placed from that size.
+  if (mode == 1) {
+    SetWidth(800);
+    SetHeight(600);
+  }
   PlaceWindow(this, mode, Placement::Quill);
   update();
   return true;
