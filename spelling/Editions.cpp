@@ -9,6 +9,7 @@ const QuillEdition& Fourth() {
     q.gradeWord = "Fourth";
     q.gradeLevel = "Fourth grade";
     q.version = "v 4.50";
+    q.printTitle = "3 Quill Vocabulary";
     q.wordsPerWeek = 20;
     // Stored order, not alphabetical throughout: the activities ask the words in this order.
     q.weeks = {

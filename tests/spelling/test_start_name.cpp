@@ -86,6 +86,16 @@ TEST_F(StartTest, AMissingDatabaseIsReportedAndTheNameWindowStillOpens) {
   EXPECT_FALSE(QFile::exists(File("OVDB7.rsd"))) << "never created by opening it";
 }
 
+TEST_F(StartTest, AMissingSettingsRowKeepsTheStartValues) {
+  ASSERT_TRUE(ExecSql(File("OVDB7.rsd"), "DELETE FROM OVK"));
+  StartWindow::Show();
+  EXPECT_TRUE(Messages().isEmpty());
+  EXPECT_EQ(F7Module.ScreenStatus, 2);
+  EXPECT_EQ(F7Module.FourQuillRT, 0);
+  ASSERT_NE(NameWindow::Current(), nullptr);
+  EXPECT_EQ(NameWindow::Current()->Width(), 1024);
+}
+
 namespace {
 class NameTest : public QuillTest {
  protected:
