@@ -1,18 +1,13 @@
 #include "QuillProgram.h"
 
 #include "common/F7Module.h"
+#include "common/Maker.h"
 #include "common/MenuBars.h"
 #include "common/ScoreWindow.h"
 #include "spelling/MenuWindow.h"
 #include "spelling/NameWindow.h"
 #include "spelling/QuillModule.h"
 
-#ifndef SUITE_MAKER_EMAIL
-#define SUITE_MAKER_EMAIL "help@orvanta.example"
-#endif
-#ifndef SUITE_MAKER_URL
-#define SUITE_MAKER_URL "www.orvanta.example"
-#endif
 
 void QuillProgramStart(const QuillEdition& edition) {
   QuillModuleInit(edition);
@@ -20,7 +15,7 @@ void QuillProgramStart(const QuillEdition& edition) {
   // The spelling programs start with the maker as the seller and no runs counted; the
   // start window replaces these from the seller file and the settings row.
   F7Module.RName = "Orvanta";
-  F7Module.Email = SUITE_MAKER_EMAIL;
+  F7Module.Email = SUITE_CONTACT_EMAIL;
   F7Module.URL = SUITE_MAKER_URL;
   F7Module.NumbrookRT = 0;
   F7Module.ThreeQuillRT = 0;
