@@ -1,5 +1,7 @@
 // The start window (seller file, settings row, placement, hand-over) and the name window.
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 
 #include "QuillTest.h"
 #include "spelling/NameWindow.h"
@@ -119,6 +121,17 @@ TEST_F(NameTest, LooksAsDesigned) {
   }
   EXPECT_EQ(n->Control<fw::Canvas>("Bee4")->Left(), 530);
   EXPECT_EQ(n->Control<fw::Canvas>("Bee5"), nullptr);
+  // The print menu bar: File, Edit and the week items, which print nothing themselves.
+  ASSERT_NE(n->MenuBarWidget(), nullptr);
+  QStringList menus;
+  for (QAction* a : n->MenuBarWidget()->actions()) menus << a->text();
+  EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "Print List"}));
+  QMenu* print = n->MenuBarWidget()->actions().last()->menu();
+  ASSERT_NE(print, nullptr);
+  EXPECT_EQ(print->actions().size(), 10);
+  print->actions().at(1)->trigger();
+  EXPECT_EQ(fw::testing::PrintDialogsOpened(), 0);
+  EXPECT_FALSE(fw::Application::QuitRequested());
 }
 
 TEST_F(NameTest, PromptsAfter900MsAndTheNextKeyStopsIt) {
