@@ -21,8 +21,7 @@ void QuillProgramStart(const QuillEdition& edition) {
   F7Module.ThreeQuillRT = 0;
   F7Module.FourQuillRT = 0;
 
-  // The second- and third-grade editions carry the plain File and Edit bar.
-  fw::Application::SetMenuBar(edition.wordsPerWeek == 20 ? MenuBarPrint() : MenuBar1());
+  fw::Application::SetMenuBar(edition.printMenuBar ? MenuBarPrint() : MenuBar1());
 
   scores::Setup s = scores::SpellingLayout(edition.program, edition.gradeLevel, edition.scoreBees);
   s.studentName = &QuillModule.StudentName;

@@ -31,6 +31,14 @@ class PrintTest : public QuillTest {
       if (!l.trimmed().isEmpty()) lines << l.trimmed().simplified();
     return lines;
   }
+  int PdfPages(const QString& pdf) {
+    QProcess p;
+    p.start(QStandardPaths::findExecutable("pdfinfo"), {pdf});
+    p.waitForFinished(20000);
+    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+      if (l.startsWith("Pages:")) return l.mid(6).trimmed().toInt();
+    return -1;
+  }
   // A pixel of the canvas's drawing.
   QColor CanvasPixel(PrintWindow* p, int x, int y) {
     return p->Canvas->BackdropPicture().Image().pixelColor(x, y);
@@ -67,6 +75,7 @@ TEST_F(PrintTest, PrintsOnePageWithEveryWordAndItsDefinition) {
   EXPECT_TRUE(text[8].startsWith("8. lb. - short for pound")) << text[8].toStdString();
   EXPECT_TRUE(text[20].startsWith("20. Wed. - short for Wednesday")) << text[20].toStdString();
   EXPECT_EQ(Sounds(), QStringList{"Click"}) << "printing plays no click";
+  EXPECT_EQ(PdfPages(pdf), 1);
 }
 
 TEST_F(PrintTest, LineNumbersAreFourCharactersAndBuiltInDefinitionsNeedNoDatabase) {
