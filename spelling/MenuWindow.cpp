@@ -111,11 +111,13 @@ bool MenuWindow::Event_KeyDown(const fw::Key& key) {
   if (Keyboard::AsyncKeyDown(K::Return) || Keyboard::AsyncKeyDown(K::KeypadEnter)) {
     PushWeekButton();
   } else if (Keyboard::AsyncKeyDown(K::P) || Keyboard::AsyncKeyDown(K::L)) {
+    fw::Sound::Stop("Bumblebee");  // every key ends the buzz
     fw::Sound::Play("Click");
     PrintWindow::Show();
     Close();
     return false;  // the menu is gone: nothing more of this key press
   } else if (Keyboard::AsyncKeyDown(K::F7)) {
+    fw::Sound::Stop("Bumblebee");
     fw::Sound::Play("Click");
     WindowF7::Show();
     EndTimer->SetMode(fw::Timer::Single);

@@ -211,7 +211,7 @@ TEST_F(MenuTest, PrintKeyOpensThePrintWindowAndEndsTheKeyPress) {
   EXPECT_EQ(MenuWindow::Current(), nullptr);
   ASSERT_NE(PrintWindow::Current(), nullptr);
   EXPECT_EQ(Sounds(), QStringList{"Click"});
-  EXPECT_TRUE(SoundEvents("stop").isEmpty()) << "no list refresh after the menu closed";
+  EXPECT_EQ(SoundEvents("stop"), QStringList{"Bumblebee"}) << "the buzz ends with the menu";
   // Back from the print window: a new menu, and the digit typed before P has lapsed.
   PrintWindow::Current()->PushMenu->Push();
   MenuWindow* again = MenuWindow::Current();
