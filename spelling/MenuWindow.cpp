@@ -132,16 +132,16 @@ bool MenuWindow::Event_KeyDown(const fw::Key& key) {
     const int d = t[0].unicode() - '0';
     if (m.OneKey == 0) {
       if (d != 0) {
-        loadTypedWeek(d);
+        QuillModule.LoadWeek(d);
         if (d <= 3) {
           m.OneKey = d;
           Timer12->SetMode(fw::Timer::Single);
         }
       }
     } else if (m.OneKey == 1 || m.OneKey == 2) {
-      loadTypedWeek(10 * m.OneKey + d);
+      QuillModule.LoadWeek(10 * m.OneKey + d);
     } else if (m.OneKey == 3 && d == 0) {
-      loadTypedWeek(30);
+      QuillModule.LoadWeek(30);
     }
   }
 
@@ -168,8 +168,6 @@ bool MenuWindow::Event_KeyDown(const fw::Key& key) {
   ShowMenuList();
   return false;
 }
-
-void MenuWindow::loadTypedWeek(int week) { QuillModule.LoadWeek(week); }
 
 void MenuWindow::ShowMenuList() {
   fw::Sound::Stop("Bumblebee");
