@@ -172,20 +172,18 @@ TEST_F(MenuTest, StepsWrapAtBothEnds) {
   EXPECT_EQ(QuillModule.WeekNumber, 30);
 }
 
-TEST_F(MenuTest, BelowTheStartStateNothingIsListedAndReturnDoesNothing) {
+TEST_F(MenuTest, InTheStartStateAKeyListsNothingAndAStepGoesToEitherEnd) {
   MenuWindow* m = Started();
   fw::testing::Hover(m->Push[6]);
-  Advance(10);
   QuillModule.WeekNumber = 0;
-  Type(m, "-");
-  EXPECT_EQ(QuillModule.WeekNumber, -1);
-  EXPECT_EQ(m->TextWeek->Text(), "");
+  Type(m, "0");
+  EXPECT_EQ(m->TextWeek->Text(), "") << "no week selected: nothing listed";
   EXPECT_EQ(Listed(m), QStringList(20, ""));
-  fw::testing::PressKey(m, K::Return, "\r");
-  EXPECT_EQ(NameWindow::Current(), nullptr);
-  EXPECT_TRUE(m->Visible());
-  Type(m, "+");
-  Type(m, "+");
+  Type(m, "-");
+  EXPECT_EQ(QuillModule.WeekNumber, 30);
+  EXPECT_EQ(Listed(m), Week(30));
+  QuillModule.WeekNumber = 0;
+  fw::testing::PressKey(m, K::Right);
   EXPECT_EQ(QuillModule.WeekNumber, 1);
 }
 
