@@ -257,6 +257,21 @@ TEST_F(MenuTest, AWordLabelSaysItsOwnWord) {
   EXPECT_EQ(Sounds(), QStringList{"bytes:Id"});
 }
 
+TEST_F(MenuTest, AWordIsSaidRightAfterTheScoreWindow) {
+  QuillHooks::ShowVocabWindow = [] {};
+  MenuWindow* m = Started();
+  fw::testing::Hover(m->Push[2]);
+  m->Push[2]->Push();
+  QuillModule.StudentScore = 0;
+  scores::ScoreWindow::Show()->Control<fw::PushButton>("PushButton1")->Push();
+  ASSERT_TRUE(QuillModule.db);
+  EXPECT_TRUE(QuillModule.db->Path().endsWith("SpellingScores.rsd"));
+  EXPECT_TRUE(m->Visible());
+  ClearSounds();
+  fw::testing::Click(m->Text[1]);
+  EXPECT_EQ(Sounds(), QStringList{"bytes:agree"});
+}
+
 TEST_F(MenuTest, AnEmptyLabelClicksAndAMissingDatabaseIsReported) {
   MenuWindow* m = Started();
   fw::testing::Click(m->Text[3]);
