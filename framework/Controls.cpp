@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 #include "Window.h"
 
@@ -140,6 +141,16 @@ PushButton::PushButton(QWidget* parent) : QPushButton(parent), ControlBase(this)
 void PushButton::Push() {
   if (!isEnabled() || isHidden()) return;
   if (Action) Action();
+}
+
+void PushButton::enterEvent(QEnterEvent* e) {
+  QPushButton::enterEvent(e);
+  if (MouseEnter) MouseEnter();
+}
+
+void PushButton::leaveEvent(QEvent* e) {
+  QPushButton::leaveEvent(e);
+  if (MouseExit) MouseExit();
 }
 
 // ---- RadioButton
@@ -291,6 +302,14 @@ void ListBox::SetListIndex(int row) {
     return;
   }
   selectRow(row);
+}
+
+int ListBox::ScrollPosition() const { return verticalScrollBar()->value(); }
+
+void ListBox::SetScrollPosition(int row) {
+  // Rows scroll one at a time, so the scroll bar's value is the first visible row.
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  verticalScrollBar()->setValue(std::max(0, row));
 }
 
 // ---- Line

@@ -120,6 +120,13 @@ class PushButton : public QPushButton, public ControlBase {
   // Pushing from code runs the action as a click does; nothing while disabled or hidden.
   void Push();
   std::function<void()> Action;
+  // The pointer entering and leaving the button.
+  std::function<void()> MouseEnter;
+  std::function<void()> MouseExit;
+
+ protected:
+  void enterEvent(QEnterEvent*) override;
+  void leaveEvent(QEvent*) override;
 };
 
 class RadioButton : public QRadioButton, public ControlBase {
@@ -172,6 +179,9 @@ class ListBox : public QTableWidget, public ControlBase {
   int ListIndex() const;
   void SetListIndex(int row);
   int LastIndex() const { return rowCount() - 1; }
+  // The row shown at the top of the list (scrolled as far as the rows allow).
+  int ScrollPosition() const;
+  void SetScrollPosition(int row);
   std::function<void()> Change;
   std::function<void(int, int)> CellClick;
   std::function<void(int, int)> CellGotFocus;

@@ -80,7 +80,7 @@ static void recipeSpeak(const Line &line, const QString &wav, const QString &wor
 
 // ---------------------------------------------------------------------------------------------
 // effect: a synthesized effect. The effect's name is the first bare argument.
-//   click | softclick | chimes | tada | pop | oops | ding | buzz | fanfare | swoosh
+//   click | softclick | chimes | tada | pop | oops | ding | buzz | fanfare | bumblebee | swoosh
 //   peak=<dB>           override the effect's peak level
 //   rate=22050|44100    output sample rate (default 44100)
 
@@ -243,6 +243,17 @@ static void effectFanfare(Synth &s)
     s.add(horn(2.0, C5 / 2, 1.1, 0.7));
 }
 
+static void effectBumblebee(Synth &s)
+{
+    // a bee buzzing past: a reedy drone whose pitch swoops up and down, with a fast flutter
+    const double swoops[][3] = {{0, 220, 300}, {0.55, 300, 240}, {1.1, 240, 330}, {1.65, 330, 260}, {2.2, 260, 200}};
+    for (const auto &w : swoops)
+        s.add({w[0], 0.6, {QStringLiteral("sawtooth"), num(w[1]) + QStringLiteral(":") + num(w[2])},
+               {QStringLiteral("lowpass"), QStringLiteral("1800"), QStringLiteral("tremolo"), QStringLiteral("32"),
+                QStringLiteral("55"), QStringLiteral("fade"), QStringLiteral("q"), QStringLiteral("0.08"),
+                QStringLiteral("0.6"), QStringLiteral("0.08")}});
+}
+
 struct Effect {
     void (*make)(Synth &);
     double peakDb;
@@ -257,6 +268,7 @@ static void recipeEffect(const Line &line, const QString &wav, const QString &wo
         {QStringLiteral("ding"), {effectDing, -3}},     {QStringLiteral("buzz"), {effectBuzz, -7}},
         {QStringLiteral("swoosh"), {effectSwoosh, -6}},
         {QStringLiteral("fanfare"), {effectFanfare, -3}},
+        {QStringLiteral("bumblebee"), {effectBumblebee, -6}},
     };
     const QString name = line.arg(QStringLiteral("effect"), line.positional.value(0)).toLower();
     const auto it = effects.find(name);
