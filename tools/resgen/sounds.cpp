@@ -288,19 +288,19 @@ static void recipeEffect(const Line &line, const QString &wav, const QString &wo
 //   length=<seconds>    required: how long the note lasts (0.15..4); speech is stretched to fit
 //   bell=0|1            the bell under the voice (default 1)
 //   rate=22050|44100    output sample rate (default 22050); peak=<dB> (default -1)
-static double noteFrequency(const QString &spec)
+static double noteFrequency(const QString &noteText)
 {
     bool isNumber = false;
-    const double hz = spec.toDouble(&isNumber);
+    const double hz = noteText.toDouble(&isNumber);
     if (isNumber) {
         if (hz < 80 || hz > 1000)
-            throw LineError{QStringLiteral("note=%1 Hz is out of range 80..1000").arg(spec)};
+            throw LineError{QStringLiteral("note=%1 Hz is out of range 80..1000").arg(noteText)};
         return hz;
     }
     static const QRegularExpression re(QStringLiteral("^([A-Ga-g])([#b]?)([2-6])$"));
-    const auto m = re.match(spec.trimmed());
+    const auto m = re.match(noteText.trimmed());
     if (!m.hasMatch())
-        throw LineError{QStringLiteral("note=%1: use a name like C4, F#4, Bb3 or a frequency in Hz").arg(spec)};
+        throw LineError{QStringLiteral("note=%1: use a name like C4, F#4, Bb3 or a frequency in Hz").arg(noteText)};
     static const QHash<QChar, int> semis{{QLatin1Char('C'), 0}, {QLatin1Char('D'), 2}, {QLatin1Char('E'), 4}, {QLatin1Char('F'), 5},
                                          {QLatin1Char('G'), 7}, {QLatin1Char('A'), 9}, {QLatin1Char('B'), 11}};
     int n = semis.value(m.captured(1).toUpper().at(0));
