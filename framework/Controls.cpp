@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -123,6 +124,20 @@ void Label::mousePressEvent(QMouseEvent* e) {
     e->accept();
     return;
   }
+  // Taking the press is what lets the release reach this label.
+  if (MouseUp) {
+    e->accept();
+    return;
+  }
+  e->ignore();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+  if (MouseUp) {
+    MouseUp(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+    e->accept();
+    return;
+  }
   e->ignore();
 }
 
@@ -211,6 +226,7 @@ ListBox::ListBox(QWidget* parent, int columns) : QTableWidget(0, columns, parent
   horizontalHeader()->setStretchLastSection(false);
   setWordWrap(false);
   verticalHeader()->setDefaultSectionSize(20);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
     if (!filling_ && Change) Change();
   });
@@ -264,6 +280,21 @@ void ListBox::AddRow(const QStringList& cells) {
   filling_ = false;
 }
 
+void ListBox::AddRows(const QList<QStringList>& rows) {
+  if (rows.isEmpty()) return;
+  filling_ = true;
+  setUpdatesEnabled(false);
+  int r = rowCount();
+  setRowCount(r + static_cast<int>(rows.size()));
+  for (const QStringList& cells : rows) {
+    for (int c = 0; c < cells.size() && c < columnCount(); ++c)
+      setItem(r, c, new QTableWidgetItem(cells[c]));
+    ++r;
+  }
+  setUpdatesEnabled(true);
+  filling_ = false;
+}
+
 void ListBox::DeleteAllRows() {
   filling_ = true;
   setRowCount(0);
@@ -291,6 +322,23 @@ void ListBox::SetListIndex(int row) {
     return;
   }
   selectRow(row);
+}
+
+void ListBox::SetSelected(int row) {
+  if (row < 0 || row >= rowCount()) return;
+  selectRow(row);
+}
+
+int ListBox::ScrollPosition() const { return verticalScrollBar()->value(); }
+
+void ListBox::SetScrollPosition(int row) {
+  // Rows scroll one at a time, so the scroll bar's value is the first visible row.
+  verticalScrollBar()->setValue(std::max(0, row));
+}
+
+void ListBox::Refresh() {
+  viewport()->update();
+  viewport()->repaint();
 }
 
 // ---- Line

@@ -1,0 +1,1 @@
+#include "tests/races/RaceTest.h"
