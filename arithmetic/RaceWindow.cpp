@@ -186,15 +186,15 @@ void RaceWindow::StartTimer_Action() {
 
 void RaceWindow::NextTimer_Action() {
   fw::Sound::Play("Click");
-  Answer()->SetTextColor(kBlack);
-  Answer()->SetText("");
+  AnswerLabel()->SetTextColor(kBlack);
+  AnswerLabel()->SetText("");
   LabelHint->SetVisible(false);
   if (rules_.posingBlackensNameScore) {
     LabelName->SetTextColor(kBlack);
     LabelScore->SetTextColor(kBlack);
   }
   rules_.draw(LabelN2->Text());
-  Top()->SetText(Num(TopValue(rules_)));
+  TopLabel()->SetText(Num(TopValue(rules_)));
   LabelN2->SetText(Num(MathModule.N2));
   LabelX->SetLeft(LabelN2->Text().size() == 1 ? rules_.xNarrow : rules_.xWide);
   for (fw::Label* l : {LabelN1, LabelN2, LabelN3, LabelX}) l->SetVisible(true);
@@ -214,8 +214,8 @@ void RaceWindow::TimeTimer_Action() {
 
 void RaceWindow::OopsTimer_Action() {
   SetBackColor(kPauseOver);
-  Answer()->SetTextColor(kBlack);
-  Answer()->SetText("");
+  AnswerLabel()->SetTextColor(kBlack);
+  AnswerLabel()->SetText("");
   MathModule.KBoard = 1;
 }
 
@@ -269,7 +269,7 @@ bool RaceWindow::Event_KeyDown(const fw::Key& key) {
   using fw::Keyboard;
   namespace K = fw::Keys;
   fw::Sound::Play("Click");
-  if (!rules_.spaceAfterJudging && Keyboard::AsyncKeyDown(K::Space)) Answer()->SetText("");
+  if (!rules_.spaceAfterJudging && Keyboard::AsyncKeyDown(K::Space)) AnswerLabel()->SetText("");
   if (MathModule.KBoard == 1 && !ended_) {
     TypedCharacter(key.ch());
     Judge();
@@ -278,7 +278,7 @@ bool RaceWindow::Event_KeyDown(const fw::Key& key) {
   if (Keyboard::AsyncKeyDown(K::Escape)) EndRace(rules_.escape);
   if (rules_.spaceAfterJudging && Keyboard::AsyncKeyDown(K::Space)) {
     fw::Sound::Play("Click");
-    Answer()->SetText("");
+    AnswerLabel()->SetText("");
   }
   if (MathModule.StudentScore == 0 && !ended_) LevelKeys();
   return false;
@@ -286,7 +286,7 @@ bool RaceWindow::Event_KeyDown(const fw::Key& key) {
 
 void RaceWindow::TypedCharacter(QChar c) {
   const QChar lower = c.toLower();
-  fw::Label* answer = Answer();
+  fw::Label* answer = AnswerLabel();
   if (lower == 'h') {
     LabelHint->SetText(rules_.worked());
     LabelHint->SetVisible(true);
@@ -306,7 +306,7 @@ void RaceWindow::TypedCharacter(QChar c) {
 }
 
 void RaceWindow::Judge() {
-  fw::Label* answer = Answer();
+  fw::Label* answer = AnswerLabel();
   // Only digits ever reach the field, and never more than the answer has; empty reads as 0.
   MathModule.Answer = answer->Text().isEmpty() ? 0 : answer->Text().toInt();
   const int expected = AnswerValue(rules_);

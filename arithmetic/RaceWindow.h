@@ -149,8 +149,8 @@ class RaceWindow : public fw::Window {
   fw::Label* LabelBig;
 
   // The labels by role.
-  fw::Label* Top() const { return rules_.topIsN3 ? LabelN3 : LabelN1; }
-  fw::Label* Answer() const { return rules_.topIsN3 ? LabelN1 : LabelN3; }
+  fw::Label* TopLabel() const { return rules_.topIsN3 ? LabelN3 : LabelN1; }
+  fw::Label* AnswerLabel() const { return rules_.topIsN3 ? LabelN1 : LabelN3; }
 
  private:
   static int TopValue(const races::RaceRules& r) { return r.topIsN3 ? MathModule.N3 : MathModule.N1; }

@@ -134,6 +134,8 @@ ScoreWindow::ScoreWindow() : WindowOf([] {
   ListBoxScores->SetColumnWidths("200, 200");
   ListBoxScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ListBoxScores->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Keys belong to the window (Return plays again); the list is read and clicked, not typed in.
+  ListBoxScores->setFocusPolicy(Qt::NoFocus);
 
   auto place = [&](int k, int top, QColor color) {
     TextName[k] = label(qPrintable(QString("TextName%1").arg(k)), 470, top, 205, 25,
@@ -187,6 +189,17 @@ ScoreWindow::ScoreWindow() : WindowOf([] {
 
 // ---- Opening ----------------------------------------------------------------------------
 
+bool ScoreWindow::OpenDb() {
+  // A database that could not be opened is reported once per window, not at every step.
+  if (dbFailed_) {
+    MathModule.db.reset();
+    return false;
+  }
+  if (F7Module.OpenOVDB7()) return true;
+  dbFailed_ = true;
+  return false;
+}
+
 void ScoreWindow::Event_Open() {
   PlaceWindow(this, F7Module.ScreenStatus, Placement::Numbrook);
   MathModule.d = fw::Date::Now();
@@ -238,7 +251,7 @@ void ScoreWindow::CountRun() {
   // The raised count stays in memory even when it cannot be stored.
   F7Module.NumbrookRT += 1;
   MathModule.NextIDX = 1;
-  if (!F7Module.OpenOVDB7()) {
+  if (!OpenDb()) {
     MathModule.CloseDb();
     return;
   }
@@ -270,7 +283,7 @@ int ScoreWindow::Page() const { return race_.page != 0 ? race_.page : MathModule
 
 void ScoreWindow::StartTimer_Action() {
   // The all-time best, before this race is stored.
-  if (F7Module.OpenOVDB7()) {
+  if (OpenDb()) {
     if (auto rs = Db()->SQLSelect("SELECT MAX(StudentScore) AS Best FROM Scores");
         rs && rs->RecordCount() == 1 && !rs->Column("Best").IsNull())
       F7Module.NumberOneScore = rs->Column("Best").IntegerValue();
@@ -414,7 +427,7 @@ bool ScoreWindow::Store() {
   const QString activity = ActivityName(Page());
   // A code with no activity has no row to build.
   if (activity.isEmpty()) return false;
-  if (!F7Module.OpenOVDB7()) {
+  if (!OpenDb()) {
     fw::MsgBox("Cound not connect to database...");
     MathModule.CloseDb();
     return false;
@@ -446,7 +459,7 @@ void ScoreWindow::StudentQuery() {
   const QString activity = ActivityName(Page());
   const QString scoreText = QString::number(race_.score);
   std::unique_ptr<fw::RecordSet> rs;
-  if (!activity.isEmpty() && F7Module.OpenOVDB7()) {
+  if (!activity.isEmpty() && OpenDb()) {
     // Names match whatever the case of their letters. For a plain-ASCII student name the
     // engine narrows the rows (its NOCASE folds ASCII only, so names with other letters are
     // passed on too); every row passed on is compared here with Unicode case folding.

@@ -86,6 +86,7 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
   int Toggle1 = 0;
 
  private:
+  bool OpenDb();
   void CountRun();
   bool Store();
   int Page() const;
@@ -94,6 +95,7 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
 
   Race race_;
   bool stored_ = false;
+  bool dbFailed_ = false;
 };
 
 // The stored activity name of an activity code ("Addition" for 1 ...); empty for a code

@@ -332,6 +332,9 @@ void ListBox::SetSelected(int row) {
 int ListBox::ScrollPosition() const { return verticalScrollBar()->value(); }
 
 void ListBox::SetScrollPosition(int row) {
+  // Rows just added are laid out first, so that the scroll range knows them.
+  executeDelayedItemsLayout();
+  updateGeometries();
   // Rows scroll one at a time, so the scroll bar's value is the first visible row.
   verticalScrollBar()->setValue(std::max(0, row));
 }
