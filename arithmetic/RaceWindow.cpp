@@ -118,6 +118,14 @@ fw::Label* RaceWindow::MakeLabel(const char* name, const races::LabelSpec& s) {
   l->SetFont({kFont, s.size, s.bold});
   l->SetTextColor(kBlack);
   l->SetAlignment(s.align);
+  // Text taller than its box (the numbers, the hint, the big sign) is centred in height, so
+  // that its glyphs show whole rather than cut at the bottom.
+  if (s.size > s.height) {
+    const Qt::Alignment h = s.align == fw::Align::Right    ? Qt::AlignRight
+                            : s.align == fw::Align::Center ? Qt::AlignHCenter
+                                                           : Qt::AlignLeft;
+    l->setAlignment(h | Qt::AlignVCenter);
+  }
   return l;
 }
 
