@@ -460,9 +460,9 @@ void ScoreWindow::StudentQuery() {
   const QString scoreText = QString::number(race_.score);
   std::unique_ptr<fw::RecordSet> rs;
   if (!activity.isEmpty() && OpenDb()) {
-    // Names match whatever the case of their letters. For a plain-ASCII student name the
-    // engine narrows the rows (its NOCASE folds ASCII only, so names with other letters are
-    // passed on too); every row passed on is compared here with Unicode case folding.
+    // Names match whatever the case of their letters. A plain-ASCII name is matched by the
+    // engine (its NOCASE folds ASCII letters, and the activity index serves it); a name with
+    // other letters is compared here, row by row, with Unicode case folding.
     bool ascii = true;
     for (QChar c : race_.student) ascii = ascii && c.unicode() < 128;
     QString sql =
@@ -470,10 +470,11 @@ void ScoreWindow::StudentQuery() {
         "ScoreDate > '2013-01-01'";
     QVariantList params{activity};
     if (ascii) {
-      sql += " AND (StudentName = ? COLLATE NOCASE OR StudentName GLOB '*[^ -~]*')";
+      sql += " AND StudentName = ? COLLATE NOCASE";
       params << race_.student;
     }
-    sql += " ORDER BY StudentScore DESC";
+    // "+" keeps the engine on the activity index rather than walking every score in order.
+    sql += " ORDER BY +StudentScore DESC";
     rs = Db()->SQLSelect(sql, params);
   }
   ListBoxScores->SetColumnCount(3);
