@@ -1,5 +1,5 @@
 #pragma once
-// Design pieces that the intro, the name window and both menus share: the staircase of
+// Design elements that the intro, the name window and both menus share: the staircase of
 // menu buttons, the four operator signs and the logo, at the same places in every window.
 #include <QString>
 #include <vector>

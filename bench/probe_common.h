@@ -10,7 +10,7 @@
 class FirstPaintProbe : public QObject {
  public:
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow() && !done_) {
+    if (e->type() == QEvent::Paint && o->isWidgetType() && !done_) {
       done_ = true;
       // Report after this paint has been handled.
       QMetaObject::invokeMethod(qApp, [] {

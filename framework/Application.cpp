@@ -37,7 +37,7 @@ class KeyStateFilter : public QObject {
         Keyboard::ClearAll();
         break;
       case QEvent::Paint:
-        if (!painted_ && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+        if (!painted_ && o->isWidgetType()) {
           painted_ = true;
           QMetaObject::invokeMethod(qApp, [] { Sound::FirstWindowPainted(); }, Qt::QueuedConnection);
         }

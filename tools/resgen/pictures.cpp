@@ -263,7 +263,7 @@ static void recipeEmoji(const Line &line, QImage &image)
 //   radius=<px>             corner radius
 //   fg=<colour>             title colour (default white); subfg=<colour> subtitle colour (default fg)
 //   outline=<colour>        text outline colour (default #1a1a1a; "none" for no outline)
-//   emoji=<seq> [<seq>...]  decoration; emojiside=left|right|both (default: left; banner both)
+//   emoji=<seq> [<seq>...]  decoration; emojiside=left|right|both|top (default: left; banner both)
 //   emojibg=<colour>        a disc behind each emoji (e.g. white) so it stands out from the fill
 //   emojiscale=<fraction>   emoji box height as a fraction of the inner height (default 1.0)
 //   gloss=0|1               a light sheen over the top half (default 1)
@@ -324,8 +324,9 @@ static void drawPanel(const Line &line, QImage &image, const PanelDefaults &d)
     // emoji decoration
     const QStringList emo = line.has(QStringLiteral("emoji")) ? emojiList(line.arg(QStringLiteral("emoji"))) : QStringList();
     const QString side = line.arg(QStringLiteral("emojiside"), d.emojiSide).toLower();
-    if (side != QLatin1String("left") && side != QLatin1String("right") && side != QLatin1String("both"))
-        throw LineError{QStringLiteral("emojiside=%1: use left, right or both").arg(side)};
+    if (side != QLatin1String("left") && side != QLatin1String("right") && side != QLatin1String("both") &&
+        side != QLatin1String("top"))
+        throw LineError{QStringLiteral("emojiside=%1: use left, right, both or top").arg(side)};
     const double es = inner.height() * line.number_(QStringLiteral("emojiscale"), 1.0);
     const QString emojiBg = line.arg(QStringLiteral("emojibg"));
     auto drawEmojiAt = [&](const QString &seq, const QRectF &box) {
@@ -338,7 +339,17 @@ static void drawPanel(const Line &line, QImage &image, const PanelDefaults &d)
             drawFitted(p, renderEmoji(seq), box);
         }
     };
-    if (!emo.isEmpty()) {
+    if (!emo.isEmpty() && side == QLatin1String("top")) {
+        // A row of emoji centred above the text (tall pictures such as award tiles).
+        const double gap = pad * 0.5;
+        const double rowWidth = emo.size() * es + (emo.size() - 1) * gap;
+        double x = inner.center().x() - rowWidth / 2;
+        for (const QString &s : emo) {
+            drawEmojiAt(s, QRectF(x, inner.top(), es, es));
+            x += es + gap;
+        }
+        inner.setTop(inner.top() + es + gap);
+    } else if (!emo.isEmpty()) {
         const double gap = pad * 0.8;
         QStringList left, right;
         if (side == QLatin1String("left"))
