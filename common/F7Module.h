@@ -22,6 +22,7 @@ struct F7ModuleState {
   QString RName;
   QString Email;
   QString URL;
+  QString LongD;  // scratch: the long date of the score row being listed
   QStringList mArray;
   QString tempJpg;
   fw::Picture thumb;

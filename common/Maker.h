@@ -16,3 +16,16 @@
 #ifndef SUITE_TECH_SUPPORT
 #define SUITE_TECH_SUPPORT "Tech support: call 1-800-555-0142"
 #endif
+
+// The author's name, as the spelling control panel credits the suite to its creator.
+#ifndef SUITE_AUTHOR_NAME
+#define SUITE_AUTHOR_NAME "Dana Whitfield"
+#endif
+
+// The maker's web site, and the support phone number the spelling control panel shows.
+#ifndef SUITE_MAKER_URL
+#define SUITE_MAKER_URL "www.orvanta.example"
+#endif
+#ifndef SUITE_SUPPORT_PHONE
+#define SUITE_SUPPORT_PHONE "1-800-555-0142"
+#endif

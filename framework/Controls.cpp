@@ -157,6 +157,16 @@ void PushButton::Push() {
   if (Action) Action();
 }
 
+void PushButton::enterEvent(QEnterEvent* e) {
+  QPushButton::enterEvent(e);
+  if (MouseEnter) MouseEnter();
+}
+
+void PushButton::leaveEvent(QEvent* e) {
+  QPushButton::leaveEvent(e);
+  if (MouseExit) MouseExit();
+}
+
 // ---- RadioButton
 
 RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent), ControlBase(this) {
@@ -336,6 +346,7 @@ void ListBox::SetScrollPosition(int row) {
   executeDelayedItemsLayout();
   updateGeometries();
   // Rows scroll one at a time, so the scroll bar's value is the first visible row.
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   verticalScrollBar()->setValue(std::max(0, row));
 }
 

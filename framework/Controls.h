@@ -122,6 +122,13 @@ class PushButton : public QPushButton, public ControlBase {
   // Pushing from code runs the action as a click does; nothing while disabled or hidden.
   void Push();
   std::function<void()> Action;
+  // The pointer entering and leaving the button.
+  std::function<void()> MouseEnter;
+  std::function<void()> MouseExit;
+
+ protected:
+  void enterEvent(QEnterEvent*) override;
+  void leaveEvent(QEvent*) override;
 };
 
 class RadioButton : public QRadioButton, public ControlBase {
@@ -178,7 +185,7 @@ class ListBox : public QTableWidget, public ControlBase {
   int LastIndex() const { return rowCount() - 1; }
   // Selects the row, replacing the earlier selection (single selection).
   void SetSelected(int row);
-  // First visible row; setting it scrolls the list (as far as its rows allow).
+  // The row shown at the top of the list (scrolled as far as the rows allow).
   int ScrollPosition() const;
   void SetScrollPosition(int row);
   // Redraws at once, erasing the background first.

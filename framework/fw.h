@@ -5,6 +5,7 @@
 #include "Database.h"
 #include "Keyboard.h"
 #include "Picture.h"
+#include "Printing.h"
 #include "Sound.h"
 #include "System.h"
 #include "Window.h"

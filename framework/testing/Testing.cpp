@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <deque>
@@ -25,6 +26,8 @@ struct State {
   bool nowSet = false;
   QDateTime now;
   std::deque<int> scripted;
+  QString pdf;
+  int printDialogs = 0;
 };
 State& st() {
   static State s;
@@ -51,6 +54,8 @@ void Reset() {
   s.screen = false;
   s.nowSet = false;
   s.scripted.clear();
+  s.pdf.clear();
+  s.printDialogs = 0;
   Keyboard::ClearAll();
   UseVirtualClock(true);
 }
@@ -187,6 +192,23 @@ void ClickWindow(Window* w, int x, int y) {
   const QPoint local = target->mapFrom(w->Content(), QPoint(x, y));
   Click(target, local.x(), local.y());
 }
+
+void Hover(QWidget* control) {
+  if (!control) return;
+  const QPointF p(control->width() / 2.0, control->height() / 2.0);
+  QEnterEvent e(p, p, control->mapToGlobal(p));
+  QApplication::sendEvent(control, &e);
+}
+
+void Unhover(QWidget* control) {
+  if (!control) return;
+  QEvent e(QEvent::Leave);
+  QApplication::sendEvent(control, &e);
+}
+
+void PrintToPdf(const QString& path) { st().pdf = path; }
+QString PrintPdfPath() { return st().pdf; }
+int& PrintDialogsOpened() { return st().printDialogs; }
 
 ProgramsFolder::ProgramsFolder(const QStringList& copyFromSuite) {
   static int n = 0;

@@ -55,6 +55,16 @@ void TypeText(Window* w, const QString& text);
 void Click(QWidget* control, int x = -1, int y = -1);
 // Mouse press on the window's content area at x, y.
 void ClickWindow(Window* w, int x, int y);
+// The pointer entering a control (its pointer-enter handler runs) and leaving it.
+void Hover(QWidget* control);
+void Unhover(QWidget* control);
+
+// Printing in tests: the print dialog never shows. With a PDF path set, the dialog answers
+// "print" and the page goes into that PDF file; without one (the default) it answers
+// "cancel". PrintDialogsOpened counts the dialogs asked for since the last Reset.
+void PrintToPdf(const QString& path);
+QString PrintPdfPath();
+int& PrintDialogsOpened();
 
 // A temporary programs' folder; copies the named files of the built suite folder into it.
 class ProgramsFolder {

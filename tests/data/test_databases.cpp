@@ -134,7 +134,8 @@ TEST(SuiteDatabases, Ovdb7HasTablesIndexesAndSettingsRow)
         EXPECT_EQ(q.value(c).toInt(), 0) << c.toStdString();
     }
     EXPECT_EQ(d.count("Scores"), 0);
-    EXPECT_EQ(d.count("Sounds"), 0);
+    // The spelling words' recordings and definitions (their content: tests/spelling).
+    EXPECT_GT(d.count("Sounds"), 0);
 
     // The score window's listings and the sound lookup use indexes, not table scans.
     EXPECT_TRUE(d.plan("SELECT * FROM Scores ORDER BY StudentScore DESC").contains("INDEX"));

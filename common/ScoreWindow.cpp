@@ -1,0 +1,255 @@
+#include "ScoreWindow.h"
+
+#include "common/F7Module.h"
+
+namespace scores {
+
+namespace {
+
+const char* kCreateTable =
+    "create table scores(StudentName VarChar ,StudentScore Integer,ScoreDate Date, "
+    "GradeLevel VarChar, ModuleName VarChar)";
+
+fw::WindowDesign design(const Setup& s) {
+  fw::WindowDesign d;
+  d.title = s.title;
+  d.width = 800;
+  d.height = 600;
+  d.backColor = QColor(0, 0, 0);
+  return d;
+}
+
+QString longDateOf(const QString& stored) {
+  const QDateTime dt = QDateTime::fromString(stored, "yyyy-MM-dd HH:mm:ss");
+  if (dt.isValid()) return fw::Date(dt).LongDate();
+  const QDate day = QDate::fromString(stored.left(10), "yyyy-MM-dd");
+  return day.isValid() ? fw::Date(QDateTime(day, QTime(0, 0))).LongDate() : stored;
+}
+
+}  // namespace
+
+Setup& Installed() {
+  static Setup s;
+  return s;
+}
+
+void Install(const Setup& setup) { Installed() = setup; }
+
+Setup SpellingLayout(const QString& program, const QString& gradeLevel,
+                     const std::vector<int>& mascots) {
+  Setup s;
+  s.title = program + " Scores";
+  s.titleColor = QColor(244, 255, 2);
+  s.scoreLine = true;
+  s.listRect = QRect(20, 90, 725, 450);
+  s.mascotPicture = "Bee60";
+  s.mascotLefts = mascots;
+  s.buttons = {{"PushButton1", program + " Menu", QRect(28, 550, 435, 32), Setup::Does::Menu},
+               {"PushNew", "New Student", QRect(470, 550, 270, 32), Setup::Does::NewStudent}};
+  s.listSound = false;
+  s.placement = Placement::Quill;
+  s.fileName = "SpellingScores.rsd";
+  s.fileLabel = "SpellingScores";
+  s.gradeLevel = gradeLevel;
+  return s;
+}
+
+Setup PresidentsLayout() {
+  Setup s;
+  s.title = "Varnelby Scores";
+  s.titleColor = QColor(181, 181, 181);
+  s.scoreLine = false;
+  s.listRect = QRect(20, 85, 725, 460);
+  s.portraitPicture = "Thumb1";
+  s.portraitRect = QRect(290, 0, 90, 75);
+  s.buttons = {
+      {"PushMenu", "Presidential Menu", QRect(20, 552, 275, 32), Setup::Does::Menu},
+      {"PushNew", "New Student", QRect(305, 552, 275, 32), Setup::Does::NewStudent},
+      {"PushQuit", "Quit", QRect(590, 552, 155, 32), Setup::Does::Quit}};
+  s.listSound = true;
+  s.placement = Placement::VarnelbyScore;
+  s.fixedMode = 2;
+  s.fileName = "VarnelScores.rsd";
+  s.fileLabel = "VarnelScores";
+  s.gradeLevel = "Fifth grade";
+  return s;
+}
+
+ScoreWindow::ScoreWindow() : WindowOf(design(Installed())), s_(Installed()) {
+  LabelQuiz = AddLabel("LabelQuiz", 20, 20, 300, 36, s_.title);
+  LabelQuiz->SetFont({"Times", 36, false, false, true});
+  LabelQuiz->SetTextColor(s_.titleColor);
+  LabelQuiz->MouseDown = [this](int x, int y) { return LabelQuiz_MouseDown(x, y); };
+
+  if (s_.scoreLine) {
+    LabelScore = AddLabel("LabelScore", 20, 60, 300, 24);
+    LabelScore->SetFont({"Times New Roman", 22});
+    LabelScore->SetTextColor(QColor(237, 255, 2));
+  }
+
+  const QRect& lr = s_.listRect;
+  ListBoxScores = AddListBox("ListBoxScores", lr.x(), lr.y(), lr.width(), lr.height(), 5);
+  ListBoxScores->SetColumnWidths("180, 80, 180, 30, 250");
+  ListBoxScores->SetFont({"Times New Roman", 20});
+  ListBoxScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ListBoxScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+
+  for (size_t i = 0; i < s_.mascotLefts.size(); ++i) {
+    fw::Canvas* bee = AddCanvas(QString("Bee%1").arg(i + 1), s_.mascotLefts[i], 15, 60, 45);
+    bee->Backdrop(s_.mascotPicture);
+  }
+  if (!s_.portraitPicture.isEmpty()) {
+    const QRect& pr = s_.portraitRect;
+    AddCanvas("Varnel", pr.x(), pr.y(), pr.width(), pr.height())->Backdrop(s_.portraitPicture);
+  }
+
+  for (const Setup::Button& b : s_.buttons) {
+    fw::PushButton* p =
+        AddPushButton(b.name, b.rect.x(), b.rect.y(), b.rect.width(), b.rect.height(), b.caption);
+    p->SetFont({"Times New Roman", 16, true});
+    switch (b.does) {
+      case Setup::Does::Menu:
+        p->Action = [this] { PushButton1_Action(); };
+        break;
+      case Setup::Does::NewStudent:
+        p->Action = [this] { PushNew_Action(); };
+        break;
+      case Setup::Does::Quit:
+        p->Action = [this] { PushQuit_Action(); };
+        break;
+    }
+  }
+
+  InsertTimer = AddTimer("InsertTimer", 100, [this] { InsertTimer_Action(); });
+  PageTimer = AddPageTimer("PageTimer", 1000);
+}
+
+void ScoreWindow::Event_Open() {
+  PlaceWindow(this, s_.fixedMode ? s_.fixedMode : F7Module.ScreenStatus, s_.placement);
+  if (s_.d) *s_.d = fw::Date::Now();
+
+  // The row stores what the lesson left when the window opened, whatever a button does to
+  // the module before the delayed insert runs.
+  name_ = s_.studentName ? *s_.studentName : QString();
+  score_ = s_.studentScore ? *s_.studentScore : 0;
+  module_ = s_.currentModule ? *s_.currentModule : QString();
+
+  if (LabelScore)
+    LabelScore->SetText(name_ + " scored " + QString::number(score_) + " points.");
+
+  if (!s_.db) return;
+  auto& db = *s_.db;
+  db.reset();
+  const QString path = fw::Files::InPrograms(s_.fileName);
+  if (!fw::Files::Exists(path)) {
+    // First use: create the file and its table with a separate connection.
+    fw::Database maker(path);
+    if (!maker.CreateDatabaseFile()) {
+      fw::MsgBox("Database not created");
+    } else {
+      maker.SQLExecute(kCreateTable);
+      maker.Close();
+    }
+  }
+  db = std::make_unique<fw::Database>(path);
+  if (!db->Connect()) fw::MsgBox("Could not connect to " + s_.fileName);
+
+  if (score_ > 0) InsertTimer->SetMode(fw::Timer::Single);
+}
+
+bool ScoreWindow::OpenScores() {
+  if (!s_.db) return false;
+  return OpenProgramDatabase(*s_.db, s_.fileName, s_.fileLabel);
+}
+
+void ScoreWindow::InsertTimer_Action() {
+  InsertTimer->SetMode(fw::Timer::Off);
+  // A score of 0 or less is never stored.
+  if (score_ > 0 && s_.db) {
+    OpenScores();
+    auto& db = *s_.db;
+    if (!db || !db->IsConnected()) {
+      fw::MsgBox("Cound not connect to database...");
+    } else {
+      const QString date = s_.d && s_.d->has_value() ? (*s_.d)->SQLDateTime()
+                                                     : fw::Date::Now().SQLDateTime();
+      bool saved = db->Begin() &&
+                   db->SQLExecute("INSERT INTO Scores (StudentName, StudentScore, ScoreDate, "
+                                  "GradeLevel, ModuleName) VALUES (?, ?, ?, ?, ?)",
+                                  {name_, score_, date, s_.gradeLevel, module_});
+      if (saved) saved = db->Commit();
+      if (!saved) {
+        db->Rollback();
+        fw::MsgBox("Score not saved...");
+      }
+    }
+    if (db) db->Close();
+  }
+  ScoreQuery();
+}
+
+void ScoreWindow::ScoreQuery() {
+  if (!s_.db) return;
+  OpenScores();
+  auto& db = *s_.db;
+  std::unique_ptr<fw::RecordSet> rs;
+  if (db && db->IsConnected())
+    rs = db->SQLSelect("SELECT * FROM Scores ORDER BY StudentName DESC, StudentScore DESC");
+  ListBoxScores->DeleteAllRows();
+  if (rs) {
+    for (; !rs->AtEnd(); rs->MoveNext()) {
+      const QString stored = rs->IdxField(1).StringValue();
+      const QString longDate = longDateOf(rs->IdxField(3).StringValue());
+      if (s_.longD) *s_.longD = longDate;
+      if (stored.compare(name_, Qt::CaseInsensitive) != 0) continue;
+      ListBoxScores->AddRow({stored, rs->IdxField(2).StringValue(), rs->IdxField(5).StringValue(),
+                             QString(), longDate});
+    }
+  }
+  if (db) db->Close();
+
+  // The first row of this score is selected; the list scrolls so the last one shows.
+  const QString mine = QString::number(score_);
+  int first = -1, last = 0;
+  for (int r = 0; r < ListBoxScores->ListCount(); ++r) {
+    if (ListBoxScores->Cell(r, 1) != mine) continue;
+    if (first < 0) first = r;
+    last = r;
+  }
+  if (first >= 0) ListBoxScores->SetListIndex(first);
+  if (last > 14) ListBoxScores->SetScrollPosition(last - 7);
+  ListBoxScores->viewport()->update();
+
+  if (s_.listSound) fw::Sound::Play(last == 1 ? "Tada" : "Chimes");
+}
+
+void ScoreWindow::Leave(const std::function<void()>& next) {
+  fw::Sound::Play("Click");
+  if (s_.studentScore) *s_.studentScore = 0;
+  if (next) next();
+  PageTimer->SetMode(fw::Timer::Single);
+}
+
+void ScoreWindow::PushButton1_Action() { Leave(s_.showMenu); }
+void ScoreWindow::PushNew_Action() { Leave(s_.showNewStudent); }
+
+void ScoreWindow::QuitProgram() {
+  fw::Sound::Play("Click");
+  // Quitting before the delayed insert stores nothing.
+  InsertTimer->SetMode(fw::Timer::Off);
+  fw::Application::Quit();
+}
+
+void ScoreWindow::PushQuit_Action() { QuitProgram(); }
+
+bool ScoreWindow::LabelQuiz_MouseDown(int, int) {
+  QuitProgram();
+  return false;
+}
+
+bool ScoreWindow::Event_KeyDown(const fw::Key&) {
+  if (fw::Keyboard::AsyncKeyDown(fw::Keys::Escape)) QuitProgram();
+  return false;
+}
+
+}  // namespace scores

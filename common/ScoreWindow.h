@@ -1,0 +1,112 @@
+#pragma once
+// The small score window that ends every spelling lesson and every presidents game: it
+// shows the student's score, stores one row in the program's score file (created on first
+// use) when the score is above 0, and lists the student's stored rows with this score's row
+// selected. Its buttons lead back to the program's menu or name window; Escape and a click
+// on its title quit.
+//
+// One window serves both programs; what differs (titles, score file, grade, mascots,
+// buttons, the module it reads) is a Setup that each program installs at start. The class
+// lives in namespace `scores` because the arithmetic program has a different window of the
+// same name.
+#include <QRect>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "common/Placement.h"
+#include "framework/fw.h"
+
+namespace scores {
+
+struct Setup {
+  // Look
+  QString title;  // window title and the text of LabelQuiz
+  QColor titleColor{244, 255, 2};
+  bool scoreLine = true;  // LabelScore: "<name> scored <n> points."
+  QRect listRect{20, 90, 725, 450};
+  QString mascotPicture;            // backdrop of Bee1 .. BeeN
+  std::vector<int> mascotLefts;     // their Left (Top 15, 60 by 45)
+  QString portraitPicture;          // a single canvas `Varnel` instead of the mascots
+  QRect portraitRect{290, 0, 90, 75};
+  enum class Does { Menu, NewStudent, Quit };
+  struct Button {
+    QString name;
+    QString caption;
+    QRect rect;
+    Does does;
+  };
+  std::vector<Button> buttons;
+  // After the list is filled: Tada when the last matching row is the list's second row,
+  // otherwise Chimes.
+  bool listSound = false;
+  PlacementParams placement = Placement::Quill;
+  int fixedMode = 0;  // 0: the suite's display mode F7Module.ScreenStatus
+
+  // Score file
+  QString fileName;   // "SpellingScores.rsd"
+  QString fileLabel;  // "SpellingScores": the name in the open helper's messages
+  QString gradeLevel;
+
+  // The program's module, read and written by the window.
+  QString* studentName = nullptr;
+  int* studentScore = nullptr;
+  QString* currentModule = nullptr;
+  std::optional<fw::Date>* d = nullptr;
+  std::unique_ptr<fw::Database>* db = nullptr;
+  QString* longD = nullptr;  // scratch for the long date of each listed row
+
+  // Where the buttons lead.
+  std::function<void()> showMenu;
+  std::function<void()> showNewStudent;
+};
+
+// The installed setup (programs install theirs at start).
+Setup& Installed();
+void Install(const Setup& setup);
+
+// Layout and texts of the two variants; the caller adds the module and the two hand-overs.
+// `program` is the spelling edition's name ("4Quill"), `mascots` the Left of each bee.
+Setup SpellingLayout(const QString& program, const QString& gradeLevel,
+                     const std::vector<int>& mascots);
+Setup PresidentsLayout();
+
+class ScoreWindow : public fw::WindowOf<ScoreWindow> {
+ public:
+  ScoreWindow();
+
+  void Event_Open() override;
+  bool Event_KeyDown(const fw::Key& key) override;
+
+  // Makes the score file the current connection (reports a missing file or a failed
+  // connection); returns whether it is usable.
+  bool OpenScores();
+  void ScoreQuery();
+
+  void PushButton1_Action();
+  void PushNew_Action();
+  void PushQuit_Action();
+  bool LabelQuiz_MouseDown(int x, int y);
+  void InsertTimer_Action();
+
+  fw::Label* LabelQuiz = nullptr;
+  fw::Label* LabelScore = nullptr;
+  fw::ListBox* ListBoxScores = nullptr;
+  fw::Timer* InsertTimer = nullptr;
+  fw::Timer* PageTimer = nullptr;
+
+  // What the window stores: name and score as they were when it opened.
+  QString StoredName() const { return name_; }
+  int StoredScore() const { return score_; }
+
+ private:
+  void Leave(const std::function<void()>& next);
+  void QuitProgram();
+  Setup s_;
+  QString name_;
+  int score_ = 0;
+  QString module_;
+};
+
+}  // namespace scores

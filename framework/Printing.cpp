@@ -1,0 +1,44 @@
+#include "Printing.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "testing/Testing.h"
+
+namespace fw {
+
+PrintedPage::PrintedPage(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {
+  painter_ = std::make_unique<QPainter>();
+  if (painter_->begin(printer_.get())) {
+    // Pixel coordinates at 72 per inch, as the designs are drawn: a letter page is then
+    // 612 by 792 and a design drawn for the screen fits it the same way.
+    const double scale = printer_->resolution() / 72.0;
+    painter_->scale(scale, scale);
+  }
+  graphics_ = std::make_unique<Graphics>(painter_.get());
+}
+
+PrintedPage::~PrintedPage() {
+  graphics_.reset();
+  if (painter_->isActive()) painter_->end();
+}
+
+std::unique_ptr<PrintedPage> OpenPrinterDialog() {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  if (testing::Active()) {
+    ++testing::PrintDialogsOpened();
+    const QString pdf = testing::PrintPdfPath();
+    if (pdf.isEmpty()) return nullptr;
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(pdf);
+    printer->setPageSize(QPageSize(QPageSize::Letter));
+    return std::make_unique<PrintedPage>(std::move(printer));
+  }
+  QPrintDialog dialog(printer.get(), nullptr);
+  if (dialog.exec() != QDialog::Accepted) return nullptr;
+  return std::make_unique<PrintedPage>(std::move(printer));
+}
+
+}  // namespace fw

@@ -1,0 +1,131 @@
+#include "PrintWindow.h"
+
+#include "common/F7Module.h"
+#include "framework/Printing.h"
+#include "spelling/MenuWindow.h"
+#include "spelling/QuillLook.h"
+
+namespace K = fw::Keys;
+
+PrintWindow::PrintWindow() : WindowOf(quill::BlackWindow(quill::Edition().printTitle)) {
+  StaticText1 = quill::AddTitle(this, 20, 20);
+  StaticText1->MouseDown = [this](int x, int y) { return StaticText1_MouseDown(x, y); };
+  quill::AddBees(this, quill::Edition().printBees, 0, quill::Edition().printBees.size());
+  Canvas = AddCanvas("Canvas", 5, 60, 600, 500);
+
+  struct B {
+    fw::PushButton** slot;
+    const char* name;
+    int l, t, w;
+    const char* caption;
+    void (PrintWindow::*action)();
+  };
+  const B buttons[] = {
+      {&PushPrevious, "PushPrevious", 620, 410, 75, "< Prev", &PrintWindow::PushPrevious_Action},
+      {&PushPrevious1, "PushPrevious1", 705, 410, 75, "Next >", &PrintWindow::PushPrevious1_Action},
+      {&PushMenu, "PushMenu", 620, 450, 160, "Menu", &PrintWindow::PushMenu_Action},
+      {&PushPrint1, "PushPrint1", 620, 490, 160, "Print List", &PrintWindow::PushPrint1_Action},
+      {&PushQuit1, "PushQuit1", 620, 530, 160, "Quit", &PrintWindow::PushQuit1_Action},
+  };
+  for (const B& b : buttons) {
+    fw::PushButton* p = AddPushButton(b.name, b.l, b.t, b.w, 32, b.caption);
+    p->SetFont({"Times New Roman", 16});
+    auto action = b.action;
+    p->Action = [this, action] { (this->*action)(); };
+    *b.slot = p;
+  }
+  StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
+}
+
+void PrintWindow::Event_Open() { StartTimer->SetMode(fw::Timer::Single); }
+
+void PrintWindow::PrintList(fw::Graphics& g) {
+  auto& m = QuillModule;
+  g.SetForeColor(QColor(255, 255, 255));
+  g.FillRect(5, 5, 625, 575);
+  g.SetForeColor(QColor(0, 0, 0));
+  g.SetTextFont("Times New Roman");
+  g.SetUnderline(true);
+  g.SetTextSize(20);
+  g.DrawString("Orvanta's " + quill::Edition().program + " Spelling List - Week " +
+                   QString::number(m.WeekNumber),
+               25, 45);
+  g.DrawPicture(fw::Picture::Named("OV64"), 520, 10);
+  g.SetTextSize(18);
+  g.SetUnderline(false);
+
+  // With no week loaded there is no list: the page keeps its frame and title only.
+  if (m.WeekNumber < 1 || m.WeekNumber > 30) return;
+
+  // One connection for the whole list, so a missing database is reported once, not for
+  // every word; a word without a row gets an empty definition.
+  F7Module.OpenOVDB7();
+  for (int i = 1; i <= quill::Edition().wordsPerWeek; ++i) {
+    const QString word = m.Word[i];
+    m.SndName = word;
+    m.SelectSndName();
+    m.GetCurrentDef();
+    const QString number = QString::number(i) + (i < 10 ? ".  " : ". ");
+    g.DrawString(number + word + " - " + m.CurrentDef, 20, 75 + 20 * (i - 1));
+  }
+  m.CloseDb();
+}
+
+void PrintWindow::StartTimer_Action() {
+  fw::Sound::Play("Click");
+  fw::Picture page(Canvas->Width(), Canvas->Height());
+  {
+    fw::Graphics g = page.GetGraphics();
+    PrintList(g);
+  }
+  Canvas->SetBackdropPicture(page);
+}
+
+void PrintWindow::PushPrint1_Action() {
+  // Cancelled: nothing is drawn or printed.
+  if (auto printed = fw::OpenPrinterDialog()) PrintList(printed->GetGraphics());
+}
+
+void PrintWindow::step(int by) {
+  QuillModule.StepWeek(by);
+  StartTimer->SetMode(fw::Timer::Single);
+}
+
+void PrintWindow::PushPrevious_Action() {
+  fw::Sound::Play("Click");
+  step(-1);
+}
+
+void PrintWindow::PushPrevious1_Action() {
+  fw::Sound::Play("Click");
+  step(+1);
+}
+
+void PrintWindow::PushMenu_Action() {
+  fw::Sound::Play("Click");
+  MenuWindow::Show();
+  Close();
+}
+
+void PrintWindow::PushQuit1_Action() { quill::ClickAndQuit(); }
+
+bool PrintWindow::StaticText1_MouseDown(int, int) {
+  quill::ClickAndQuit();
+  return false;
+}
+
+bool PrintWindow::Event_KeyDown(const fw::Key& key) {
+  using fw::Keyboard;
+  // The key's click stands for the click of the button it acts as.
+  fw::Sound::Play("Click");
+  if (key.text == "+") step(+1);
+  else if (key.text == "-") step(-1);
+  if (Keyboard::AsyncKeyDown(K::Left)) step(-1);
+  if (Keyboard::AsyncKeyDown(K::Right)) step(+1);
+  if (Keyboard::AsyncKeyDown(K::Return) || Keyboard::AsyncKeyDown(K::KeypadEnter) ||
+      Keyboard::AsyncKeyDown(K::Space)) {
+    MenuWindow::Show();
+    Hide();
+  }
+  return false;
+}

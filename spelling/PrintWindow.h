@@ -1,0 +1,35 @@
+#pragma once
+// The printable week list: the loaded week's words with their definitions, drawn on the
+// window's canvas and, from "Print List", on one printed page by the same routine.
+#include "framework/fw.h"
+
+class PrintWindow : public fw::WindowOf<PrintWindow> {
+ public:
+  PrintWindow();
+
+  void Event_Open() override;
+  bool Event_KeyDown(const fw::Key& key) override;
+
+  // Draws the list of the loaded week into `g` (the canvas or a printed page).
+  void PrintList(fw::Graphics& g);
+
+  void StartTimer_Action();
+  void PushPrint1_Action();
+  void PushPrevious_Action();
+  void PushPrevious1_Action();
+  void PushMenu_Action();
+  void PushQuit1_Action();
+  bool StaticText1_MouseDown(int x, int y);
+
+  fw::Label* StaticText1;
+  fw::Canvas* Canvas;
+  fw::PushButton* PushPrevious;
+  fw::PushButton* PushPrevious1;
+  fw::PushButton* PushMenu;
+  fw::PushButton* PushPrint1;
+  fw::PushButton* PushQuit1;
+  fw::Timer* StartTimer;
+
+ private:
+  void step(int by);
+};

@@ -1,0 +1,28 @@
+#pragma once
+// What the spelling windows share of their look and start: the black window of the design
+// size, the heading (title, grade line, bees) and the display-mode placement.
+#include "framework/fw.h"
+#include "spelling/QuillModule.h"
+
+namespace quill {
+
+inline const QuillEdition& Edition() { return *QuillModule.Edition; }
+
+fw::WindowDesign BlackWindow(const QString& title);
+
+// The display-mode placement every spelling window that places itself applies when it
+// opens (mode 1: 800 by 600 at an eighth and a quarter of the centring offsets; mode 2:
+// the main screen's size at Left 3, Top 45; any other mode: as designed).
+void Place(fw::Window* w);
+
+// The title label "4Quill Spelling" (Times New Roman 36, underlined, yellow).
+fw::Label* AddTitle(fw::Window* w, int left, int top);
+// The grade line "Fourth Grade Spelling and  Vocabulary" (18, green).
+fw::Label* AddGradeLine(fw::Window* w, int left, int top, int width);
+// Bee mascots Bee<first> .. at the given Left, Top 15, 60 by 45, backdrop Bee60.
+void AddBees(fw::Window* w, const std::vector<int>& lefts, size_t from, size_t to);
+
+// Plays Click and quits the program: the title labels and Quit buttons.
+void ClickAndQuit();
+
+}  // namespace quill

@@ -1,0 +1,31 @@
+#include "StartWindow.h"
+
+#include "common/F7Module.h"
+#include "spelling/NameWindow.h"
+#include "spelling/QuillLook.h"
+
+StartWindow::StartWindow() : WindowOf(quill::BlackWindow(quill::Edition().program)) {
+  LabelRep = AddLabel("LabelRep", 475, 32, 275, 25, "Source: Rep Name");
+  LabelRep->SetFont({"Times New Roman", 18, true});
+  LabelRep->SetTextColor(QColor(255, 250, 5));
+  StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); }, fw::Timer::Single);
+  EndTimer = AddTimer("EndTimer", quill::Edition().startEndTimerMs, [this] { EndTimer_Action(); });
+}
+
+void StartWindow::Event_Open() {
+  // A seller file with fewer than five fields gives what it has; the rest reads empty.
+  if (F7Module.ReadSellerFile()) LabelRep->SetText("CD Source: " + F7Module.RName);
+
+  // A missing database or settings row has been reported by the opener; the display mode
+  // and the counters then keep their start values and the program goes on.
+  F7Module.LoadSettingsRow();
+
+  quill::Place(this);
+  NameWindow::Show();
+  fw::Sound::Play("Click");
+  Close();
+}
+
+void StartWindow::StartTimer_Action() { fw::Sound::Play("Click"); }
+
+void StartWindow::EndTimer_Action() { Close(); }
