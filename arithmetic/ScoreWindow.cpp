@@ -201,7 +201,13 @@ bool ScoreWindow::OpenDb() {
 }
 
 void ScoreWindow::Event_Open() {
+  // The 800 by 600 placement is worked out from the stored 1200 by 900 size, which puts the
+  // window partly off a screen smaller than that; it is kept on the screen.
   PlaceWindow(this, F7Module.ScreenStatus, Placement::Numbrook);
+  if (F7Module.ScreenStatus == 1) {
+    SetLeft(std::max(0, Left()));
+    SetTop(std::max(0, Top()));
+  }
   MathModule.d = fw::Date::Now();
   race_.date = *MathModule.d;
   race_.student = MathModule.StudentName;

@@ -34,6 +34,7 @@ TEST_F(ScoreWin, CountsTheRunAndStoresTheRaceAfterItsActivity) {
   EXPECT_EQ(Rows(), 1);
   Advance(200);
   EXPECT_EQ(Rows(), 2);
+  EXPECT_EQ(F7Module.NumberOneScore, 5);  // the best stored before this race
   EXPECT_EQ(QueryValue(Db(), "SELECT Idx FROM Scores WHERE StudentName = 'Ada'").toInt(), 8);
   EXPECT_EQ(QueryValue(Db(), "SELECT StudentScore FROM Scores WHERE Idx = 8").toInt(), 150);
   EXPECT_EQ(QueryValue(Db(), "SELECT ScoreDate FROM Scores WHERE Idx = 8").toString(),
@@ -42,6 +43,27 @@ TEST_F(ScoreWin, CountsTheRunAndStoresTheRaceAfterItsActivity) {
             "Multiplication");
   ClickOn(w->TextTopScores);
   EXPECT_TRUE(w->LabelRT->Visible());
+}
+
+TEST_F(ScoreWin, PlacesItselfByTheDisplayMode) {
+  struct Case {
+    int mode, screenW, screenH, left, top, width, height;
+  } cases[] = {
+      {1, 1440, 900, 15, 0, 800, 600},   // offsets from the stored 1200 by 900
+      {1, 1920, 1200, 45, 37, 800, 600},
+      {1, 1024, 768, 0, 0, 800, 600},    // would be -11, -16: kept on the screen
+      {2, 1280, 800, 0, 5, 1280, 800},
+  };
+  for (const Case& c : cases) {
+    F7Module.ScreenStatus = c.mode;
+    fw::testing::SetScreenSize(c.screenW, c.screenH);
+    ScoreWindow* w = Score(10, 1, "Ada", false);
+    EXPECT_EQ(w->Left(), c.left) << c.mode << " " << c.screenW;
+    EXPECT_EQ(w->Top(), c.top) << c.mode << " " << c.screenW;
+    EXPECT_EQ(w->Width(), c.width);
+    EXPECT_EQ(w->Height(), c.height);
+    w->Close();
+  }
 }
 
 TEST_F(ScoreWin, StoresEachActivityUnderItsName) {
