@@ -201,13 +201,9 @@ bool ScoreWindow::OpenDb() {
 }
 
 void ScoreWindow::Event_Open() {
-  // The 800 by 600 placement is worked out from the stored 1200 by 900 size, which puts the
-  // window partly off a screen smaller than that; it is kept on the screen.
+  // In mode 1 the offsets come from the 1200 by 900 design size, so on a screen smaller
+  // than that they are negative, like every window's offsets computed the same way.
   PlaceWindow(this, F7Module.ScreenStatus, Placement::Numbrook);
-  if (F7Module.ScreenStatus == 1) {
-    SetLeft(std::max(0, Left()));
-    SetTop(std::max(0, Top()));
-  }
   MathModule.d = fw::Date::Now();
   race_.date = *MathModule.d;
   race_.student = MathModule.StudentName;

@@ -51,7 +51,7 @@ TEST_F(ScoreWin, PlacesItselfByTheDisplayMode) {
   } cases[] = {
       {1, 1440, 900, 15, 0, 800, 600},   // offsets from the stored 1200 by 900
       {1, 1920, 1200, 45, 37, 800, 600},
-      {1, 1024, 768, 0, 0, 800, 600},    // would be -11, -16: kept on the screen
+      {1, 1024, 768, -11, -16, 800, 600},  // the design size is larger than the screen
       {2, 1280, 800, 0, 5, 1280, 800},
   };
   for (const Case& c : cases) {
