@@ -49,8 +49,9 @@ namespace {
 // Connections still open when the application object goes away (a module's handle kept to
 // the end) are closed while Qt's SQL layer still exists.
 std::set<Database*>& liveDatabases() {
-  static std::set<Database*> s;
-  return s;
+  // Never destroyed: modules holding a connection are destroyed after any static here.
+  static auto* s = new std::set<Database*>;
+  return *s;
 }
 void closeAllAtExit() {
   const auto live = liveDatabases();
