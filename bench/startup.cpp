@@ -29,7 +29,7 @@ Sample runOnce(const QString& exe, const QString& workDir) {
   p.waitForFinished(5000);
   out += p.readAllStandardOutput();
   const int i = out.indexOf("maxrss_kb=");
-  const long rss = i >= 0 ? out.mid(i + 10).trimmed().toLong() : -1;
+  const long rss = i >= 0 ? out.mid(i + 10).split(' ').value(0).trimmed().toLong() : -1;
   if (!out.contains("shown")) return {-1, -1};
   return {ms, rss};
 }
