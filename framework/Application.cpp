@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "Keyboard.h"
+#include "Sound.h"
 #include "testing/Testing.h"
 
 namespace fw {
@@ -35,11 +36,20 @@ class KeyStateFilter : public QObject {
       case QEvent::ApplicationDeactivate:
         Keyboard::ClearAll();
         break;
+      case QEvent::Paint:
+        if (!painted_ && o->isWidgetType()) {
+          painted_ = true;
+          QMetaObject::invokeMethod(qApp, [] { Sound::FirstWindowPainted(); }, Qt::QueuedConnection);
+        }
+        break;
       default:
         break;
     }
     return QObject::eventFilter(o, e);
   }
+
+ private:
+  bool painted_ = false;
 };
 
 QKeySequence shortcutOf(const QString& s) {
@@ -87,7 +97,7 @@ Application::Application(int& argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 }
 
-Application::~Application() = default;
+Application::~Application() { Sound::ReleaseAll(); }
 
 int Application::Run() {
   const int rc = QApplication::exec();

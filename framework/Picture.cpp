@@ -11,6 +11,19 @@ QHash<QString, std::shared_ptr<QImage>>& cache() {
   static QHash<QString, std::shared_ptr<QImage>> c;
   return c;
 }
+// Names carry no file suffix; telling the decoder the format from the file's signature
+// spares probing every image plug-in at start-up.
+QImage loadResource(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = f.readAll();
+  const char* format = nullptr;
+  if (bytes.startsWith("\x89PNG")) format = "PNG";
+  else if (bytes.startsWith("\xFF\xD8")) format = "JPEG";
+  QImage img;
+  img.loadFromData(bytes, format);
+  return img;
+}
 }  // namespace
 
 Picture::Picture(int width, int height)
@@ -31,7 +44,7 @@ Picture Picture::Named(const QString& name) {
     p.img_ = it.value();
     return p;
   }
-  QImage img(":/pic/" + name);
+  QImage img = loadResource(":/pic/" + name);
   if (img.isNull()) {
     // Not cached: a picture that failed to load is tried again at its next use.
     if (testing::Active()) testing::MissingResources().append("picture " + name);

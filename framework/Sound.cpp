@@ -7,7 +7,9 @@
 #include <QTemporaryFile>
 #include <QUrl>
 #include <map>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "Clock.h"
 #include "testing/Testing.h"
@@ -44,12 +46,24 @@ QSoundEffect* effectFor(const QString& name) {
   return out;
 }
 
-void start(const QString& name, bool loop) {
-  if (testing::Active()) {
-    log(name, loop ? "loop" : "play");
-    if (!Sound::Exists(name)) testing::MissingResources().append("sound " + name);
-    return;
-  }
+// Until the first window has been painted, sounds wait: starting the audio system costs
+// more than drawing the first window, and a chime a few milliseconds late is not heard.
+struct Deferred {
+  bool painted = false;
+  std::vector<std::function<void()>> pending;
+};
+Deferred& deferred() {
+  static Deferred d;
+  return d;
+}
+
+void whenReady(std::function<void()> fn) {
+  auto& d = deferred();
+  if (d.painted) fn();
+  else d.pending.push_back(std::move(fn));
+}
+
+void startNow(const QString& name, bool loop) {
   if (QSoundEffect* fx = effectFor(name)) {
     fx->setLoopCount(loop ? QSoundEffect::Infinite : 1);
     if (fx->isPlaying()) fx->stop();
@@ -57,7 +71,25 @@ void start(const QString& name, bool loop) {
   }
 }
 
+void start(const QString& name, bool loop) {
+  if (testing::Active()) {
+    log(name, loop ? "loop" : "play");
+    if (!Sound::Exists(name)) testing::MissingResources().append("sound " + name);
+    return;
+  }
+  whenReady([name, loop] { startNow(name, loop); });
+}
+
 }  // namespace
+
+void Sound::FirstWindowPainted() {
+  auto& d = deferred();
+  if (d.painted) return;
+  d.painted = true;
+  auto pending = std::move(d.pending);
+  d.pending.clear();
+  for (auto& fn : pending) fn();
+}
 
 bool Sound::Exists(const QString& name) { return QFile::exists(":/snd/" + name); }
 
@@ -66,15 +98,19 @@ void Sound::PlayLooping(const QString& name) { start(name, true); }
 
 void Sound::Stop(const QString& name) {
   log(name, "stop");
-  auto& s = sounds();
-  auto it = s.find(name);
-  if (it != s.end() && it->second.effect) it->second.effect->stop();
+  whenReady([name] {
+    auto& s = sounds();
+    auto it = s.find(name);
+    if (it != s.end() && it->second.effect) it->second.effect->stop();
+  });
 }
 
 void Sound::StopAll() {
   for (auto& [name, e] : sounds())
     if (e.effect) e.effect->stop();
 }
+
+void Sound::ReleaseAll() { sounds().clear(); }
 
 void Sound::PlayBytes(const QByteArray& wav, const QString& tag) {
   const QString key = "bytes:" + tag;
@@ -83,6 +119,10 @@ void Sound::PlayBytes(const QByteArray& wav, const QString& tag) {
     return;
   }
   if (wav.isEmpty()) return;
+  if (!deferred().painted) {
+    whenReady([wav, tag] { PlayBytes(wav, tag); });
+    return;
+  }
   // A private folder of this process, readable only by the user.
   static QTemporaryDir dir(QDir::tempPath() + "/orvanta-snd-XXXXXX");
   if (!dir.isValid()) return;

@@ -17,6 +17,11 @@ class Sound {
   // are played from a private, uniquely named temporary file, never a fixed shared name.
   static void PlayBytes(const QByteArray& wav, const QString& tag);
   static void StopAll();
+  // Releases every sound object; called before the application object goes away, since
+  // sound objects must not outlive it.
+  static void ReleaseAll();
+  // Lets sounds asked for during start-up begin (called once the first window is drawn).
+  static void FirstWindowPainted();
 };
 
 }  // namespace fw

@@ -7,10 +7,10 @@ pkgs=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
   libqt6sql6-sqlite libqt6sql6-mysql libqt6printsupport6
   libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev
   flite sox libsox-fmt-base
   fonts-noto-color-emoji fonts-liberation fonts-dejavu-core
-  sqlite3 xvfb xauth
+  xvfb xauth
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the suite and runs every test, headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/build.sh
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc 2>/dev/null || echo 2)
+ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
