@@ -79,7 +79,38 @@ struct MathModuleState {
   void CloseDb() {
     if (db) db->Close();
   }
+
+  // Level rules: each runs once when its race window opens, on the score of the race just
+  // run (StudentScore), and moves that activity's level by its table. A level outside the
+  // table is left as it is (telling time treats every level but 1 as level 2).
+  void GetALevel();
+  void GetSLevel();
+  void GetDLevel();  // the only rule that can lower a level
+  void GetMoneyLevel();
+  void GetTimeLevel();
+  void GetFALevel();
+
+  // Operand ranges of the drills: set LowNumber and HighNumber (both inclusive) from the
+  // drill's level. Addition and subtraction fall back to their last rows; multiplication
+  // and division leave the range of the previous call for a level off their tables.
+  void GetHighLowA();
+  void GetHighLowS();
+  void GetHighLowM();
+  void GetHighLowD();
+
+  // Spoken level announcements: start the recorded number of the level (1 to 20) and
+  // return at once; any other level is silent.
+  void SayALevel() const;
+  void SaySLevel() const;
+  void SayMLevel() const;
+  void SayDLevel() const;
+  void SayMoneyLevel() const;
+  void SayTimeLevel() const;
+  void SayFALevel() const;
 };
+
+// The recorded number for a level from 1 to 20 ("One" ... "twenty"); empty for any other.
+QString LevelNumberSound(int level);
 
 inline MathModuleState MathModule;
 

@@ -54,7 +54,17 @@ Window::Window(const WindowDesign& d)
   if (d.minimizable) f |= Qt::WindowMinimizeButtonHint;
   if (d.resizable) f |= Qt::WindowMaximizeButtonHint;
   setWindowFlags(f);
-  if (d.menuBar) menuBar_ = Application::BuildMenuBar(this);
+  if (d.menuBar) {
+    menuBar_ = Application::BuildMenuBar(this);
+    // The menu bar keeps the platform's light look whatever the window's colour, so that its
+    // black captions stay readable on dark windows.
+    QPalette mp = menuBar_->palette();
+    mp.setColor(QPalette::Window, QColor(237, 237, 237));
+    mp.setColor(QPalette::WindowText, Qt::black);
+    mp.setColor(QPalette::ButtonText, Qt::black);
+    menuBar_->setPalette(mp);
+    menuBar_->setAutoFillBackground(true);
+  }
   content_ = new ContentArea(this);
   SetBackColor(d.backColor);
   applyGeometry();
@@ -175,57 +185,47 @@ void Window::dispatchMouse(int x, int y) {
   Event_MouseDown(x, y);
 }
 
-Canvas* Window::AddCanvas(const QString& name, int l, int t, int w, int h) {
-  auto* c = new Canvas(content_);
+namespace {
+// Puts a new control at its design place in the content area.
+template <class C>
+C* place(C* c, const QString& name, int l, int t, int w, int h) {
   c->setObjectName(name);
   c->setGeometry(l, t, w, h);
   c->show();
   return c;
 }
+}  // namespace
+
+Canvas* Window::AddCanvas(const QString& name, int l, int t, int w, int h) {
+  return place(new Canvas(content_), name, l, t, w, h);
+}
 
 Label* Window::AddLabel(const QString& name, int l, int t, int w, int h, const QString& text) {
-  auto* c = new Label(content_);
-  c->setObjectName(name);
-  c->setGeometry(l, t, w, h);
+  Label* c = place(new Label(content_), name, l, t, w, h);
   c->setText(text);
-  c->show();
   return c;
 }
 
 PushButton* Window::AddPushButton(const QString& name, int l, int t, int w, int h,
                                   const QString& caption) {
-  auto* c = new PushButton(content_);
-  c->setObjectName(name);
-  c->setGeometry(l, t, w, h);
+  PushButton* c = place(new PushButton(content_), name, l, t, w, h);
   c->setText(caption);
-  c->show();
   return c;
 }
 
 RadioButton* Window::AddRadioButton(const QString& name, int l, int t, int w, int h,
                                     const QString& caption) {
-  auto* c = new RadioButton(content_);
-  c->setObjectName(name);
-  c->setGeometry(l, t, w, h);
+  RadioButton* c = place(new RadioButton(content_), name, l, t, w, h);
   c->setText(caption);
-  c->show();
   return c;
 }
 
 TextField* Window::AddTextField(const QString& name, int l, int t, int w, int h) {
-  auto* c = new TextField(content_);
-  c->setObjectName(name);
-  c->setGeometry(l, t, w, h);
-  c->show();
-  return c;
+  return place(new TextField(content_), name, l, t, w, h);
 }
 
 ListBox* Window::AddListBox(const QString& name, int l, int t, int w, int h, int columns) {
-  auto* c = new ListBox(content_, columns);
-  c->setObjectName(name);
-  c->setGeometry(l, t, w, h);
-  c->show();
-  return c;
+  return place(new ListBox(content_, columns), name, l, t, w, h);
 }
 
 Line* Window::AddLine(const QString& name, int x1, int y1, int x2, int y2) {

@@ -2,12 +2,12 @@
 
 #include "InstructionsWindow.h"
 #include "arithmetic/MathModule.h"
+#include "F7Window.h"
+#include "arithmetic/StartWindow.h"
+#include "arithmetic/HandOvers.h"
 #include "common/F7Module.h"
+#include "common/Maker.h"
 #include "common/Placement.h"
-
-#ifndef SUITE_CONTACT_EMAIL
-#define SUITE_CONTACT_EMAIL "help@orvanta.example"
-#endif
 
 namespace {
 
@@ -164,7 +164,7 @@ void ShellWindow::QuitButton_MouseDown() {
 
 void ShellWindow::LabelRep_MouseDown() {
   fw::Sound::Play("Click");
-  // The score-posting window arrives with the awards and posting work.
+  if (ShowPostScoreWindow()) PageTimer->SetMode(fw::Timer::Single);
 }
 
 void ShellWindow::LabelEmail_MouseDown() {
@@ -173,9 +173,11 @@ void ShellWindow::LabelEmail_MouseDown() {
 }
 
 void ShellWindow::ShowStartWindow() {
-  // The start window arrives with the arithmetic front windows.
+  StartWindow::Show();
+  PageTimer->SetMode(fw::Timer::Single);
 }
 
 void ShellWindow::ShowF7Window() {
-  // The control panel arrives with the arithmetic front windows.
+  F7Window::Show();
+  PageTimer->SetMode(fw::Timer::Single);
 }

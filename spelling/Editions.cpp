@@ -9,7 +9,9 @@ const QuillEdition& Fourth() {
     q.gradeWord = "Fourth";
     q.gradeLevel = "Fourth grade";
     q.version = "v 4.50";
+    q.printTitle = "3 Quill Vocabulary";
     q.wordsPerWeek = 20;
+    q.printMenuBar = true;
     // Stored order, not alphabetical throughout: the activities ask the words in this order.
     q.weeks = {
       /*  1 */ {"address", "after", "blanket", "break", "cabin", "capital", "escape", "gray", "greatest", "holiday", "mistake", "natural", "pail", "planting", "played", "safely", "scratch", "subway", "thank", "wake"},

@@ -111,11 +111,13 @@ bool MenuWindow::Event_KeyDown(const fw::Key& key) {
   if (Keyboard::AsyncKeyDown(K::Return) || Keyboard::AsyncKeyDown(K::KeypadEnter)) {
     PushWeekButton();
   } else if (Keyboard::AsyncKeyDown(K::P) || Keyboard::AsyncKeyDown(K::L)) {
+    fw::Sound::Stop("Bumblebee");  // every key ends the buzz
     fw::Sound::Play("Click");
     PrintWindow::Show();
     Close();
     return false;  // the menu is gone: nothing more of this key press
   } else if (Keyboard::AsyncKeyDown(K::F7)) {
+    fw::Sound::Stop("Bumblebee");
     fw::Sound::Play("Click");
     WindowF7::Show();
     EndTimer->SetMode(fw::Timer::Single);
@@ -130,16 +132,16 @@ bool MenuWindow::Event_KeyDown(const fw::Key& key) {
     const int d = t[0].unicode() - '0';
     if (m.OneKey == 0) {
       if (d != 0) {
-        loadTypedWeek(d);
+        QuillModule.LoadWeek(d);
         if (d <= 3) {
           m.OneKey = d;
           Timer12->SetMode(fw::Timer::Single);
         }
       }
     } else if (m.OneKey == 1 || m.OneKey == 2) {
-      loadTypedWeek(10 * m.OneKey + d);
+      QuillModule.LoadWeek(10 * m.OneKey + d);
     } else if (m.OneKey == 3 && d == 0) {
-      loadTypedWeek(30);
+      QuillModule.LoadWeek(30);
     }
   }
 
@@ -166,8 +168,6 @@ bool MenuWindow::Event_KeyDown(const fw::Key& key) {
   ShowMenuList();
   return false;
 }
-
-void MenuWindow::loadTypedWeek(int week) { QuillModule.LoadWeek(week); }
 
 void MenuWindow::ShowMenuList() {
   fw::Sound::Stop("Bumblebee");

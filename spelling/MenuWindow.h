@@ -58,7 +58,6 @@ class MenuWindow : public fw::WindowOf<MenuWindow> {
  private:
   void addWeekButton(int week);
   void addWordLabel(int index);
-  void loadTypedWeek(int week);
 };
 
 // The caption a week button's pointer-enter writes first: "Week One" .. "Week Thirty".

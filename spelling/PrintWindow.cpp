@@ -7,7 +7,7 @@
 
 namespace K = fw::Keys;
 
-PrintWindow::PrintWindow() : WindowOf(quill::BlackWindow("3 Quill Vocabulary")) {
+PrintWindow::PrintWindow() : WindowOf(quill::BlackWindow(quill::Edition().printTitle)) {
   StaticText1 = quill::AddTitle(this, 20, 20);
   StaticText1->MouseDown = [this](int x, int y) { return StaticText1_MouseDown(x, y); };
   quill::AddBees(this, quill::Edition().printBees, 0, quill::Edition().printBees.size());

@@ -1,6 +1,7 @@
 #include "QuillProgram.h"
 
 #include "common/F7Module.h"
+#include "common/Maker.h"
 #include "common/MenuBars.h"
 #include "common/ScoreWindow.h"
 #include "spelling/MenuWindow.h"
@@ -8,12 +9,6 @@
 #include "spelling/QuillModule.h"
 #include "spelling/VocabWindow.h"
 
-#ifndef SUITE_MAKER_EMAIL
-#define SUITE_MAKER_EMAIL "help@orvanta.example"
-#endif
-#ifndef SUITE_MAKER_URL
-#define SUITE_MAKER_URL "www.orvanta.example"
-#endif
 
 void QuillProgramStart(const QuillEdition& edition) {
   QuillModuleInit(edition);
@@ -21,14 +16,13 @@ void QuillProgramStart(const QuillEdition& edition) {
   // The spelling programs start with the maker as the seller and no runs counted; the
   // start window replaces these from the seller file and the settings row.
   F7Module.RName = "Orvanta";
-  F7Module.Email = SUITE_MAKER_EMAIL;
+  F7Module.Email = SUITE_CONTACT_EMAIL;
   F7Module.URL = SUITE_MAKER_URL;
   F7Module.NumbrookRT = 0;
   F7Module.ThreeQuillRT = 0;
   F7Module.FourQuillRT = 0;
 
-  // The second- and third-grade editions carry the plain File and Edit bar.
-  fw::Application::SetMenuBar(edition.wordsPerWeek == 20 ? MenuBarPrint() : MenuBar1());
+  fw::Application::SetMenuBar(edition.printMenuBar ? MenuBarPrint() : MenuBar1());
 
   scores::Setup s = scores::SpellingLayout(edition.program, edition.gradeLevel, edition.scoreBees);
   s.studentName = &QuillModule.StudentName;

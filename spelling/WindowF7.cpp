@@ -1,13 +1,11 @@
 #include "WindowF7.h"
 
 #include "common/F7Module.h"
+#include "common/Maker.h"
 #include "common/Placement.h"
 #include "spelling/MenuWindow.h"
 #include "spelling/QuillLook.h"
 
-#ifndef SUITE_SUPPORT_PHONE
-#define SUITE_SUPPORT_PHONE "1-800-555-0142"
-#endif
 
 namespace {
 const QColor kGreen(67, 255, 1);
@@ -49,7 +47,7 @@ WindowF7::WindowF7() : WindowOf(quill::BlackWindow("Control Panel")) {
             {tnr, 18, true}, QColor(251, 255, 9));
   CanvasRep1 = AddCanvas("CanvasRep1", 575, 50, 175, 175);
   CanvasRep1->Backdrop("AuthorPhoto175");
-  LabelRep1 = label("LabelRep1", 575, 240, 175, 40, "Orvanta was created by Robin Aldane",
+  LabelRep1 = label("LabelRep1", 575, 240, 175, 40, QStringLiteral("Orvanta was created by ") + SUITE_AUTHOR_NAME,
                     {tnr, 18, true});
   LabelRep1->SetMultiline(true);
   CanvasRep = AddCanvas("CanvasRep", 575, 315, 175, 175);
@@ -93,6 +91,11 @@ bool WindowF7::switchMode(int mode) {
   fw::Sound::Play("Chimes");
   db->Close();
   F7Module.ScreenStatus = mode;
+  // The small window is sized first and then placed from that size.
+  if (mode == 1) {
+    SetWidth(800);
+    SetHeight(600);
+  }
   PlaceWindow(this, mode, Placement::Quill);
   update();
   return true;

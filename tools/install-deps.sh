@@ -11,6 +11,7 @@ pkgs=(
   flite sox libsox-fmt-base
   fonts-noto-color-emoji fonts-liberation fonts-dejavu-core
   xvfb xauth
+  poppler-utils
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -277,7 +277,7 @@ static void recipeEmoji(const Line &line, QImage &image)
 //   radius=<px>             corner radius
 //   fg=<colour>             title colour (default white); subfg=<colour> subtitle colour (default fg)
 //   outline=<colour>        text outline colour (default #1a1a1a; "none" for no outline)
-//   emoji=<seq> [<seq>...]  decoration; emojiside=left|right|both (default: left; banner both)
+//   emoji=<seq> [<seq>...]  decoration; emojiside=left|right|both|top (default: left; banner both)
 //   emojibg=<colour>        a disc behind each emoji (e.g. white) so it stands out from the fill
 //   emojiscale=<fraction>   emoji box height as a fraction of the inner height (default 1.0)
 //   gloss=0|1               a light sheen over the top half (default 1)
@@ -338,8 +338,9 @@ static void drawPanel(const Line &line, QImage &image, const PanelDefaults &d)
     // emoji decoration
     const QStringList emo = line.has(QStringLiteral("emoji")) ? emojiList(line.arg(QStringLiteral("emoji"))) : QStringList();
     const QString side = line.arg(QStringLiteral("emojiside"), d.emojiSide).toLower();
-    if (side != QLatin1String("left") && side != QLatin1String("right") && side != QLatin1String("both"))
-        throw LineError{QStringLiteral("emojiside=%1: use left, right or both").arg(side)};
+    if (side != QLatin1String("left") && side != QLatin1String("right") && side != QLatin1String("both") &&
+        side != QLatin1String("top"))
+        throw LineError{QStringLiteral("emojiside=%1: use left, right, both or top").arg(side)};
     const double es = inner.height() * line.number_(QStringLiteral("emojiscale"), 1.0);
     const QString emojiBg = line.arg(QStringLiteral("emojibg"));
     auto drawEmojiAt = [&](const QString &seq, const QRectF &box) {
@@ -352,7 +353,17 @@ static void drawPanel(const Line &line, QImage &image, const PanelDefaults &d)
             drawFitted(p, renderEmoji(seq), box);
         }
     };
-    if (!emo.isEmpty()) {
+    if (!emo.isEmpty() && side == QLatin1String("top")) {
+        // A row of emoji centred above the text (tall pictures such as award tiles).
+        const double gap = pad * 0.5;
+        const double rowWidth = emo.size() * es + (emo.size() - 1) * gap;
+        double x = inner.center().x() - rowWidth / 2;
+        for (const QString &s : emo) {
+            drawEmojiAt(s, QRectF(x, inner.top(), es, es));
+            x += es + gap;
+        }
+        inner.setTop(inner.top() + es + gap);
+    } else if (!emo.isEmpty()) {
         const double gap = pad * 0.8;
         QStringList left, right;
         if (side == QLatin1String("left"))
@@ -434,6 +445,86 @@ static void recipeSolid(const Line &line, QImage &image)
     p.fillRect(all, parseFill(line.arg(QStringLiteral("bg")), all));
 }
 
+// ---------------------------------------------------------------------------------------------
+// operator: an arithmetic sign (plus, minus, times, divide, equals) drawn as thick rounded
+// bars and dots on a rounded, glossy tile, so it reads at a glance on any background.
+//   sign=plus|minus|times|divide|equals   required
+//   bg=<fill>          tile fill (colour or gradient); default an orange gradient
+//   border=<colour>    tile frame (default: a dark shade of bg)
+//   fg=<colour>        the sign's colour (default white); outline=<colour> its outline (default #1a1a1a)
+static void recipeOperator(const Line &line, QImage &image)
+{
+    const QString sign = line.arg(QStringLiteral("sign")).toLower();
+    static const QStringList known{QStringLiteral("plus"), QStringLiteral("minus"), QStringLiteral("times"),
+                                   QStringLiteral("divide"), QStringLiteral("equals")};
+    if (!known.contains(sign))
+        throw LineError{QStringLiteral("operator needs sign=%1").arg(known.join(QLatin1Char('|')))};
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double W = image.width(), H = image.height(), S = std::min(W, H);
+    const QString bgText = line.arg(QStringLiteral("bg"), QStringLiteral("#ffb347,#ff7b00"));
+    const QColor base = firstColor(bgText);
+    const QColor border = line.has(QStringLiteral("border")) ? parseColor(line.arg(QStringLiteral("border"))) : base.darker(260);
+    const double bw = std::max(2.0, S / 20);
+    const QRectF outer = QRectF(0, 0, W, H).adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
+    QPainterPath tile;
+    tile.addRoundedRect(outer, S * 0.22, S * 0.22);
+    p.setPen(Qt::NoPen);
+    p.setBrush(parseFill(bgText, outer));
+    p.drawPath(tile);
+    p.save();
+    p.setClipPath(tile);
+    QLinearGradient sheen(0, 0, 0, H * 0.5);
+    sheen.setColorAt(0, QColor(255, 255, 255, 120));
+    sheen.setColorAt(1, QColor(255, 255, 255, 0));
+    p.setBrush(sheen);
+    p.drawRect(QRectF(0, 0, W, H * 0.5));
+    p.restore();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(border, bw));
+    p.drawPath(tile);
+
+    // The sign as one path of bars and dots around the centre.
+    const QPointF c(W / 2, H / 2);
+    const double len = S * 0.58, thick = S * 0.15;
+    QPainterPath bar;
+    bar.addRoundedRect(QRectF(-len / 2, -thick / 2, len, thick), thick / 2, thick / 2);
+    QTransform at;
+    at.translate(c.x(), c.y());
+    QPainterPath shape;
+    auto addBar = [&](double angle, double dy) {
+        QTransform t = at;
+        t.translate(0, dy);
+        t.rotate(angle);
+        shape = shape.united(t.map(bar));
+    };
+    auto addDot = [&](double dy) {
+        QPainterPath d;
+        d.addEllipse(QPointF(c.x(), c.y() + dy), thick * 0.72, thick * 0.72);
+        shape = shape.united(d);
+    };
+    if (sign == QLatin1String("plus")) {
+        addBar(0, 0);
+        addBar(90, 0);
+    } else if (sign == QLatin1String("minus")) {
+        addBar(0, 0);
+    } else if (sign == QLatin1String("times")) {
+        addBar(45, 0);
+        addBar(-45, 0);
+    } else if (sign == QLatin1String("divide")) {
+        addBar(0, 0);
+        addDot(-S * 0.2);
+        addDot(S * 0.2);
+    } else {
+        addBar(0, -S * 0.12);
+        addBar(0, S * 0.12);
+    }
+    const QColor outline = parseColor(line.arg(QStringLiteral("outline"), QStringLiteral("#1a1a1a")));
+    p.setPen(QPen(outline, std::max(1.5, S * 0.045), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(parseColor(line.arg(QStringLiteral("fg"), QStringLiteral("white"))));
+    p.drawPath(shape);
+}
+
 const QMap<QString, PictureRecipe> &pictureRecipes()
 {
     static const QMap<QString, PictureRecipe> table{
@@ -442,6 +533,7 @@ const QMap<QString, PictureRecipe> &pictureRecipes()
         {QStringLiteral("banner"), recipeBanner},
         {QStringLiteral("button"), recipeButton},
         {QStringLiteral("solid"), recipeSolid},
+        {QStringLiteral("operator"), recipeOperator},
     };
     return table;
 }

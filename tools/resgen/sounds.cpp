@@ -76,7 +76,7 @@ static void recipeSpeak(const Line &line, const QString &wav, const QString &wor
 
 // ---------------------------------------------------------------------------------------------
 // effect: a synthesized effect. The effect's name is the first bare argument.
-//   click | softclick | chimes | tada | pop | oops | ding | buzz | bumblebee | beebuzz
+//   click | softclick | chimes | tada | pop | oops | ding | buzz | fanfare | bumblebee | beebuzz
 //   peak=<dB>           override the effect's peak level
 //   rate=22050|44100    output sample rate (default 44100)
 
@@ -210,6 +210,24 @@ static void effectBuzz(Synth &s)
             QStringLiteral("0.35"), QStringLiteral("0.08")}});
 }
 
+static void effectFanfare(Synth &s)
+{
+    // A short brass call of about three seconds: three quick pickups on G, a held C, a rising
+    // C-E-G run and a final C major chord, with a low octave under the long notes for body.
+    const double G4 = 392.0, C5 = 523.25, E5 = 659.25, G5 = 783.99, C6 = 1046.5;
+    for (const double t : {0.0, 0.16, 0.32})
+        s.add(horn(t, G4, 0.12, 0.04));
+    s.add(horn(0.48, C5, 0.55, 0.2));
+    s.add(horn(0.48, C5 / 2, 0.55, 0.2));
+    s.add(horn(1.10, G4, 0.14, 0.05));
+    s.add(horn(1.28, C5, 0.14, 0.05));
+    s.add(horn(1.46, E5, 0.14, 0.05));
+    s.add(horn(1.64, G5, 0.30, 0.1));
+    for (const double f : {C5, E5, G5, C6})
+        s.add(horn(2.0, f, 1.1, 0.7));
+    s.add(horn(2.0, C5 / 2, 1.1, 0.7));
+}
+
 static void effectBumblebee(Synth &s)
 {
     // a bee buzzing past: a reedy drone whose pitch swoops up and down, with a fast flutter
@@ -242,6 +260,7 @@ static void recipeEffect(const Line &line, const QString &wav, const QString &wo
         {QStringLiteral("chimes"), {effectChimes, -2}}, {QStringLiteral("tada"), {effectTada, -4}},
         {QStringLiteral("pop"), {effectPop, -4}},       {QStringLiteral("oops"), {effectOops, -5}},
         {QStringLiteral("ding"), {effectDing, -3}},     {QStringLiteral("buzz"), {effectBuzz, -7}},
+        {QStringLiteral("fanfare"), {effectFanfare, -3}},
         {QStringLiteral("bumblebee"), {effectBumblebee, -6}}, {QStringLiteral("beebuzz"), {effectBeeBuzz, -6}},
     };
     const QString name = line.arg(QStringLiteral("effect"), line.positional.value(0)).toLower();
@@ -253,11 +272,26 @@ static void recipeEffect(const Line &line, const QString &wav, const QString &wo
     s.write(wav, sampleRate(line, 44100), line.number_(QStringLiteral("peak"), it->peakDb));
 }
 
+// ---------------------------------------------------------------------------------------------
+// silence: a sound that plays nothing, for places that start a sound only to cut off another.
+//   length=<seconds>    duration (default 0.05)
+//   rate=22050|44100    output sample rate (default 44100)
+static void recipeSilence(const Line &line, const QString &wav, const QString &)
+{
+    const double length = line.number_(QStringLiteral("length"), 0.05);
+    if (length <= 0 || length > 10)
+        throw LineError{QStringLiteral("length=%1 is out of range (0, 10]").arg(length)};
+    QStringList a{QStringLiteral("-n"), QStringLiteral("-r"), QString::number(sampleRate(line, 44100))};
+    a << kPcm16Mono << wav << QStringLiteral("trim") << QStringLiteral("0") << QString::number(length);
+    runTool(QStringLiteral("sox"), a);
+}
+
 const QMap<QString, SoundRecipe> &soundRecipes()
 {
     static const QMap<QString, SoundRecipe> table{
         {QStringLiteral("speak"), recipeSpeak},
         {QStringLiteral("effect"), recipeEffect},
+        {QStringLiteral("silence"), recipeSilence},
     };
     return table;
 }

@@ -1,0 +1,23 @@
+#include "StartWindow.h"
+
+#include "FrontDesign.h"
+#include "MathIntro.h"
+#include "common/F7Module.h"
+
+StartWindow::StartWindow() : WindowOf(front::WindowDesign("Numbrook")) {
+  PageTimer = AddPageTimer("PageTimer", 100);
+}
+
+void StartWindow::Event_Open() {
+  // A missing database or settings row keeps the mode and the counters in force, so the
+  // road into the program goes on either way.
+  F7Module.LoadSettingsRow();
+  front::Place(this);
+  MathIntro::Show();
+  PageTimer->SetMode(fw::Timer::Single);
+}
+
+bool StartWindow::Event_KeyDown(const fw::Key&) {
+  fw::Sound::Play("Click");
+  return false;
+}

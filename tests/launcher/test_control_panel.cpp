@@ -1,0 +1,262 @@
+// The control panel: run counts and date, the stored display-mode switch, its hand-overs and
+// keys, and the launcher's ways to it.
+#include <QFile>
+#include <QFileInfo>
+
+#include "NumbrookTest.h"
+#include "arithmetic/MathModule.h"
+#include "launcher/F7Window.h"
+#include "launcher/ShellWindow.h"
+
+namespace K = fw::Keys;
+
+namespace {
+class ControlPanelTest : public NumbrookTest {
+ protected:
+  void SetUp() override {
+    NumbrookTest::SetUp();
+    MathModule.d = fw::Date(QDateTime(QDate(2026, 3, 4), QTime(9, 30)));
+  }
+  int StoredMode() const { return QueryValue(File("OVDB7.rsd"), "SELECT ScreenSize FROM OVK WHERE RandomPC = 1").toInt(); }
+  void StoreMode(int mode) {
+    ASSERT_TRUE(ExecSql(File("OVDB7.rsd"), "UPDATE OVK SET ScreenSize = ? WHERE RandomPC = 1", {mode}));
+  }
+  F7Window* Open(int mode) {
+    F7Module.ScreenStatus = mode;
+    StoreMode(mode);
+    F7Window* w = F7Window::Show();
+    fw::testing::SoundLog().clear();
+    return w;
+  }
+  void ExpectPlace(fw::Window* w, int left, int top, int width, int height) {
+    EXPECT_EQ(w->Left(), left);
+    EXPECT_EQ(w->Top(), top);
+    EXPECT_EQ(w->Width(), width);
+    EXPECT_EQ(w->Height(), height);
+  }
+};
+}  // namespace
+
+TEST_F(ControlPanelTest, ShowsTheRunCountsAndTheLastDate) {
+  F7Module.NumbrookRT = 7;
+  F7Module.ThreeQuillRT = 3;
+  F7Module.FourQuillRT = 1;
+  F7Window* w = F7Window::Show();
+  EXPECT_EQ(w->Title(), "Control Panel");
+  EXPECT_EQ(w->BackColor(), QColor(29, 29, 255));
+  EXPECT_EQ(LabelText(w, "LabelLetterfen"), "Letterfen : 0 times");
+  EXPECT_EQ(LabelText(w, "Label2Quill"), "2Quill Spelling has run 1 times");
+  EXPECT_EQ(LabelText(w, "Label3Quill"), "3Quill Spelling has run 3 times");
+  EXPECT_EQ(LabelText(w, "Label4Quill"), "4Quill Spelling has run 1 times");
+  EXPECT_EQ(LabelText(w, "Label5Quill"), "5Quill Spelling has run 1 times");
+  EXPECT_EQ(LabelText(w, "LabelNumbrook"), "Numbrook : 7 times");
+  EXPECT_EQ(LabelText(w, "LabelDate"), "Wednesday, March 4, 2026");
+  EXPECT_EQ(LabelText(w, "LabelControl"), "Orvanta Control Panel");
+  EXPECT_FALSE(LabelText(w, "LabelTechSupport").isEmpty());
+  EXPECT_TRUE(LabelText(w, "LabelRep1").contains('\n')) << "name and title on two lines";
+  EXPECT_TRUE(fw::testing::MissingResources().isEmpty())
+      << fw::testing::MissingResources().join(", ").toStdString();
+}
+
+TEST_F(ControlPanelTest, OpensInTheModeInForceWithoutWritingTheDatabase) {
+  const struct {
+    int mode;
+    int left, top, width, height;
+    bool fullSelected;
+  } cases[] = {{1, 14, 21, 800, 600, false}, {2, 0, 5, 1024, 768, true}, {3, -1, -1, 800, 600, true}};
+  for (const auto& c : cases) {
+    F7Window* w = Open(c.mode);
+    if (c.left >= 0) ExpectPlace(w, c.left, c.top, c.width, c.height);
+    EXPECT_EQ(w->Width(), c.width);
+    EXPECT_EQ(w->RadioFull->Value(), c.fullSelected) << c.mode;
+    EXPECT_EQ(w->Radio800->Value(), !c.fullSelected) << c.mode;
+    EXPECT_EQ(StoredMode(), c.mode);
+    EXPECT_EQ(F7Module.ScreenStatus, c.mode);
+    EXPECT_TRUE(Messages().isEmpty());
+    w->Close();
+  }
+}
+
+TEST_F(ControlPanelTest, SwitchingTo800x600StoresTheModeAndPlacesThePanel) {
+  F7Window* w = Open(2);
+  fw::testing::Click(w->Radio800);
+  EXPECT_EQ(Sounds(), (QStringList{"Click", "Chimes"}));
+  EXPECT_EQ(StoredMode(), 1);
+  EXPECT_EQ(F7Module.ScreenStatus, 1);
+  ExpectPlace(w, 14, 21, 800, 600);
+  EXPECT_EQ(F7Window::Current(), w) << "the panel stays open";
+  EXPECT_FALSE(MathModule.db->IsConnected());
+  // The next window opens by the new mode, which the launcher reloads from the database.
+  F7Module.ScreenStatus = 2;
+  ShellWindow* shell = ShellWindow::Show();
+  ExpectPlace(shell, 14, 21, 800, 600);
+}
+
+TEST_F(ControlPanelTest, SwitchingToFullScreenPutsThePanelAtThreeThree) {
+  F7Window* w = Open(1);
+  fw::testing::Click(w->RadioFull);
+  EXPECT_EQ(Sounds(), (QStringList{"Click", "Chimes"}));
+  EXPECT_EQ(StoredMode(), 2);
+  EXPECT_EQ(F7Module.ScreenStatus, 2);
+  ExpectPlace(w, 3, 3, 1024, 768);
+  ShellWindow* shell = ShellWindow::Show();
+  ExpectPlace(shell, 0, 5, 1024, 768);
+}
+
+TEST_F(ControlPanelTest, TheModeInForceOrAnOddModeOnlyClicks) {
+  // An odd mode: neither button changes anything.
+  F7Window* w = Open(3);
+  fw::testing::Click(w->Radio800);
+  fw::testing::Click(w->RadioFull);
+  EXPECT_EQ(Sounds(), (QStringList{"Click", "Click"}));
+  EXPECT_EQ(StoredMode(), 3);
+  EXPECT_EQ(F7Module.ScreenStatus, 3);
+  EXPECT_EQ(w->Width(), 800);
+  w->Close();
+  // The button of the mode in force, selected again after another one.
+  w = Open(1);
+  w->RadioFull->SetValue(true);
+  fw::testing::SoundLog().clear();
+  ASSERT_TRUE(ExecSql(File("OVDB7.rsd"), "UPDATE OVK SET ScreenSize = 1"));
+  F7Module.ScreenStatus = 1;
+  fw::testing::Click(w->Radio800);
+  EXPECT_EQ(Sounds(), QStringList{"Click"});
+  EXPECT_EQ(StoredMode(), 1);
+}
+
+TEST_F(ControlPanelTest, ARefusedWriteIsToldAndChangesNothing) {
+  F7Window* w = Open(2);
+  ASSERT_TRUE(ExecSql(File("OVDB7.rsd"),
+                      "CREATE TRIGGER refuse BEFORE UPDATE ON OVK BEGIN SELECT RAISE(ABORT, 'read only'); END"));
+  fw::testing::Click(w->Radio800);
+  EXPECT_EQ(Messages(), QStringList{"Window size not changed..."});
+  EXPECT_EQ(Sounds(), QStringList{"Click"}) << "no chime";
+  EXPECT_EQ(StoredMode(), 2);
+  EXPECT_EQ(F7Module.ScreenStatus, 2);
+  ExpectPlace(w, 0, 5, 1024, 768);
+  EXPECT_TRUE(w->Radio800->Value()) << "the button the user chose stays selected";
+  EXPECT_FALSE(MathModule.db->IsConnected()) << "the failed write is rolled back and closed";
+  // The database is not left locked: another connection can write.
+  EXPECT_TRUE(ExecSql(File("OVDB7.rsd"), "DROP TRIGGER refuse"));
+  EXPECT_TRUE(ExecSql(File("OVDB7.rsd"), "UPDATE OVK SET NumbrookRT = 5"));
+}
+
+TEST_F(ControlPanelTest, AMissingSettingsRowOrDatabaseLeavesTheModeAlone) {
+  ASSERT_TRUE(ExecSql(File("OVDB7.rsd"), "DELETE FROM OVK"));
+  F7Module.ScreenStatus = 2;
+  F7Window* w = F7Window::Show();
+  fw::testing::Click(w->Radio800);
+  EXPECT_EQ(Messages(), QStringList{"Window size not changed..."});
+  EXPECT_EQ(F7Module.ScreenStatus, 2);
+  EXPECT_EQ(w->Width(), 1024);
+  w->Close();
+
+  QFile::remove(File("OVDB7.rsd"));
+  fw::testing::MessageLog().clear();
+  w = F7Window::Show();
+  fw::testing::Click(w->Radio800);
+  EXPECT_EQ(Messages(), (QStringList{"Could not find the database OVDB7", "Could not connect to OVDB7"}));
+  EXPECT_FALSE(QFileInfo::exists(File("OVDB7.rsd")));
+  EXPECT_EQ(F7Module.ScreenStatus, 2);
+  EXPECT_EQ(w->Width(), 1024);
+  EXPECT_EQ(F7Window::Current(), w);
+}
+
+TEST_F(ControlPanelTest, F7EscapeAndMGoBackToTheLauncher) {
+  for (int key : {K::F7, K::Escape, K::M}) {
+    F7Window* w = Open(2);
+    fw::testing::PressKey(w, key, key == K::M ? "m" : "");
+    EXPECT_EQ(Sounds().first(), "Click");
+    EXPECT_NE(ShellWindow::Current(), nullptr) << key;
+    Advance(99);
+    EXPECT_EQ(F7Window::Current(), w);
+    Advance(1);
+    EXPECT_EQ(F7Window::Current(), nullptr);
+    fw::testing::Reset();
+    fw::testing::SetScreenSize(1024, 768);
+  }
+  for (int key : {K::Return, K::Space, K::Q, K::C}) {
+    F7Window* w = Open(2);
+    fw::testing::PressKey(w, key);
+    EXPECT_EQ(Sounds(), QStringList{"Click"}) << key;
+    EXPECT_EQ(ShellWindow::Current(), nullptr) << key;
+    w->Close();
+  }
+}
+
+TEST_F(ControlPanelTest, ClicksOnTheLabelsAndPictures) {
+  // Quit: the title, date, support and credit labels and the quit picture.
+  for (const char* name : {"LabelControl", "LabelDate", "LabelTechSupport", "LabelRep1", "QuitButton"}) {
+    F7Window* w = Open(2);
+    fw::testing::Click(w->Content()->findChild<QWidget*>(name));
+    EXPECT_TRUE(fw::Application::QuitRequested()) << name;
+    EXPECT_EQ(Sounds(), QStringList{"Click"}) << name;
+    fw::testing::Reset();
+  }
+  // Nothing more: the run counts and the author's photo.
+  F7Window* w = Open(2);
+  for (const char* name : {"LabelLetterfen", "Label2Quill", "Label3Quill", "Label4Quill", "Label5Quill",
+                           "LabelNumbrook"}) {
+    fw::testing::SoundLog().clear();
+    fw::testing::Click(w->Content()->findChild<QWidget*>(name));
+    EXPECT_EQ(Sounds(), QStringList{"Click"}) << name;
+  }
+  fw::testing::SoundLog().clear();
+  fw::testing::Click(w->CanvasAuthor);
+  EXPECT_TRUE(Sounds().isEmpty());
+  Advance(500);
+  EXPECT_EQ(F7Window::Current(), w);
+  EXPECT_FALSE(fw::Application::QuitRequested());
+}
+
+TEST_F(ControlPanelTest, AwardPicturesChooseTheAwardSilently) {
+  F7Window* w = Open(2);
+  fw::testing::Click(w->CanvasTalvesh);
+  EXPECT_EQ(MathModule.WhichAward, 2);
+  fw::testing::Click(w->CanvasQuorvin);
+  EXPECT_EQ(MathModule.WhichAward, 1);
+  EXPECT_TRUE(Sounds().isEmpty());
+  fw::testing::Click(w->CanvasCheckScores);
+  EXPECT_EQ(Sounds(), QStringList{"Click"});
+  // Until the award and score windows exist the panel stays as the window on screen.
+  Advance(500);
+  EXPECT_EQ(F7Window::Current(), w);
+}
+
+TEST_F(ControlPanelTest, TheMenuPictureLeadsBackToTheLauncher) {
+  F7Window* w = Open(1);
+  fw::testing::Click(w->CanvasMenu);
+  EXPECT_EQ(Sounds().first(), "Click");
+  ASSERT_NE(ShellWindow::Current(), nullptr);
+  Advance(100);
+  EXPECT_EQ(F7Window::Current(), nullptr);
+}
+
+TEST_F(ControlPanelTest, TheLauncherOpensThePanelByKeysAndTheEmailLabel) {
+  for (int key : {int(K::Escape), int(K::F7), int(K::C), -1}) {
+    ShellWindow* shell = ShellWindow::Show();
+    fw::testing::SoundLog().clear();
+    if (key < 0) fw::testing::Click(shell->LabelEmail);
+    else fw::testing::PressKey(shell, key, key == K::C ? "c" : "");
+    ASSERT_NE(F7Window::Current(), nullptr) << key;
+    EXPECT_EQ(Sounds(), key < 0 ? QStringList{"Click"} : QStringList{}) << key;
+    Advance(199);
+    EXPECT_EQ(ShellWindow::Current(), shell);
+    Advance(1);
+    EXPECT_EQ(ShellWindow::Current(), nullptr);
+    EXPECT_NE(F7Window::Current(), nullptr);
+    fw::testing::Reset();
+    fw::testing::SetScreenSize(1024, 768);
+  }
+}
+
+TEST_F(ControlPanelTest, ThePanelShowsTheCountTheLauncherLoaded) {
+  ASSERT_TRUE(ExecSql(File("OVDB7.rsd"), "UPDATE OVK SET NumbrookRT = 31, ThreeQuillRT = 8"));
+  ShellWindow* shell = ShellWindow::Show();
+  fw::testing::PressKey(shell, K::F7);
+  F7Window* w = F7Window::Current();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(LabelText(w, "LabelNumbrook"), "Numbrook : 31 times");
+  EXPECT_EQ(LabelText(w, "Label3Quill"), "3Quill Spelling has run 8 times");
+  EXPECT_EQ(LabelText(w, "LabelDate"), MathModule.d->LongDate());
+}

@@ -1,0 +1,141 @@
+// The spelling control panel: what it shows, the two display buttons that store the mode,
+// the way back to the week menu and its quit clicks.
+#include <QFile>
+#include <QImage>
+
+#include "QuillTest.h"
+#include "spelling/WindowF7.h"
+
+namespace {
+class PanelTest : public QuillTest {
+ protected:
+  WindowF7* Open() {
+    WindowF7* w = WindowF7::Show();
+    EXPECT_NE(w, nullptr);
+    return w;
+  }
+  int StoredMode() { return QueryValue(File("OVDB7.rsd"), "SELECT ScreenSize FROM OVK WHERE RandomPC = 1").toInt(); }
+};
+}  // namespace
+
+TEST_F(PanelTest, ShowsTheCountsTheDateAndTheMakerWithoutASellerPhoto) {
+  F7Module.NumbrookRT = 7;
+  F7Module.ThreeQuillRT = 2;
+  F7Module.FourQuillRT = 31;
+  F7Module.RName = "Shop";
+  WindowF7* w = Open();
+  EXPECT_EQ(w->Title(), "Control Panel");
+  EXPECT_EQ(w->LabelNumbrook->Text(), "Numbrook  has  run     7 times");
+  EXPECT_EQ(w->Label3Quill->Text(), "3Quill has run    2 times");
+  EXPECT_EQ(w->Label4Quill->Text(), "4Quill has run    31 times");
+  EXPECT_EQ(w->LabelDate->Text(), "") << "no score window yet in this run";
+  EXPECT_EQ(w->LabelRep->Text(), "Rep Name");
+  EXPECT_EQ(w->LabelEmail->Text(), "Email");
+  EXPECT_TRUE(w->CanvasRep->BackdropPicture().IsNull());
+  EXPECT_EQ(w->CanvasRep1->BackdropName(), "AuthorPhoto175");
+  EXPECT_TRUE(w->LabelTechSupport->Text().startsWith("Tech support phone number is "));
+  EXPECT_EQ(w->Left(), 3);
+  EXPECT_EQ(w->Height(), 768);
+
+  w->Close();
+  QuillModule.d = fw::Date(QDateTime(QDate(2026, 3, 2), QTime(8, 0)));
+  EXPECT_EQ(Open()->LabelDate->Text(), "Monday, March 2, 2026");
+}
+
+TEST_F(PanelTest, TheSellerPhotoBringsTheSellersDetails) {
+  QImage img(175, 175, QImage::Format_RGB32);
+  img.fill(Qt::red);
+  ASSERT_TRUE(img.save(File("Rep.jpg"), "JPEG"));
+  WindowF7* w = Open();
+  EXPECT_FALSE(w->CanvasRep->BackdropPicture().IsNull());
+  EXPECT_EQ(w->LabelRep->Text(), "Orvanta") << "no seller file: the maker";
+  EXPECT_EQ(w->LabelEmail->Text(), F7Module.Email);
+  EXPECT_EQ(w->LabelURL->Text(), F7Module.URL);
+}
+
+TEST_F(PanelTest, DisplayButtonsStoreAndApplyTheMode) {
+  F7Module.ScreenStatus = 2;
+  WindowF7* w = Open();
+  w->PushFull->Push();
+  EXPECT_EQ(Sounds(), QStringList{"Click"}) << "already full screen: only the click";
+  EXPECT_EQ(StoredMode(), 2);
+
+  w->Push600->Push();
+  EXPECT_EQ(Sounds(), (QStringList{"Click", "Click", "Chimes"}));
+  EXPECT_EQ(F7Module.ScreenStatus, 1);
+  EXPECT_EQ(StoredMode(), 1);
+  EXPECT_EQ(w->Left(), 14);
+  EXPECT_EQ(w->Top(), 21);
+  EXPECT_EQ(w->Width(), 800);
+
+  w->PushFull->Push();
+  EXPECT_EQ(F7Module.ScreenStatus, 2);
+  EXPECT_EQ(StoredMode(), 2);
+  EXPECT_EQ(w->Width(), 1024);
+  EXPECT_TRUE(Messages().isEmpty());
+  ASSERT_TRUE(QuillModule.db);
+  EXPECT_FALSE(QuillModule.db->IsConnected());
+}
+
+TEST_F(PanelTest, ARefusedOrImpossibleSwitchChangesNothing) {
+  F7Module.ScreenStatus = 2;
+  ASSERT_TRUE(ExecSql(File("OVDB7.rsd"), "DELETE FROM OVK"));
+  WindowF7* w = Open();
+  w->Push600->Push();
+  EXPECT_EQ(Messages(), QStringList{"Window size not changed..."});
+  EXPECT_EQ(F7Module.ScreenStatus, 2);
+  EXPECT_EQ(w->Width(), 1024);
+  EXPECT_FALSE(Sounds().contains("Chimes"));
+
+  fw::testing::MessageLog().clear();
+  QFile::remove(File("OVDB7.rsd"));
+  w->Push600->Push();
+  EXPECT_EQ(Messages(), (QStringList{"Could not find the database OVDB7", "Could not connect to OVDB7"}));
+  EXPECT_EQ(F7Module.ScreenStatus, 2);
+  EXPECT_FALSE(QFile::exists(File("OVDB7.rsd")));
+}
+
+TEST_F(PanelTest, AnOddModeLeavesThePanelAndTheButtonsAlone) {
+  F7Module.ScreenStatus = 3;
+  WindowF7* w = Open();
+  EXPECT_EQ(w->Width(), 800);
+  w->PushFull->Push();
+  w->Push600->Push();
+  EXPECT_EQ(F7Module.ScreenStatus, 3);
+  EXPECT_EQ(StoredMode(), 2);
+}
+
+TEST_F(PanelTest, MenuReturnsToANewWeekMenuInTheNewMode) {
+  F7Module.ScreenStatus = 2;
+  WindowF7* w = Open();
+  w->Push600->Push();
+  w->PushMenu->Push();
+  MenuWindow* m = MenuWindow::Current();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->Width(), 800);
+  EXPECT_EQ(m->Left(), 14);
+  Advance(499);
+  EXPECT_NE(WindowF7::Current(), nullptr);
+  Advance(1);
+  EXPECT_EQ(WindowF7::Current(), nullptr);
+  EXPECT_FALSE(fw::Application::QuitRequested());
+}
+
+TEST_F(PanelTest, LabelsQuitPicturesAndKeysDoNothing) {
+  WindowF7* w = Open();
+  fw::testing::Click(w->CanvasRep1);
+  fw::testing::Click(w->CanvasRep);
+  fw::testing::PressKey(w, fw::Keys::Escape);
+  fw::testing::PressKey(w, fw::Keys::F7);
+  EXPECT_FALSE(fw::Application::QuitRequested());
+  EXPECT_TRUE(Sounds().isEmpty());
+  for (fw::Label* l : {w->LabelControl, w->LabelDate, w->LabelNumbrook, w->Label3Quill, w->Label4Quill,
+                       w->LabelTechSupport, w->LabelRep1, w->LabelRep, w->LabelEmail, w->LabelURL}) {
+    fw::testing::QuitRequestedFlag() = false;
+    fw::testing::Click(l);
+    EXPECT_TRUE(fw::Application::QuitRequested()) << l->Name().toStdString();
+  }
+  fw::testing::QuitRequestedFlag() = false;
+  w->PushQuit->Push();
+  EXPECT_TRUE(fw::Application::QuitRequested());
+}

@@ -1,0 +1,231 @@
+// The small score window: the score file made on first use, the stored row, the student's
+// list with this score selected, the buttons and keys; and the presidents variant.
+#include <QFile>
+#include <QScrollBar>
+
+#include "QuillTest.h"
+#include "spelling/NameWindow.h"
+
+using scores::ScoreWindow;
+namespace K = fw::Keys;
+
+namespace {
+class ScoreTest : public QuillTest {
+ protected:
+  QString ScoresFile() const { return File("SpellingScores.rsd"); }
+  ScoreWindow* Finish(const QString& name, int score, const QString& module = "Week 3") {
+    QuillModule.StudentName = name;
+    QuillModule.StudentScore = score;
+    QuillModule.CurrentModule = module;
+    ScoreWindow* w = ScoreWindow::Show();
+    EXPECT_NE(w, nullptr);
+    return w;
+  }
+  int Rows() const { return QueryValue(ScoresFile(), "SELECT count(*) FROM scores").toInt(); }
+  void Store(const QString& name, int score, const QString& date = "2026-01-05 10:00:00") {
+    ASSERT_TRUE(ExecSql(ScoresFile(), "INSERT INTO scores VALUES (?, ?, ?, 'Fourth grade', 'Week 1')",
+                        {name, score, date}));
+  }
+  // A score file with its table, as the first lesson leaves it.
+  void MakeFile() {
+    fw::Database db(ScoresFile());
+    ASSERT_TRUE(db.CreateDatabaseFile());
+    ASSERT_TRUE(db.SQLExecute("create table scores(StudentName VarChar ,StudentScore Integer,"
+                              "ScoreDate Date, GradeLevel VarChar, ModuleName VarChar)"));
+  }
+};
+}  // namespace
+
+TEST_F(ScoreTest, TheFirstLessonCreatesTheFileStoresAndListsItsRow) {
+  fw::testing::SetNow(QDateTime(QDate(2026, 12, 16), QTime(9, 30, 5)));
+  ASSERT_FALSE(QFile::exists(ScoresFile()));
+  ScoreWindow* w = Finish("Ann", 1500);
+  EXPECT_EQ(w->Title(), "4Quill Scores");
+  EXPECT_EQ(LabelText(w, "LabelQuiz"), "4Quill Scores");
+  EXPECT_EQ(LabelText(w, "LabelScore"), "Ann scored 1500 points.");
+  EXPECT_EQ(w->Control<fw::PushButton>("PushButton1")->Caption(), "4Quill Menu");
+  EXPECT_EQ(w->Control<fw::Canvas>("Bee5")->Left(), 600);
+  EXPECT_TRUE(QFile::exists(ScoresFile()));
+  EXPECT_EQ(Rows(), 0) << "stored 100 ms after the opening";
+  Advance(100);
+  EXPECT_EQ(Rows(), 1);
+  fw::Database db(ScoresFile());
+  ASSERT_TRUE(db.Connect());
+  auto rs = db.SQLSelect("SELECT * FROM scores");
+  ASSERT_TRUE(rs && rs->RecordCount() == 1);
+  EXPECT_EQ(rs->ColumnNames(), (QStringList{"StudentName", "StudentScore", "ScoreDate", "GradeLevel", "ModuleName"}));
+  EXPECT_EQ(rs->IdxField(1).StringValue(), "Ann");
+  EXPECT_EQ(rs->IdxField(2).IntegerValue(), 1500);
+  EXPECT_EQ(rs->IdxField(3).StringValue(), "2026-12-16 09:30:05");
+  EXPECT_EQ(rs->IdxField(4).StringValue(), "Fourth grade");
+  EXPECT_EQ(rs->IdxField(5).StringValue(), "Week 3");
+  ASSERT_EQ(w->ListBoxScores->ListCount(), 1);
+  EXPECT_EQ(w->ListBoxScores->Cell(0, 0), "Ann");
+  EXPECT_EQ(w->ListBoxScores->Cell(0, 1), "1500");
+  EXPECT_EQ(w->ListBoxScores->Cell(0, 2), "Week 3");
+  EXPECT_EQ(w->ListBoxScores->Cell(0, 3), "");
+  EXPECT_EQ(w->ListBoxScores->Cell(0, 4), "Wednesday, December 16, 2026");
+  EXPECT_EQ(w->ListBoxScores->ListIndex(), 0);
+  EXPECT_TRUE(Messages().isEmpty());
+  ASSERT_TRUE(QuillModule.d.has_value());
+  EXPECT_EQ(QuillModule.d->SQLDateTime(), "2026-12-16 09:30:05");
+}
+
+TEST_F(ScoreTest, AScoreOfZeroOrLessIsNotStored) {
+  for (int score : {0, -20}) {
+    ScoreWindow* w = Finish("Ann", score);
+    EXPECT_EQ(LabelText(w, "LabelScore"), QString("Ann scored %1 points.").arg(score));
+    Advance(1000);
+    EXPECT_EQ(Rows(), 0);
+    EXPECT_EQ(w->ListBoxScores->ListCount(), 0);
+    fw::testing::Reset();
+  }
+}
+
+TEST_F(ScoreTest, ListsTheStudentsRowsInAnyCapitalsBestFirst) {
+  MakeFile();
+  Store("ann", 300);
+  Store("Bob", 900);
+  Store("ANN", 800);
+  Store("Ann", 200);
+  Store("Ann", 700);
+  Store("Annie", 999);
+  ScoreWindow* w = Finish("Ann", 500);
+  Advance(100);
+  QStringList listed;
+  for (int r = 0; r < w->ListBoxScores->ListCount(); ++r)
+    listed << w->ListBoxScores->Cell(r, 0) + " " + w->ListBoxScores->Cell(r, 1);
+  // Exact names sort in descending order ("ann" > "Ann" > "ANN"), scores descending.
+  EXPECT_EQ(listed, (QStringList{"ann 300", "Ann 700", "Ann 500", "Ann 200", "ANN 800"}));
+  EXPECT_EQ(w->ListBoxScores->ListIndex(), 2);
+}
+
+TEST_F(ScoreTest, SelectsTheFirstMatchAndScrollsToTheLast) {
+  MakeFile();
+  for (int i = 0; i < 60; ++i) Store("Kim", 1000 - 10 * i);
+  // Rows: 1000, 990, ..., the stored 600 and this lesson's 600 at indexes 40 and 41.
+  ScoreWindow* w = Finish("Kim", 600);
+  Advance(100);
+  EXPECT_EQ(w->ListBoxScores->ListCount(), 61);
+  EXPECT_EQ(w->ListBoxScores->ListIndex(), 40);
+  EXPECT_EQ(w->ListBoxScores->ScrollPosition(), 41 - 7);
+}
+
+TEST_F(ScoreTest, NoScrollingWhileTheLastMatchIsNearTheTop) {
+  MakeFile();
+  for (int s : {900, 800, 700, 500, 500, 100}) Store("Kim", s);
+  ScoreWindow* w = Finish("Kim", 500);
+  Advance(100);
+  EXPECT_EQ(w->ListBoxScores->ListIndex(), 3);
+  EXPECT_EQ(w->ListBoxScores->ScrollPosition(), 0);
+}
+
+TEST_F(ScoreTest, TheRowKeepsTheScoreOfTheOpeningWhenAButtonComesFirst) {
+  ScoreWindow* w = Finish("Ann", 650);
+  w->Control<fw::PushButton>("PushButton1")->Push();
+  EXPECT_EQ(QuillModule.StudentScore, 0);
+  Advance(100);
+  EXPECT_EQ(QueryValue(ScoresFile(), "SELECT StudentScore FROM scores").toInt(), 650);
+}
+
+TEST_F(ScoreTest, EscapeOrTheTitleQuitsBeforeAnythingIsStored) {
+  ScoreWindow* w = Finish("Ann", 100);
+  fw::testing::PressKey(w, K::Escape);
+  EXPECT_TRUE(fw::Application::QuitRequested());
+  Advance(1000);
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_EQ(Sounds(), QStringList{"Click"});
+  fw::testing::Reset();
+  w = Finish("Ann", 100);
+  fw::testing::PressKey(w, K::A, "a");
+  EXPECT_FALSE(fw::Application::QuitRequested()) << "other keys do nothing";
+  fw::testing::Click(w->LabelQuiz);
+  EXPECT_TRUE(fw::Application::QuitRequested());
+}
+
+TEST_F(ScoreTest, ButtonsLeadToTheMenuOrANewStudentAndTheWindowCloses) {
+  ScoreWindow* w = Finish("Ann", 100);
+  Advance(100);
+  w->Control<fw::PushButton>("PushNew")->Push();
+  EXPECT_EQ(QuillModule.StudentScore, 0);
+  EXPECT_NE(NameWindow::Current(), nullptr);
+  Advance(999);
+  EXPECT_NE(ScoreWindow::Current(), nullptr);
+  Advance(1);
+  EXPECT_EQ(ScoreWindow::Current(), nullptr);
+
+  w = Finish("Ann", 100);
+  w->Control<fw::PushButton>("PushButton1")->Push();
+  EXPECT_NE(MenuWindow::Current(), nullptr);
+  EXPECT_TRUE(MenuWindow::Current()->Visible());
+}
+
+TEST_F(ScoreTest, AFailedInsertIsRolledBackAndSaid) {
+  MakeFile();
+  // A file whose table refuses the row.
+  ASSERT_TRUE(ExecSql(ScoresFile(), "CREATE TRIGGER refuse BEFORE INSERT ON scores BEGIN "
+                                    "SELECT RAISE(ABORT, 'full'); END"));
+  ScoreWindow* w = Finish("Ann", 100);
+  Advance(100);
+  EXPECT_EQ(Messages(), QStringList{"Score not saved..."});
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_EQ(w->ListBoxScores->ListCount(), 0);
+  EXPECT_TRUE(w->Visible());
+}
+
+TEST_F(ScoreTest, AScoreFileThatIsNoDatabaseIsReportedAndTheWindowStaysUsable) {
+  QFile f(ScoresFile());
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("this is not a database");
+  f.close();
+  ScoreWindow* w = Finish("Ann", 100);
+  Advance(100);
+  EXPECT_EQ(Messages(), (QStringList{"Could not connect to SpellingScores.rsd",
+                                     "Could not connect to SpellingScores", "Cound not connect to database...",
+                                     "Could not connect to SpellingScores"}));
+  EXPECT_EQ(w->ListBoxScores->ListCount(), 0);
+  w->Control<fw::PushButton>("PushNew")->Push();
+  EXPECT_NE(NameWindow::Current(), nullptr);
+}
+
+TEST_F(ScoreTest, PresidentsVariant) {
+  QString name = "Abe", module = "Presidential Match", longD;
+  int score = 0;
+  std::optional<fw::Date> d;
+  std::unique_ptr<fw::Database> db;
+  int menus = 0;
+  scores::Setup s = scores::PresidentsLayout();
+  s.studentName = &name;
+  s.studentScore = &score;
+  s.currentModule = &module;
+  s.d = &d;
+  s.db = &db;
+  s.longD = &longD;
+  s.showMenu = [&menus] { ++menus; };
+  scores::Install(s);
+  F7Module.ScreenStatus = 1;  // the presidents program always takes the screen's size
+
+  score = 500;
+  ScoreWindow* w = ScoreWindow::Show();
+  EXPECT_EQ(w->Title(), "Varnelby Scores");
+  EXPECT_EQ(w->LabelScore, nullptr);
+  EXPECT_EQ(w->Left(), 3);
+  EXPECT_EQ(w->Width(), 1024);
+  EXPECT_NE(w->Control<fw::Canvas>("Varnel"), nullptr);
+  Advance(100);
+  EXPECT_TRUE(QFile::exists(File("VarnelScores.rsd")));
+  EXPECT_EQ(QueryValue(File("VarnelScores.rsd"), "SELECT GradeLevel FROM scores").toString(), "Fifth grade");
+  EXPECT_EQ(Sounds(), QStringList{"Chimes"}) << "the first game";
+  w->Control<fw::PushButton>("PushMenu")->Push();
+  EXPECT_EQ(menus, 1);
+  EXPECT_EQ(score, 0);
+  Advance(1000);
+
+  ClearSounds();
+  score = 400;  // lower than the first: its row is the list's second
+  ScoreWindow::Show();
+  Advance(100);
+  EXPECT_EQ(Sounds(), QStringList{"Tada"});
+  fw::testing::Click(ScoreWindow::Current()->Control<fw::PushButton>("PushQuit"));
+  EXPECT_TRUE(fw::Application::QuitRequested());
+}

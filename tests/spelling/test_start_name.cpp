@@ -1,0 +1,201 @@
+// The start window (seller file, settings row, placement, hand-over) and the name window.
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "QuillTest.h"
+#include "spelling/NameWindow.h"
+#include "spelling/StartWindow.h"
+
+namespace K = fw::Keys;
+
+namespace {
+class StartTest : public QuillTest {
+ protected:
+  void WriteSeller(const QByteArray& text) {
+    QFile f(File("Rif3.bin"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+  }
+};
+}  // namespace
+
+TEST_F(StartTest, ReadsTheSettingsRowAndHandsOverToTheNameWindow) {
+  SetSettings("NumbrookRT = 12, ThreeQuillRT = 3, FourQuillRT = 4, ScreenSize = 2");
+  EXPECT_EQ(StartWindow::Show(), nullptr) << "the start window closes within its opening";
+  EXPECT_EQ(StartWindow::Current(), nullptr);
+  NameWindow* n = NameWindow::Current();
+  ASSERT_NE(n, nullptr);
+  EXPECT_TRUE(n->Visible());
+  EXPECT_EQ(F7Module.NumbrookRT, 12);
+  EXPECT_EQ(F7Module.ThreeQuillRT, 3);
+  EXPECT_EQ(F7Module.FourQuillRT, 4);
+  EXPECT_EQ(Sounds(), QStringList{"Click"});
+  EXPECT_TRUE(Messages().isEmpty());
+  EXPECT_FALSE(fw::Application::QuitRequested());
+  EXPECT_EQ(F7Module.RName, "Orvanta") << "no seller file: the maker";
+  EXPECT_TRUE(fw::testing::MissingResources().isEmpty())
+      << fw::testing::MissingResources().join(", ").toStdString();
+}
+
+TEST_F(StartTest, DisplayModePlacesTheNameWindow) {
+  const struct {
+    int mode, left, top, width, height;
+  } cases[] = {
+      {1, 14, 21, 800, 600}, {2, 3, 45, 1024, 768}, {0, -1, -1, 800, 600}, {3, -1, -1, 800, 600}};
+  for (const auto& c : cases) {
+    SetSettings(QString("ScreenSize = %1").arg(c.mode));
+    StartWindow::Show();
+    NameWindow* n = NameWindow::Current();
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(F7Module.ScreenStatus, c.mode);
+    if (c.left >= 0) {
+      EXPECT_EQ(n->Left(), c.left) << c.mode;
+      EXPECT_EQ(n->Top(), c.top) << c.mode;
+    }
+    EXPECT_EQ(n->Width(), c.width) << c.mode;
+    EXPECT_EQ(n->Height(), c.height) << c.mode;
+    n->Close();
+    fw::testing::ProcessEvents();
+  }
+}
+
+TEST_F(StartTest, SellerFileFields) {
+  const struct {
+    QByteArray file;
+    QString name, email, url;
+  } cases[] = {
+      {"a,b,mail,site,name", "name", "mail", "site"},
+      {"a,b,mail,site,name,sixth", "name", "mail", "site"},
+      {"a,b,mail,site,name\n", "name\n", "mail", "site"},
+  };
+  for (const auto& c : cases) {
+    WriteSeller(c.file);
+    StartWindow::Show();
+    EXPECT_EQ(F7Module.RName, c.name);
+    EXPECT_EQ(F7Module.Email, c.email);
+    EXPECT_EQ(F7Module.URL, c.url);
+    fw::testing::Reset();
+  }
+}
+
+TEST_F(StartTest, AMissingDatabaseIsReportedAndTheNameWindowStillOpens) {
+  QFile::remove(File("OVDB7.rsd"));
+  StartWindow::Show();
+  EXPECT_EQ(Messages(), (QStringList{"Could not find the database OVDB7", "Could not connect to OVDB7"}));
+  ASSERT_NE(NameWindow::Current(), nullptr);
+  EXPECT_EQ(F7Module.ScreenStatus, 2);
+  EXPECT_FALSE(QFile::exists(File("OVDB7.rsd"))) << "never created by opening it";
+}
+
+TEST_F(StartTest, AMissingSettingsRowKeepsTheStartValues) {
+  ASSERT_TRUE(ExecSql(File("OVDB7.rsd"), "DELETE FROM OVK"));
+  StartWindow::Show();
+  EXPECT_TRUE(Messages().isEmpty());
+  EXPECT_EQ(F7Module.ScreenStatus, 2);
+  EXPECT_EQ(F7Module.FourQuillRT, 0);
+  ASSERT_NE(NameWindow::Current(), nullptr);
+  EXPECT_EQ(NameWindow::Current()->Width(), 1024);
+}
+
+namespace {
+class NameTest : public QuillTest {
+ protected:
+  NameWindow* Open() {
+    NameWindow* n = NameWindow::Show();
+    EXPECT_NE(n, nullptr);
+    return n;
+  }
+};
+}  // namespace
+
+TEST_F(NameTest, LooksAsDesigned) {
+  NameWindow* n = Open();
+  EXPECT_EQ(n->Title(), "4Quill Spelling and Vocabulary");
+  EXPECT_EQ(LabelText(n, "StaticText1"), "4Quill Spelling");
+  EXPECT_EQ(LabelText(n, "StaticText2"), "Fourth Grade Spelling and  Vocabulary");
+  for (int i = 1; i <= 4; ++i) {
+    auto* bee = n->Control<fw::Canvas>(QString("Bee%1").arg(i));
+    ASSERT_NE(bee, nullptr);
+    EXPECT_EQ(bee->BackdropName(), "Bee60");
+  }
+  EXPECT_EQ(n->Control<fw::Canvas>("Bee4")->Left(), 530);
+  EXPECT_EQ(n->Control<fw::Canvas>("Bee5"), nullptr);
+  // The print menu bar: File, Edit and the week items, which print nothing themselves.
+  ASSERT_NE(n->MenuBarWidget(), nullptr);
+  QStringList menus;
+  for (QAction* a : n->MenuBarWidget()->actions()) menus << a->text();
+  EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "Print List"}));
+  QMenu* print = n->MenuBarWidget()->actions().last()->menu();
+  ASSERT_NE(print, nullptr);
+  EXPECT_EQ(print->actions().size(), 10);
+  print->actions().at(1)->trigger();
+  EXPECT_EQ(fw::testing::PrintDialogsOpened(), 0);
+  EXPECT_FALSE(fw::Application::QuitRequested());
+}
+
+TEST_F(NameTest, PromptsAfter900MsAndTheNextKeyStopsIt) {
+  NameWindow* n = Open();
+  Advance(899);
+  EXPECT_TRUE(Sounds().isEmpty());
+  Advance(1);
+  EXPECT_EQ(Sounds(), QStringList{"TypeInName"});
+  fw::testing::TypeText(n, "J");
+  EXPECT_EQ(SoundEvents("stop"), QStringList{"TypeInName"});
+  EXPECT_EQ(Sounds(), (QStringList{"TypeInName", "Click"}));
+  EXPECT_EQ(n->NameField->Text(), "J");
+  Advance(5000);
+  EXPECT_EQ(Sounds().count("TypeInName"), 1) << "once per opening";
+}
+
+TEST_F(NameTest, ReturnSubmitsTheNameAsTypedAndTheMenuTakesOver) {
+  QuillModule.StudentScore = 70;
+  QuillModule.LoadWeek(9);
+  NameWindow* n = Open();
+  fw::testing::TypeText(n, " Ann Lee ");
+  fw::testing::PressKey(n, K::Return, "\r");
+  EXPECT_EQ(QuillModule.StudentName, " Ann Lee ");
+  EXPECT_EQ(QuillModule.StudentScore, 0);
+  EXPECT_EQ(QuillModule.Word[1], "burning") << "the week stays loaded";
+  ASSERT_NE(MenuWindow::Current(), nullptr);
+  EXPECT_TRUE(MenuWindow::Current()->Visible());
+  Advance(499);
+  EXPECT_NE(NameWindow::Current(), nullptr);
+  Advance(1);
+  EXPECT_EQ(NameWindow::Current(), nullptr) << "closed 500 ms after the entry";
+  EXPECT_FALSE(fw::Application::QuitRequested());
+}
+
+TEST_F(NameTest, KeypadEnterOnlyClicksAndAnEmptyNameIsAccepted) {
+  NameWindow* n = Open();
+  fw::testing::PressKey(n, K::KeypadEnter, "\r");
+  EXPECT_EQ(MenuWindow::Current(), nullptr);
+  EXPECT_EQ(Sounds(), QStringList{"Click"});
+  QuillModule.StudentName = "old";
+  n->PushEnter->Push();
+  EXPECT_EQ(QuillModule.StudentName, "");
+  EXPECT_NE(MenuWindow::Current(), nullptr);
+}
+
+TEST_F(NameTest, ANewStudentRightAfterAnEntryGetsAnEmptyWindow) {
+  NameWindow* n = Open();
+  fw::testing::TypeText(n, "Ann");
+  n->PushEnter->Push();
+  Advance(100);
+  MenuWindow::Current()->PushNew->Push();
+  NameWindow* again = NameWindow::Current();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->NameField->Text(), "");
+  Advance(1000);
+  EXPECT_NE(NameWindow::Current(), nullptr) << "the new window does not close with the old one";
+  EXPECT_TRUE(NameWindow::Current()->Visible());
+}
+
+TEST_F(NameTest, TheTitleQuitsTheGradeLineDoesNothing) {
+  NameWindow* n = Open();
+  fw::testing::Click(n->StaticText2);
+  EXPECT_FALSE(fw::Application::QuitRequested());
+  fw::testing::Click(n->StaticText1);
+  EXPECT_TRUE(fw::Application::QuitRequested());
+  EXPECT_EQ(Sounds(), QStringList{"Click"});
+}
