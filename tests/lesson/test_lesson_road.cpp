@@ -1,0 +1,56 @@
+// Whole lessons as a child plays them: a week button of the menu, the quiz, the scrambler and
+// the drill, every word answered, the words heard, and the lesson's score stored once.
+#include "LessonTest.h"
+
+namespace {
+class LessonRoadTest : public LessonTest, public ::testing::WithParamInterface<int> {};
+}  // namespace
+
+TEST_P(LessonRoadTest, AWholeWeekFromTheMenuToTheStoredScore) {
+  const int week = GetParam();
+  fw::testing::SetNow(QDateTime(QDate(2026, 12, 16), QTime(10, 0, 0)));
+  VocabWindow* v = StartFromMenu(week);
+  ASSERT_NE(v, nullptr);
+  EXPECT_FALSE(MenuWindow::Current()->Visible()) << "the menu hides while the lesson runs";
+
+  PlayQuiz(v);
+  EXPECT_EQ(QuillModule.StudentScore, 2000);
+  ScrambleWindow* s = ScrambleWindow::Current();
+  ASSERT_NE(s, nullptr);
+  Advance(50);
+  EXPECT_EQ(VocabWindow::Current(), nullptr) << "the quiz closes 50 ms after the scrambler opens";
+
+  PlayScrambler(s);
+  EXPECT_EQ(QuillModule.StudentScore, 4000);
+  SpellingWindow* d = SpellingWindow::Current();
+  ASSERT_NE(d, nullptr);
+  Advance(1000);
+  EXPECT_EQ(ScrambleWindow::Current(), nullptr);
+
+  PlayDrill(d);
+  EXPECT_EQ(QuillModule.StudentScore, 6000);
+  auto* score = scores::ScoreWindow::Current();
+  ASSERT_NE(score, nullptr);
+  EXPECT_EQ(LabelText(score, "LabelScore"), "Ada scored 6000 points.");
+  Advance(3000);
+  EXPECT_EQ(SpellingWindow::Current(), nullptr);
+  EXPECT_EQ(StoredRows(), 1);
+  EXPECT_EQ(QueryValue(ScoresFile(), "SELECT StudentScore FROM scores").toInt(), 6000);
+  EXPECT_EQ(QueryValue(ScoresFile(), "SELECT StudentName FROM scores").toString(), "Ada");
+  EXPECT_EQ(QueryValue(ScoresFile(), "SELECT ModuleName FROM scores").toString(),
+            QString("Week %1").arg(week));
+
+  // Every word was heard from its recording, in each of the three activities.
+  const QStringList heard = Sounds();
+  for (const QString& word : Week(week))
+    EXPECT_GE(heard.count(Said(word)), 3) << word.toStdString();
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join("; ").toStdString();
+  EXPECT_TRUE(fw::testing::MissingResources().isEmpty())
+      << fw::testing::MissingResources().join(", ").toStdString();
+
+  // The score window leads back to the menu for the next lesson.
+  fw::testing::Click(score->Control<fw::PushButton>("PushButton1"));
+  EXPECT_TRUE(MenuWindow::Current()->Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Weeks, LessonRoadTest, ::testing::Values(1, 14, 26, 13, 30));
