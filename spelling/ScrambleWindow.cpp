@@ -64,7 +64,8 @@ const std::array<const char*, 16>& ScrambleWindow::TitleFrames() { return kFrame
 ScrambleWindow::ScrambleWindow()
     : WindowOf(quill::BlackWindow(quill::Edition().program + " Scrambler")) {
   const QString grade = quill::Edition().gradeWord;
-  ScrambleText = AddLabel("ScrambleText", 20, 20, 240, 40, kFrames[1]);
+  // Wide enough for the whole title in its 36-pixel serif face; it still ends before the bees.
+  ScrambleText = AddLabel("ScrambleText", 20, 20, 275, 40, kFrames[1]);
   ScrambleText->SetFont({"Times New Roman", 36, false, false, true});
   ScrambleText->SetTextColor(QColor(255, 254, 0));
   ScrambleText->MouseDown = [this](int x, int y) { return ScrambleText_MouseDown(x, y); };
