@@ -54,3 +54,25 @@ TEST_P(LessonRoadTest, AWholeWeekFromTheMenuToTheStoredScore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Weeks, LessonRoadTest, ::testing::Values(1, 14, 26, 13, 30));
+
+TEST_F(LessonTest, EveryActivityPlacesItselfByTheDisplayMode) {
+  fw::testing::SetScreenSize(1024, 768);
+  const struct {
+    int mode;
+    QRect rect;
+  } cases[] = {
+      {1, {14, 21, 800, 600}}, {2, {3, 45, 1024, 768}},
+  };
+  QuillModule.LoadWeek(2);
+  for (const auto& c : cases) {
+    F7Module.ScreenStatus = c.mode;
+    std::vector<fw::Window*> shown = {VocabWindow::Show(), ScrambleWindow::Show(),
+                                      SpellingWindow::Show()};
+    for (fw::Window* w : shown) {
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(QRect(w->Left(), w->Top(), w->Width(), w->Height()), c.rect)
+          << w->Title().toStdString() << " mode " << c.mode;
+      w->Close();
+    }
+  }
+}
