@@ -146,23 +146,12 @@ bool MenuWindow::Event_KeyDown(const fw::Key& key) {
   }
 
   // Stage 3: signs step the week.
-  if (t == "+") {
-    m.WeekNumber += 1;
-    m.LoadNewList();
-  } else if (t == "-") {
-    m.WeekNumber -= 1;
-    m.LoadNewList();
-  }
+  if (t == "+") m.StepWeek(+1);
+  else if (t == "-") m.StepWeek(-1);
 
   // Stage 4: arrow keys step the week.
-  if (Keyboard::AsyncKeyDown(K::Left)) {
-    m.WeekNumber -= 1;
-    m.LoadNewList();
-  }
-  if (Keyboard::AsyncKeyDown(K::Right)) {
-    m.WeekNumber += 1;
-    m.LoadNewList();
-  }
+  if (Keyboard::AsyncKeyDown(K::Left)) m.StepWeek(-1);
+  if (Keyboard::AsyncKeyDown(K::Right)) m.StepWeek(+1);
 
   // Stage 5
   ShowMenuList();
@@ -172,8 +161,8 @@ bool MenuWindow::Event_KeyDown(const fw::Key& key) {
 void MenuWindow::ShowMenuList() {
   fw::Sound::Stop("Bumblebee");
   const int week = QuillModule.WeekNumber;
-  // With no week selected (0, or a step below it) there is no list to show: the labels
-  // stay empty, so what is listed is always what Return would start.
+  // With no week selected there is no list to show: the labels stay empty, so what is
+  // listed is always what Return would start.
   const bool selected = week >= 1 && week <= 30;
   TextWeek->SetText(selected ? "Spelling Week " + QString::number(week) : QString());
   for (int i = 1; i < static_cast<int>(Text.size()); ++i)

@@ -87,8 +87,7 @@ void PrintWindow::PushPrint1_Action() {
 }
 
 void PrintWindow::step(int by) {
-  QuillModule.WeekNumber += by;
-  QuillModule.LoadNewList();
+  QuillModule.StepWeek(by);
   StartTimer->SetMode(fw::Timer::Single);
 }
 

@@ -1,5 +1,7 @@
 #include "QuillModule.h"
 
+#include <algorithm>
+
 #include "common/F7Module.h"
 #include "framework/Sound.h"
 
@@ -122,6 +124,13 @@ void QuillModuleState::LoadNewList() {
     WeekNumber = 1;
     LoadWeek(1);
   }
+}
+
+void QuillModuleState::StepWeek(int by) {
+  // Numbers below 0 would select nothing and leave no list to start; from "no week" a step
+  // down goes to the last week as a step up goes to the first.
+  WeekNumber = std::clamp(WeekNumber + by, 0, 31);
+  LoadNewList();
 }
 
 void QuillModuleState::PlaySound() {

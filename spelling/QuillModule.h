@@ -62,6 +62,9 @@ struct QuillModuleState {
   // Loads the week WeekNumber names, wrapping 0 to 30 and 31 to 1; other numbers load
   // nothing. Stepping WeekNumber is the caller's work.
   void LoadNewList();
+  // One step of the week by `by` (+1 or -1) and its list loaded: past week 30 comes week 1,
+  // before week 1 week 30, and from no week selected (0) either end.
+  void StepWeek(int by);
 
   // Says SndName: looks its sound key up in table Sounds of the current connection (used
   // as found, never opened or closed here) and plays the recording from memory, or Click

@@ -173,20 +173,18 @@ TEST_F(MenuTest, StepsWrapAtBothEnds) {
   EXPECT_EQ(QuillModule.WeekNumber, 30);
 }
 
-TEST_F(MenuTest, BelowTheStartStateNothingIsListedAndReturnDoesNothing) {
+TEST_F(MenuTest, InTheStartStateAKeyListsNothingAndAStepGoesToEitherEnd) {
   MenuWindow* m = Started();
   fw::testing::Hover(m->Push[6]);
-  Advance(10);
   QuillModule.WeekNumber = 0;
-  Type(m, "-");
-  EXPECT_EQ(QuillModule.WeekNumber, -1);
-  EXPECT_EQ(m->TextWeek->Text(), "");
+  Type(m, "0");
+  EXPECT_EQ(m->TextWeek->Text(), "") << "no week selected: nothing listed";
   EXPECT_EQ(Listed(m), QStringList(20, ""));
-  fw::testing::PressKey(m, K::Return, "\r");
-  EXPECT_EQ(NameWindow::Current(), nullptr);
-  EXPECT_TRUE(m->Visible());
-  Type(m, "+");
-  Type(m, "+");
+  Type(m, "-");
+  EXPECT_EQ(QuillModule.WeekNumber, 30);
+  EXPECT_EQ(Listed(m), Week(30));
+  QuillModule.WeekNumber = 0;
+  fw::testing::PressKey(m, K::Right);
   EXPECT_EQ(QuillModule.WeekNumber, 1);
 }
 
@@ -258,6 +256,21 @@ TEST_F(MenuTest, AWordLabelSaysItsOwnWord) {
   ClearSounds();
   fw::testing::Click(m->Text[7]);  // I'd
   EXPECT_EQ(Sounds(), QStringList{"bytes:Id"});
+}
+
+TEST_F(MenuTest, AWordIsSaidRightAfterTheScoreWindow) {
+  QuillHooks::ShowVocabWindow = [] {};
+  MenuWindow* m = Started();
+  fw::testing::Hover(m->Push[2]);
+  m->Push[2]->Push();
+  QuillModule.StudentScore = 0;
+  scores::ScoreWindow::Show()->Control<fw::PushButton>("PushButton1")->Push();
+  ASSERT_TRUE(QuillModule.db);
+  EXPECT_TRUE(QuillModule.db->Path().endsWith("SpellingScores.rsd"));
+  EXPECT_TRUE(m->Visible());
+  ClearSounds();
+  fw::testing::Click(m->Text[1]);
+  EXPECT_EQ(Sounds(), QStringList{"bytes:agree"});
 }
 
 TEST_F(MenuTest, AnEmptyLabelClicksAndAMissingDatabaseIsReported) {

@@ -133,6 +133,13 @@ TEST_F(PrintTest, StepsWrapAndRedrawWithASecondClick) {
   }
 }
 
+TEST_F(PrintTest, FromNoWeekPrevGoesToTheLastWeek) {
+  PrintWindow* p = Open(0);
+  p->PushPrevious->Push();
+  EXPECT_EQ(QuillModule.WeekNumber, 30);
+  EXPECT_EQ(QuillModule.Word[1], "another");
+}
+
 TEST_F(PrintTest, ReturnHidesAndTheMenuButtonCloses) {
   PrintWindow* p = Open(5);
   Advance(100);

@@ -84,6 +84,18 @@ TEST_F(QuillModuleTest, LoadNewListWrapsAtBothEndsAndIgnoresOtherNumbers) {
   }
 }
 
+TEST_F(QuillModuleTest, StepsWrapAndNeverLeaveTheWeeks) {
+  const struct {
+    int from, by, to;
+  } cases[] = {{1, -1, 30}, {30, +1, 1}, {0, -1, 30}, {0, +1, 1}, {12, +1, 13}, {-4, -1, 30}, {40, +1, 1}};
+  for (const auto& c : cases) {
+    QuillModule.WeekNumber = c.from;
+    QuillModule.StepWeek(c.by);
+    EXPECT_EQ(QuillModule.WeekNumber, c.to) << c.from << " " << c.by;
+    EXPECT_EQ(QuillModule.Word[1], Editions::Fourth().weeks[c.to - 1][0]);
+  }
+}
+
 TEST_F(QuillModuleTest, SoundKeysAndBuiltInDefinitions) {
   const struct {
     const char* name;
