@@ -117,9 +117,11 @@ void Window::SetBackColor(const QColor& c) {
 
 void Window::openNow() {
   opening_ = true;
+  hiddenWhileOpening_ = false;
   Event_Open();
   opening_ = false;
-  if (!closed_) Window::Show();
+  // A window that hides itself in its Event_Open stays hidden (it is never drawn).
+  if (!closed_ && !hiddenWhileOpening_) Window::Show();
 }
 
 void Window::Show() {
@@ -129,7 +131,10 @@ void Window::Show() {
   activateWindow();
 }
 
-void Window::Hide() { hide(); }
+void Window::Hide() {
+  if (opening_) hiddenWhileOpening_ = true;
+  hide();
+}
 
 bool Window::Closing() const {
   if (closed_) return true;

@@ -5,7 +5,8 @@
 // created by its accessor on first use. Showing it creates it if needed and runs its
 // Event_Open at once, before the caller goes on. Closing runs Event_Close, stops every
 // timer it owns and destroys the instance (deferred); the accessor forgets it at once, so
-// the next showing builds a fresh instance from its design. Hiding keeps the instance.
+// the next showing builds a fresh instance from its design. Hiding keeps the instance;
+// a window that hides itself in its Event_Open is never shown.
 //
 // Hand-over rule: a window whose close timer is armed counts as closing; showing that
 // class again closes the old instance now and opens a fresh one.
@@ -129,6 +130,7 @@ class Window : public QWidget {
   QColor back_;
   bool closed_ = false;
   bool opening_ = false;
+  bool hiddenWhileOpening_ = false;
   std::vector<Timer*> timers_;
   template <class W>
   friend class WindowOf;

@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"Bad\tpicture\t10\t10\tsolid\tbg=notacolour", "bad colour"},
                       std::pair{"Bad\tpicture\t10\t10\temoji\temoji=E000", "no U+e000 glyph"},
                       std::pair{"Bad\tsound\t-\t-\teffect\tkaboom", "unknown effect 'kaboom'"},
-                      std::pair{"Bad\tsound\t-\t-\tsing\ttext=la", "unknown sound recipe 'sing'"},
+                      std::pair{"Bad\tsound\t-\t-\twhistle\ttext=la", "unknown sound recipe 'whistle'"},
                       std::pair{"Bad\tsound\t-\t-\tspeak", "speak needs text="},
                       std::pair{"Bad\tmovie\t10\t10\tsolid", "unknown kind"},
                       std::pair{"Good\tpicture\t10\t10\tsolid\tbg=blue", "already made by line 2"}));

@@ -10,9 +10,11 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <QRawFont>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace resgen {
@@ -446,6 +448,155 @@ static void recipeSolid(const Line &line, QImage &image)
 }
 
 // ---------------------------------------------------------------------------------------------
+// tinted: like emoji, with the colours turned: a lizard made into an orange newt, a cucumber
+// into a yellow squash, a pear into a purple fig.
+//   emoji=<seq>          required (one emoji); bg=<fill>, pad=<fraction> as for emoji
+//   hue=<degrees>        added to every pixel's hue (default 0)
+//   sat=<factor>         saturation multiplied (default 1); light=<factor> lightness multiplied (default 1)
+static void recipeTinted(const Line &line, QImage &image)
+{
+    if (!line.has(QStringLiteral("emoji")))
+        throw LineError{QStringLiteral("tinted needs emoji=<code point>")};
+    QImage glyph = renderEmoji(emojiSequence(line.arg(QStringLiteral("emoji")))).convertToFormat(QImage::Format_ARGB32);
+    const double hue = line.number_(QStringLiteral("hue"), 0);
+    const double sat = line.number_(QStringLiteral("sat"), 1);
+    const double light = line.number_(QStringLiteral("light"), 1);
+    if (sat < 0 || light < 0)
+        throw LineError{QStringLiteral("sat= and light= must not be negative")};
+    for (int y = 0; y < glyph.height(); ++y)
+        for (int x = 0; x < glyph.width(); ++x) {
+            const QColor c = glyph.pixelColor(x, y);
+            if (c.alpha() == 0)
+                continue;
+            float h, sl, l, a;
+            c.getHslF(&h, &sl, &l, &a);
+            if (h < 0)
+                h = 0; // grey: no hue to turn
+            else
+                h = float(std::fmod(h * 360.0 + hue + 720.0, 360.0) / 360.0);
+            glyph.setPixelColor(x, y, QColor::fromHslF(h, std::clamp(float(sl * sat), 0.f, 1.f), std::clamp(float(l * light), 0.f, 1.f), a));
+        }
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF all(0, 0, image.width(), image.height());
+    if (line.has(QStringLiteral("bg")))
+        p.fillRect(all, parseFill(line.arg(QStringLiteral("bg")), all));
+    const double pad = line.number_(QStringLiteral("pad"), 0.04) * std::min(all.width(), all.height());
+    drawFitted(p, glyph, all.adjusted(pad, pad, -pad, -pad));
+}
+
+// ---------------------------------------------------------------------------------------------
+// sketch: a small drawing of a thing no emoji shows.
+//   subject=urchin        a round purple sea urchin with long spines, on a sea-blue disc
+//   subject=jellybeans    a heap of shiny jelly beans in many colours
+//   subject=raisins       a heap of wrinkled dark raisins in a white bowl
+//   bg=<fill>             background (default transparent)
+static void drawBean(QPainter &p, const QPointF &c, double len, double angle, const QColor &colour)
+{
+    p.save();
+    p.translate(c);
+    p.rotate(angle);
+    QPainterPath bean; // a kidney: an ellipse with a shallow dent on one side
+    bean.moveTo(-len / 2, 0);
+    bean.cubicTo(-len / 2, -len * 0.42, len / 2, -len * 0.42, len / 2, 0);
+    bean.cubicTo(len / 2, len * 0.36, len * 0.1, len * 0.3, 0, len * 0.2);
+    bean.cubicTo(-len * 0.1, len * 0.3, -len / 2, len * 0.36, -len / 2, 0);
+    QRadialGradient g(QPointF(-len * 0.15, -len * 0.15), len * 0.7);
+    g.setColorAt(0, colour.lighter(150));
+    g.setColorAt(1, colour.darker(125));
+    p.setPen(QPen(colour.darker(170), std::max(1.0, len / 40)));
+    p.setBrush(g);
+    p.drawPath(bean);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 170));
+    p.drawEllipse(QRectF(-len * 0.28, -len * 0.26, len * 0.26, len * 0.1));
+    p.restore();
+}
+
+static void recipeSketch(const Line &line, QImage &image)
+{
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF all(0, 0, image.width(), image.height());
+    if (line.has(QStringLiteral("bg")))
+        p.fillRect(all, parseFill(line.arg(QStringLiteral("bg")), all));
+    const double s = std::min(all.width(), all.height());
+    const QPointF mid = all.center();
+    const QString subject = line.arg(QStringLiteral("subject"), line.positional.value(0)).toLower();
+    if (subject == QLatin1String("urchin")) {
+        p.setPen(Qt::NoPen);
+        QRadialGradient sea(mid, s * 0.48);
+        sea.setColorAt(0, QColor(120, 200, 240));
+        sea.setColorAt(1, QColor(40, 120, 200));
+        p.setBrush(sea);
+        p.drawEllipse(mid, s * 0.47, s * 0.47);
+        const double r = s * 0.2;
+        for (int i = 0; i < 72; ++i) { // spines, longer and shorter by turns
+            const double a = i * 5.0 * M_PI / 180.0;
+            const double len = r * (i % 2 ? 1.75 : 2.05);
+            p.setPen(QPen(QColor(70, 20, 90), s * 0.012, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(mid + QPointF(std::cos(a), std::sin(a)) * r * 0.8, mid + QPointF(std::cos(a), std::sin(a)) * len);
+        }
+        QRadialGradient body(mid - QPointF(r * 0.3, r * 0.3), r * 1.3);
+        body.setColorAt(0, QColor(190, 110, 210));
+        body.setColorAt(1, QColor(90, 30, 110));
+        p.setPen(Qt::NoPen);
+        p.setBrush(body);
+        p.drawEllipse(mid, r, r);
+    } else if (subject == QLatin1String("jellybeans")) {
+        const QColor colours[] = {QColor(230, 30, 40), QColor(255, 150, 0), QColor(250, 220, 30), QColor(60, 190, 60),
+                                  QColor(40, 110, 230), QColor(150, 60, 200), QColor(250, 110, 180), QColor(255, 255, 250),
+                                  QColor(120, 60, 30)};
+        // a heap: rows of beans, wider at the bottom
+        int n = 0;
+        const int rows[] = {3, 4, 5, 6};
+        for (int row = 0; row < 4; ++row) {
+            const int count = rows[row];
+            for (int i = 0; i < count; ++i, ++n) {
+                const double x = mid.x() + (i - (count - 1) / 2.0) * s * 0.15 + ((n * 37) % 11 - 5) * s * 0.004;
+                const double y = all.top() + s * (0.3 + row * 0.13) + ((n * 23) % 7 - 3) * s * 0.005;
+                drawBean(p, QPointF(x, y), s * 0.2, (n * 47) % 180 - 90, colours[n % 9]);
+            }
+        }
+    } else if (subject == QLatin1String("raisins")) {
+        // white bowl
+        QPainterPath bowl;
+        bowl.moveTo(mid.x() - s * 0.42, mid.y());
+        bowl.cubicTo(mid.x() - s * 0.4, mid.y() + s * 0.4, mid.x() + s * 0.4, mid.y() + s * 0.4, mid.x() + s * 0.42, mid.y());
+        bowl.closeSubpath();
+        for (int i = 0; i < 26; ++i) { // raisins heaped above the rim
+            const int row = i < 9 ? 0 : i < 16 ? 1 : i < 21 ? 2 : 3;
+            const int inRow = i < 9 ? i : i < 16 ? i - 9 : i < 21 ? i - 16 : i - 21;
+            const int count = row == 0 ? 9 : row == 1 ? 7 : row == 2 ? 5 : 5;
+            const double x = mid.x() + (inRow - (count - 1) / 2.0) * s * 0.085 + ((i * 13) % 5 - 2) * s * 0.004;
+            const double y = mid.y() + s * 0.02 - row * s * 0.07 - (row == 3 ? s * 0.01 : 0);
+            p.save();
+            p.translate(x, y);
+            p.rotate((i * 53) % 90 - 45);
+            QRadialGradient g(QPointF(-s * 0.01, -s * 0.012), s * 0.06);
+            g.setColorAt(0, QColor(130, 70, 60));
+            g.setColorAt(1, QColor(55, 20, 25));
+            p.setPen(QPen(QColor(35, 10, 15), s * 0.004));
+            p.setBrush(g);
+            p.drawEllipse(QRectF(-s * 0.05, -s * 0.035, s * 0.1, s * 0.07));
+            p.setPen(QPen(QColor(30, 5, 10, 200), s * 0.005, Qt::SolidLine, Qt::RoundCap)); // wrinkles
+            p.drawArc(QRectF(-s * 0.03, -s * 0.02, s * 0.06, s * 0.04), 20 * 16, 140 * 16);
+            p.drawArc(QRectF(-s * 0.025, -s * 0.005, s * 0.05, s * 0.03), 200 * 16, 120 * 16);
+            p.restore();
+        }
+        QLinearGradient g(mid.x(), mid.y(), mid.x(), mid.y() + s * 0.32);
+        g.setColorAt(0, QColor(255, 255, 255));
+        g.setColorAt(1, QColor(200, 205, 220));
+        p.setPen(QPen(QColor(120, 125, 150), s * 0.01));
+        p.setBrush(g);
+        p.drawPath(bowl);
+    } else {
+        throw LineError{QStringLiteral("sketch subject=%1: use urchin, jellybeans or raisins").arg(subject)};
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // operator: an arithmetic sign (plus, minus, times, divide, equals) drawn as thick rounded
 // bars and dots on a rounded, glossy tile, so it reads at a glance on any background.
 //   sign=plus|minus|times|divide|equals   required
@@ -533,6 +684,8 @@ const QMap<QString, PictureRecipe> &pictureRecipes()
         {QStringLiteral("banner"), recipeBanner},
         {QStringLiteral("button"), recipeButton},
         {QStringLiteral("solid"), recipeSolid},
+        {QStringLiteral("tinted"), recipeTinted},
+        {QStringLiteral("sketch"), recipeSketch},
         {QStringLiteral("operator"), recipeOperator},
     };
     return table;

@@ -7,6 +7,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
 
 namespace resgen {
 
@@ -76,7 +80,7 @@ static void recipeSpeak(const Line &line, const QString &wav, const QString &wor
 
 // ---------------------------------------------------------------------------------------------
 // effect: a synthesized effect. The effect's name is the first bare argument.
-//   click | softclick | chimes | tada | pop | oops | ding | buzz | fanfare | bumblebee | beebuzz
+//   click | softclick | chimes | tada | pop | oops | ding | buzz | fanfare | bumblebee | swoosh | beebuzz
 //   peak=<dB>           override the effect's peak level
 //   rate=22050|44100    output sample rate (default 44100)
 
@@ -202,6 +206,17 @@ static void effectDing(Synth &s)
     s.add(bell(0, 1318.5, 0.9));
 }
 
+static void effectSwoosh(Synth &s)
+{
+    // air rushing past: pink noise that swells and fades, its high band rising
+    s.add({0, 0.34, {QStringLiteral("pinknoise")},
+           {QStringLiteral("highpass"), QStringLiteral("700"), QStringLiteral("lowpass"), QStringLiteral("5000"), QStringLiteral("fade"),
+            QStringLiteral("q"), QStringLiteral("0.16"), QStringLiteral("0.34"), QStringLiteral("0.17")}});
+    s.add({0.05, 0.26, {QStringLiteral("sine"), QStringLiteral("300:1400")},
+           {QStringLiteral("fade"), QStringLiteral("q"), QStringLiteral("0.1"), QStringLiteral("0.26"), QStringLiteral("0.14"), QStringLiteral("vol"),
+            QStringLiteral("0.15")}});
+}
+
 static void effectBuzz(Synth &s)
 {
     // a low, slightly beating buzzer: wrong, but not harsh
@@ -260,6 +275,7 @@ static void recipeEffect(const Line &line, const QString &wav, const QString &wo
         {QStringLiteral("chimes"), {effectChimes, -2}}, {QStringLiteral("tada"), {effectTada, -4}},
         {QStringLiteral("pop"), {effectPop, -4}},       {QStringLiteral("oops"), {effectOops, -5}},
         {QStringLiteral("ding"), {effectDing, -3}},     {QStringLiteral("buzz"), {effectBuzz, -7}},
+        {QStringLiteral("swoosh"), {effectSwoosh, -6}},
         {QStringLiteral("fanfare"), {effectFanfare, -3}},
         {QStringLiteral("bumblebee"), {effectBumblebee, -6}}, {QStringLiteral("beebuzz"), {effectBeeBuzz, -6}},
     };
@@ -270,6 +286,108 @@ static void recipeEffect(const Line &line, const QString &wav, const QString &wo
     Synth s(work);
     it->make(s);
     s.write(wav, sampleRate(line, 44100), line.number_(QStringLiteral("peak"), it->peakDb));
+}
+
+// ---------------------------------------------------------------------------------------------
+// sing: one sung syllable of a tune. flite's "slt" voice speaks the text on one steady pitch
+// (its intonation flattened onto the note), stretched to the note's length; a soft music-box
+// bell on the same note an octave up marks the tune, so a row of fragments sounds like a song.
+//   text=<words>        required: what is sung ("A", "double you")
+//   note=<name>|<Hz>    required: "C4", "F#4", "Bb3" or a frequency in Hz (80..1000)
+//   length=<seconds>    required: how long the note lasts (0.15..4); speech is stretched to fit
+//   bell=0|1            the bell under the voice (default 1)
+//   rate=22050|44100    output sample rate (default 22050); peak=<dB> (default -1)
+static double noteFrequency(const QString &noteText)
+{
+    bool isNumber = false;
+    const double hz = noteText.toDouble(&isNumber);
+    if (isNumber) {
+        if (hz < 80 || hz > 1000)
+            throw LineError{QStringLiteral("note=%1 Hz is out of range 80..1000").arg(noteText)};
+        return hz;
+    }
+    static const QRegularExpression re(QStringLiteral("^([A-Ga-g])([#b]?)([2-6])$"));
+    const auto m = re.match(noteText.trimmed());
+    if (!m.hasMatch())
+        throw LineError{QStringLiteral("note=%1: use a name like C4, F#4, Bb3 or a frequency in Hz").arg(noteText)};
+    static const QHash<QChar, int> semis{{QLatin1Char('C'), 0}, {QLatin1Char('D'), 2}, {QLatin1Char('E'), 4}, {QLatin1Char('F'), 5},
+                                         {QLatin1Char('G'), 7}, {QLatin1Char('A'), 9}, {QLatin1Char('B'), 11}};
+    int n = semis.value(m.captured(1).toUpper().at(0));
+    if (m.captured(2) == QLatin1String("#"))
+        ++n;
+    else if (m.captured(2) == QLatin1String("b"))
+        --n;
+    const int midi = 12 * (m.captured(3).toInt() + 1) + n;
+    return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
+}
+
+// Seconds of audio in a 16-bit mono WAV written by flite (header of 44 bytes).
+static double fliteSeconds(const QString &wav, int rate)
+{
+    return double(QFileInfo(wav).size() - 44) / (2.0 * rate);
+}
+
+static void recipeSing(const Line &line, const QString &wav, const QString &work)
+{
+    const QString text = line.arg(QStringLiteral("text"), line.positional.join(QLatin1Char(' ')));
+    if (text.trimmed().isEmpty())
+        throw LineError{QStringLiteral("sing needs text=<words>")};
+    if (!line.has(QStringLiteral("note")) || !line.has(QStringLiteral("length")))
+        throw LineError{QStringLiteral("sing needs note=<name or Hz> and length=<seconds>")};
+    const double hz = noteFrequency(line.arg(QStringLiteral("note")));
+    const double length = line.number_(QStringLiteral("length"), 0);
+    if (length < 0.15 || length > 4)
+        throw LineError{QStringLiteral("length=%1 is out of range 0.15..4").arg(length)};
+
+    const QString raw = work + QStringLiteral("/voice.wav");
+    auto speak = [&](double stretch) {
+        runTool(QStringLiteral("flite"), {QStringLiteral("-voice"), QStringLiteral("slt"), QStringLiteral("--setf"),
+                                          QStringLiteral("int_f0_target_mean=%1").arg(hz, 0, 'f', 2), QStringLiteral("--setf"),
+                                          QStringLiteral("int_f0_target_stddev=0"), QStringLiteral("--setf"),
+                                          QStringLiteral("duration_stretch=%1").arg(stretch, 0, 'f', 3), QStringLiteral("-t"), text,
+                                          QStringLiteral("-o"), raw});
+        if (QFileInfo(raw).size() <= 44)
+            throw LineError{QStringLiteral("flite wrote no audio")};
+    };
+    // flite pads a syllable with pauses, which a stretch lengthens too: measure the voiced part
+    // alone (pauses trimmed) and stretch until it fills about 90% of the note, then cut or pad
+    // to the exact length with a gentle release.
+    const QString trimmed = work + QStringLiteral("/trimmed.wav");
+    auto voiced = [&] {
+        runTool(QStringLiteral("sox"), {raw, trimmed, QStringLiteral("silence"), QStringLiteral("1"), QStringLiteral("0.01"),
+                                        QStringLiteral("1%"), QStringLiteral("reverse"), QStringLiteral("silence"), QStringLiteral("1"),
+                                        QStringLiteral("0.01"), QStringLiteral("1%"), QStringLiteral("reverse")});
+        return std::max(0.05, fliteSeconds(trimmed, 16000));
+    };
+    double stretch = 1.0;
+    speak(stretch);
+    for (int pass = 0; pass < 2; ++pass) {
+        const double next = std::clamp(stretch * length * 0.9 / voiced(), 0.5, 6.0);
+        if (std::abs(next / stretch - 1.0) < 0.05)
+            break;
+        stretch = next;
+        speak(stretch);
+    }
+    voiced();
+
+    const QString voice = work + QStringLiteral("/voice44.wav");
+    const double release = std::min(0.08, length / 4);
+    QStringList a{trimmed, QStringLiteral("-r"), QStringLiteral("44100")};
+    a << kPcm16Mono << voice << QStringLiteral("pad") << QStringLiteral("0") << QString::number(length) << QStringLiteral("trim")
+      << QStringLiteral("0") << QString::number(length) << QStringLiteral("fade") << QStringLiteral("t") << QStringLiteral("0.01")
+      << QString::number(length) << QString::number(release) << QStringLiteral("norm") << QStringLiteral("-3");
+    runTool(QStringLiteral("sox"), a);
+
+    QString mixed = voice;
+    if (line.arg(QStringLiteral("bell"), QStringLiteral("1")) != QLatin1String("0")) {
+        Synth s(work);
+        Note b = bell(0, hz * 2, length);
+        b.effects << QStringLiteral("vol") << QStringLiteral("0.22");
+        s.add(b);
+        mixed = work + QStringLiteral("/sung.wav");
+        runTool(QStringLiteral("sox"), {QStringLiteral("-m"), voice, work + QStringLiteral("/note0.wav"), mixed});
+    }
+    finish(mixed, wav, sampleRate(line, 22050), line.number_(QStringLiteral("peak"), -1));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -291,6 +409,7 @@ const QMap<QString, SoundRecipe> &soundRecipes()
     static const QMap<QString, SoundRecipe> table{
         {QStringLiteral("speak"), recipeSpeak},
         {QStringLiteral("effect"), recipeEffect},
+        {QStringLiteral("sing"), recipeSing},
         {QStringLiteral("silence"), recipeSilence},
     };
     return table;

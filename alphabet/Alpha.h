@@ -1,0 +1,64 @@
+#pragma once
+// What the windows of the alphabet program share: their look, their placement, the big
+// coloured letters, the title label that quits, the way back to the menu, and the lessons
+// that the menu opens.
+#include <functional>
+
+#include "common/Placement.h"
+#include "framework/fw.h"
+
+namespace alpha {
+
+// Every alphabet window is blue, resizable, with the menu bar shown.
+fw::WindowDesign Design(const QString& title, int width, int height);
+
+// Most alphabet windows sit at a quarter and a half of the centring offset in the 800 by 600
+// mode (the start window uses Placement::Letterfen). The program always runs in mode 2.
+inline constexpr PlacementParams kWindowPlacement{4, 2, 40, 4};
+void Place(fw::Window* w);
+
+// A label in "Times New Roman" with the design's size and colour.
+fw::Label* AddLetter(fw::Window* w, const char* name, int l, int t, int width, int height,
+                     const QString& text, int size, QColor color, bool underline = false);
+// The title "Letterfen" at 20,20; a click plays Click and quits the program.
+fw::Label* AddTitle(fw::Window* w);
+
+// Gives the window the keyboard focus, unless it is closing: a window on its way out after
+// handing over never takes the keyboard (or the front) back from the window it opened.
+void TakeFocus(fw::Window* w);
+
+// Shows the menu (a new one when the old is closing) and arms the caller's page timer; a
+// window whose page timer is already armed has gone back and does nothing more.
+void BackToMenu(fw::Timer* pageTimer);
+
+// The alphabet row of 26 small letters `LetterA` to `LetterZ` at one top edge; lefts and
+// widths are the design's (uneven) ones, from the left edge of A.
+std::vector<fw::Label*> AddLetterRow(fw::Window* w, int firstLeft, int top);
+
+inline const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+
+// Lessons the menu opens that are built by their own windows. Each registers how it opens;
+// the menu hands over only to a lesson that is there, so it never closes into nothing.
+enum class Lesson {
+  RainbowOne,
+  AfricaOne,
+  NorthAmericaOne,
+  InsectOne,
+  Match1,
+  Match3,
+  Match4,
+  Match5,
+  Match6,
+  Match7,
+  Match8,
+  FinalPage,
+};
+void RegisterLesson(Lesson lesson, std::function<void()> show);
+// Registers every lesson window the program has (alphabet/Lessons.cpp); start-up calls it.
+void RegisterLessons();
+void UnregisterLessons();  // tests
+bool LessonAvailable(Lesson lesson);
+// Makes the lesson's window visible. Returns false (and does nothing) when it is not built.
+bool OpenLesson(Lesson lesson);
+
+}  // namespace alpha

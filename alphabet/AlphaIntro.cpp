@@ -1,0 +1,190 @@
+#include "AlphaIntro.h"
+
+#include "Alpha.h"
+#include "AlphaMenu.h"
+
+namespace {
+constexpr int kLetterSize = 85;
+const QColor kLabelXColour(224, 9, 255);  // the colour of "D" at open, given back on a restart
+}  // namespace
+
+AlphaIntro::AlphaIntro() : WindowOf(alpha::Design("Letterfen", 1088, 793)) {
+  LabelSpellingQuill = alpha::AddTitle(this);
+  auto letter = [this](const char* name, int l, int t, const char* text, QColor c) {
+    fw::Label* label = alpha::AddLetter(this, name, l, t, 85, 85, text, kLetterSize, c);
+    label->SetVisible(false);
+    return label;
+  };
+  LabelA = letter("LabelA", 25, 85, "A", QColor(248, 255, 4));
+  LabelB = letter("LabelB", 110, 85, "B", QColor(2, 200, 25));
+  LabelC = letter("LabelC", 200, 85, "C", QColor(255, 0, 3));
+  LabelX = letter("LabelX", 285, 160, "D", kLabelXColour);
+  LabelY = letter("LabelY", 370, 85, "E", QColor(255, 113, 1));
+  LabelZ = letter("LabelZ", 455, 160, "F", QColor(75, 255, 255));
+  LabelG = letter("LabelG", 540, 85, "G", QColor(235, 255, 4));
+  CanvasApple = AddCanvas("CanvasApple", 20, 175, 250, 250);
+  CanvasApple->Backdrop("Apple250");
+  CanvasApple->MouseDown = [this](int, int) {
+    CanvasApple_MouseDown();
+    return false;
+  };
+  LabelVersion = alpha::AddLetter(this, "LabelVersion", 20, 440, 250, 20, "version beta x.xx", 18,
+                                  QColor(255, 250, 5));
+  ABCTimer = AddTimer("ABCTimer", 190, [this] { ABCTimer_Action(); });
+  StartTimer = AddTimer("StartTimer", 1000, [this] { StartTimer_Action(); });
+  PageTimer = AddPageTimer("PageTimer", 1000);
+}
+
+namespace {
+script::Table buildSong() {
+  using namespace script;
+  {
+    const auto secondLine = {"LabelX", "LabelY", "LabelZ", "LabelG"};
+    const auto down10 = Call(&AlphaIntro::LabelsDown10);
+    Table t;
+    // First line, A to G, one letter every three ticks; then E and G sink onto the second line.
+    t.At(2, {Play("AA"), Show("LabelA")})
+        .At(5, {Play("BB"), Show("LabelB")})
+        .At(8, {Play("CC"), Show("LabelC")})
+        .At(11, {Play("DD"), Show("LabelX")})
+        .At(14, {Play("EE"), Show("LabelY")})
+        .At(17, {Play("FF"), Show("LabelZ")})
+        .At(20, {Play("GG"), Show("LabelG"), down10, down10})
+        .At(21, {down10, down10})
+        .At(22, {down10})
+        .At(23, {down10})
+        .At(24, {down10})
+        .At(25, {Each(Top, secondLine, 160)});
+    // H to P: the four labels of the second line all take the same letter.
+    const struct {
+      int tick;
+      const char* sound;
+      const char* text;
+    } hToO[] = {{30, "HH", "H"}, {33, "II", "I"}, {36, "JJ", "J"},  {39, "KK", "K"},
+                {42, "LL", "L"}, {44, "LLLL", "M"}, {46, "LL", "N"}, {48, "LLLL", "O"}};
+    for (const auto& r : hToO) {
+      std::vector<Op> texts;
+      for (const char* c : secondLine) texts.push_back(Text(c, r.text));
+      t.At(r.tick, {{Play(r.sound)}, texts});
+    }
+    t.At(42, {{Call(&AlphaIntro::SpeedUp)}});  // after the text: 160 ms from the next tick
+    t.At(50, {{Play("PP"), Hide("LabelVersion")},
+              {Text("LabelX", "P"), Text("LabelY", "P"), Text("LabelZ", "P"), Text("LabelG", "P")},
+              {Left("LabelX", 260), Left("LabelY", 330), Left("LabelZ", 410), Left("LabelG", 500)}});
+    // The four P's slide together into one yellow P.
+    t.At(51, {Hide("LabelX"), Left("LabelY", 280), Left("LabelZ", 370), Left("LabelG", 460)})
+        .At(52, {Hide("LabelY"), Left("LabelZ", 320), Left("LabelG", 410)})
+        .At(53, {Left("LabelZ", 280), Left("LabelG", 360)})
+        .At(54, {Hide("LabelZ"), Hide("LabelG"), Left("LabelG", 630), Left("LabelX", 285),
+                 TextColor("LabelX", QColor(255, 255, 0)), Show("LabelX")});
+    // Q to Z on LabelX, LabelY and LabelZ.
+    t.At(63, {Play("QQ"), Text("LabelX", "Q"), TextSize("LabelX", 78)})
+        .At(67, {Play("RR"), Text("LabelY", "R"), Left("LabelY", 370), Show("LabelY")})
+        .At(70, {Play("SSS"), Text("LabelZ", "S"), Left("LabelZ", 455), Show("LabelZ")})
+        .At(76, {Play("TT"), Text("LabelX", "T"), TextSize("LabelX", kLetterSize)})
+        .At(79, {Play("UU"), Text("LabelY", "U")})
+        .At(82, {Play("VV"), Text("LabelZ", "V")})
+        .At(88, {Play("WW"), Text("LabelX", "W"), Text("LabelY", "W"), Text("LabelZ", "W")})
+        .At(91, {Play("WW")})
+        .At(94, {Play("XX"), Text("LabelX", "X"), Text("LabelY", "X"), Text("LabelZ", "X")})
+        .At(100, {Play("YY"), Text("LabelY", "Y"), Text("LabelZ", "Y")})
+        .At(103, {Play("YY")})
+        .At(106, {Play("ZZ"), Text("LabelZ", "Z")});
+    // Second verse: the first fourteen fragments, each with a new food picture.
+    t.At(112, {Play("AA"), Backdrop("Banana250")})
+        .At(115, {Play("BB"), Backdrop("Carrot250")})
+        .At(118, {Play("CC"), Backdrop("Doughnut250")})
+        .At(121, {Play("DD"), Backdrop("Egg250")})
+        .At(124, {Play("EE"), Backdrop("Grapes250")})
+        .At(127, {Play("FF"), Backdrop("Honeybear250")})
+        .At(130, {Play("GG"), Backdrop("IceCream250")})
+        .At(137, {Play("HH"), Backdrop("Jellybeans250")})
+        .At(140, {Play("II"), Backdrop("Kiwi250")})
+        .At(143, {Play("JJ"), Backdrop("Lemon250")})
+        .At(146, {Play("KK"), Backdrop("Milk250")})
+        .At(149, {Play("LL"), Backdrop("Nectarine250")})
+        .At(152, {Play("LLLL"), Backdrop("Orange251")})
+        .At(155, {Play("PP"), Backdrop("Apple250")});
+    t.At(160, {Call(&AlphaIntro::EndSong)});
+    return t;
+  }
+}
+}  // namespace
+
+const script::Table& AlphaIntro::Song() {
+  static const script::Table table = buildSong();
+  return table;
+}
+
+void AlphaIntro::Event_Open() {
+  alpha::Place(this);
+  LetterfenVersion = "Letterfen  10.00.06";
+  LabelVersion->SetText(LetterfenVersion);
+  StartTimer->SetMode(fw::Timer::Single);
+}
+
+void AlphaIntro::StartTimer_Action() {
+  ABC = 0;
+  ABCTimer->SetMode(fw::Timer::Multiple);
+}
+
+bool AlphaIntro::SkipKeyDown() const {
+  namespace K = fw::Keys;
+  for (int code : {K::Space, K::Return, K::KeypadEnter, K::Escape})
+    if (fw::Keyboard::AsyncKeyDown(code)) return true;
+  return false;
+}
+
+void AlphaIntro::ABCTimer_Action() {
+  ++ABC;
+  alpha::TakeFocus(this);
+  if (SkipKeyDown()) StopIntro();
+  // The counter is read again, so that a stop in the key poll counts.
+  QPointer<AlphaIntro> alive(this);
+  Song().Run(*this, ABC);
+  if (alive) alpha::TakeFocus(this);
+}
+
+
+bool AlphaIntro::Event_KeyDown(const fw::Key&) {
+  if (SkipKeyDown()) StopIntro();
+  return false;
+}
+
+void AlphaIntro::CanvasApple_MouseDown() {
+  ABC = 0;
+  HideLetters();
+  LabelY->SetTop(70);
+  LabelG->SetTop(70);
+  LabelG->SetLeft(630);
+  LabelX->SetText("D");
+  LabelX->SetTextColor(kLabelXColour);
+  LabelY->SetText("E");
+  LabelZ->SetText("F");
+  LabelG->SetText("G");
+  ABCTimer->SetMode(fw::Timer::Multiple);
+}
+
+void AlphaIntro::HideLetters() {
+  for (fw::Label* l : {LabelA, LabelB, LabelC, LabelX, LabelY, LabelZ, LabelG}) l->SetVisible(false);
+}
+
+void AlphaIntro::LabelsDown10() {
+  LabelY->SetTop(LabelY->Top() + 10);
+  LabelG->SetTop(LabelG->Top() + 10);
+}
+
+void AlphaIntro::StopSong() { ABC = 159; }
+
+void AlphaIntro::StopIntro() {
+  StopSong();
+  fw::Sound::Play("Click");
+  alpha::BackToMenu(PageTimer);
+}
+
+void AlphaIntro::SpeedUp() { ABCTimer->SetPeriod(160); }
+
+void AlphaIntro::EndSong() {
+  ABCTimer->SetMode(fw::Timer::Off);
+  alpha::BackToMenu(PageTimer);
+}

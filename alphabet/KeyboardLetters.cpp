@@ -1,0 +1,152 @@
+#include "KeyboardLetters.h"
+
+#include "Alpha.h"
+
+KeyboardLetters::KeyboardLetters()
+    : WindowOf(alpha::Design("Letterfen - Letters of the Keyboard", 1088, 793)) {
+  LabelSpellingQuill = alpha::AddTitle(this);
+  LabelX = alpha::AddLetter(this, "LabelX", 285, 160, 160, 160, "X", 85, QColor(0xFC, 0xFF, 0x05));
+  LabelClick = alpha::AddLetter(this, "LabelClick", 40, 520, 300, 30, "Click here for menu", 24,
+                                QColor(0xF8, 0xFF, 0x04));
+  LabelClick->SetVisible(false);
+  LabelClick->MouseDown = [this](int, int) {
+    LabelClick_MouseDown();
+    return false;
+  };
+  auto hidden = [this](const char* name, int l, const char* text, QColor c) {
+    fw::Label* label = alpha::AddLetter(this, name, l, 550, 85, 85, text, 85, c);
+    label->SetVisible(false);
+    return label;
+  };
+  LabelA = hidden("LabelA", 25, "A", QColor(0xF8, 0xFF, 0x04));
+  LabelB = hidden("LabelB", 110, "B", QColor(0x02, 0xC8, 0x19));
+  LabelC = hidden("LabelC", 200, "C", QColor(0xFF, 0x00, 0x03));
+  LabelY = hidden("LabelY", 370, "Y", QColor(0xFF, 0x71, 0x01));
+  LabelZ = hidden("LabelZ", 455, "Z", QColor(0x51, 0xF2, 0xFF));
+  Row = alpha::AddLetterRow(this, 40, 470);
+
+  XTimer = AddTimer("XTimer", 50, [this] { XTimer_Action(); });
+  SpinTimer = AddTimer("SpinTimer", 50, [this] { SpinTimer_Action(); });
+  SayLetterTimer = AddTimer("SayLetterTimer", 300, [this] { SayLetterTimer_Action(); });
+  NextTimer = AddTimer("NextTimer", 1500, [this] { NextTimer_Action(); });
+  FinishTimer = AddTimer("FinishTimer", 1000, [this] { FinishTimer_Action(); });
+  PageTimer = AddPageTimer("PageTimer", 2000);
+}
+
+namespace {
+script::Table buildZoom() {
+  using namespace script;
+  {
+    Table z;
+    const struct {
+      int tick;
+      bool click;
+      int size, top, left;
+    } rows[] = {{1, false, 90, 175, 280},  {2, false, 95, 170, 275},  {3, false, 100, 165, 270},
+                {4, false, 105, 160, 265}, {5, false, 110, 155, 260}, {6, false, 115, 150, 255},
+                {7, true, 120, 145, 250},  {8, false, 125, 140, 245}, {9, true, 130, 135, 240},
+                {10, false, 135, 130, 235}, {11, true, 140, 135, 230}, {12, false, 150, 125, 220}};
+    for (const auto& r : rows) {
+      std::vector<Op> ops;
+      if (r.click) ops.push_back(Play("Click"));
+      ops.push_back(TextSize("LabelX", r.size));
+      ops.push_back(Top("LabelX", r.top));
+      ops.push_back(Left("LabelX", r.left));
+      z.At(r.tick, {ops});
+    }
+    z.At(20, {Call(&KeyboardLetters::StartSpin)});
+    return z;
+  }
+}
+}  // namespace
+
+const script::Table& KeyboardLetters::Zoom() {
+  static const script::Table t = buildZoom();
+  return t;
+}
+
+void KeyboardLetters::Event_Open() {
+  alpha::Place(this);
+  XTimer->SetMode(fw::Timer::Multiple);
+}
+
+void KeyboardLetters::XTimer_Action() { Zoom().Run(*this, ++XQQ); }
+
+void KeyboardLetters::StartSpin() {
+  XTimer->SetMode(fw::Timer::Off);
+  SpinTimer->SetMode(fw::Timer::Multiple);
+}
+
+void KeyboardLetters::SpinTimer_Action() {
+  ++STQ;
+  ++SpinQ;
+  alpha::TakeFocus(this);
+  if (STQ >= 1 && STQ <= 26) CurrentLetter = alpha::kLetters.mid(STQ - 1, 1);
+  if (STQ >= 26) STQ = 0;
+  // 27 ticks make a spin, one more than the alphabet: each spin stops one letter further on.
+  if (SpinQ > 26) {
+    fw::Sound::Play("Click");
+    SpinTimer->SetMode(fw::Timer::Off);
+    SpinQ = 0;
+    if (CurrentLetter == "A") fw::Sound::Play("PressKey");
+  }
+  LabelX->SetText(CurrentLetter);
+  alpha::TakeFocus(this);
+}
+
+bool KeyboardLetters::RowComplete() const {
+  for (const fw::Label* l : Row)
+    if (!l->Visible()) return false;
+  return true;
+}
+
+bool KeyboardLetters::Event_KeyDown(const fw::Key& key) {
+  namespace K = fw::Keys;
+  fw::Sound::Play("Click");
+  if (fw::Keyboard::AsyncKeyDown(K::Escape)) alpha::BackToMenu(PageTimer);
+  if (fw::Keyboard::AsyncKeyDown(K::Space)) {
+    fw::Sound::Play("Click");
+    SpinTimer->SetMode(fw::Timer::Off);
+  }
+  const QString typed = key.text.toUpper();
+  const int index = typed.size() == 1 ? alpha::kLetters.indexOf(typed) : -1;
+  // Once the row is complete the game is finishing: letters no longer count.
+  if (index >= 0 && FinishTimer->Mode() == fw::Timer::Off) {
+    if (typed == CurrentLetter) {
+      Row[index]->SetVisible(true);
+      if (typed == "C") LabelClick->SetVisible(true);
+      // The game ends when the whole row is there, not merely when Z is typed: a Z caught
+      // early in a spin counts like any other letter.
+      if (RowComplete()) {
+        fw::Sound::Play("Chimes");
+        FinishTimer->SetMode(fw::Timer::Multiple);
+      } else {
+        Correct();
+      }
+    } else {
+      Wrong();
+    }
+  }
+  return false;
+}
+
+void KeyboardLetters::Correct() {
+  SayLetterTimer->SetMode(fw::Timer::Single);
+  NextTimer->SetMode(fw::Timer::Single);
+}
+
+void KeyboardLetters::Wrong() { fw::Sound::Play("Click"); }
+
+void KeyboardLetters::SayLetterTimer_Action() {
+  if (alpha::kLetters.contains(CurrentLetter) && CurrentLetter.size() == 1) fw::Sound::Play(CurrentLetter);
+}
+
+void KeyboardLetters::NextTimer_Action() { SpinTimer->SetMode(fw::Timer::Multiple); }
+
+void KeyboardLetters::FinishTimer_Action() {
+  ++FTQ;
+  if (FTQ == 1) fw::Sound::Play("YouDidIt");
+  if (FTQ == 3) alpha::BackToMenu(PageTimer);
+}
+
+void KeyboardLetters::LabelClick_MouseDown() { alpha::BackToMenu(PageTimer); }

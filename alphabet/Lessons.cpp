@@ -1,0 +1,16 @@
+// The lessons the main menu opens besides its own quizzes and the keyboard game. Each lesson
+// window, once it exists, adds its line here, for example
+//   RegisterLesson(Lesson::RainbowOne, [] { RainbowOne::Show(); });
+// Until a lesson is registered its menu button and key only click, and the menu stays.
+#include "Alpha.h"
+
+namespace alpha {
+
+void RegisterLessons() {
+  // Colour lessons: Lesson::RainbowOne.
+  // Find-the-animal pages: Lesson::AfricaOne, Lesson::NorthAmericaOne, Lesson::InsectOne.
+  // Matching boards: Lesson::Match1, Lesson::Match3 to Lesson::Match8.
+  // Finale: Lesson::FinalPage (keypad 9 on the menu).
+}
+
+}  // namespace alpha

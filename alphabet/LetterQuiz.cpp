@@ -1,0 +1,337 @@
+#include "LetterQuiz.h"
+
+#include "Alpha.h"
+
+const QuizEdition kAnimalEdition{
+    "Letterfen - Alpha Animals",
+    1500,
+    {"Alligator250", "Bird250", "Cat250", "Dog250", "Elephant250", "Fish250", "Goose250", "Horse250",
+     "Iguana250", "Jaguar250", "Kangaroo250", "Lion250", "Moose250", "Newt250", "Owl250", "Porcupine250",
+     "Quail250", "Rabbit250", "Snake250", "Tiger250", "Urchin250", "Vulture250", "Wolf250", "Fox250",
+     "Yak250", "Zebra250"},
+    {"Alligator", "Bird", "Cat", "Dog", "Elephant", "fish", "Goose", "Horse", "Iguana", "Jaguar", "Kangaroo",
+     "Lion", "Moose", "Newt", "Owl", "Porcupine", "Quail", "Rabbit", "Snake", "Tiger", "Urchin", "Vulture",
+     "Wolf", "Fox", "Yak", "Zebra"},
+    "ARedTimer",
+    true,
+    true,
+    true,
+    true,
+};
+
+const QuizEdition kFoodEdition{
+    "Letterfen - Alpha Food",
+    1000,
+    {"Apple250", "Banana250", "Carrot250", "Doughnut250", "Egg250", "Fig250", "Grapes250", "Honeybear250",
+     "IceCream250", "Jellybeans250", "Kiwi250", "Lemon250", "Milk250", "Nectarine250", "Orange251",
+     "Pineapple250", "Queso250", "Raisins250", "Strawberry250", "Tomato250", "Utensils250", "Vegetables250",
+     "Walnut250", "Chex250", "YellowSquash250", "Zucchini250"},
+    {"Apple", "Banana", "Carrot", "Doughnut", "Egg", "Fig", "Grapes", "Honey", "IceCream", "Jellybeans", "Kiwi",
+     "Lemon", "Milk", "Nectarine", "Orange", "Pineapple", "Queso", "Raisins", "Strawberry", "Tomato", "Utensils",
+     "Vegetables", "Walnut", "Chex", "YellowSquash", "Zuchinni"},
+    "RedTimer",
+    false,
+    false,
+    false,
+    false,
+};
+
+namespace {
+
+// The groups of three big letters and the place of each letter in its group. P and Q are
+// asked under P Q R (with a smaller, shifted Q); R is asked first under R S T.
+struct Group {
+  const char* asked;  // the letters asked under this group
+  const char* shown;  // LabelA, LabelB, LabelC
+  int bSize = 0;      // LabelB's text size and Left, when the group sets them
+  int bLeft = 0;
+};
+const Group kGroups[] = {
+    {"ABC", "ABC"}, {"DEF", "DEF"}, {"GHI", "GHI"},          {"JKL", "JKL"},          {"MNO", "MNO"},
+    {"PQ", "PQR", 79, 100},         {"RST", "RST", 85, 110}, {"UVW", "UVW"},          {"XYZ", "XYZ"},
+};
+
+const Group* groupOf(QChar letter) {
+  for (const Group& g : kGroups)
+    if (QString::fromLatin1(g.asked).contains(letter)) return &g;
+  return nullptr;
+}
+
+// Letter keys by their position (ANSI layout), for the edition that reads the key state.
+constexpr int kLetterCodes[26] = {
+    fw::Keys::A, fw::Keys::B, fw::Keys::C, fw::Keys::D, fw::Keys::E, fw::Keys::F, fw::Keys::G,
+    fw::Keys::H, fw::Keys::I, fw::Keys::J, fw::Keys::K, fw::Keys::L, fw::Keys::M, fw::Keys::N,
+    fw::Keys::O, fw::Keys::P, fw::Keys::Q, fw::Keys::R, fw::Keys::S, fw::Keys::T, fw::Keys::U,
+    fw::Keys::V, fw::Keys::W, fw::Keys::X, fw::Keys::Y, fw::Keys::Z};
+
+const QColor kChaseRed(255, 0, 0);
+const QColor kChaseYellow(255, 255, 0);
+
+}  // namespace
+
+int QuizPlaceOf(QChar letter) {
+  const Group* g = groupOf(letter.toUpper());
+  return g ? int(QString::fromLatin1(g->asked).indexOf(letter.toUpper())) + 1 : 0;
+}
+
+template <class W>
+LetterQuiz<W>::LetterQuiz(const QuizEdition& edition)
+    : fw::WindowOf<W>(alpha::Design(edition.title, 800, 600)), edition_(edition) {
+  auto* self = static_cast<fw::Window*>(this);
+  StartTimer = self->AddTimer("StartTimer", edition.startPeriod, [this] { StartTimer_Action(); });
+  auto bigLetter = [&](const char* name, int l, const char* text, QColor c, int place) {
+    fw::Label* label = alpha::AddLetter(self, name, l, 85, 85, 85, text, 85, c);
+    label->MouseDown = [this, place](int, int) {
+      JudgeClick(place);
+      return false;
+    };
+    return label;
+  };
+  LabelA = bigLetter("LabelA", 25, "A", QColor(0xF8, 0xFF, 0x04), 1);
+  ImageKey = self->AddCanvas("ImageKey", 225, 35, 65, 30);
+  ImageKey->Backdrop("BlueKey65");
+  ImageKey->MouseDown = [this](int, int) {
+    ImageKey_MouseDown();
+    return false;
+  };
+  LabelSpellingQuill = alpha::AddTitle(self);
+  LabelB = bigLetter("LabelB", 110, "B", QColor(0x02, 0xC8, 0x19), 2);
+  LabelC = bigLetter("LabelC", 200, "C", QColor(0xFF, 0x00, 0x03), 3);
+  CanvasApple = self->AddCanvas("CanvasApple", 20, 175, 250, 250);
+  CanvasApple->Backdrop(edition.pictures[0]);
+  Row = alpha::AddLetterRow(self, 20, 450);
+  NextTimer = self->AddTimer("NextTimer", 500, [this] { NextTimer_Action(); });
+  CorrectTimer = self->AddTimer("CorrectTimer", 100, [this] { CorrectTimer_Action(); });
+  PageTimer = self->AddPageTimer("PageTimer", 1000);
+  LabelClick = alpha::AddLetter(self, "LabelClick", 20, 500, 300, 30, "Click here for menu", 24,
+                                QColor(0xF8, 0xFF, 0x04));
+  LabelClick->SetVisible(false);
+  LabelClick->MouseDown = [this](int, int) {
+    LabelClick_MouseDown();
+    return false;
+  };
+  ChaseTimer = self->AddTimer(edition.chaseTimer, 60, [this] { ChaseTimer_Action(); });
+}
+
+namespace {
+template <class Q>
+script::Table buildPraise() {
+  using namespace script;
+  {
+    Table p;
+    p.At(5, {Call(&Q::SayCurrentWord)});
+    p.At(15, {Call(&Q::SayEndOfWord)});
+    p.At(30, {Call(&Q::SayCurrentLetter)});  // silent for X, whose word ends with it
+    // The right big letter blinks and goes; the progress letter flashes and stays.
+    for (int tick = 40; tick <= 48; ++tick) p.At(tick, {Call(tick % 2 == 0 ? &Q::HideLabelA : &Q::ShowLabelA)});
+    for (int tick = 49; tick <= 58; ++tick)
+      p.At(tick, {Call(tick % 2 == 1 ? &Q::ShowLittleLabel : &Q::HideLittleLabel)});
+    p.At(59, {Call(&Q::ShowLittleLabel), Play("SoftClick")});
+    p.At(90, {Call(&Q::GetNextLetter), Call(&Q::StartNextTimer)});
+    return p;
+  }
+}
+}  // namespace
+
+template <class W>
+const script::Table& LetterQuiz<W>::Praise() {
+  static const script::Table t = buildPraise<LetterQuiz<W>>();
+  return t;
+}
+
+template <class W>
+void LetterQuiz<W>::Event_Open() {
+  alpha::Place(this);
+  StartTimer->SetMode(fw::Timer::Single);
+}
+
+template <class W>
+void LetterQuiz<W>::StartTimer_Action() {
+  CurrentLetter = "A";
+  LPosition = 1;
+  if (edition_.setsFirstPicture) CanvasApple->Backdrop(edition_.pictures[0]);
+  fw::Sound::Play("PressTheKey");
+  alpha::TakeFocus(this);
+}
+
+template <class W>
+void LetterQuiz<W>::CorrectTimer_Action() {
+  ++VQ;
+  QPointer<fw::Window> alive(this);
+  Praise().Run(*this, VQ);
+  if (alive && !this->IsClosed() && edition_.focusEveryPraiseTick) alpha::TakeFocus(this);
+}
+
+template <class W>
+void LetterQuiz<W>::NextTimer_Action() {
+  SayCurrentWord();
+  SetLabelABC();
+  for (fw::Label* l : {LabelA, LabelB, LabelC}) l->SetVisible(true);
+  alpha::TakeFocus(this);
+}
+
+template <class W>
+int LetterQuiz<W>::LetterIndex() const {
+  if (CurrentLetter.size() != 1) return 0;
+  return int(alpha::kLetters.indexOf(CurrentLetter.toUpper())) + 1;
+}
+
+template <class W>
+void LetterQuiz<W>::SayEndOfWord() {
+  fw::Sound::Play(LetterIndex() == 24 ? "EndsWithX" : "StartsWithTheLetter");
+}
+
+template <class W>
+void LetterQuiz<W>::SayCurrentLetter() {
+  const int i = LetterIndex();
+  if (i == 0 || i == 24) return;  // X ends its word: no letter is said
+  fw::Sound::Play(alpha::kLetters.mid(i - 1, 1));
+}
+
+template <class W>
+void LetterQuiz<W>::SayCurrentWord() {
+  if (const int i = LetterIndex()) fw::Sound::Play(QString::fromLatin1(edition_.words[i - 1]));
+}
+
+template <class W>
+void LetterQuiz<W>::SetLittleVisible(bool v) {
+  if (const int i = LetterIndex()) Row[i - 1]->SetVisible(v);
+}
+
+template <class W>
+fw::Label* LetterQuiz<W>::Place(int place) const {
+  switch (place) {
+    case 1: return LabelA;
+    case 2: return LabelB;
+    case 3: return LabelC;
+    default: return nullptr;
+  }
+}
+
+template <class W>
+void LetterQuiz<W>::SetPlaceVisible(bool v) {
+  if (fw::Label* l = Place(LPosition)) l->SetVisible(v);
+}
+
+template <class W>
+void LetterQuiz<W>::SetLabelABC() {
+  const Group* g = nullptr;
+  if (CurrentLetter == "7") {
+    if (!edition_.endMarkShowsABC) return;
+    g = &kGroups[0];
+  } else if (LetterIndex()) {
+    g = groupOf(CurrentLetter.toUpper().at(0));
+  }
+  if (!g) return;
+  LabelA->SetText(QString(QChar(g->shown[0])));
+  LabelB->SetText(QString(QChar(g->shown[1])));
+  if (g->bSize) {
+    QFont f = LabelB->font();
+    f.setPixelSize(g->bSize);
+    LabelB->setFont(f);
+    LabelB->SetLeft(g->bLeft);
+  }
+  LabelC->SetText(QString(QChar(g->shown[2])));
+}
+
+template <class W>
+void LetterQuiz<W>::JudgeClick(int place) {
+  // A click is right when the letter asked belongs to the clicked label's place.
+  const int i = LetterIndex();
+  if (i && QuizPlaceOf(alpha::kLetters.at(i - 1)) == place) Correct(place);
+  else Wrong(place);
+}
+
+template <class W>
+void LetterQuiz<W>::Correct(int place) {
+  fw::Sound::Play("Chimes");
+  for (int other = 1; other <= 3; ++other)
+    if (other != place) Place(other)->SetVisible(false);
+  VQ = 0;
+  CorrectTimer->SetMode(fw::Timer::Multiple);
+}
+
+template <class W>
+void LetterQuiz<W>::Wrong(int place) {
+  fw::Sound::Play("Click");
+  Place(place)->SetVisible(false);
+}
+
+template <class W>
+void LetterQuiz<W>::GetNextLetter() {
+  const int i = LetterIndex();
+  if (i >= 1 && i <= 25) {
+    CurrentLetter = alpha::kLetters.mid(i, 1);
+    CanvasApple->Backdrop(edition_.pictures[i]);
+    LPosition = QuizPlaceOf(CurrentLetter.at(0));
+    if (i == 3) LabelClick->SetVisible(true);
+  } else if (i == 26) {
+    CurrentLetter = "7";
+    RR = 0;
+    fw::Sound::Play("Tada");
+    ChaseTimer->SetMode(fw::Timer::Multiple);
+  }
+}
+
+template <class W>
+void LetterQuiz<W>::StartNextTimer() {
+  NextTimer->SetMode(fw::Timer::Single);
+}
+
+template <class W>
+void LetterQuiz<W>::Jump(const char* letter) {
+  CurrentLetter = letter;
+  SetLabelABC();
+  GetNextLetter();
+}
+
+template <class W>
+bool LetterQuiz<W>::Event_KeyDown(const fw::Key& key) {
+  namespace K = fw::Keys;
+  using fw::Keyboard;
+  fw::Sound::Play("Click");
+  if (Keyboard::AsyncKeyDown(K::Escape)) alpha::BackToMenu(PageTimer);
+  if (Keyboard::AsyncKeyDown(K::Slash)) SayCurrentWord();
+  if (Keyboard::AsyncKeyDown(K::Minus)) Jump("N");  // asks O, in the group M N O
+  if (Keyboard::AsyncKeyDown(K::Equal)) Jump("U");  // asks V, in the group U V W
+  // Typing has no wrong answer: only the letter asked counts.
+  if (edition_.lettersByKeyState) {
+    for (int i = 0; i < 26; ++i)
+      if (Keyboard::AsyncKeyDown(kLetterCodes[i]) && LetterIndex() == i + 1)
+        Correct(QuizPlaceOf(alpha::kLetters.at(i)));
+  } else {
+    const QString typed = key.text.toUpper();
+    if (typed.size() == 1 && alpha::kLetters.contains(typed) && LetterIndex() &&
+        typed == CurrentLetter.toUpper())
+      Correct(QuizPlaceOf(typed.at(0)));
+  }
+  return false;
+}
+
+template <class W>
+void LetterQuiz<W>::ImageKey_MouseDown() {
+  fw::Sound::Play("Click");
+  for (fw::Label* l : Row) l->SetVisible(true);
+  RR = 0;
+  ChaseTimer->SetMode(fw::Timer::Multiple);
+}
+
+template <class W>
+void LetterQuiz<W>::ChaseTimer_Action() {
+  // A red head runs from A to Z with a yellow tail three letters behind; then the menu.
+  const int k = ++RR;
+  if (k >= 1 && k <= 29) {
+    if (k >= 4) Row[k - 4]->SetTextColor(kChaseYellow);
+    if (k <= 26) Row[k - 1]->SetTextColor(kChaseRed);
+  } else if (k == 50) {
+    alpha::BackToMenu(PageTimer);
+  }
+}
+
+template <class W>
+void LetterQuiz<W>::LabelClick_MouseDown() {
+  alpha::BackToMenu(PageTimer);
+}
+
+template class LetterQuiz<AlphaAnimals>;
+template class LetterQuiz<AlphaFood>;
