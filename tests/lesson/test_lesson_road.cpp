@@ -76,3 +76,25 @@ TEST_F(LessonTest, EveryActivityPlacesItselfByTheDisplayMode) {
     }
   }
 }
+
+TEST_F(LessonTest, TheRedBeeIsTheBeeInRed) {
+  const fw::Picture plain = fw::Picture::Named("Bee60");
+  const fw::Picture red = fw::Picture::Named("Bee62R");
+  ASSERT_FALSE(plain.IsNull());
+  ASSERT_EQ(red.Width(), 60);
+  ASSERT_EQ(red.Height(), 45);
+  const QImage a = plain.Image().convertToFormat(QImage::Format_ARGB32);
+  const QImage b = red.Image().convertToFormat(QImage::Format_ARGB32);
+  long aRed = 0, aGreen = 0, bRed = 0, bGreen = 0;
+  for (int y = 0; y < 45; ++y)
+    for (int x = 0; x < 60; ++x) {
+      const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+      EXPECT_EQ(p.alpha(), q.alpha()) << "the same insect's shape at " << x << "," << y;
+      aRed += p.red() * p.alpha();
+      aGreen += p.green() * p.alpha();
+      bRed += q.red() * q.alpha();
+      bGreen += q.green() * q.alpha();
+    }
+  // The yellow bee turns red: its green falls well below its red.
+  EXPECT_GT(bRed - bGreen, 2 * (aRed - aGreen));
+}
