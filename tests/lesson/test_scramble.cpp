@@ -1,5 +1,7 @@
 // The word scrambler: its title animation, the scrambled orders, picking and typing letters,
 // twins, the sting, the heading and week list, the say button and every way out.
+#include <QFile>
+
 #include "LessonTest.h"
 
 namespace K = fw::Keys;
@@ -381,4 +383,14 @@ TEST_F(ScrambleTest, ATwelveLetterWordFillsTheRow) {
   fw::testing::TypeText(s, "disadvantage");
   EXPECT_EQ(QuillModule.StudentScore, 100);
   EXPECT_EQ(QuillModule.CurrentL, 1);
+}
+
+TEST_F(ScrambleTest, WithoutTheSuiteDatabaseTheLettersStillStandOnTheButtons) {
+  ASSERT_TRUE(QFile::remove(File("OVDB7.rsd")));
+  ScrambleWindow* s = ScramblerAtFirstWord(3);
+  EXPECT_TRUE(Messages().contains("Could not find the database OVDB7"));
+  EXPECT_EQ(Row(s).size(), 6);
+  EXPECT_TRUE(Sounds().contains("Click"));
+  fw::testing::TypeText(s, "arrive");
+  EXPECT_EQ(QuillModule.StudentScore, 100);
 }

@@ -1,5 +1,7 @@
 // The spelling drill and its spell-it-for-me help: the word cycle, the typing check and its
 // scoring, one right answer per word, the help's spell-out, and the ways out to the scores.
+#include <QFile>
+
 #include "LessonTest.h"
 
 namespace K = fw::Keys;
@@ -256,4 +258,18 @@ TEST_F(DrillTest, SayTheWordBeesAndLateListWords) {
   EXPECT_EQ(Sounds(), (QStringList{Said("blind"), Said("blind"), "Click"}));
   EXPECT_EQ(d->Bees.Bee(4)->BackdropName(), "Bee60");
   EXPECT_EQ(QuillModule.StudentScore, 0);
+}
+
+TEST_F(DrillTest, WithoutTheSuiteDatabaseTheDrillSaysSoAndGoesOn) {
+  ASSERT_TRUE(QFile::remove(File("OVDB7.rsd")));
+  SpellingWindow* d = WithWord("blind");
+  EXPECT_TRUE(Messages().contains("Could not find the database OVDB7"));
+  EXPECT_EQ(d->TextDef->Text(), "");
+  fw::testing::Click(d->PushSpell);
+  Advance(700 * 5);
+  EXPECT_EQ(QuillModule.StudentScore, -50);
+  Advance(2000);
+  fw::testing::TypeText(d, "blind");
+  EXPECT_EQ(QuillModule.StudentScore, 50);
+  EXPECT_FALSE(QFile::exists(File("OVDB7.rsd")));
 }

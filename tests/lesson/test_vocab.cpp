@@ -398,3 +398,16 @@ TEST_F(VocabTest, WithoutTheSuiteDatabaseTheQuizSaysSoAndGoesOn) {
   EXPECT_EQ(QuillModule.StudentScore, 100);
   EXPECT_FALSE(QFile::exists(File("OVDB7.rsd"))) << "never created by opening";
 }
+
+TEST_F(VocabTest, ADamagedSuiteDatabaseLeavesTheQuizPlayable) {
+  ASSERT_TRUE(ExecSql(File("OVDB7.rsd"), "DROP TABLE Sounds"));
+  VocabWindow* v = AtWord(5, 1, kRight);
+  EXPECT_EQ(v->TextWord->Text(), "afternoon");
+  EXPECT_EQ(Shown(v), (QStringList{"1. ", "2. ", "3. ", "4. "})) << "no definitions to show";
+  EXPECT_TRUE(Sounds().contains("Click"));
+  Digit(v, kRight);
+  EXPECT_EQ(QuillModule.StudentScore, 100);
+  fw::testing::Click(v->PushSay);
+  Advance(2500);
+  EXPECT_EQ(QuillModule.WordNumber, 2);
+}
