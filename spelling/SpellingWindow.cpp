@@ -124,6 +124,8 @@ void SpellingWindow::NextSpellingWord() {
 void SpellingWindow::leaveForScores() {
   leaving_ = true;
   asking_ = false;
+  // A spell-out still running would go on saying letters over the score window.
+  SpellTimer->SetMode(fw::Timer::Off);
   scores::ScoreWindow::Show();
   EndTimer->SetMode(fw::Timer::Single);
 }

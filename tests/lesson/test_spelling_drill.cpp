@@ -248,6 +248,17 @@ TEST_F(DrillTest, EscapeAndSkipLeadToTheScoreWindowOnce) {
   EXPECT_EQ(StoredRows(), 2) << "one row per drill";
 }
 
+TEST_F(DrillTest, LeavingEndsASpellOut) {
+  SpellingWindow* d = WithWord("blind");
+  fw::testing::Click(d->PushSpell);
+  Advance(700);
+  ClearSounds();
+  Key(d, K::Escape);
+  Advance(3000);
+  EXPECT_TRUE(SoundEvents("play").filter("bytes:").isEmpty()) << "no letter said over the scores";
+  EXPECT_EQ(SpellingWindow::Current(), nullptr);
+}
+
 TEST_F(DrillTest, SayTheWordBeesAndLateListWords) {
   SpellingWindow* d = WithWord("blind");
   ClearSounds();
