@@ -1,10 +1,13 @@
 #include "HandOvers.h"
 
+#include "RaceWindow.h"
+
+bool ShowAddWindow() { return AddWindow::Show() != nullptr; }
+bool ShowSubtractWindow() { return SubtractWindow::Show() != nullptr; }
+bool ShowTimesWindow() { return TimesWindow::Show() != nullptr; }
+bool ShowDivideWindow() { return DivideWindow::Show() != nullptr; }
+
 // Not built yet: each becomes `return XWindow::Show() != nullptr;` when its window arrives.
-bool ShowAddWindow() { return false; }
-bool ShowSubtractWindow() { return false; }
-bool ShowTimesWindow() { return false; }
-bool ShowDivideWindow() { return false; }
 bool ShowMoneyWindow() { return false; }
 bool ShowTellTimeWindow() { return false; }
 bool ShowFractionAddWindow() { return false; }

@@ -16,7 +16,8 @@ class FirstPaintProbe : public QObject {
       QMetaObject::invokeMethod(qApp, [] {
         rusage ru{};
         getrusage(RUSAGE_SELF, &ru);
-        std::printf("shown maxrss_kb=%ld\n", ru.ru_maxrss);
+        std::printf("shown maxrss_kb=%ld cpu_us=%ld\n", ru.ru_maxrss,
+                    ru.ru_utime.tv_sec * 1000000L + ru.ru_utime.tv_usec + ru.ru_stime.tv_sec * 1000000L + ru.ru_stime.tv_usec);
         std::fflush(stdout);
         // The probe ends here: what follows the first paint is not measured.
         std::_Exit(0);

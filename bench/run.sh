@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs the benchmarks under a private X server (start-up against a bare window, timer drift).
+# Runs the benchmarks under a private X server (start-up against a bare window, timer drift,
+# the score window's list with 100,000 stored scores).
 #   bench/run.sh [build-dir]
 set -u
 build=${1:-build}
@@ -13,4 +14,5 @@ export DISPLAY=$disp
 rc=0
 "$build/bench/bench_startup" "$build/suite" "$build/bench-bin" 15 || rc=1
 "$build/bench/bench_timer_drift" "${TIMER_PERIOD:-1000}" 60 || rc=1
+"$build/bench/bench_score_list" 15 || rc=1
 exit $rc

@@ -25,6 +25,10 @@ CREATE TABLE Scores (
 );
 CREATE INDEX Scores_StudentScore ON Scores (StudentScore);
 CREATE INDEX Scores_StudentName  ON Scores (StudentName);
+-- The next Idx is the largest + 1; a race's list is one student's rows of one activity,
+-- names compared without regard to case.
+CREATE INDEX Scores_Idx          ON Scores (Idx);
+CREATE INDEX Scores_Activity     ON Scores (ModuleName, StudentName COLLATE NOCASE);
 
 -- Sounds: SName is a word, letter, mark or key name; SSnd the bytes of a WAV file;
 -- Sdef a child-friendly definition.

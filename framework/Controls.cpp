@@ -1,10 +1,10 @@
 #include "Controls.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollBar>
 
 #include "Window.h"
 
@@ -124,6 +124,20 @@ void Label::mousePressEvent(QMouseEvent* e) {
     e->accept();
     return;
   }
+  // Taking the press is what lets the release reach this label.
+  if (MouseUp) {
+    e->accept();
+    return;
+  }
+  e->ignore();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+  if (MouseUp) {
+    MouseUp(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+    e->accept();
+    return;
+  }
   e->ignore();
 }
 
@@ -222,6 +236,7 @@ ListBox::ListBox(QWidget* parent, int columns) : QTableWidget(0, columns, parent
   horizontalHeader()->setStretchLastSection(false);
   setWordWrap(false);
   verticalHeader()->setDefaultSectionSize(20);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
     if (!filling_ && Change) Change();
   });
@@ -275,6 +290,21 @@ void ListBox::AddRow(const QStringList& cells) {
   filling_ = false;
 }
 
+void ListBox::AddRows(const QList<QStringList>& rows) {
+  if (rows.isEmpty()) return;
+  filling_ = true;
+  setUpdatesEnabled(false);
+  int r = rowCount();
+  setRowCount(r + static_cast<int>(rows.size()));
+  for (const QStringList& cells : rows) {
+    for (int c = 0; c < cells.size() && c < columnCount(); ++c)
+      setItem(r, c, new QTableWidgetItem(cells[c]));
+    ++r;
+  }
+  setUpdatesEnabled(true);
+  filling_ = false;
+}
+
 void ListBox::DeleteAllRows() {
   filling_ = true;
   setRowCount(0);
@@ -304,12 +334,25 @@ void ListBox::SetListIndex(int row) {
   selectRow(row);
 }
 
+void ListBox::SetSelected(int row) {
+  if (row < 0 || row >= rowCount()) return;
+  selectRow(row);
+}
+
 int ListBox::ScrollPosition() const { return verticalScrollBar()->value(); }
 
 void ListBox::SetScrollPosition(int row) {
+  // Rows just added are laid out first, so that the scroll range knows them.
+  executeDelayedItemsLayout();
+  updateGeometries();
   // Rows scroll one at a time, so the scroll bar's value is the first visible row.
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   verticalScrollBar()->setValue(std::max(0, row));
+}
+
+void ListBox::Refresh() {
+  viewport()->update();
+  viewport()->repaint();
 }
 
 // ---- Line

@@ -99,9 +99,11 @@ class Label : public QLabel, public ControlBase {
   void SetAlignment(Align a);
   void SetMultiline(bool m) { setWordWrap(m); }
   std::function<bool(int, int)> MouseDown;
+  std::function<void(int, int)> MouseUp;
 
  protected:
   void mousePressEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
 
  private:
   void applyPalette();
@@ -172,6 +174,8 @@ class ListBox : public QTableWidget, public ControlBase {
   void SetHeadings(const QStringList& headings);
   void SetFont(const FontSpec& f) { setFont(MakeFont(f)); }
   void AddRow(const QStringList& cells);
+  // Appends many rows at once (one redraw, however many rows).
+  void AddRows(const QList<QStringList>& rows);
   void DeleteAllRows();
   int ListCount() const { return rowCount(); }
   QString Cell(int row, int column) const;
@@ -179,9 +183,13 @@ class ListBox : public QTableWidget, public ControlBase {
   int ListIndex() const;
   void SetListIndex(int row);
   int LastIndex() const { return rowCount() - 1; }
+  // Selects the row, replacing the earlier selection (single selection).
+  void SetSelected(int row);
   // The row shown at the top of the list (scrolled as far as the rows allow).
   int ScrollPosition() const;
   void SetScrollPosition(int row);
+  // Redraws at once, erasing the background first.
+  void Refresh();
   std::function<void()> Change;
   std::function<void(int, int)> CellClick;
   std::function<void(int, int)> CellGotFocus;

@@ -61,6 +61,7 @@ bool Database::open(bool create) {
   }
   {
     QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", connName_);
+    registered_ = true;
     // "mode=rw" makes the engine refuse to create a missing file.
     QUrl url = QUrl::fromLocalFile(QFileInfo(path_).absoluteFilePath());
     url.setQuery(create ? "mode=rwc" : "mode=rw");
@@ -80,6 +81,7 @@ bool Database::open(bool create) {
   }
   if (!error_.isEmpty()) {
     QSqlDatabase::removeDatabase(connName_);
+    registered_ = false;
     return false;
   }
   connected_ = true;
@@ -90,7 +92,10 @@ bool Database::Connect() { return open(false); }
 bool Database::CreateDatabaseFile() { return open(true); }
 
 void Database::Close() {
-  if (!QSqlDatabase::contains(connName_)) {
+  // A closed connection touches Qt no more, so that a module may keep a closed object until
+  // the process ends, after Qt's own connection list is gone.
+  if (!registered_ || !QSqlDatabase::contains(connName_)) {
+    registered_ = false;
     connected_ = false;
     return;
   }
@@ -106,6 +111,7 @@ void Database::Close() {
     }
   }
   QSqlDatabase::removeDatabase(connName_);
+  registered_ = false;
   connected_ = false;
 }
 

@@ -87,6 +87,7 @@ class Database {
   QString path_;
   QString connName_;
   bool connected_ = false;
+  bool registered_ = false;  // a Qt connection of this name exists
   QString error_;
   qint64 lastInsertId_ = 0;
   int rowsAffected_ = 0;

@@ -132,14 +132,16 @@ class Window : public QWidget {
   bool opening_ = false;
   bool hiddenWhileOpening_ = false;
   std::vector<Timer*> timers_;
-  template <class W>
+  template <class W, class Base>
   friend class WindowOf;
 };
 
-template <class W>
-class WindowOf : public Window {
+// Base is Window, or a shared window base deriving Window (a family of windows with one
+// mechanism, each with its own single instance).
+template <class W, class Base = Window>
+class WindowOf : public Base {
  public:
-  using Window::Window;
+  using Base::Base;
 
   // The open instance, or nullptr.
   static W* Current() { return instance_; }

@@ -288,8 +288,9 @@ TEST_F(MenuTest, TheCloseBoxResetsTheCounterAndOpensNothing) {
 
 TEST_F(MenuTest, ARaceWindowThatIsNotThereYetLeavesTheMenuOpen) {
   // Until a race window exists, a choice must not close the program's only window.
+  // (The money race is not there yet; the four operations' races are.)
   MathMenu* m = RevealedMenu();
-  fw::testing::Click(m->PushAdd);
+  fw::testing::Click(m->PushMoney);
   Advance(1000);
   EXPECT_EQ(MathMenu::Current(), m);
   EXPECT_FALSE(fw::Application::QuitRequested());

@@ -676,6 +676,107 @@ static void recipeOperator(const Line &line, QImage &image)
     p.drawPath(shape);
 }
 
+
+// ---------------------------------------------------------------------------------------------
+// banknote: a US bank note as a child knows it: pale green paper in a dark green frame, the
+// denomination in all four corners, a portrait in an oval in the middle, a green seal, and the
+// words "THE UNITED STATES OF AMERICA" above and the denomination in words below.
+//   value=<number>    required; the denomination in the corners ("1", "20", "100")
+//   words=<text>      required; the denomination in words ("ONE DOLLAR")
+//   paper=<colour>    paper colour (default #e4efd9); ink=<colour> printing (default #1f4d2b)
+static void recipeBanknote(const Line &line, QImage &image)
+{
+    const QString value = line.arg(QStringLiteral("value"));
+    const QString words = line.arg(QStringLiteral("words"));
+    if (value.isEmpty() || words.isEmpty())
+        throw LineError{QStringLiteral("banknote needs value= and words=")};
+    const QColor paper = parseColor(line.arg(QStringLiteral("paper"), QStringLiteral("#e4efd9")));
+    const QColor ink = parseColor(line.arg(QStringLiteral("ink"), QStringLiteral("#1f4d2b")));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const double W = image.width(), H = image.height();
+    const double m = std::max(2.0, H * 0.04);
+
+    // Paper with a fine guilloche of waves, then the frame.
+    const QRectF note(0.5, 0.5, W - 1, H - 1);
+    QLinearGradient g(note.topLeft(), note.bottomRight());
+    g.setColorAt(0, paper.lighter(106));
+    g.setColorAt(0.5, paper);
+    g.setColorAt(1, paper.darker(106));
+    p.fillRect(note, g);
+    QColor wave = ink;
+    wave.setAlpha(40);
+    p.setPen(QPen(wave, 0.7));
+    for (double y = m * 2; y < H - m * 2; y += H / 14) {
+        QPainterPath path;
+        path.moveTo(m, y);
+        for (double x = m; x <= W - m; x += 2)
+            path.lineTo(x, y + std::sin(x / (W / 18)) * H * 0.025);
+        p.drawPath(path);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ink, std::max(2.0, H * 0.05)));
+    p.drawRect(note.adjusted(m / 2, m / 2, -m / 2, -m / 2));
+    p.setPen(QPen(ink, 1));
+    p.drawRect(note.adjusted(m * 1.8, m * 1.8, -m * 1.8, -m * 1.8));
+
+    // Portrait: a bust in an oval in the middle.
+    const QRectF oval(W / 2 - H * 0.32, H * 0.17, H * 0.64, H * 0.66);
+    p.setPen(QPen(ink, std::max(1.5, H * 0.025)));
+    p.setBrush(paper.lighter(110));
+    p.drawEllipse(oval);
+    p.save();
+    QPainterPath clip;
+    clip.addEllipse(oval.adjusted(1, 1, -1, -1));
+    p.setClipPath(clip);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    const QPointF c = oval.center();
+    p.drawEllipse(QPointF(c.x(), c.y() - oval.height() * 0.12), oval.width() * 0.2, oval.height() * 0.2);
+    p.drawEllipse(QPointF(c.x(), c.y() + oval.height() * 0.42), oval.width() * 0.42, oval.height() * 0.3);
+    p.restore();
+
+    // The seal right of the portrait.
+    const double sr = H * 0.11;
+    const QPointF seal(W * 0.72, H * 0.62);
+    p.setPen(QPen(QColor(0x1e, 0x8a, 0x3c), 1.5));
+    p.setBrush(QColor(0x2f, 0xb0, 0x55, 200));
+    QPolygonF star;
+    for (int i = 0; i < 24; ++i) {
+        const double r = (i % 2) ? sr * 0.78 : sr;
+        const double a = M_PI * i / 12;
+        star << QPointF(seal.x() + r * std::cos(a), seal.y() + r * std::sin(a));
+    }
+    p.drawPolygon(star);
+
+    // Texts: the country above, the denomination in words below, the value in the corners.
+    const QString serif = QStringLiteral("Liberation Serif");
+    const double inner = m * 2.2;
+    const double cw = H * 0.3, ch = H * 0.26;
+    const QRectF top(inner + cw, inner * 0.7, W - 2 * (inner + cw), H * 0.14);
+    const QRectF bottom(inner + cw, H - inner * 0.7 - H * 0.15, W - 2 * (inner + cw), H * 0.15);
+    const auto centred = [&](const QString &text, const QRectF &box, int maxPx) {
+        const int px = fittingPixelSize(text, serif, true, box, maxPx);
+        p.setFont(textFont(serif, true, px));
+        p.setPen(ink);
+        p.drawText(box, Qt::AlignCenter, text);
+    };
+    centred(QStringLiteral("THE UNITED STATES OF AMERICA"), top, int(H * 0.12));
+    centred(words, bottom, int(H * 0.14));
+    const QRectF corners[] = {
+        QRectF(inner, inner * 0.8, cw, ch),
+        QRectF(W - inner - cw, inner * 0.8, cw, ch),
+        QRectF(inner, H - inner * 0.8 - ch, cw, ch),
+        QRectF(W - inner - cw, H - inner * 0.8 - ch, cw, ch),
+    };
+    for (const QRectF &box : corners)
+        centred(value, box, int(ch));
+    // A large value on the left half, as the notes carry it.
+    const QRectF big(inner + cw * 0.2, H * 0.3, W / 2 - oval.width() / 2 - inner - cw * 0.3, H * 0.4);
+    centred(value, big, int(H * 0.4));
+}
+
 const QMap<QString, PictureRecipe> &pictureRecipes()
 {
     static const QMap<QString, PictureRecipe> table{
@@ -687,6 +788,7 @@ const QMap<QString, PictureRecipe> &pictureRecipes()
         {QStringLiteral("tinted"), recipeTinted},
         {QStringLiteral("sketch"), recipeSketch},
         {QStringLiteral("operator"), recipeOperator},
+        {QStringLiteral("banknote"), recipeBanknote},
     };
     return table;
 }

@@ -1,0 +1,696 @@
+#include "RaceWindow.h"
+
+#include "FrontDesign.h"
+#include "ScoreWindow.h"
+
+namespace {
+
+const QColor kYellow(255, 255, 0);
+const QColor kBlack(0, 0, 0);
+const QColor kHintYellow(255, 239, 5);
+const QColor kPauseOver(255, 0, 0);
+const char* const kFont = "Times New Roman";
+
+QString Num(int v) { return QString::number(v); }
+
+}  // namespace
+
+// ---- The mechanism --------------------------------------------------------------------
+
+RaceWindow::RaceWindow(const races::RaceRules& r)
+    : fw::Window([&r] {
+        fw::WindowDesign d;
+        d.title = r.title;
+        d.width = 800;
+        d.height = 600;
+        d.backColor = r.back;
+        return d;
+      }()),
+      rules_(r) {
+  using fw::Align;
+  LabelX = MakeLabel("LabelX", r.labelX);
+  LabelX->SetVisible(false);
+
+  Line1 = AddLine("Line1", r.line1[0], r.line1[1], r.line1[2], r.line1[3]);
+  Line1->SetColor(kBlack);
+  Line1->SetLineWidth(4);
+  Line1->SetVisible(false);
+
+  StartTimer = AddTimer("StartTimer", r.startPeriod, [this] { StartTimer_Action(); });
+
+  LabelModule = MakeLabel("LabelModule", r.labelModule);
+  HookClick(LabelModule, r.clickModule);
+  const races::LabelSpec status[] = {
+      {30, 75, 250, 25, "Student Name", 24, true, Align::Left},
+      {30, 100, 250, 25, r.scoreDesignText, 24, true, Align::Left},
+      {30, 125, 250, 25, "Time remaining: 60", 24, true, Align::Left},
+  };
+  LabelName = MakeLabel("LabelName", status[0]);
+  HookClick(LabelName, races::Click::Quit);
+  LabelScore = MakeLabel("LabelScore", status[1]);
+  HookClick(LabelScore, races::Click::Quit);
+  LabelTime = MakeLabel("LabelTime", status[2]);
+  HookClick(LabelTime, r.clickTime);
+  LabelLevel = MakeLabel("LabelLevel", r.labelLevel);
+  HookClick(LabelLevel, r.clickLevel);
+
+  TimeTimer = AddTimer("TimeTimer", r.clockPeriod, [this] { TimeTimer_Action(); });
+
+  if (r.awards) {
+    CanvasQuorvin1 = AddCanvas("CanvasQuorvin1", 380, 136, 130, 116);
+    CanvasQuorvin1->Backdrop("Quorvin131");
+    CanvasQuorvin1->SetVisible(false);
+  }
+
+  LabelGo = MakeLabel("LabelGo", r.labelGo);
+  LabelGo->SetVisible(false);
+  HookClick(LabelGo, races::Click::Quit);
+
+  NextTimer = AddTimer("NextTimer", r.nextPeriod, [this] { NextTimer_Action(); });
+
+  // Created in name order; each takes the place of its role.
+  const races::LabelSpec& n1 = r.topIsN3 ? r.answer : r.top;
+  const races::LabelSpec& n3 = r.topIsN3 ? r.top : r.answer;
+  LabelN1 = MakeLabel("LabelN1", n1);
+  LabelN2 = MakeLabel("LabelN2", r.second);
+  LabelN3 = MakeLabel("LabelN3", n3);
+  for (fw::Label* l : {LabelN1, LabelN2, LabelN3}) l->SetVisible(false);
+
+  OopsTimer = AddTimer("OopsTimer", 3500, [this] { OopsTimer_Action(); });
+  ScoreTimer = AddTimer("ScoreTimer", 2000, [this] { ScoreTimer_Action(); });
+
+  LabelHint = MakeLabel("LabelHint", r.hint);
+  LabelHint->SetTextColor(kHintYellow);
+  LabelHint->SetVisible(false);
+  HookClick(LabelHint, races::Click::Quit);
+
+  PageTimer = AddPageTimer("PageTimer", r.pagePeriod);
+
+  LabelEnd = MakeLabel("LabelEnd", {520, 540, 260, 25, "Click here to end session", 24, true,
+                                    Align::Left});
+  LabelEnd->MouseDown = [this](int, int) { return LabelEnd_MouseDown(); };
+
+  if (r.awards) {
+    CanvasQuorvin2 = AddCanvas("CanvasQuorvin2", 542, 136, 130, 116);
+    CanvasQuorvin2->Backdrop("Quorvin131");
+    CanvasQuorvin2->SetVisible(false);
+  }
+  if (r.periodLabel) {
+    LabelPeriod = MakeLabel("LabelPeriod", {700, 200, 80, 25, "Period", 24, true, Align::Left});
+    LabelPeriod->SetVisible(false);
+    HookClick(LabelPeriod, races::Click::Quit);
+  }
+
+  LabelMath = AddCanvas("LabelMath", 20, 20, r.logoWidth, r.logoHeight);
+  LabelMath->SetBackdropPicture(fw::Picture::Named(r.logo));
+  if (r.clickMath != races::Click::None)
+    LabelMath->MouseDown = [this](int, int) {
+      fw::Sound::Play("Click");
+      fw::Application::Quit();
+      return false;
+    };
+
+  LabelBig = MakeLabel(r.bigName, r.big);
+}
+
+fw::Label* RaceWindow::MakeLabel(const char* name, const races::LabelSpec& s) {
+  fw::Label* l = AddLabel(name, s.left, s.top, s.width, s.height, s.text);
+  l->SetFont({kFont, s.size, s.bold});
+  l->SetTextColor(kBlack);
+  l->SetAlignment(s.align);
+  // Text taller than its box (the numbers, the hint, the big sign) is centred in height, so
+  // that its glyphs show whole rather than cut at the bottom.
+  if (s.size > s.height) {
+    const Qt::Alignment h = s.align == fw::Align::Right    ? Qt::AlignRight
+                            : s.align == fw::Align::Center ? Qt::AlignHCenter
+                                                           : Qt::AlignLeft;
+    l->setAlignment(h | Qt::AlignVCenter);
+  }
+  return l;
+}
+
+void RaceWindow::HookClick(fw::Label* label, races::Click what) {
+  if (what == races::Click::None) return;
+  label->MouseDown = [this, what](int, int) {
+    fw::Sound::Play("Click");
+    if (what == races::Click::Quit) fw::Application::Quit();
+    if (what == races::Click::ShowPeriod && LabelPeriod) LabelPeriod->SetVisible(true);
+    return false;
+  };
+}
+
+void RaceWindow::Event_Open() {
+  front::Place(this);
+  LabelName->SetText(MathModule.StudentName);
+  MathModule.CurrentModule = rules_.moduleName;
+  LabelTime->SetText("");
+  LabelScore->SetText(rules_.scoreDesignText);
+  LabelLevel->SetText("");
+  MathModule.TimeRemaining = 60;
+  MathModule.IntroQ = 0;
+  // The level rule reads the score of the race before; only then does the score start over.
+  rules_.openLevel(*this);
+  (MathModule.*(rules_.highLow))();
+  MathModule.StudentScore = 0;
+  StartTimer->SetMode(fw::Timer::Multiple);
+}
+
+void RaceWindow::StartTimer_Action() {
+  const int tick = ++MathModule.IntroQ;
+  const races::Countdown& t = rules_.ticks;
+  if (tick == t.level) {
+    fw::Sound::Play("Level");
+    LabelLevel->SetTextColor(kYellow);
+    LabelLevel->SetText("Level  ");
+  }
+  if (tick == t.say) {
+    (MathModule.*(rules_.sayLevel))();
+    LabelLevel->SetText("Level  " + Num(Level()));
+  }
+  if (tick == t.ready) {
+    LabelGo->SetVisible(true);
+    fw::Sound::Play("Ready");
+  }
+  if (tick == t.set) {
+    LabelGo->SetText("Set...");
+    fw::Sound::Play("Set");
+  }
+  if (tick == t.go) LabelGo->SetText("Go...");
+  if (tick == t.start) {
+    LabelBig->SetVisible(false);
+    fw::Sound::Play("Go");
+    LabelTime->SetVisible(true);
+    LabelLevel->SetTextColor(kBlack);
+    LabelScore->SetText("Score: 0");
+    LabelEnd->SetText(rules_.endText + Num(MathModule.RaceCount + 1));
+    NextTimer->SetMode(fw::Timer::Single);
+  }
+  if (tick == t.clock) {
+    LabelGo->SetText("");
+    TimeTimer->SetMode(fw::Timer::Multiple);
+    StartTimer->SetMode(fw::Timer::Off);
+  }
+}
+
+void RaceWindow::NextTimer_Action() {
+  fw::Sound::Play("Click");
+  AnswerLabel()->SetTextColor(kBlack);
+  AnswerLabel()->SetText("");
+  LabelHint->SetVisible(false);
+  if (rules_.posingBlackensNameScore) {
+    LabelName->SetTextColor(kBlack);
+    LabelScore->SetTextColor(kBlack);
+  }
+  rules_.draw(LabelN2->Text());
+  TopLabel()->SetText(Num(TopValue(rules_)));
+  LabelN2->SetText(Num(MathModule.N2));
+  LabelX->SetLeft(LabelN2->Text().size() == 1 ? rules_.xNarrow : rules_.xWide);
+  for (fw::Label* l : {LabelN1, LabelN2, LabelN3, LabelX}) l->SetVisible(true);
+  Line1->SetVisible(true);
+  if (rules_.posingShowsEnd) LabelEnd->SetVisible(true);
+  MathModule.KBoard = 1;
+  SetFocus();
+}
+
+void RaceWindow::TimeTimer_Action() {
+  MathModule.TimeRemaining -= 1;
+  LabelTime->SetText("Time: " + Num(MathModule.TimeRemaining));
+  LabelTime->SetVisible(true);
+  SetFocus();
+  if (MathModule.TimeRemaining <= 0) EndRace(rules_.timeOut);
+}
+
+void RaceWindow::OopsTimer_Action() {
+  SetBackColor(kPauseOver);
+  AnswerLabel()->SetTextColor(kBlack);
+  AnswerLabel()->SetText("");
+  MathModule.KBoard = 1;
+}
+
+void RaceWindow::ScoreTimer_Action() {
+  ScoreWindow::Show();
+  // The score window reads the activity only from its timers, after this handler.
+  MathModule.MathPage = rules_.mathPage;
+  PageTimer->SetMode(fw::Timer::Single);
+}
+
+bool RaceWindow::LabelEnd_MouseDown() {
+  fw::Sound::Play("Click");
+  EndRace(rules_.endLabel);
+  return false;
+}
+
+void RaceWindow::HideNumbers() {
+  for (fw::Label* l : {LabelN1, LabelN2, LabelX, LabelN3}) l->SetVisible(false);
+  Line1->SetVisible(false);
+}
+
+void RaceWindow::EndRace(const races::Ending& how) {
+  if (ended_) return;
+  ended_ = true;
+  MathModule.KBoard = 0;
+  // Nothing of the race may act once it is over: no problem, no end of a pause, no tick.
+  for (fw::Timer* t : {StartTimer, NextTimer, OopsTimer, TimeTimer}) t->SetMode(fw::Timer::Off);
+  switch (how.time) {
+    case races::TimeAtEnd::Hide:
+      LabelTime->SetVisible(false);
+      break;
+    case races::TimeAtEnd::ShowScore:
+      LabelTime->SetText("Score: " + Num(MathModule.StudentScore));
+      LabelTime->SetVisible(true);
+      break;
+    case races::TimeAtEnd::Keep:
+      break;
+  }
+  if (how.nameYellow) LabelName->SetTextColor(kYellow);
+  if (how.scoreYellow) LabelScore->SetTextColor(kYellow);
+  HideNumbers();
+  if (how.hideEnd) LabelEnd->SetVisible(false);
+  if (how.badges && CanvasQuorvin1 && CanvasQuorvin2) {
+    if (MathModule.StudentScore > 300) CanvasQuorvin1->SetVisible(true);
+    if (MathModule.StudentScore > 600) CanvasQuorvin2->SetVisible(true);
+  }
+  ScoreTimer->SetMode(fw::Timer::Single);
+}
+
+bool RaceWindow::Event_KeyDown(const fw::Key& key) {
+  using fw::Keyboard;
+  namespace K = fw::Keys;
+  fw::Sound::Play("Click");
+  if (!rules_.spaceAfterJudging && Keyboard::AsyncKeyDown(K::Space)) AnswerLabel()->SetText("");
+  if (MathModule.KBoard == 1 && !ended_) {
+    TypedCharacter(key.ch());
+    Judge();
+  }
+  LabelScore->SetText("Score: " + Num(MathModule.StudentScore));
+  if (Keyboard::AsyncKeyDown(K::Escape)) EndRace(rules_.escape);
+  if (rules_.spaceAfterJudging && Keyboard::AsyncKeyDown(K::Space)) {
+    fw::Sound::Play("Click");
+    AnswerLabel()->SetText("");
+  }
+  if (MathModule.StudentScore == 0 && !ended_) LevelKeys();
+  return false;
+}
+
+void RaceWindow::TypedCharacter(QChar c) {
+  const QChar lower = c.toLower();
+  fw::Label* answer = AnswerLabel();
+  if (lower == 'h') {
+    LabelHint->SetText(rules_.worked());
+    LabelHint->SetVisible(true);
+    // The problem stays open: the child may still type the answer and earn its reward.
+    MathModule.StudentScore -= rules_.hintCost();
+    if (MathModule.StudentScore < 0) MathModule.StudentScore = 0;
+  } else if (lower == 'j') {
+    SetLevel(rules_.jumpLevel, rules_.jumpPrefix);
+  } else if (c >= '1' && c <= '9') {
+    answer->SetText(answer->Text() + c);
+  } else if (c == '0') {
+    if (!rules_.zeroNeedsJudgedZero || !answer->Text().isEmpty())
+      answer->SetText(answer->Text() + c);
+    else if (MathModule.Answer == 0)
+      answer->SetText("0");
+  }
+}
+
+void RaceWindow::Judge() {
+  fw::Label* answer = AnswerLabel();
+  // Only digits ever reach the field, and never more than the answer has; empty reads as 0.
+  MathModule.Answer = answer->Text().isEmpty() ? 0 : answer->Text().toInt();
+  const int expected = AnswerValue(rules_);
+  if (MathModule.Answer == expected) {
+    MathModule.KBoard = 0;
+    if (MathModule.Answer != 0) {
+      MathModule.StudentScore += MathModule.N3;
+    } else {
+      MathModule.StudentScore += 1;
+      answer->SetText("0");
+    }
+    NextTimer->SetMode(fw::Timer::Single);
+  } else if (answer->Text().size() == Num(expected).size()) {
+    SetBackColor(kBlack);
+    answer->SetText(rules_.worked());
+    answer->SetTextColor(kYellow);
+    MathModule.StudentScore -= rules_.wrongCost();
+    fw::Sound::Play("Oops");
+    MathModule.KBoard = 0;
+    OopsTimer->SetMode(fw::Timer::Single);
+  }
+}
+
+void RaceWindow::SetLevel(int level, const QString& prefix) {
+  Level() = level;
+  LabelLevel->SetText(prefix + Num(level));
+  (MathModule.*(rules_.highLow))();
+}
+
+void RaceWindow::LevelKeys() {
+  using fw::Keyboard;
+  namespace K = fw::Keys;
+  const auto minus = [this](int floor) {
+    fw::Sound::Play("Click");
+    if (Level() > floor) SetLevel(Level() - 1, "Level ");
+  };
+  const auto plus = [this] {
+    fw::Sound::Play("Click");
+    if (Level() < rules_.plusCeiling)
+      SetLevel(rules_.plusJumps ? rules_.plusCeiling : Level() + 1, "Level ");
+  };
+  if (Keyboard::AsyncKeyDown(K::Minus)) minus(rules_.minusFloor);
+  if (Keyboard::AsyncKeyDown(K::KeypadMinus)) minus(rules_.keypadMinusFloor);
+  if (Keyboard::AsyncKeyDown(K::Equal)) plus();
+  if (Keyboard::AsyncKeyDown(K::KeypadPlus)) plus();
+}
+
+// ---- The four races -------------------------------------------------------------------
+
+int MultiplicationPeriod(int level) {
+  if (level == 8) return 1010;
+  if (level == 9) return 1015;
+  if (level == 10) return 1020;
+  if (level == 11) return 1025;
+  if (level >= 12) return 1030;
+  return 990;
+}
+
+namespace races {
+namespace {
+
+using fw::Align;
+auto& M = MathModule;
+
+int Draw() { return fw::Random::InRange(M.LowNumber, M.HighNumber); }
+
+// Addition: the clock slows by 20 ms a level up to level 16.
+void OpenAddition(RaceWindow& w) {
+  M.GetALevel();
+  const int level = M.ALevel;
+  w.TimeTimer->SetPeriod(level >= 1 && level <= 16 ? 1000 + 20 * (level - 1) : 1300);
+}
+void OpenSubtraction(RaceWindow&) { M.GetSLevel(); }
+void OpenDivision(RaceWindow&) { M.GetDLevel(); }
+
+// Multiplication keeps its own rule: below level 4 the level comes from the previous score;
+// from level 4 on it moves one step by the sign of the improvement, and the clock and the
+// period label follow the new level.
+void OpenMultiplication(RaceWindow& w) {
+  if (M.MLevel < 4) {
+    const int p = M.PreviousScore;
+    M.MLevel = p >= 300 ? 4 : p >= 200 ? 3 : p >= 100 ? 2 : 1;
+    return;
+  }
+  if (M.Improvement > 0) M.MLevel += 1;
+  if (M.Improvement < 0) M.MLevel -= 1;
+  w.TimeTimer->SetPeriod(MultiplicationPeriod(M.MLevel));
+  w.LabelPeriod->SetText(QString::number(w.TimeTimer->Period()));
+}
+
+void DrawAddition(const QString&) {
+  M.N1 = Draw();
+  M.N2 = Draw();
+  M.N3 = M.N1 + M.N2;
+}
+void DrawSubtraction(const QString&) {
+  M.N3 = Draw();
+  M.N2 = Draw();
+  if (M.N3 < M.N2) M.N3 = M.N2 + 3;
+  M.N1 = M.N3 - M.N2;
+}
+void DrawDivision(const QString&) {
+  M.N1 = Draw() + 1;
+  M.N2 = Draw();
+  M.N3 = M.N1 * M.N2;
+}
+void DrawMultiplication(const QString& lowerShown) {
+  M.N1 = Draw() + 1;
+  M.N2 = Draw();
+  if (M.TimeRemaining > 30 && M.N2 == 0) M.N2 = 3;
+  // Never the same lower operand twice in a row.
+  if (QString::number(M.N2) == lowerShown) M.N2 += 1;
+  M.N3 = M.N1 * M.N2;
+}
+
+QString WorkedAddition() {
+  return QString("%1 + %2 = %3").arg(M.N2).arg(M.N1).arg(M.N1 + M.N2);
+}
+QString WorkedSubtraction() {
+  return QString("%1 - %2 = %3").arg(M.N3).arg(M.N2).arg(M.N3 - M.N2);
+}
+QString WorkedDivision() {
+  return QString("%1 \u00F7 %2 = %3").arg(M.N3).arg(M.N2).arg(M.N1);
+}
+QString WorkedMultiplication() {
+  return QString("%1 x %2 = %3").arg(M.N2).arg(M.N1).arg(M.N1 * M.N2);
+}
+
+int CostN3Plus2() { return M.N3 + 2; }
+int CostOne() { return 1; }
+int HintN3Plus1() { return M.N3 + 1; }
+// Hints grow dear above multiplication level 6.
+int HintMultiplication() { return M.N3 + 1 + (M.MLevel > 6 ? 50 : 0); }
+
+const Countdown kTicks90{5, 15, 40, 50, 59, 60, 70};
+const Countdown kTicks125{3, 10, 35, 44, 52, 53, 62};
+
+constexpr Ending kQuietScore{TimeAtEnd::ShowScore, false, false, false, false};
+
+}  // namespace
+
+const RaceRules kAddition{
+    .title = "Addition",
+    .moduleName = "Addition",
+    .mathPage = 1,
+    .back = QColor(188, 2, 6),
+    .level = &MathModuleState::ALevel,
+    .openLevel = OpenAddition,
+    .highLow = &MathModuleState::GetHighLowA,
+    .sayLevel = &MathModuleState::SayALevel,
+    .topIsN3 = false,
+    .labelX = {250, 226, 25, 40, "+", 40, true, Align::Center},
+    .labelModule = {275, 36, 150, 30, "Addition", 24, true, Align::Left},
+    .labelLevel = {380, 36, 150, 30, "Level ", 24, true, Align::Left},
+    .labelGo = {75, 226, 130, 44, "Ready...", 40, false, Align::Left},
+    .top = {280, 165, 60, 48, "12", 52, false, Align::Right},
+    .second = {280, 218, 60, 48, "99", 52, false, Align::Right},
+    .answer = {44, 275, 294, 48, "24", 52, false, Align::Right},
+    .hint = {20, 335, 316, 36, "12 + 12 = 24", 48, false, Align::Right},
+    .big = {225, 170, 175, 175, "+", 300, true, Align::Center},
+    .bigName = "LabelBigPlus",
+    .scoreDesignText = "Score: 0",
+    .line1 = {230, 270, 340, 270},
+    .awards = true,
+    .periodLabel = false,
+    .logo = "Numbrook240",
+    .logoWidth = 240,
+    .logoHeight = 50,
+    .startPeriod = 90,
+    .nextPeriod = 90,
+    .clockPeriod = 1000,
+    .pagePeriod = 100,
+    .ticks = kTicks90,
+    .endText = "Click here to end Race ",
+    .draw = DrawAddition,
+    .xNarrow = 250,
+    .xWide = 240,
+    .posingShowsEnd = true,
+    .posingBlackensNameScore = false,
+    .worked = WorkedAddition,
+    .wrongCost = CostN3Plus2,
+    .hintCost = HintN3Plus1,
+    .jumpLevel = 10,
+    .jumpPrefix = "Level ",
+    .zeroNeedsJudgedZero = false,
+    .spaceAfterJudging = false,
+    .minusFloor = 3,
+    .keypadMinusFloor = 3,
+    .plusCeiling = 10,
+    .plusJumps = true,
+    .timeOut = {TimeAtEnd::Hide, true, true, false, true},
+    .escape = {TimeAtEnd::Hide, true, true, false, false},
+    .endLabel = kQuietScore,
+    .clickModule = Click::Quit,
+    .clickLevel = Click::Quit,
+    .clickTime = Click::Quit,
+    .clickMath = Click::Quit,
+};
+
+const RaceRules kSubtraction{
+    .title = "Subtraction",
+    .moduleName = "Subtraction",
+    .mathPage = 2,
+    .back = QColor(188, 2, 6),
+    .level = &MathModuleState::SLevel,
+    .openLevel = OpenSubtraction,
+    .highLow = &MathModuleState::GetHighLowS,
+    .sayLevel = &MathModuleState::SaySLevel,
+    .topIsN3 = true,
+    .labelX = {250, 226, 25, 40, "-", 40, true, Align::Center},
+    .labelModule = {275, 36, 124, 30, "Subtraction", 24, true, Align::Left},
+    .labelLevel = {407, 36, 150, 30, "Level ", 24, true, Align::Left},
+    .labelGo = {75, 226, 130, 44, "Ready...", 40, false, Align::Left},
+    .top = {280, 165, 60, 48, "12", 52, false, Align::Right},
+    .second = {280, 218, 60, 48, "7", 52, false, Align::Right},
+    .answer = {30, 275, 308, 48, "5", 52, false, Align::Right},
+    .hint = {85, 330, 250, 30, "12 - 7 = 5", 36, false, Align::Right},
+    .big = {245, 160, 175, 110, "-", 400, false, Align::Center},
+    .bigName = "LabelBigMinus",
+    .scoreDesignText = "Current Score: 0",
+    .line1 = {230, 270, 340, 270},
+    .awards = false,
+    .periodLabel = false,
+    .logo = "Numbrook240",
+    .logoWidth = 240,
+    .logoHeight = 50,
+    .startPeriod = 90,
+    .nextPeriod = 90,
+    .clockPeriod = 1000,
+    .pagePeriod = 100,
+    .ticks = kTicks90,
+    .endText = "Click here to end race ",
+    .draw = DrawSubtraction,
+    .xNarrow = 250,
+    .xWide = 240,
+    .posingShowsEnd = true,
+    .posingBlackensNameScore = false,
+    .worked = WorkedSubtraction,
+    .wrongCost = CostOne,
+    .hintCost = HintN3Plus1,
+    .jumpLevel = 10,
+    .jumpPrefix = "Level ",
+    .zeroNeedsJudgedZero = false,
+    .spaceAfterJudging = false,
+    .minusFloor = 3,
+    .keypadMinusFloor = 3,
+    .plusCeiling = 10,
+    .plusJumps = false,
+    .timeOut = {TimeAtEnd::Keep, false, false, true, false},
+    .escape = kQuietScore,
+    .endLabel = {TimeAtEnd::ShowScore, false, false, true, false},
+    .clickModule = Click::Quit,
+    .clickLevel = Click::Quit,
+    .clickTime = Click::Quit,
+    .clickMath = Click::None,
+};
+
+const RaceRules kDivision{
+    .title = "Division",
+    .moduleName = "Division",
+    .mathPage = 4,
+    .back = QColor(188, 2, 6),
+    .level = &MathModuleState::DLevel,
+    .openLevel = OpenDivision,
+    .highLow = &MathModuleState::GetHighLowD,
+    .sayLevel = &MathModuleState::SayDLevel,
+    .topIsN3 = true,
+    .labelX = {250, 226, 25, 40, "\u00F7", 40, true, Align::Center},
+    .labelModule = {310, 36, 90, 30, "Division", 24, true, Align::Left},
+    .labelLevel = {407, 36, 150, 30, "Level ", 24, true, Align::Left},
+    .labelGo = {75, 226, 130, 44, "Ready...", 40, false, Align::Left},
+    .top = {188, 160, 152, 48, "144", 54, false, Align::Right},
+    .second = {280, 218, 60, 48, "12", 54, false, Align::Right},
+    .answer = {20, 280, 318, 48, "12", 54, false, Align::Right},
+    .hint = {90, 340, 250, 30, "144 \u00F7 12 = 12", 36, false, Align::Right},
+    .big = {225, 160, 200, 200, "\u00F7", 325, true, Align::Center},
+    .bigName = "LabelBigDivide",
+    .scoreDesignText = "Current Score: 0",
+    .line1 = {235, 270, 345, 270},
+    .awards = false,
+    .periodLabel = false,
+    .logo = "Numbrook250",
+    .logoWidth = 250,
+    .logoHeight = 55,
+    .startPeriod = 90,
+    .nextPeriod = 90,
+    .clockPeriod = 1000,
+    .pagePeriod = 100,
+    .ticks = kTicks90,
+    .endText = "Click here to end race ",
+    .draw = DrawDivision,
+    .xNarrow = 250,
+    .xWide = 240,
+    .posingShowsEnd = false,
+    .posingBlackensNameScore = false,
+    .worked = WorkedDivision,
+    .wrongCost = CostN3Plus2,
+    .hintCost = HintN3Plus1,
+    .jumpLevel = 7,
+    .jumpPrefix = "Level ",
+    .zeroNeedsJudgedZero = true,
+    .spaceAfterJudging = false,
+    .minusFloor = 3,
+    .keypadMinusFloor = 4,
+    .plusCeiling = 16,
+    .plusJumps = false,
+    .timeOut = kQuietScore,
+    .escape = kQuietScore,
+    .endLabel = {TimeAtEnd::ShowScore, false, false, true, false},
+    .clickModule = Click::Quit,
+    .clickLevel = Click::Quit,
+    .clickTime = Click::Quit,
+    .clickMath = Click::Quit,
+};
+
+const RaceRules kMultiplication{
+    .title = "Multiplication",
+    .moduleName = "Multipilcation",  // the display name as the window has always set it
+    .mathPage = 3,
+    .back = QColor(218, 0, 5),
+    .level = &MathModuleState::MLevel,
+    .openLevel = OpenMultiplication,
+    .highLow = &MathModuleState::GetHighLowM,
+    .sayLevel = &MathModuleState::SayMLevel,
+    .topIsN3 = false,
+    .labelX = {250, 232, 25, 32, "X", 32, true, Align::Left},
+    .labelModule = {275, 35, 155, 30, "Multiplication", 25, true, Align::Left},
+    .labelLevel = {442, 35, 150, 30, "Level ", 25, true, Align::Left},
+    .labelGo = {50, 226, 150, 50, "Ready...", 44, false, Align::Left},
+    .top = {280, 160, 64, 48, "12", 58, false, Align::Right},
+    .second = {280, 218, 64, 48, "12", 58, false, Align::Right},
+    .answer = {20, 280, 320, 48, "144", 58, false, Align::Right},
+    .hint = {30, 350, 300, 50, "12 X 12 = 144", 48, false, Align::Right},
+    .big = {225, 160, 200, 200, "X", 280, true, Align::Center},
+    .bigName = "LabelBigTimes",
+    .scoreDesignText = "Score: 0",
+    .line1 = {230, 270, 340, 270},
+    .awards = false,
+    .periodLabel = true,
+    .logo = "Numbrook250",
+    .logoWidth = 250,
+    .logoHeight = 55,
+    .startPeriod = 125,
+    .nextPeriod = 125,
+    .clockPeriod = 990,
+    .pagePeriod = 120,
+    .ticks = kTicks125,
+    .endText = "Click here to end race ",
+    .draw = DrawMultiplication,
+    .xNarrow = 260,
+    .xWide = 250,
+    .posingShowsEnd = true,
+    .posingBlackensNameScore = true,
+    .worked = WorkedMultiplication,
+    .wrongCost = CostN3Plus2,
+    .hintCost = HintMultiplication,
+    .jumpLevel = 10,
+    .jumpPrefix = "Level  ",
+    .zeroNeedsJudgedZero = true,
+    .spaceAfterJudging = true,
+    .minusFloor = 4,
+    .keypadMinusFloor = 4,
+    .plusCeiling = 16,
+    .plusJumps = false,
+    .timeOut = {TimeAtEnd::Keep, false, false, false, false},
+    .escape = {TimeAtEnd::Hide, true, true, true, false},
+    .endLabel = {TimeAtEnd::Hide, false, true, true, false},
+    .clickModule = Click::Nothing,
+    .clickLevel = Click::Nothing,
+    .clickTime = Click::ShowPeriod,
+    .clickMath = Click::Quit,
+};
+
+}  // namespace races
+
+AddWindow::AddWindow() : WindowOf(races::kAddition) {}
+SubtractWindow::SubtractWindow() : WindowOf(races::kSubtraction) {}
+DivideWindow::DivideWindow() : WindowOf(races::kDivision) {}
+TimesWindow::TimesWindow() : WindowOf(races::kMultiplication) {}

@@ -1,0 +1,193 @@
+#pragma once
+// The timed arithmetic races: one mechanism for the addition, subtraction, division and
+// multiplication windows, driven by a table of rules per race (RaceRules).
+//
+// A race window places itself, updates its level from the race before, counts down
+// "Ready...", "Set...", "Go...", poses problems for 60 clock ticks, judges the typed answer
+// digit by digit, offers a costly hint and level keys, and hands over to the score window.
+//
+// Every way of ending a race (clock at 0, Escape, the end label) stops every timer of the
+// race (countdown, next problem, pause, clock) and latches the race as ended: after it no
+// answer, hint, level key or second end is taken, so nothing is scored once it is over.
+#include <QColor>
+#include <QString>
+
+#include "MathModule.h"
+#include "framework/fw.h"
+
+class RaceWindow;
+
+namespace races {
+
+// Place, size, text and font of one label of the design.
+struct LabelSpec {
+  int left, top, width, height;
+  const char* text;
+  int size;
+  bool bold;
+  fw::Align align;
+};
+
+// What a click on a label does. Every click plays Click first.
+enum class Click { None, Quit, Nothing, ShowPeriod };
+
+// How the time label looks once the race has ended.
+enum class TimeAtEnd { Hide, ShowScore, Keep };
+
+// What one way of ending a race shows.
+struct Ending {
+  TimeAtEnd time;
+  bool nameYellow;
+  bool scoreYellow;
+  bool hideEnd;  // hide LabelEnd as well
+  bool badges;   // award pictures above 300 and 600 points
+};
+
+// Tick numbers of the countdown script.
+struct Countdown {
+  int level, say, ready, set, go, start, clock;
+};
+
+struct RaceRules {
+  // Identity
+  const char* title;       // window title
+  const char* moduleName;  // display name written into MathModule.CurrentModule
+  int mathPage;            // activity code handed to the score window
+  QColor back;             // background at opening
+
+  // Level
+  int MathModuleState::*level;
+  void (*openLevel)(RaceWindow&);  // level rule at opening; sets the clock period too
+  void (MathModuleState::*highLow)();
+  void (MathModuleState::*sayLevel)() const;
+
+  // Design (the three number labels by role; the top shows N3 and the answer is N1 when
+  // topIsN3, else the top shows N1 and the answer is N3)
+  bool topIsN3;
+  LabelSpec labelX, labelModule, labelLevel, labelGo, top, second, answer, hint, big;
+  const char* bigName;
+  const char* scoreDesignText;  // LabelScore's design text, and its text at opening
+  int line1[4];                 // x1, y1, x2, y2
+  bool awards;                  // CanvasQuorvin1 and CanvasQuorvin2
+  bool periodLabel;             // LabelPeriod
+  const char* logo;
+  int logoWidth, logoHeight;
+  int startPeriod, nextPeriod, clockPeriod, pagePeriod;
+  Countdown ticks;
+  const char* endText;  // "Click here to end Race " / "... race "
+
+  // Problems
+  void (*draw)(const QString& lowerShown);  // sets N1, N2, N3
+  int xNarrow, xWide;                        // LabelX's left for a one-digit / longer N2
+  bool posingShowsEnd;
+  bool posingBlackensNameScore;
+  QString (*worked)();  // the worked problem, lower operand first
+
+  // Keys and scoring (the reward of a right answer is N3, or 1 when the answer is 0)
+  int (*wrongCost)();
+  int (*hintCost)();
+  int jumpLevel;            // "j"
+  const char* jumpPrefix;   // "Level " or "Level  "
+  bool zeroNeedsJudgedZero;  // "0" on an empty answer only after a judged 0
+  bool spaceAfterJudging;    // Space clicks again and empties after the judging
+  int minusFloor, keypadMinusFloor;  // a minus key lowers the level while above this
+  int plusCeiling;                   // a plus key raises the level while below this ...
+  bool plusJumps;                    // ... straight to the ceiling, or by one
+
+  Ending timeOut, escape, endLabel;
+  Click clickModule, clickLevel, clickTime, clickMath;  // Name, Score, Go, Hint quit
+};
+
+extern const RaceRules kAddition;
+extern const RaceRules kSubtraction;
+extern const RaceRules kDivision;
+extern const RaceRules kMultiplication;
+
+}  // namespace races
+
+class RaceWindow : public fw::Window {
+ public:
+  explicit RaceWindow(const races::RaceRules& rules);
+
+  const races::RaceRules& Rules() const { return rules_; }
+  int& Level() const { return MathModule.*(rules_.level); }
+  // Whether the race has ended (clock, Escape or end label); nothing is taken after it.
+  bool Ended() const { return ended_; }
+
+  void Event_Open() override;
+  bool Event_KeyDown(const fw::Key& key) override;
+  void StartTimer_Action();
+  void NextTimer_Action();
+  void TimeTimer_Action();
+  void OopsTimer_Action();
+  void ScoreTimer_Action();
+  bool LabelEnd_MouseDown();
+
+  fw::Label* LabelX;
+  fw::Line* Line1;
+  fw::Timer* StartTimer;
+  fw::Label* LabelModule;
+  fw::Label* LabelName;
+  fw::Label* LabelScore;
+  fw::Label* LabelTime;
+  fw::Label* LabelLevel;
+  fw::Timer* TimeTimer;
+  fw::Canvas* CanvasQuorvin1 = nullptr;
+  fw::Label* LabelGo;
+  fw::Timer* NextTimer;
+  fw::Label* LabelN1;
+  fw::Label* LabelN2;
+  fw::Label* LabelN3;
+  fw::Timer* OopsTimer;
+  fw::Timer* ScoreTimer;
+  fw::Label* LabelHint;
+  fw::Timer* PageTimer;
+  fw::Label* LabelEnd;
+  fw::Canvas* CanvasQuorvin2 = nullptr;
+  fw::Label* LabelPeriod = nullptr;
+  fw::Canvas* LabelMath;
+  fw::Label* LabelBig;
+
+  // The labels by role.
+  fw::Label* TopLabel() const { return rules_.topIsN3 ? LabelN3 : LabelN1; }
+  fw::Label* AnswerLabel() const { return rules_.topIsN3 ? LabelN1 : LabelN3; }
+
+ private:
+  static int TopValue(const races::RaceRules& r) { return r.topIsN3 ? MathModule.N3 : MathModule.N1; }
+  static int AnswerValue(const races::RaceRules& r) {
+    return r.topIsN3 ? MathModule.N1 : MathModule.N3;
+  }
+  fw::Label* MakeLabel(const char* name, const races::LabelSpec& s);
+  void HookClick(fw::Label* label, races::Click what);
+  void TypedCharacter(QChar c);
+  void Judge();
+  void LevelKeys();
+  void SetLevel(int level, const QString& prefix);
+  void EndRace(const races::Ending& how);
+  void HideNumbers();
+
+  const races::RaceRules& rules_;
+  bool ended_ = false;
+};
+
+// The four races. Each is the mechanism with its own rules and its own single instance.
+class AddWindow final : public fw::WindowOf<AddWindow, RaceWindow> {
+ public:
+  AddWindow();
+};
+class SubtractWindow final : public fw::WindowOf<SubtractWindow, RaceWindow> {
+ public:
+  SubtractWindow();
+};
+class DivideWindow final : public fw::WindowOf<DivideWindow, RaceWindow> {
+ public:
+  DivideWindow();
+};
+class TimesWindow final : public fw::WindowOf<TimesWindow, RaceWindow> {
+ public:
+  TimesWindow();
+};
+
+// The multiplication race's clock period by the level its rule reached (levels 8 to 12 and
+// above slow the clock; below 8 it keeps 990 ms).
+int MultiplicationPeriod(int level);

@@ -1,0 +1,625 @@
+#include "ScoreWindow.h"
+
+#include <algorithm>
+
+#include "FrontDesign.h"
+#include "HandOvers.h"
+#include "MathMenu.h"
+#include "MathModule.h"
+#include "MathName.h"
+#include "common/F7Module.h"
+#include "common/Placement.h"
+#include "launcher/ShellWindow.h"
+
+namespace {
+
+const char* const kFont = "Times New Roman";
+const QColor kRed(255, 0, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kLabelYellow(0xFF, 0xF3, 0x04);
+const QColor kBoardRed(0xFF, 0x06, 0x09);
+
+// One activity as the score window sees it.
+struct Activity {
+  int page;
+  const char* name;  // stored in Scores.ModuleName, and the title's last word
+  void (ScoreWindow::*rank)();
+};
+const Activity kActivities[] = {
+    {1, "Addition", &ScoreWindow::RankStudentA},
+    {2, "Subtraction", &ScoreWindow::RankStudentA},
+    {3, "Multiplication", &ScoreWindow::RankStudentM},
+    {4, "Division", &ScoreWindow::RankStudentM},
+    {6, "Add Fractions", &ScoreWindow::RankStudentF},
+    {7, "Multiply Fractions", &ScoreWindow::RankStudentF},
+    {13, "Money", &ScoreWindow::RankMoneyStudent},
+    {20, "Time", &ScoreWindow::RankTimeStudent},
+};
+const Activity* FindActivity(int page) {
+  for (const Activity& a : kActivities)
+    if (a.page == page) return &a;
+  return nullptr;
+}
+
+// The window that "Play Again" reopens, by activity code.
+struct Replay {
+  int page;
+  bool (*show)();
+};
+const Replay kReplays[] = {
+    {1, ShowAddWindow},      {2, ShowSubtractWindow},    {3, ShowTimesWindow},
+    {4, ShowDivideWindow},   {6, ShowFractionAddWindow}, {13, ShowMoneyWindow},
+    {20, ShowTellTimeWindow},
+};
+
+// The board as it stands until the start step paints the leaderboard.
+struct DesignPlace {
+  const char* name;
+  const char* score;
+};
+const DesignPlace kDesignBoard[9] = {
+    {"", ""},
+    {"Talvesh", "1999"},
+    {"Carl Gauss", "1004"},
+    {"Leonhard Euler", "496"},
+    {"Emmy Noether", "99"},
+    {"", "0"}, {"", "0"}, {"", "0"}, {"", "0"},
+};
+
+fw::Database* Db() { return MathModule.db.get(); }
+
+}  // namespace
+
+QString ActivityName(int mathPage) {
+  const Activity* a = FindActivity(mathPage);
+  return a ? QString(a->name) : QString();
+}
+
+QString MaxOutEnding(int maxScore) {
+  const int bangs = maxScore < 2000 ? 0 : std::min(7, maxScore / 1000);
+  return bangs == 0 ? QString(" points.") : " points" + QString(bangs, '!');
+}
+
+QString MoneyBadge(int score) {
+  struct Band {
+    int from;
+    const char* picture;
+  };
+  static const Band bands[] = {
+      {1600, "HundredDollars240"}, {1200, "FiftyDollars240"}, {800, "TwentyDollars240"},
+      {600, "TenDollars240"},      {400, "FiveDollars240"},   {200, "TwoDollars240"},
+      {100, "OneDollar240"},
+  };
+  for (const Band& b : bands)
+    if (score >= b.from) return b.picture;
+  return {};
+}
+
+ScoreWindow::ScoreWindow() : WindowOf([] {
+      fw::WindowDesign d;
+      d.title = "Numbrook Scores";
+      d.width = 1200;
+      d.height = 900;
+      d.backColor = QColor(0, 0, 0);
+      return d;
+    }()) {
+  const auto label = [this](const char* name, int l, int t, int w, int h, const QString& text,
+                            int size, QColor color, bool visible = true) {
+    fw::Label* x = AddLabel(name, l, t, w, h, text);
+    x->SetFont({kFont, size, false});
+    x->SetTextColor(color);
+    x->SetVisible(visible);
+    return x;
+  };
+  const auto button = [this](const char* name, int l, int t, int w, int h, const char* caption) {
+    fw::PushButton* b = AddPushButton(name, l, t, w, h, caption);
+    b->SetFont({kFont, 16, false});
+    return b;
+  };
+  const auto boardClick = [this](fw::Label* l) {
+    l->MouseDown = [this](int, int) { return BoardLabel_MouseDown(); };
+  };
+
+  TextNumbrookScores = label("TextNumbrookScores", 15, 20, 450, 40,
+                             "Numbrook Scores - Multiplication", 32, QColor(0xFF, 0x06, 0x06));
+  TextNumbrookScores->SetFont({kFont, 32, false, false, true});
+  TextNumbrookScores->MouseDown = [this](int, int) { return TextNumbrookScores_MouseDown(); };
+  PushMenu = button("PushMenu", 475, 520, 175, 30, "Numbrook Menu");
+  PushMenu->Action = [this] { PushMenu_Action(); };
+  PushQuit = button("PushQuit", 660, 520, 90, 30, "Quit");
+  PushQuit->Action = [this] { PushQuit_Action(); };
+
+  ListBoxScores = AddListBox("ListBoxScores", 15, 70, 440, 480, 2);
+  ListBoxScores->SetFont({kFont, 18, false});
+  ListBoxScores->SetColumnWidths("200, 200");
+  ListBoxScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ListBoxScores->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Keys belong to the window (Return plays again); the list is read and clicked, not typed in.
+  ListBoxScores->setFocusPolicy(Qt::NoFocus);
+
+  auto place = [&](int k, int top, QColor color) {
+    TextName[k] = label(qPrintable(QString("TextName%1").arg(k)), 470, top, 205, 25,
+                        kDesignBoard[k].name, 22, color);
+    boardClick(TextName[k]);
+  };
+  auto scoreLabel = [&](int k, int top, QColor color) {
+    TextScore[k] = label(qPrintable(QString("TextScore%1").arg(k)), 670, top, 60, 25,
+                         kDesignBoard[k].score, 22, color);
+    TextScore[k]->SetAlignment(fw::Align::Right);
+    boardClick(TextScore[k]);
+  };
+
+  place(1, 100, kBoardRed);
+  TextModule = label("TextModule", 20, 562, 160, 26, "Module", 16, kLabelYellow, false);
+  LabelCount = label("LabelCount", 470, 26, 325, 36, "MaxOut @ ", 28, kLabelYellow);
+  LabelCount->MouseUp = [this](int, int) { LabelCount_MouseUp(); };
+  InsertTimer = AddTimer("InsertTimer", 200, [this] { InsertTimer_Action(); });
+  PushNew = button("PushNew", 475, 480, 275, 30, "New Student");
+  PushNew->Action = [this] { PushNew_Action(); };
+  PushAgain = button("PushAgain", 475, 440, 275, 30, "Play Again");
+  PushAgain->Action = [this] { PushAgain_Action(); };
+  TextV = label("TextV", 710, 562, 50, 26, "v", 22, kLabelYellow, false);
+  TextSName = label("TextSName", 475, 562, 100, 26, "SName", 14, kLabelYellow, false);
+  for (int k = 2; k <= 6; ++k) place(k, 75 + 25 * k, kBoardRed);
+  place(8, 275, QColor(0xFF, 0x09, 0x09));
+  scoreLabel(8, 274, QColor(0xFF, 0x0C, 0x09));
+  for (int k = 1; k <= 6; ++k) scoreLabel(k, k == 6 ? 224 : 75 + 25 * k, kBoardRed);
+  TextTopScores = label("TextTopScores", 470, 70, 257, 25,
+                        "Top Math Scores this session" + QString(19, ' '), 22, kBoardRed);
+  TextTopScores->SetFont({kFont, 22, false, false, true});
+  TextTopScores->MouseDown = [this](int, int) { return TextTopScores_MouseDown(); };
+  place(7, 250, kBoardRed);
+  scoreLabel(7, 249, kBoardRed);
+
+  CanvasE = AddCanvas("CanvasE", 477, 325, 240, 100);
+  CanvasE->SetVisible(false);
+  TextEScore = label("TextEScore", 600, 350, 170, 51, "You beat Talvesh!", 20,
+                     QColor(0xFF, 0xF1, 0x02), false);
+  TextEScore->SetFont({kFont, 20, true});
+  TextEScore->SetMultiline(true);
+  boardClick(TextEScore);
+
+  StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
+  PageTimer = AddPageTimer("PageTimer", 300);
+  TextSubModule = label("TextSubModule", 192, 560, 160, 26, "SubModule", 16, kLabelYellow, false);
+  MaxTimer = AddTimer("MaxTimer", 500, [this] { MaxTimer_Action(); });
+  LabelRT = label("LabelRT", 400, 560, 50, 26, "RT", 22, kLabelYellow, false);
+  TextImprovment = label("TextImprovment", 600, 562, 90, 26, "Improve", 22, kLabelYellow, false);
+}
+
+// ---- Opening ----------------------------------------------------------------------------
+
+bool ScoreWindow::OpenDb() {
+  // A database that could not be opened is reported once per window, not at every step.
+  if (dbFailed_) {
+    MathModule.db.reset();
+    return false;
+  }
+  if (F7Module.OpenOVDB7()) return true;
+  dbFailed_ = true;
+  return false;
+}
+
+void ScoreWindow::Event_Open() {
+  // In mode 1 the offsets come from the 1200 by 900 design size, so on a screen smaller
+  // than that they are negative, like every window's offsets computed the same way.
+  PlaceWindow(this, F7Module.ScreenStatus, Placement::Numbrook);
+  MathModule.d = fw::Date::Now();
+  race_.date = *MathModule.d;
+  race_.student = MathModule.StudentName;
+  TextEScore->SetVisible(false);
+  CanvasE->SetVisible(false);
+
+  CountRun();
+
+  TextModule->SetText(MathModule.CurrentModule);
+  // The sub-activity name: no activity of the program has one.
+  TextSubModule->SetText(QString());
+  StartTimer->SetMode(fw::Timer::Single);
+
+  if (MathModule.StudentScore < 1) {
+    MathModule.StudentScore = 0;
+    fw::Sound::Play("Oops");
+  } else {
+    InsertTimer->SetMode(fw::Timer::Single);
+  }
+  race_.score = MathModule.StudentScore;
+
+  // Series rules: every race may raise the series best; from the tenth race on a race that
+  // does not beat it (strictly) locks the series.
+  MathModule.RaceCount += 1;
+  if (race_.score > MathModule.MaxScore) {
+    fw::Sound::Play("Chimes");
+    MathModule.MaxOut = 0;
+    MathModule.MaxScore = race_.score;
+  } else if (MathModule.RaceCount > 9) {
+    fw::Sound::Play("Popp");
+    MathModule.MaxOut = 1;
+  }
+
+  if (MathModule.MaxOut == 1) {
+    PushAgain->SetEnabled(false);
+    MaxTimer->SetMode(fw::Timer::Multiple);
+    LabelCount->SetText("MaxOut @ " + QString::number(MathModule.MaxScore) +
+                        MaxOutEnding(MathModule.MaxScore));
+  } else {
+    LabelCount->SetText("Race " + QString::number(MathModule.RaceCount) +
+                        "   High Score: " + QString::number(MathModule.MaxScore));
+  }
+}
+
+// Counts this run of the score window in the settings row and finds the next Idx.
+void ScoreWindow::CountRun() {
+  // The raised count stays in memory even when it cannot be stored.
+  F7Module.NumbrookRT += 1;
+  MathModule.NextIDX = 1;
+  if (!OpenDb()) {
+    MathModule.CloseDb();
+    return;
+  }
+  fw::Database* db = Db();
+  // One statement counts, so two programs sharing the file never lose a run.
+  bool ok = db->Begin() &&
+            db->SQLExecute("UPDATE OVK SET NumbrookRT = NumbrookRT + 1 WHERE RandomPC = 1") &&
+            db->RowsAffected() == 1;
+  std::unique_ptr<fw::RecordSet> rs;
+  if (ok) {
+    rs = db->SQLSelect("SELECT NumbrookRT FROM OVK WHERE RandomPC = 1");
+    ok = rs && rs->RecordCount() == 1 && db->Commit();
+  }
+  if (ok) {
+    F7Module.NumbrookRT = rs->Column("NumbrookRT").IntegerValue();
+    LabelRT->SetText(QString::number(F7Module.NumbrookRT));
+  } else {
+    db->Rollback();
+  }
+  if (auto last = db->SQLSelect("SELECT MAX(Idx) AS LastIdx FROM Scores");
+      last && last->RecordCount() == 1)
+    MathModule.NextIDX = last->Column("LastIdx").IntegerValue() + 1;
+  MathModule.CloseDb();
+}
+
+// ---- Start step -------------------------------------------------------------------------
+
+int ScoreWindow::Page() const { return race_.page != 0 ? race_.page : MathModule.MathPage; }
+
+void ScoreWindow::StartTimer_Action() {
+  // The all-time best, before this race is stored.
+  if (OpenDb()) {
+    if (auto rs = Db()->SQLSelect("SELECT MAX(StudentScore) AS Best FROM Scores");
+        rs && rs->RecordCount() == 1 && !rs->Column("Best").IsNull())
+      F7Module.NumberOneScore = rs->Column("Best").IntegerValue();
+  }
+  MathModule.CloseDb();
+
+  TextNumbrookScores->SetFont({kFont, 32, false, false, true});
+  fw::Sound::Play("Click");
+  race_.page = MathModule.MathPage;
+  if (const Activity* a = FindActivity(race_.page)) {
+    TextNumbrookScores->SetText(QString("Numbrook Scores - ") + a->name);
+    RedMathNames();
+    (this->*(a->rank))();
+    ShowScores();
+  }
+  MathModule.Improvement = race_.score - MathModule.PreviousScore;
+  MathModule.PreviousScore = race_.score;
+  TextImprovment->SetText(QString::number(MathModule.Improvement));
+}
+
+// ---- Leaderboard ------------------------------------------------------------------------
+
+void ScoreWindow::RedMathNames() {
+  for (int k = 1; k <= 8; ++k) {
+    TextName[k]->SetText(MathModule.MathNames[k]);
+    TextScore[k]->SetText(QString::number(MathModule.MathScores[k]));
+    TextName[k]->SetTextColor(kRed);
+    TextScore[k]->SetTextColor(kRed);
+  }
+}
+
+void ScoreWindow::ShowScores() {
+  for (int k = 1; k <= 8; ++k) {
+    TextName[k]->SetVisible(true);
+    TextScore[k]->SetVisible(true);
+  }
+}
+
+void ScoreWindow::HideScores() {
+  for (int k = 2; k <= 8; ++k) {
+    TextName[k]->SetVisible(false);
+    TextScore[k]->SetVisible(false);
+  }
+}
+
+void ScoreWindow::RankStudent() {
+  // A score equal to a place's ranks below it: the older entry keeps the higher place.
+  for (int k = 1; k <= 7; ++k) {
+    if (MathModule.MathScores[k] < race_.score) {
+      Shift(k);
+      return;
+    }
+  }
+  // The race always ends on the board: at worst it replaces place 8, whatever stood there.
+  MathModule.MathNames[8] = race_.student;
+  MathModule.MathScores[8] = race_.score;
+  TextName[8]->SetText(race_.student);
+  TextScore[8]->SetText(QString::number(race_.score));
+  TextName[8]->SetTextColor(kYellow);
+  TextScore[8]->SetTextColor(kYellow);
+}
+
+void ScoreWindow::Shift(int place) {
+  if (place < 1 || place > 7) return;
+  for (int j = 7; j >= place; --j) {
+    MathModule.MathNames[j + 1] = MathModule.MathNames[j];
+    MathModule.MathScores[j + 1] = MathModule.MathScores[j];
+  }
+  MathModule.MathNames[place] = race_.student;
+  MathModule.MathScores[place] = race_.score;
+  for (int j = place; j <= 8; ++j) {
+    TextName[j]->SetText(MathModule.MathNames[j]);
+    TextScore[j]->SetText(QString::number(MathModule.MathScores[j]));
+  }
+  TextName[place]->SetTextColor(kYellow);
+  TextScore[place]->SetTextColor(kYellow);
+}
+
+void ScoreWindow::ShowBadge(const QString& picture, const QString& caption) {
+  CanvasE->SetBackdropPicture(fw::Picture::Named(picture));
+  CanvasE->SetVisible(true);
+  if (!caption.isEmpty()) {
+    TextEScore->SetText(caption);
+    TextEScore->SetVisible(true);
+  }
+}
+
+void ScoreWindow::RankStudentA() {
+  RankStudent();
+  if (race_.score >= 300) {
+    CanvasE->Backdrop("Quorvin101");
+    CanvasE->SetVisible(true);
+    TextEScore->SetText("You beat Quorvin!");
+    TextEScore->SetVisible(true);
+  } else {
+    CanvasE->SetVisible(false);
+  }
+}
+
+void ScoreWindow::RankStudentM() {
+  RankStudent();
+  if (race_.score >= 2000) {
+    CanvasE->Backdrop("Talvesh101");
+    CanvasE->SetVisible(true);
+    TextEScore->SetText("You beat Talvesh!");
+    TextEScore->SetVisible(true);
+  } else {
+    CanvasE->SetVisible(false);
+  }
+}
+
+void ScoreWindow::RankMoneyStudent() {
+  RankStudent();
+  CanvasE->SetWidth(240);
+  const QString badge = MoneyBadge(race_.score);
+  if (badge.isEmpty()) CanvasE->SetVisible(false);
+  else ShowBadge(badge, {});  // the banknote speaks for itself: no caption
+}
+
+void ScoreWindow::RankStudentF() {
+  RankStudent();
+  CanvasE->SetVisible(false);
+}
+
+void ScoreWindow::RankTimeStudent() {
+  RankStudent();
+  CanvasE->SetVisible(false);
+}
+
+// ---- Storing and listing ----------------------------------------------------------------
+
+void ScoreWindow::InsertTimer_Action() {
+  Store();
+  StudentQuery();
+}
+
+bool ScoreWindow::Store() {
+  if (stored_) return true;
+  stored_ = true;
+  InsertTimer->SetMode(fw::Timer::Off);
+  const QString activity = ActivityName(Page());
+  // A code with no activity has no row to build.
+  if (activity.isEmpty()) return false;
+  if (!OpenDb()) {
+    fw::MsgBox("Cound not connect to database...");
+    MathModule.CloseDb();
+    return false;
+  }
+  fw::Database* db = Db();
+  bool saved = false;
+  for (int attempt = 1; attempt <= 11 && !saved; ++attempt) {
+    if (attempt > 1) fw::Sound::Play("NoSound");
+    // The index is taken in the same transaction as the insert, so it is always the largest
+    // stored plus 1, even when another program stored a row since the window opened.
+    if (!db->Begin()) continue;
+    auto last = db->SQLSelect("SELECT MAX(Idx) AS LastIdx FROM Scores");
+    if (last && last->RecordCount() == 1)
+      MathModule.NextIDX = std::max(MathModule.NextIDX, last->Column("LastIdx").IntegerValue() + 1);
+    saved = last &&
+            db->SQLExecute("INSERT INTO Scores (Idx, StudentName, StudentScore, ScoreDate, "
+                           "ModuleName) VALUES (?, ?, ?, ?, ?)",
+                           {MathModule.NextIDX, race_.student, race_.score,
+                            race_.date.SQLDateTime(), activity}) &&
+            db->Commit();
+    if (!saved) db->Rollback();
+  }
+  if (!saved) fw::MsgBox("Numbrook was prevented from saving this score...");
+  MathModule.CloseDb();
+  return saved;
+}
+
+void ScoreWindow::StudentQuery() {
+  const QString activity = ActivityName(Page());
+  const QString scoreText = QString::number(race_.score);
+  std::unique_ptr<fw::RecordSet> rs;
+  if (!activity.isEmpty() && OpenDb()) {
+    // Names match whatever the case of their letters. A plain-ASCII name is matched by the
+    // engine (its NOCASE folds ASCII letters, and the activity index serves it); a name with
+    // other letters is compared here, row by row, with Unicode case folding.
+    bool ascii = true;
+    for (QChar c : race_.student) ascii = ascii && c.unicode() < 128;
+    QString sql =
+        "SELECT StudentName, StudentScore, ScoreDate FROM Scores WHERE ModuleName = ? AND "
+        "ScoreDate > '2013-01-01'";
+    QVariantList params{activity};
+    if (ascii) {
+      sql += " AND StudentName = ? COLLATE NOCASE";
+      params << race_.student;
+    }
+    // "+" keeps the engine on the activity index rather than walking every score in order.
+    sql += " ORDER BY +StudentScore DESC";
+    rs = Db()->SQLSelect(sql, params);
+  }
+  ListBoxScores->SetColumnCount(3);
+  ListBoxScores->SetFont({kFont, 18, false});
+  ListBoxScores->SetColumnWidths("35%,30%,35%");
+  if (rs) {
+    QList<QStringList> rows;
+    QString lastName;
+    for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
+      const QString name = rs->Column("StudentName").StringValue();
+      lastName = name;
+      if (QString::compare(name, race_.student, Qt::CaseInsensitive) != 0) continue;
+      rows.append({name, rs->Column("StudentScore").StringValue(),
+                   rs->Column("ScoreDate").StringValue()});
+    }
+    if (rs->RecordCount() > 0) {
+      TextV->SetText(lastName);
+      TextSName->SetText(race_.student);
+    }
+    ListBoxScores->AddRows(rows);
+  }
+  MathModule.CloseDb();
+
+  // The highest row with this race's score is selected; the scroll follows the lowest.
+  MathModule.SelectedStatus = 0;
+  int last = 0;
+  for (int i = 0; i < ListBoxScores->ListCount(); ++i) {
+    if (ListBoxScores->Cell(i, 1) != scoreText) continue;
+    if (MathModule.SelectedStatus == 0) {
+      ListBoxScores->SetSelected(i);
+      MathModule.SelectedStatus = 1;
+    }
+    last = i;
+  }
+  if (last > 14) ListBoxScores->SetScrollPosition(last - 7);
+  ListBoxScores->Refresh();
+  // Keys go to the window, whose Return presses "Play Again".
+  SetFocus();
+}
+
+bool ScoreWindow::BoardLabel_MouseDown() {
+  ListBoxScores->DeleteAllRows();
+  StudentQuery();
+  const QString scoreText = QString::number(race_.score);
+  int found = 0;
+  for (int i = 0; i < ListBoxScores->ListCount(); ++i) {
+    if (QString::compare(ListBoxScores->Cell(i, 0), race_.student, Qt::CaseInsensitive) != 0)
+      continue;
+    if (ListBoxScores->Cell(i, 1) != scoreText) continue;
+    ListBoxScores->SetSelected(i);
+    found = i;
+  }
+  if (found > 20) ListBoxScores->SetScrollPosition(found - 7);
+  ListBoxScores->Refresh();
+  return false;
+}
+
+// ---- Buttons, labels, keys, timers ------------------------------------------------------
+
+void ScoreWindow::Leave() { PageTimer->SetMode(fw::Timer::Single); }
+
+void ScoreWindow::PushAgain_Action() {
+  fw::Sound::Play("Click");
+  // The next race's level rule reads the score of this race.
+  MathModule.StudentScore = race_.score;
+  MathModule.PreviousScore = race_.score;
+  bool shown = false;
+  for (const Replay& r : kReplays)
+    if (r.page == Page()) shown = r.show();
+  // An activity with no race window leads to the menu rather than to no window at all.
+  if (!shown) MathMenu::Show();
+  Leave();
+}
+
+void ScoreWindow::PushNew_Action() {
+  fw::Sound::Play("Click");
+  MathModule.StudentScore = 0;
+  MathModule.MaxOut = 0;
+  MathModule.MaxScore = 0;
+  MathName::Show();
+  Leave();
+}
+
+void ScoreWindow::PushMenu_Action() {
+  fw::Sound::Play("Click");
+  MathModule.PreviousScore = 0;
+  MathModule.MaxOut = 0;
+  MathModule.MaxScore = 0;
+  MathModule.RaceCount = 0;
+  MathMenu::Show();
+  Leave();
+}
+
+void ScoreWindow::PushQuit_Action() {
+  fw::Sound::Play("Click");
+  ShellWindow::Show();
+  Leave();
+}
+
+bool ScoreWindow::TextNumbrookScores_MouseDown() {
+  PushQuit_Action();
+  return false;
+}
+
+bool ScoreWindow::TextTopScores_MouseDown() {
+  fw::Sound::Play("Click");
+  LabelRT->SetVisible(true);
+  return false;
+}
+
+void ScoreWindow::LabelCount_MouseUp() { MaxTimer->SetMode(fw::Timer::Multiple); }
+
+void ScoreWindow::MaxTimer_Action() {
+  if (Toggle1 == 1) {
+    Toggle1 = 0;
+    LabelCount->SetVisible(false);
+  } else {
+    Toggle1 = 1;
+    LabelCount->SetVisible(true);
+  }
+}
+
+bool ScoreWindow::Event_KeyDown(const fw::Key&) {
+  using fw::Keyboard;
+  namespace K = fw::Keys;
+  if (Keyboard::AsyncKeyDown(K::Return) || Keyboard::AsyncKeyDown(K::KeypadEnter)) {
+    // A locked series ignores the key as it ignores a click: the button is disabled.
+    PushAgain->Push();
+  } else if (Keyboard::AsyncKeyDown(K::M)) {
+    PushMenu->Push();
+  } else if (Keyboard::AsyncKeyDown(K::J)) {
+    fw::Sound::Play("Click");
+    MathModule.MaxOut = 0;
+    MaxTimer->SetMode(fw::Timer::Off);
+    PushAgain->SetEnabled(true);
+    SetFocus();
+  } else if (Keyboard::AsyncKeyDown(K::Escape)) {
+    PushQuit->Push();
+  }
+  return false;
+}
+
+void ScoreWindow::Event_Close() {
+  // A score not stored yet is stored now, whatever closed the window.
+  if (InsertTimer->Mode() != fw::Timer::Off) Store();
+}

@@ -1,0 +1,107 @@
+#pragma once
+// The end-of-race window of the arithmetic program. It counts the program's runs, ranks the
+// race into the eight-place leaderboard (with a badge for a high score), stores the race as a
+// row of table Scores, lists the student's own scores of the activity, applies the rules of
+// a series of races (from the tenth race on a race that does not beat the series best locks
+// "Play Again" until J), and leads to the next race, a new student, the menu or the launcher.
+//
+// The window takes a snapshot of the race when it opens (student, score, date) and when its
+// start step first reads the activity (the race windows set it just after showing this
+// window); storing, ranking and listing all use the snapshot, so a button pressed before the
+// delayed store neither stores 0 nor loses the score. A store still pending when the window
+// closes is done at the close.
+#include <QString>
+
+#include "framework/fw.h"
+
+class ScoreWindow : public fw::WindowOf<ScoreWindow> {
+ public:
+  ScoreWindow();
+
+  // The race as the window took it.
+  struct Race {
+    QString student;
+    int score = 0;
+    int page = 0;  // 0 until the start step has read MathModule.MathPage
+    fw::Date date;
+  };
+  const Race& Snapshot() const { return race_; }
+
+  void Event_Open() override;
+  void Event_Close() override;
+  bool Event_KeyDown(const fw::Key& key) override;
+
+  bool TextNumbrookScores_MouseDown();
+  void PushMenu_Action();
+  void PushQuit_Action();
+  void LabelCount_MouseUp();
+  void InsertTimer_Action();
+  void PushNew_Action();
+  void PushAgain_Action();
+  bool TextTopScores_MouseDown();
+  // The 17 labels of the board and the badge caption share this handler.
+  bool BoardLabel_MouseDown();
+  void StartTimer_Action();
+  void MaxTimer_Action();
+
+  // Methods
+  void StudentQuery();
+  void RedMathNames();
+  void ShowScores();
+  void HideScores();
+  // Ranks the race's score into places 1 to 8 (the same for every activity).
+  void RankStudent();
+  // Shift(k) is the shift of place k (1 to 7): places k to 7 move down one, the entry of
+  // place 8 drops off, the student takes place k in yellow.
+  void Shift(int place);
+  void RankStudentA();
+  void RankStudentM();
+  void RankStudentF();
+  void RankMoneyStudent();
+  void RankTimeStudent();
+
+  fw::Label* TextNumbrookScores;
+  fw::PushButton* PushMenu;
+  fw::PushButton* PushQuit;
+  fw::ListBox* ListBoxScores;
+  fw::Label* TextModule;
+  fw::Label* LabelCount;
+  fw::Timer* InsertTimer;
+  fw::PushButton* PushNew;
+  fw::PushButton* PushAgain;
+  fw::Label* TextV;
+  fw::Label* TextSName;
+  fw::Label* TextName[9] = {};   // places 1 to 8
+  fw::Label* TextScore[9] = {};  // places 1 to 8
+  fw::Label* TextTopScores;
+  fw::Canvas* CanvasE;
+  fw::Label* TextEScore;
+  fw::Timer* StartTimer;
+  fw::Timer* PageTimer;
+  fw::Label* TextSubModule;
+  fw::Timer* MaxTimer;
+  fw::Label* LabelRT;
+  fw::Label* TextImprovment;
+
+  int Toggle1 = 0;
+
+ private:
+  bool OpenDb();
+  void CountRun();
+  bool Store();
+  int Page() const;
+  void Leave();
+  void ShowBadge(const QString& picture, const QString& caption);
+
+  Race race_;
+  bool stored_ = false;
+  bool dbFailed_ = false;
+};
+
+// The stored activity name of an activity code ("Addition" for 1 ...); empty for a code
+// with no activity.
+QString ActivityName(int mathPage);
+// The ending of the max-out line for a series best ("points." to "points!!!!!!!").
+QString MaxOutEnding(int maxScore);
+// The money badge of a money score; empty below 100.
+QString MoneyBadge(int score);

@@ -1,0 +1,84 @@
+#pragma once
+// Fixture of the race and score-window tests: races opened as the menu leaves things, driven by
+// keys and clicks on the virtual clock, with scripted problems.
+#include "arithmetic/Leaderboards.h"
+#include "arithmetic/MathModule.h"
+#include "arithmetic/RaceWindow.h"
+#include "arithmetic/ScoreWindow.h"
+#include "tests/launcher/NumbrookTest.h"
+
+class RaceTest : public NumbrookTest {
+ protected:
+  // Opens a race window as its menu button does: level 1 (or the level given), score 0.
+  template <class W>
+  W* OpenRace(int level = 1, const QString& student = "Ada") {
+    MathModule.StudentName = student;
+    MathModule.StudentScore = 0;
+    W* w = nullptr;
+    {
+      // The level is set before the window opens, as the menu does.
+      const races::RaceRules* rules = RulesOf<W>();
+      MathModule.*(rules->level) = level;
+      w = W::Show();
+    }
+    return w;
+  }
+
+  template <class W>
+  static const races::RaceRules* RulesOf() {
+    if constexpr (std::is_same_v<W, AddWindow>) return &races::kAddition;
+    if constexpr (std::is_same_v<W, SubtractWindow>) return &races::kSubtraction;
+    if constexpr (std::is_same_v<W, DivideWindow>) return &races::kDivision;
+    if constexpr (std::is_same_v<W, TimesWindow>) return &races::kMultiplication;
+    return nullptr;
+  }
+
+  // Runs the countdown up to the first problem, drawn from these values (clamped into the
+  // level's range by the scripted random source).
+  void ToFirstProblem(RaceWindow* w, std::vector<int> draws = {}) {
+    const races::RaceRules& r = w->Rules();
+    Advance(static_cast<qint64>(r.ticks.start) * r.startPeriod - 1);
+    if (!draws.empty()) fw::testing::ScriptRandom(draws);
+    Advance(1 + r.nextPeriod);
+  }
+  // Sets the problem that the next right answer's NextTimer draws.
+  void NextProblem(RaceWindow* w, std::vector<int> draws) {
+    fw::testing::ScriptRandom(draws);
+    Advance(w->Rules().nextPeriod);
+  }
+
+  void Type(fw::Window* w, const QString& text) { fw::testing::TypeText(w, text); }
+  void Key(fw::Window* w, int code, const QString& text = {}) {
+    fw::testing::PressKey(w, code, text);
+  }
+  void ClickOn(QWidget* control) { fw::testing::Click(control); }
+
+  // Opens the score window after a race of `score` points of activity `page`, and lets its
+  // start step (100 ms) and store (200 ms) run.
+  ScoreWindow* Score(int score, int page = 1, const QString& student = "Ada",
+                     bool runTimers = true) {
+    MathModule.StudentName = student;
+    MathModule.StudentScore = score;
+    ScoreWindow* w = ScoreWindow::Show();
+    MathModule.MathPage = page;
+    if (runTimers) Advance(200);
+    return w;
+  }
+
+  int Rows(const QString& where = "1=1") {
+    return QueryValue(File("OVDB7.rsd"), "SELECT COUNT(*) FROM Scores WHERE " + where).toInt();
+  }
+  void AddScoreRow(int idx, const QString& name, int score, const QString& date,
+                   const QString& module) {
+    ASSERT_TRUE(ExecSql(File("OVDB7.rsd"),
+                        "INSERT INTO Scores (Idx, StudentName, StudentScore, ScoreDate, "
+                        "ModuleName) VALUES (?, ?, ?, ?, ?)",
+                        {idx, name, score, date, module}));
+  }
+
+  static const QColor kYellow;
+  static const QColor kBlack;
+};
+
+inline const QColor RaceTest::kYellow(255, 255, 0);
+inline const QColor RaceTest::kBlack(0, 0, 0);

@@ -1,0 +1,454 @@
+// The race score window: run counter, storing, ranking and badges, the student's list, the
+// buttons and keys, and the rules of a series of races with its max-out lock.
+#include <QRegularExpression>
+
+#include "arithmetic/MathMenu.h"
+#include "arithmetic/MathName.h"
+#include "launcher/ShellWindow.h"
+#include "tests/races/RaceTest.h"
+
+namespace K = fw::Keys;
+
+class ScoreWin : public RaceTest {
+ protected:
+  void SetUp() override {
+    RaceTest::SetUp();
+    fw::testing::SetNow(QDateTime(QDate(2026, 12, 16), QTime(10, 30, 0)));
+    SeedLeaderboard(boards::kAddSubtract);
+  }
+  QString Db() const { return File("OVDB7.rsd"); }
+};
+
+// ---- Opening and storing ---------------------------------------------------------------
+
+TEST_F(ScoreWin, CountsTheRunAndStoresTheRaceAfterItsActivity) {
+  ExecSql(Db(), "UPDATE OVK SET NumbrookRT = 41");
+  AddScoreRow(7, "Old", 5, "2020-01-01 10:00:00", "Addition");
+  ScoreWindow* w = Score(150, 3, "Ada", false);
+  EXPECT_EQ(w->Title(), "Numbrook Scores");
+  EXPECT_EQ(F7Module.NumbrookRT, 42);
+  EXPECT_EQ(QueryValue(Db(), "SELECT NumbrookRT FROM OVK").toInt(), 42);
+  EXPECT_EQ(w->LabelRT->Text(), "42");
+  EXPECT_FALSE(w->LabelRT->Visible());
+  EXPECT_EQ(MathModule.NextIDX, 8);
+  EXPECT_EQ(Rows(), 1);
+  Advance(200);
+  EXPECT_EQ(Rows(), 2);
+  EXPECT_EQ(F7Module.NumberOneScore, 5);  // the best stored before this race
+  EXPECT_EQ(QueryValue(Db(), "SELECT Idx FROM Scores WHERE StudentName = 'Ada'").toInt(), 8);
+  EXPECT_EQ(QueryValue(Db(), "SELECT StudentScore FROM Scores WHERE Idx = 8").toInt(), 150);
+  EXPECT_EQ(QueryValue(Db(), "SELECT ScoreDate FROM Scores WHERE Idx = 8").toString(),
+            "2026-12-16 10:30:00");
+  EXPECT_EQ(QueryValue(Db(), "SELECT ModuleName FROM Scores WHERE Idx = 8").toString(),
+            "Multiplication");
+  ClickOn(w->TextTopScores);
+  EXPECT_TRUE(w->LabelRT->Visible());
+}
+
+TEST_F(ScoreWin, PlacesItselfByTheDisplayMode) {
+  struct Case {
+    int mode, screenW, screenH, left, top, width, height;
+  } cases[] = {
+      {1, 1440, 900, 15, 0, 800, 600},   // offsets from the stored 1200 by 900
+      {1, 1920, 1200, 45, 37, 800, 600},
+      {1, 1024, 768, -11, -16, 800, 600},  // the design size is larger than the screen
+      {2, 1280, 800, 0, 5, 1280, 800},
+  };
+  for (const Case& c : cases) {
+    F7Module.ScreenStatus = c.mode;
+    fw::testing::SetScreenSize(c.screenW, c.screenH);
+    ScoreWindow* w = Score(10, 1, "Ada", false);
+    EXPECT_EQ(w->Left(), c.left) << c.mode << " " << c.screenW;
+    EXPECT_EQ(w->Top(), c.top) << c.mode << " " << c.screenW;
+    EXPECT_EQ(w->Width(), c.width);
+    EXPECT_EQ(w->Height(), c.height);
+    w->Close();
+  }
+}
+
+TEST_F(ScoreWin, StoresEachActivityUnderItsName) {
+  const std::pair<int, const char*> pages[] = {
+      {1, "Addition"},      {2, "Subtraction"}, {3, "Multiplication"}, {4, "Division"},
+      {6, "Add Fractions"}, {13, "Money"},      {20, "Time"},
+  };
+  int idx = 0;
+  for (const auto& [page, name] : pages) {
+    ScoreWindow* w = Score(10, page);
+    ++idx;
+    EXPECT_EQ(QueryValue(Db(), "SELECT ModuleName FROM Scores WHERE Idx = ?", {idx}).toString(),
+              name);
+    EXPECT_EQ(w->TextNumbrookScores->Text(), QString("Numbrook Scores - ") + name);
+    w->Close();
+  }
+}
+
+TEST_F(ScoreWin, AScoreBelowOneIsNotStored) {
+  ScoreWindow* w = Score(-40);
+  EXPECT_EQ(MathModule.StudentScore, 0);
+  EXPECT_TRUE(Sounds().contains("Oops"));
+  EXPECT_EQ(Rows(), 0);
+  EXPECT_EQ(w->ListBoxScores->ListCount(), 0);
+  EXPECT_EQ(w->ListBoxScores->ColumnCount(), 2);
+  // Ranked as 0: it replaces place 8.
+  EXPECT_EQ(w->TextName[8]->Text(), "Ada");
+  EXPECT_EQ(w->TextScore[8]->Text(), "0");
+}
+
+TEST_F(ScoreWin, AnEmptyNameIsStoredAsItIs) {
+  Score(1, 1, "");
+  EXPECT_EQ(Rows("StudentName = '' AND StudentScore = 1"), 1);
+}
+
+TEST_F(ScoreWin, TwoRacesInARowGetConsecutiveIndexes) {
+  Score(10)->Close();
+  Score(20)->Close();
+  EXPECT_EQ(QueryValue(Db(), "SELECT Idx FROM Scores WHERE StudentScore = 20").toInt(),
+            QueryValue(Db(), "SELECT Idx FROM Scores WHERE StudentScore = 10").toInt() + 1);
+}
+
+// The window keeps what it took when it opened: a button pressed before the delayed store
+// neither stores 0 nor loses the race.
+TEST_F(ScoreWin, AButtonBeforeTheStoreKeepsTheRace) {
+  ScoreWindow* w = Score(120, 1, "Ada", false);
+  Advance(50);
+  MathModule.MathPage = 1;
+  w->PushNew->Push();  // sets the score to 0 at once
+  EXPECT_EQ(MathModule.StudentScore, 0);
+  Advance(400);
+  EXPECT_EQ(Rows("StudentScore = 120"), 1);
+  EXPECT_EQ(Rows("StudentScore = 0"), 0);
+  EXPECT_NE(MathName::Current(), nullptr);
+}
+
+TEST_F(ScoreWin, ClosingBeforeTheStoreStillStoresTheRace) {
+  ScoreWindow* w = Score(77, 1, "Ada", false);
+  MathModule.MathPage = 2;
+  w->Close();
+  EXPECT_EQ(Rows("StudentScore = 77 AND ModuleName = 'Subtraction'"), 1);
+}
+
+TEST_F(ScoreWin, AMissingDatabaseIsReportedAndTheWindowStaysUsable) {
+  QFile::remove(Db());
+  ScoreWindow* w = Score(50);
+  // Told once, not at every step that needs the database.
+  EXPECT_EQ(Messages().count("Could not find the database OVDB7"), 1);
+  EXPECT_EQ(Messages().count("Cound not connect to database..."), 1);
+  EXPECT_FALSE(QFile::exists(Db()));
+  EXPECT_EQ(w->LabelRT->Text(), "RT");
+  EXPECT_EQ(F7Module.NumbrookRT, 1);  // counted in memory only
+  EXPECT_EQ(w->TextNumbrookScores->Text(), "Numbrook Scores - Addition");
+  EXPECT_EQ(w->TextName[6]->Text(), "Ada");
+  EXPECT_TRUE(w->PushAgain->Enabled());
+  w->PushMenu->Push();
+  EXPECT_NE(MathMenu::Current(), nullptr);
+}
+
+TEST_F(ScoreWin, AnInsertThatKeepsFailingIsRetriedTenTimesThenReported) {
+  // A trigger refuses every new row, so each attempt fails and is rolled back.
+  ExecSql(Db(),
+          "CREATE TRIGGER refuse BEFORE INSERT ON Scores BEGIN SELECT RAISE(ABORT, 'no'); END");
+  ScoreWindow* w = Score(88);
+  EXPECT_EQ(Sounds().count("NoSound"), 10);
+  EXPECT_EQ(Messages().count("Numbrook was prevented from saving this score..."), 1);
+  EXPECT_EQ(Rows(), 0);
+  // The board does not depend on the store.
+  EXPECT_EQ(w->TextScore[5]->Text(), "88");
+  EXPECT_TRUE(w->PushAgain->Enabled());
+}
+
+TEST_F(ScoreWin, ASettingsRowThatCannotBeWrittenIsNotCounted) {
+  ExecSql(Db(), "DELETE FROM OVK");
+  ScoreWindow* w = Score(10);
+  EXPECT_EQ(w->LabelRT->Text(), "RT");
+  EXPECT_TRUE(Messages().isEmpty());
+  EXPECT_EQ(Rows(), 1);
+}
+
+// ---- Leaderboard and badges ------------------------------------------------------------
+
+TEST_F(ScoreWin, RanksTheRaceIntoTheBoard) {
+  struct Case {
+    int score;
+    int place;
+  } cases[] = {{600, 1}, {299, 3}, {300, 2}, {65, 6}, {66, 5}, {0, 8}, {1, 6}};
+  for (const Case& c : cases) {
+    SeedLeaderboard(boards::kAddSubtract);
+    ScoreWindow* w = Score(c.score);
+    for (int k = 1; k <= 8; ++k) {
+      const bool mine = k == c.place;
+      EXPECT_EQ(w->TextName[k]->TextColor(), mine ? kYellow : QColor(255, 0, 0))
+          << c.score << " place " << k;
+      EXPECT_EQ(w->TextScore[k]->TextColor(), mine ? kYellow : QColor(255, 0, 0));
+      EXPECT_EQ(w->TextName[k]->Text(), MathModule.MathNames[k]);
+      EXPECT_EQ(w->TextScore[k]->Text(), QString::number(MathModule.MathScores[k]));
+    }
+    EXPECT_EQ(MathModule.MathNames[c.place], "Ada") << c.score;
+    EXPECT_EQ(MathModule.MathScores[c.place], c.score);
+    w->Close();
+  }
+}
+
+TEST_F(ScoreWin, ShiftingMovesThePlacesBelowDownAndDropsTheLast) {
+  ScoreWindow* w = Score(299);
+  const QStringList names{"", "Dr. Alden Quorvin", "Alden Quorvin", "Ada", "Euclid of Alexandria",
+                          "Archimedes of Syracuse", "Pythagoras of Samos", "", ""};
+  const int scores[] = {0, 599, 299, 299, 187, 122, 65, 0, 0};
+  for (int k = 1; k <= 8; ++k) {
+    EXPECT_EQ(MathModule.MathNames[k], names[k]) << k;
+    EXPECT_EQ(MathModule.MathScores[k], scores[k]) << k;
+  }
+  w->Close();
+  // A second race of the series ranks into the board the first one left.
+  ScoreWindow* v = Score(650, 1, "Ben");
+  EXPECT_EQ(MathModule.MathNames[1], "Ben");
+  EXPECT_EQ(MathModule.MathNames[4], "Ada");
+  EXPECT_EQ(v->TextName[4]->TextColor(), QColor(255, 0, 0));
+}
+
+TEST_F(ScoreWin, TheBoardShowsItsDesignUntilTheStartStep) {
+  ScoreWindow* w = Score(10, 1, "Ada", false);
+  EXPECT_EQ(w->TextName[1]->Text(), "Talvesh");
+  EXPECT_EQ(w->TextScore[1]->Text(), "1999");
+  EXPECT_EQ(w->TextNumbrookScores->Text(), "Numbrook Scores - Multiplication");
+  Advance(100);
+  EXPECT_EQ(w->TextName[1]->Text(), "Dr. Alden Quorvin");
+}
+
+TEST_F(ScoreWin, BadgesByActivityAndScore) {
+  struct Case {
+    int page, score;
+    QString picture;  // empty: no badge
+    QString caption;  // empty: hidden
+  } cases[] = {
+      {1, 299, "", ""},
+      {1, 300, "Quorvin101", "You beat Quorvin!"},
+      {2, 300, "Quorvin101", "You beat Quorvin!"},
+      {3, 1999, "", ""},
+      {3, 2000, "Talvesh101", "You beat Talvesh!"},
+      {4, 2000, "Talvesh101", "You beat Talvesh!"},
+      {13, 99, "", ""},
+      {13, 100, "OneDollar240", ""},
+      {13, 399, "TwoDollars240", ""},
+      {13, 1599, "FiftyDollars240", ""},
+      {13, 1600, "HundredDollars240", ""},
+      {6, 5000, "", ""},
+      {20, 5000, "", ""},
+  };
+  for (const Case& c : cases) {
+    ScoreWindow* w = Score(c.score, c.page);
+    const std::string what = QString("%1/%2").arg(c.page).arg(c.score).toStdString();
+    EXPECT_EQ(w->CanvasE->Visible(), !c.picture.isEmpty()) << what;
+    if (!c.picture.isEmpty()) {
+      EXPECT_FALSE(w->CanvasE->BackdropPicture().IsNull()) << what;
+      EXPECT_EQ(w->CanvasE->BackdropPicture().Image(),
+                fw::Picture::Named(c.picture).Image()) << what;
+    }
+    EXPECT_EQ(w->TextEScore->Visible(), !c.caption.isEmpty()) << what;
+    if (!c.caption.isEmpty()) EXPECT_EQ(w->TextEScore->Text(), c.caption) << what;
+    w->Close();
+  }
+}
+
+// ---- The student's list ----------------------------------------------------------------
+
+TEST_F(ScoreWin, ListsTheStudentsScoresOfTheActivityBestFirst) {
+  AddScoreRow(1, "ada", 40, "2026-01-05 09:00:00", "Addition");
+  AddScoreRow(2, "ADA", 90, "2025-03-01 09:00:00", "Addition");
+  AddScoreRow(3, "Bob", 95, "2026-01-05 09:00:00", "Addition");
+  AddScoreRow(4, "Ada", 99, "2026-01-05 09:00:00", "Subtraction");
+  AddScoreRow(5, "Ada", 99, "2012-06-01 09:00:00", "Addition");
+  ScoreWindow* w = Score(60);
+  fw::ListBox* l = w->ListBoxScores;
+  ASSERT_EQ(l->ListCount(), 3);
+  EXPECT_EQ(l->ColumnCount(), 3);
+  EXPECT_EQ(l->Cell(0, 1), "90");
+  EXPECT_EQ(l->Cell(1, 0), "Ada");
+  EXPECT_EQ(l->Cell(1, 1), "60");
+  EXPECT_EQ(l->Cell(1, 2), "2026-12-16 10:30:00");
+  EXPECT_EQ(l->Cell(2, 0), "ada");
+  EXPECT_EQ(l->ListIndex(), 1);
+}
+
+TEST_F(ScoreWin, NamesMatchWhateverTheCaseOfTheirLetters) {
+  AddScoreRow(1, QString::fromUtf8("élodie"), 40, "2026-01-05 09:00:00", "Addition");
+  AddScoreRow(2, QString::fromUtf8("ÉLODIE"), 30, "2026-01-05 09:00:00", "Addition");
+  AddScoreRow(3, "elodie", 20, "2026-01-05 09:00:00", "Addition");
+  ScoreWindow* w = Score(10, 1, QString::fromUtf8("Élodie"));
+  EXPECT_EQ(w->ListBoxScores->ListCount(), 3);  // the two accented rows and this race
+}
+
+TEST_F(ScoreWin, TheRaceRowIsSelectedAndScrolledIntoView) {
+  for (int i = 0; i < 60; ++i)
+    AddScoreRow(100 + i, "Ada", 1000 - i, "2026-01-05 09:00:00", "Addition");
+  // Two earlier races with this race's score: the list selects the highest placed.
+  AddScoreRow(200, "Ada", 984, "2026-01-04 09:00:00", "Addition");
+  ScoreWindow* w = Score(984);
+  fw::ListBox* l = w->ListBoxScores;
+  ASSERT_EQ(l->ListCount(), 62);
+  EXPECT_EQ(l->ListIndex(), 16);
+  EXPECT_EQ(l->ScrollPosition(), 18 - 7);
+  // A click on the board selects the last matching row instead.
+  ClickOn(w->TextScore[8]);
+  EXPECT_EQ(l->ListCount(), 62);
+  EXPECT_EQ(l->ListIndex(), 18);
+}
+
+TEST_F(ScoreWin, ABoardClickListsTheRowsOfARaceThatWasNotStored) {
+  AddScoreRow(1, "Ada", 70, "2026-01-05 09:00:00", "Addition");
+  ScoreWindow* w = Score(0);
+  EXPECT_EQ(w->ListBoxScores->ListCount(), 0);
+  ClickOn(w->TextName[1]);
+  EXPECT_EQ(w->ListBoxScores->ListCount(), 1);
+  EXPECT_EQ(w->ListBoxScores->ListIndex(), -1);
+  ClickOn(w->TextName[1]);  // the list is rebuilt, not doubled
+  EXPECT_EQ(w->ListBoxScores->ListCount(), 1);
+}
+
+// ---- Buttons and keys ------------------------------------------------------------------
+
+TEST_F(ScoreWin, PlayAgainReopensTheRaceOfTheActivity) {
+  struct Case {
+    int page;
+    const char* title;
+  } cases[] = {{1, "Addition"},       {2, "Subtraction"}, {3, "Multiplication"},
+               {4, "Division"},       {13, "Numbrook "},  {6, "Numbrook "},
+               {20, "Numbrook "},     {7, "Numbrook "}};
+  for (const Case& c : cases) {
+    ScoreWindow* w = Score(150, c.page);
+    w->PushAgain->Push();
+    EXPECT_EQ(MathModule.PreviousScore, 150);
+    bool found = false;
+    for (fw::Window* o : fw::Window::OpenWindows())
+      if (o != w && o->Title() == c.title && o->Visible()) found = true;
+    // Activities whose races are not there lead to the menu, never to no window.
+    EXPECT_TRUE(found) << c.page;
+    Advance(300);
+    EXPECT_EQ(ScoreWindow::Current(), nullptr);
+    for (fw::Window* o : fw::Window::OpenWindows()) o->Close();
+    Advance(1);
+  }
+}
+
+TEST_F(ScoreWin, TheOtherButtonsResetTheirCountersAndLeave) {
+  MathModule.RaceCount = 9;
+  ScoreWindow* w = Score(150);
+  w->PushNew->Push();
+  EXPECT_EQ(MathModule.StudentScore, 0);
+  EXPECT_EQ(MathModule.MaxScore, 0);
+  EXPECT_EQ(MathModule.RaceCount, 10);
+  EXPECT_EQ(MathModule.PreviousScore, 150);
+  EXPECT_NE(MathName::Current(), nullptr);
+  Advance(300);
+  EXPECT_EQ(ScoreWindow::Current(), nullptr);
+
+  w = Score(150);
+  Key(w, K::M);
+  EXPECT_EQ(MathModule.PreviousScore, 0);
+  EXPECT_EQ(MathModule.RaceCount, 0);
+  EXPECT_EQ(MathModule.MaxScore, 0);
+  EXPECT_EQ(MathModule.StudentScore, 150);
+  EXPECT_NE(MathMenu::Current(), nullptr);
+  Advance(300);
+
+  w = Score(150);
+  const int count = MathModule.RaceCount;
+  Key(w, K::Escape);
+  EXPECT_NE(ShellWindow::Current(), nullptr);
+  EXPECT_EQ(MathModule.RaceCount, count);
+  Advance(300);
+  w = Score(150);
+  ClickOn(w->TextNumbrookScores);
+  EXPECT_NE(ShellWindow::Current(), nullptr);
+  Advance(300);
+  EXPECT_EQ(ScoreWindow::Current(), nullptr);
+}
+
+// ---- A series of races -----------------------------------------------------------------
+
+TEST_F(ScoreWin, TheSeriesBestAndTheImprovement) {
+  ScoreWindow* w = Score(100);
+  EXPECT_TRUE(Sounds().contains("Chimes"));
+  EXPECT_EQ(w->LabelCount->Text(), "Race 1   High Score: 100");
+  EXPECT_EQ(MathModule.Improvement, 100);
+  EXPECT_EQ(w->TextImprovment->Text(), "100");
+  w->PushAgain->Push();
+  Advance(300);
+  fw::testing::SoundLog().clear();
+  w = Score(80);
+  EXPECT_FALSE(Sounds().contains("Chimes"));
+  EXPECT_EQ(w->LabelCount->Text(), "Race 2   High Score: 100");
+  EXPECT_EQ(MathModule.Improvement, -20);
+  EXPECT_EQ(MathModule.PreviousScore, 80);
+}
+
+// From the tenth race on a race that does not beat the series best locks "Play Again".
+TEST_F(ScoreWin, TheTenthRaceThatDoesNotBeatTheBestMaxesTheSeriesOut) {
+  for (int race = 1; race <= 9; ++race) {
+    ScoreWindow* w = Score(race == 4 ? 200 : 150);
+    EXPECT_TRUE(w->PushAgain->Enabled()) << race;
+    w->Close();
+  }
+  EXPECT_EQ(MathModule.MaxScore, 200);
+  fw::testing::SoundLog().clear();
+  ScoreWindow* w = Score(200);
+  EXPECT_TRUE(Sounds().contains("Popp"));
+  EXPECT_EQ(MathModule.MaxOut, 1);
+  EXPECT_FALSE(w->PushAgain->Enabled());
+  EXPECT_EQ(w->LabelCount->Text(), "MaxOut @ 200 points.");
+  // The line blinks: shown for the first second, then half a second off, half on.
+  EXPECT_TRUE(w->LabelCount->Visible());
+  Advance(300);  // 500 ms after opening
+  EXPECT_TRUE(w->LabelCount->Visible());
+  Advance(500);
+  EXPECT_FALSE(w->LabelCount->Visible());
+  Advance(500);
+  EXPECT_TRUE(w->LabelCount->Visible());
+  // Return and Enter start no race while the lock holds; neither does a click.
+  Key(w, K::Return);
+  Key(w, K::KeypadEnter);
+  fw::testing::Click(w->PushAgain);
+  EXPECT_EQ(AddWindow::Current(), nullptr);
+  EXPECT_EQ(ScoreWindow::Current(), w);
+  // J lifts the lock for this window.
+  Key(w, K::J, "j");
+  EXPECT_EQ(MathModule.MaxOut, 0);
+  EXPECT_TRUE(w->PushAgain->Enabled());
+  EXPECT_EQ(w->MaxTimer->Mode(), fw::Timer::Off);
+  Key(w, K::Return);
+  EXPECT_NE(AddWindow::Current(), nullptr);
+  Advance(300);
+  // The next race that beats the best unlocks; one that does not locks again.
+  ScoreWindow* v = Score(150);
+  EXPECT_EQ(MathModule.MaxOut, 1);
+  EXPECT_FALSE(v->PushAgain->Enabled());
+  v->Close();
+  v = Score(201);
+  EXPECT_EQ(MathModule.MaxOut, 0);
+  EXPECT_TRUE(v->PushAgain->Enabled());
+  EXPECT_EQ(v->LabelCount->Text(), "Race 12   High Score: 201");
+}
+
+TEST_F(ScoreWin, ARaceOfZeroInTheTenthPlaceLocksTheSeries) {
+  MathModule.RaceCount = 9;
+  MathModule.MaxScore = 50;
+  Score(0);
+  EXPECT_EQ(Sounds().filter(QRegularExpression("Oops|Popp")), QStringList({"Oops", "Popp"}));
+  EXPECT_EQ(MathModule.MaxOut, 1);
+}
+
+TEST_F(ScoreWin, TheMaxOutLineEndsWithMoreMarksForBiggerBests) {
+  const std::pair<int, const char*> cases[] = {
+      {1999, " points."},      {2000, " points!!"},      {4999, " points!!!!"},
+      {5000, " points!!!!!"},  {6999, " points!!!!!!"},  {7000, " points!!!!!!!"},
+      {12000, " points!!!!!!!"},
+  };
+  for (const auto& [best, ending] : cases) EXPECT_EQ(MaxOutEnding(best), ending) << best;
+}
+
+TEST_F(ScoreWin, TheStatusLineBlinksAfterAMouseUp) {
+  ScoreWindow* w = Score(10);
+  ClickOn(w->LabelCount);
+  Advance(1000);
+  EXPECT_FALSE(w->LabelCount->Visible());
+  EXPECT_EQ(MathModule.MaxOut, 0);
+}
