@@ -1,5 +1,7 @@
 #include "Lesson.h"
 
+#include <QFontMetrics>
+
 #include "common/F7Module.h"
 #include "spelling/QuillModule.h"
 
@@ -66,6 +68,15 @@ void SayWord(const QString& word) {
   F7Module.OpenOVDB7();
   QuillModule.PlaySound();
   QuillModule.CloseDb();
+}
+
+void ShowFitted(fw::Label* label, const QString& text, int designSize) {
+  QFont f = label->font();
+  int px = designSize;
+  f.setPixelSize(px);
+  while (px > 12 && QFontMetrics(f).horizontalAdvance(text) > label->Width()) f.setPixelSize(--px);
+  label->setFont(f);
+  label->SetText(text);
 }
 
 QString ScoreLine(const QString& prefix) {

@@ -14,6 +14,11 @@ namespace lesson {
 // A missing database gets the opener's own messages; nothing else is reported.
 void SayWord(const QString& word);
 
+// Shows `text` in `label` at the label's design text size, or, when the text would run past
+// the label's right edge (a long definition), at the largest smaller size that fits, down to
+// 12 pixels: a definition is read whole rather than cut off.
+void ShowFitted(fw::Label* label, const QString& text, int designSize);
+
 // "<prefix><student>  <score> points", the score line every activity writes.
 QString ScoreLine(const QString& prefix);
 

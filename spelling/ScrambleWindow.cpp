@@ -277,7 +277,7 @@ void ScrambleWindow::NextTimer_Action() {
     F7Module.OpenOVDB7();
     m.SelectSndName();
     m.GetCurrentDef();
-    TextDef->SetText(m.CurrentDef);
+    lesson::ShowFitted(TextDef, m.CurrentDef, 22);
     m.PlaySound();
     m.CloseDb();
     asked_ = m.CurrentWord;
@@ -294,7 +294,7 @@ void ScrambleWindow::Push_Action(int k) {
     Push[k]->SetVisible(false);
     QString done;
     for (int i = 1; i <= k; ++i) done += m.L[i];
-    TextDef->SetText(done + " - " + m.CurrentDef);
+    lesson::ShowFitted(TextDef, done + " - " + m.CurrentDef, 22);
     m.CurrentL = k + 1;
   } else if (Push[k]->Caption().compare(CurrentLetter, Qt::CaseInsensitive) == 0) {
     // A twin of the expected letter further on: the expected button goes, and the picked

@@ -93,7 +93,7 @@ void SpellingWindow::NextTimer_Action() {
     F7Module.OpenOVDB7();
     m.SelectSndName();
     m.GetCurrentDef();
-    TextDef->SetText(m.CurrentDef);
+    lesson::ShowFitted(TextDef, m.CurrentDef, 24);
     m.PlaySound();
     m.CloseDb();
     asked_ = m.CurrentWord;

@@ -186,12 +186,12 @@ void VocabWindow::NextTimer_Action() {
   if (m.WeekNumber == 14) {
     F7Module.OpenOVDB7();
     GetAbbrDefs();
-    TextWord->SetText(m.TWord);
+    lesson::ShowFitted(TextWord, m.TWord, 22);
     ShuffleAbbr();
     m.PlaySound();
     m.CloseDb();
   } else {
-    TextWord->SetText(m.SndName);
+    lesson::ShowFitted(TextWord, m.SndName, 22);
     F7Module.OpenOVDB7();
     m.PlaySound();
     // The right definition is the one stored with the recording just found.
@@ -211,7 +211,7 @@ void VocabWindow::lay(const std::array<fw::Label*, 5>& order, const char* gap) {
                            : l == TextWrong[2] ? m.TW2
                                                : m.TW3;
     l->SetTop(kPlaceTop[place]);
-    l->SetText(QString::number(place) + "." + gap + answer);
+    lesson::ShowFitted(l, QString::number(place) + "." + gap + answer, 20);
     atPlace_[place] = l;
   }
   for (fw::Label* l : {TextCorrect, TextWrong[1], TextWrong[2], TextWrong[3]}) l->SetVisible(true);
@@ -283,7 +283,7 @@ void VocabWindow::Correct() {
   scoreLine();
   ShowList();
   for (fw::Label* l : {TextWrong[1], TextWrong[2], TextWrong[3], TextCorrect}) l->SetVisible(false);
-  TextWord->SetText(TextWord->Text() + " - " + m.TC);
+  lesson::ShowFitted(TextWord, TextWord->Text() + " - " + m.TC, 22);
   if (m.WordNumber < 20) {
     NextTimer->SetMode(fw::Timer::Single);
   } else {

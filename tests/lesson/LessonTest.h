@@ -1,6 +1,8 @@
 #pragma once
 // Fixture of the lesson's tests: the spelling program as it starts, a student named, and
 // helpers that play the activities as a child does (keys, clicks, the virtual clock).
+#include <QFontMetrics>
+
 #include "spelling/ScrambleWindow.h"
 #include "spelling/SpellingWindow.h"
 #include "spelling/VocabWindow.h"
@@ -48,12 +50,21 @@ class LessonTest : public QuillTest {
     return d;
   }
 
+  // A label's text stands whole inside it, in a readable size.
+  static void ExpectFits(fw::Label* l) {
+    const QFontMetrics fm(l->font());
+    EXPECT_LE(fm.horizontalAdvance(l->Text()), l->Width()) << l->Text().toStdString();
+    EXPECT_GE(l->font().pixelSize(), 12) << l->Text().toStdString();
+  }
+
   // Answers every word of the quiz right by its digit; returns with the scrambler open.
   void PlayQuiz(VocabWindow* v) {
     Advance(100 + 2500);
     for (int n = 1; n <= 20; ++n) {
       ASSERT_TRUE(v->Asking()) << "word " << n;
+      for (int place = 1; place <= 4; ++place) ExpectFits(v->AtPlace(place));
       Digit(v, QuillModule.sh);
+      ExpectFits(v->TextWord);
       Advance(n < 20 ? 2500 : 2000);
     }
   }
@@ -62,7 +73,9 @@ class LessonTest : public QuillTest {
     Advance(3500 + 2000);
     for (int n = 1; n <= 20; ++n) {
       ASSERT_TRUE(s->WordOnButtons()) << "word " << n;
+      ExpectFits(s->TextDef);
       fw::testing::TypeText(s, QuillModule.CurrentWord);
+      ExpectFits(s->TextDef);
       if (n < 20) Advance(2000);
     }
   }
@@ -71,6 +84,7 @@ class LessonTest : public QuillTest {
     Advance(1000 + 2000);
     for (int n = 1; n <= 20; ++n) {
       ASSERT_TRUE(d->Asking()) << "word " << n;
+      ExpectFits(d->TextDef);
       fw::testing::TypeText(d, QuillModule.CurrentWord);
       Advance(2000);
     }

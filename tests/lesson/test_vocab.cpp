@@ -411,3 +411,13 @@ TEST_F(VocabTest, ADamagedSuiteDatabaseLeavesTheQuizPlayable) {
   Advance(2500);
   EXPECT_EQ(QuillModule.WordNumber, 2);
 }
+
+TEST_F(VocabTest, EveryWeeksQuizShowsItsDefinitionsWhole) {
+  for (int week = 1; week <= 30; ++week) {
+    QuillModule.LoadWeek(week);
+    VocabWindow* v = VocabWindow::Show();
+    PlayQuiz(v);
+    if (ScrambleWindow* s = ScrambleWindow::Current()) s->Close();
+    if (HasFailure()) FAIL() << "week " << week;
+  }
+}
