@@ -70,13 +70,23 @@ void SayWord(const QString& word) {
   QuillModule.CloseDb();
 }
 
-void ShowFitted(fw::Label* label, const QString& text, int designSize) {
+int FittedSize(const fw::Label* label, const QString& text, int designSize) {
   QFont f = label->font();
   int px = designSize;
   f.setPixelSize(px);
   while (px > 12 && QFontMetrics(f).horizontalAdvance(text) > label->Width()) f.setPixelSize(--px);
+  return px;
+}
+
+void ShowAtSize(fw::Label* label, const QString& text, int px) {
+  QFont f = label->font();
+  f.setPixelSize(px);
   label->setFont(f);
   label->SetText(text);
+}
+
+void ShowFitted(fw::Label* label, const QString& text, int designSize) {
+  ShowAtSize(label, text, FittedSize(label, text, designSize));
 }
 
 QString ScoreLine(const QString& prefix) {

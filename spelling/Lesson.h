@@ -18,6 +18,9 @@ void SayWord(const QString& word);
 // the label's right edge (a long definition), at the largest smaller size that fits, down to
 // 12 pixels: a definition is read whole rather than cut off.
 void ShowFitted(fw::Label* label, const QString& text, int designSize);
+// The size ShowFitted would choose, and showing a text at a given size.
+int FittedSize(const fw::Label* label, const QString& text, int designSize);
+void ShowAtSize(fw::Label* label, const QString& text, int px);
 
 // "<prefix><student>  <score> points", the score line every activity writes.
 QString ScoreLine(const QString& prefix);

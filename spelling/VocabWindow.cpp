@@ -204,14 +204,23 @@ void VocabWindow::NextTimer_Action() {
 
 void VocabWindow::lay(const std::array<fw::Label*, 5>& order, const char* gap) {
   const auto& m = QuillModule;
+  QString text[5];
+  // The four answers share one size, so that a long one that had to shrink does not stand
+  // out from the others.
+  int px = 20;
   for (int place = 1; place <= 4; ++place) {
     fw::Label* l = order[place];
     const QString answer = l == TextCorrect   ? m.TC
                            : l == TextWrong[1] ? m.TW1
                            : l == TextWrong[2] ? m.TW2
                                                : m.TW3;
+    text[place] = QString::number(place) + "." + gap + answer;
+    px = std::min(px, lesson::FittedSize(l, text[place], 20));
+  }
+  for (int place = 1; place <= 4; ++place) {
+    fw::Label* l = order[place];
     l->SetTop(kPlaceTop[place]);
-    lesson::ShowFitted(l, QString::number(place) + "." + gap + answer, 20);
+    lesson::ShowAtSize(l, text[place], px);
     atPlace_[place] = l;
   }
   for (fw::Label* l : {TextCorrect, TextWrong[1], TextWrong[2], TextWrong[3]}) l->SetVisible(true);
