@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+#include <set>
 
 namespace fw {
 
@@ -44,9 +45,33 @@ QString newConnectionName() {
 }
 }  // namespace
 
-Database::Database(const QString& path) : path_(path), connName_(newConnectionName()) {}
+namespace {
+// Connections still open when the application object goes away (a module's handle kept to
+// the end) are closed while Qt's SQL layer still exists.
+std::set<Database*>& liveDatabases() {
+  // Never destroyed: modules holding a connection are destroyed after any static here.
+  static auto* s = new std::set<Database*>;
+  return *s;
+}
+void closeAllAtExit() {
+  const auto live = liveDatabases();
+  for (Database* d : live) d->Close();
+}
+}  // namespace
 
-Database::~Database() { Close(); }
+Database::Database(const QString& path) : path_(path), connName_(newConnectionName()) {
+  static const bool hooked = [] {
+    qAddPostRoutine(closeAllAtExit);
+    return true;
+  }();
+  (void)hooked;
+  liveDatabases().insert(this);
+}
+
+Database::~Database() {
+  Close();
+  liveDatabases().erase(this);
+}
 
 bool Database::FileExists() const { return QFileInfo(path_).isFile(); }
 

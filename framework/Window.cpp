@@ -71,6 +71,9 @@ Window::Window(const WindowDesign& d)
 }
 
 Window::~Window() {
+  // Timers are child objects; delete them while the list they unregister from still exists.
+  const auto timers = timers_;
+  for (Timer* t : timers) delete t;
   auto& v = allWindows();
   v.erase(std::remove(v.begin(), v.end(), this), v.end());
   if (forget_) forget_();
