@@ -7,6 +7,7 @@
 #include "spelling/MenuWindow.h"
 #include "spelling/NameWindow.h"
 #include "spelling/QuillModule.h"
+#include "spelling/VocabWindow.h"
 
 
 void QuillProgramStart(const QuillEdition& edition) {
@@ -33,4 +34,7 @@ void QuillProgramStart(const QuillEdition& edition) {
   s.showMenu = [] { MenuWindow::Show(); };
   s.showNewStudent = [] { NameWindow::Show(); };
   scores::Install(s);
+
+  // A week button of the menu starts the week's lesson in the vocabulary quiz.
+  QuillHooks::ShowVocabWindow = [] { VocabWindow::Show(); };
 }

@@ -127,6 +127,7 @@ TEST_F(MenuTest, AWeekClickHandsTheLessonToTheQuizAndHidesTheMenu) {
 }
 
 TEST_F(MenuTest, WithoutTheQuizAWeekClickKeepsTheMenu) {
+  QuillHooks::ShowVocabWindow = nullptr;  // the program installs the quiz at start
   MenuWindow* m = Started();
   m->Push[4]->Push();
   EXPECT_TRUE(m->Visible());

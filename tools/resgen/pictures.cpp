@@ -229,6 +229,8 @@ static void drawOutlinedText(QPainter &p, const QString &text, const QString &fa
 //   emoji=<seq> [<seq>...]  required; hex code points ("1F981", "1F468+200D+1F469") or literal emoji
 //   bg=<fill>               background (colour or c1,c2 gradient); default transparent
 //   pad=<fraction>          margin around the emoji as a fraction of the smaller side; default 0.04
+//   tint=<colour>           washes the emoji (not the background) with this colour, e.g. a red bee
+//   tintamount=<fraction>   strength of the wash, 0 to 1; default 0.5
 // Several emoji are laid out side by side (wider than tall) or stacked (taller than wide).
 static void recipeEmoji(const Line &line, QImage &image)
 {
@@ -250,7 +252,19 @@ static void recipeEmoji(const Line &line, QImage &image)
     for (int i = 0; i < n; ++i) {
         QRectF cell = across ? QRectF(inner.left() + inner.width() * i / n, inner.top(), inner.width() / n, inner.height())
                              : QRectF(inner.left(), inner.top() + inner.height() * i / n, inner.width(), inner.height() / n);
-        drawFitted(p, renderEmoji(seqs[i]), cell.adjusted(n > 1 ? pad / 2 : 0, 0, n > 1 ? -pad / 2 : 0, 0));
+        QImage glyph = renderEmoji(seqs[i]);
+        if (line.has(QStringLiteral("tint"))) {
+            const double amount = line.number_(QStringLiteral("tintamount"), 0.5);
+            if (amount < 0 || amount > 1)
+                throw LineError{QStringLiteral("tintamount must lie between 0 and 1")};
+            glyph = glyph.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QPainter t(&glyph);
+            // Only the emoji's own pixels take the colour; its transparent surround stays clear.
+            t.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+            t.setOpacity(amount);
+            t.fillRect(glyph.rect(), parseColor(line.arg(QStringLiteral("tint"))));
+        }
+        drawFitted(p, glyph, cell.adjusted(n > 1 ? pad / 2 : 0, 0, n > 1 ? -pad / 2 : 0, 0));
     }
 }
 

@@ -80,7 +80,7 @@ static void recipeSpeak(const Line &line, const QString &wav, const QString &wor
 
 // ---------------------------------------------------------------------------------------------
 // effect: a synthesized effect. The effect's name is the first bare argument.
-//   click | softclick | chimes | tada | pop | oops | ding | buzz | fanfare | bumblebee | swoosh
+//   click | softclick | chimes | tada | pop | oops | ding | buzz | fanfare | bumblebee | swoosh | beebuzz
 //   peak=<dB>           override the effect's peak level
 //   rate=22050|44100    output sample rate (default 44100)
 
@@ -254,6 +254,15 @@ static void effectBumblebee(Synth &s)
                 QStringLiteral("0.6"), QStringLiteral("0.08")}});
 }
 
+static void effectBeeBuzz(Synth &s)
+{
+    // one short pass of a bee: the bumblebee's reedy, fluttering drone, rising and gone
+    s.add({0, 0.3, {QStringLiteral("sawtooth"), QStringLiteral("260:340")},
+           {QStringLiteral("lowpass"), QStringLiteral("1800"), QStringLiteral("tremolo"), QStringLiteral("32"),
+            QStringLiteral("55"), QStringLiteral("fade"), QStringLiteral("q"), QStringLiteral("0.03"),
+            QStringLiteral("0.3"), QStringLiteral("0.08")}});
+}
+
 struct Effect {
     void (*make)(Synth &);
     double peakDb;
@@ -268,7 +277,7 @@ static void recipeEffect(const Line &line, const QString &wav, const QString &wo
         {QStringLiteral("ding"), {effectDing, -3}},     {QStringLiteral("buzz"), {effectBuzz, -7}},
         {QStringLiteral("swoosh"), {effectSwoosh, -6}},
         {QStringLiteral("fanfare"), {effectFanfare, -3}},
-        {QStringLiteral("bumblebee"), {effectBumblebee, -6}},
+        {QStringLiteral("bumblebee"), {effectBumblebee, -6}}, {QStringLiteral("beebuzz"), {effectBeeBuzz, -6}},
     };
     const QString name = line.arg(QStringLiteral("effect"), line.positional.value(0)).toLower();
     const auto it = effects.find(name);

@@ -1,0 +1,65 @@
+#pragma once
+// What the three activities of a week's lesson (vocabulary quiz, word scrambler, spelling
+// drill) share: saying a word, the score line, the four insect sprites with their flight and
+// sting, and the week list at the right of each window whose last four labels say their word.
+#include <array>
+#include <functional>
+
+#include "framework/fw.h"
+
+namespace lesson {
+
+// Says `word`: opens the suite database, looks the word's recording up (the word goes in as
+// a bound parameter), plays it or Click when there is none, and closes the connection again.
+// A missing database gets the opener's own messages; nothing else is reported.
+void SayWord(const QString& word);
+
+// Shows `text` in `label` at the label's design text size, or, when the text would run past
+// the label's right edge (a long definition), at the largest smaller size that fits, down to
+// 12 pixels: a definition is read whole rather than cut off.
+void ShowFitted(fw::Label* label, const QString& text, int designSize);
+// The size ShowFitted would choose, and showing a text at a given size.
+int FittedSize(const fw::Label* label, const QString& text, int designSize);
+void ShowAtSize(fw::Label* label, const QString& text, int px);
+
+// "<prefix><student>  <score> points", the score line every activity writes.
+QString ScoreLine(const QString& prefix);
+
+// The insect sprites Bee1 to Bee4 (60 by 45, Top 15) and their animations. Positions in the
+// scripts are window coordinates; every step sets absolute positions.
+class Insects {
+ public:
+  // Adds sprite n (1 to 4) at `left`; a click on it runs `onClick` (the activities say the
+  // word).
+  void Add(fw::Window* w, int n, int left, std::function<void()> onClick);
+  fw::Canvas* Bee(int n) const { return bee_.at(n); }
+  void Red(int n);     // the red bee: a wrong answer
+  void Normal(int n);  // the usual bee
+
+  // One tick of the flight that ends a failed quiz: Bee1 to Bee3 zigzag off to the left with a
+  // buzz (ticks 3 to 20); the last to leave rings Ding when `ding` is set. Bee4 stays.
+  void FlightStep(int tick, bool ding);
+  static constexpr int kFlightLastMove = 20;
+  // One tick of the sting after a wrong letter: all four turn red, close in with a buzz,
+  // spread out and settle back in their places and colour at the last tick.
+  void StingStep(int tick);
+  static constexpr int kStingLastTick = 6;
+
+ private:
+  std::array<fw::Canvas*, 5> bee_{};
+  std::array<int, 5> home_{};
+};
+
+// The week list: the title line TextWeek and Text1 to Text20, one label per word. Only
+// Text17 to Text20 react to a click: each says the word it shows (an empty label: Click).
+class WeekList {
+ public:
+  void AddTitle(fw::Window* w, int left, int top);
+  // Labels from..to at Left 630, Top top1 + 21 * (n - 1), 160 wide, `height` high.
+  void AddWords(fw::Window* w, int from, int to, int top1, int height);
+  void Clear();  // the title and every word label empty
+  fw::Label* Title = nullptr;
+  std::array<fw::Label*, 21> Text{};  // Text[1] .. Text[20]; index 0 is never used
+};
+
+}  // namespace lesson

@@ -1,0 +1,363 @@
+#include "ScrambleWindow.h"
+
+#include "common/F7Module.h"
+#include "common/ScoreWindow.h"
+#include "spelling/QuillLook.h"
+#include "spelling/SpellingWindow.h"
+
+namespace K = fw::Keys;
+
+namespace {
+const QColor kGreen(0, 238, 0);
+
+// The two scrambled orders of each word length: the button (letter number) standing in each
+// place, left to right. No order shows a word in its own order.
+const std::vector<int> kOrders[13][2] = {
+    {}, {}, {},
+    {{3, 1, 2}, {2, 3, 1}},
+    {{2, 1, 4, 3}, {4, 3, 1, 2}},
+    {{2, 4, 1, 5, 3}, {3, 5, 1, 2, 4}},
+    {{3, 1, 2, 4, 6, 5}, {2, 3, 1, 6, 4, 5}},
+    {{3, 4, 2, 1, 6, 7, 5}, {2, 1, 3, 4, 6, 5, 7}},
+    {{3, 4, 2, 1, 5, 7, 8, 6}, {3, 1, 2, 4, 6, 8, 7, 5}},
+    {{3, 1, 2, 4, 5, 9, 8, 6, 7}, {3, 1, 2, 4, 6, 5, 9, 8, 7}},
+    {{3, 4, 2, 1, 5, 9, 10, 7, 6, 8}, {4, 5, 2, 3, 6, 1, 10, 8, 7, 9}},
+    {{1, 4, 2, 3, 5, 9, 10, 7, 6, 11, 8}, {4, 2, 5, 3, 6, 1, 10, 8, 11, 9, 7}},
+    {{1, 4, 2, 3, 5, 9, 10, 7, 12, 11, 8, 6}, {4, 2, 5, 3, 1, 6, 10, 8, 11, 12, 7, 9}},
+};
+
+// The title sorts itself from a mix into "4Quill Scrambler": frames 1 and 2 keep the blank
+// between the words, later ones drop it until the title itself brings it back. Measured in
+// exchanges of neighbouring characters from the title (blank left out) the frames lie 15, 14,
+// 15, 14, 12, 10, 9, 8, 7, 5, 3, 2, 1 and 0 away; from frame 4 on every change brings the
+// title closer.
+const std::array<const char*, 16> kFrames = {
+    "",
+    "Qilurl 4Scbalmre",  // the digit right after the blank
+    "Qilu4r lcSbalmre",  // the digit passes the blank; S and c change places
+    "iQl4urlcbSalmre",   // no blank
+    "iQ4lurlcbSalmre",
+    "4iQlurlcbSalmre",  // the digit back in front
+    "4iQlurlcSbamlre",
+    "4iQulrlcSbamlre",
+    "4iQullrcSbamlre",
+    "4iQullrcSabmlre",
+    "4QiullcrSabmlre",  // Q back behind the digit
+    "4QuillcrSamblre",
+    "4QuillcrSambler",
+    "4QuillcSrambler",  // the second capital steps left ...
+    "4QuillScrambler",  // ... to the start of its word
+    "4Quill Scrambler",
+};
+
+// The frame each tick of the title script shows.
+int frameAtTick(int tick) {
+  static const int kTicks[15] = {0, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 18, 19, 20};
+  for (int f = 1; f <= 14; ++f)
+    if (kTicks[f] == tick) return f;
+  return 0;
+}
+}  // namespace
+
+const std::array<const char*, 16>& ScrambleWindow::TitleFrames() { return kFrames; }
+
+ScrambleWindow::ScrambleWindow()
+    : WindowOf(quill::BlackWindow(quill::Edition().program + " Scrambler")) {
+  const QString grade = quill::Edition().gradeWord;
+  // Wide enough for the whole title in its 36-pixel serif face; it still ends before the bees.
+  ScrambleText = AddLabel("ScrambleText", 20, 20, 275, 40, kFrames[1]);
+  ScrambleText->SetFont({"Times New Roman", 36, false, false, true});
+  ScrambleText->SetTextColor(QColor(255, 254, 0));
+  ScrambleText->MouseDown = [this](int x, int y) { return ScrambleText_MouseDown(x, y); };
+  TextGNS = AddLabel("TextGNS", 20, 60, 400, 22, grade + " Grade Scrambler");
+  TextGNS->SetFont({"Times New Roman", 18});
+  TextGNS->SetTextColor(kGreen);
+  auto say = [this] { PushSay->Push(); };
+  Bees.Add(this, 1, 300, say);
+  Bees.Add(this, 2, 375, say);
+  Bees.Add(this, 3, 450, say);
+  StartTimer = AddTimer("StartTimer", 50, [this] { StartTimer_Action(); });
+  TextWL = AddLabel("TextWL", 30, 570, 27, 22, "1");
+  TextWL->SetFont({"Times New Roman", 20});
+  TextWL->SetTextColor(kGreen);
+  TextWL->SetVisible(false);
+  for (int k = 1; k <= 12; ++k) {
+    fw::PushButton* b = AddPushButton(QString("Push%1").arg(k), 20 + 40 * (k - 1), 120, 36, 37,
+                                      QString(QChar('a' + k - 1)));
+    b->SetFont({"Times New Roman", 22});
+    b->Action = [this, k] { Push_Action(k); };
+    Push[k] = b;
+  }
+  NextTimer = AddTimer("NextTimer", 2000, [this] { NextTimer_Action(); });
+  List.AddTitle(this, 620, 60);
+  TextCW = AddLabel("TextCW", 75, 570, 160, 22, "Current Word");
+  TextCW->SetFont({"Times New Roman", 20});
+  TextCW->SetTextColor(kGreen);
+  TextCW->SetVisible(false);
+  TextDef = AddLabel("TextDef", 20, 185, 580, 30, "Word Definition");
+  TextDef->SetFont({"Times New Roman", 22});
+  TextDef->SetTextColor(QColor(26, 255, 2));
+  // Closing after a hand-over: while armed, the window counts as closing.
+  EndTimer = AddPageTimer("EndTimer", 1000);
+  BuzzTimer = AddTimer("BuzzTimer", 20, [this] { BuzzTimer_Action(); });
+  fw::Line* line = AddLine("Line1", 20, 90, 780, 90);
+  line->SetLineWidth(3);
+  line->SetColor(QColor(25, 255, 7));
+  PushSpelling = AddPushButton("PushSpelling", 20, 530, 350, 32, "Skip to the Spelling");
+  PushSpelling->SetFont({"Times New Roman", 16});
+  PushSpelling->Action = [this] { PushSpelling_Action(); };
+  PushQuit = AddPushButton("PushQuit", 630, 530, 150, 32, "Quit");
+  PushQuit->SetFont({"Times New Roman", 16});
+  PushQuit->Action = [this] { PushQuit_Action(); };
+  StingTimer = AddTimer("StingTimer", 50, [this] { StingTimer_Action(); });
+  PushSay = AddPushButton("PushSay", 380, 530, 240, 32, "Say The Word ");
+  PushSay->SetFont({"Times New Roman", 16});
+  PushSay->Action = [this] { PushSay_Action(); };
+  List.AddWords(this, 1, 20, 102, 20);
+  Bees.Add(this, 4, 525, say);
+  TextCurrentLetter = AddLabel("TextCurrentLetter", 760, 15, 30, 25, "a");
+  TextCurrentLetter->SetFont({"Times New Roman", 24});
+  TextCurrentLetter->SetTextColor(kGreen);
+  TextCurrentLetter->SetVisible(false);
+}
+
+void ScrambleWindow::Event_Open() {
+  quill::Place(this);
+  ResetScrambler();
+  SetFocus();
+  StartTimer->SetMode(fw::Timer::Multiple);
+}
+
+void ScrambleWindow::scoreLine() {
+  TextGNS->SetText(lesson::ScoreLine(quill::Edition().gradeWord + " Grade Scrambler - "));
+}
+
+void ScrambleWindow::ResetScrambler() {
+  QuillModule.scr = 0;
+  QuillModule.WordNumber = 0;
+  HideButtons();
+  List.Clear();
+  TextDef->SetText(QString());
+  scoreLine();
+}
+
+void ScrambleWindow::StartTimer_Action() {
+  auto& m = QuillModule;
+  m.scr += 1;
+  const int tick = m.scr;
+  if (const int f = frameAtTick(tick)) {
+    fw::Sound::Play("Click");
+    ScrambleText->SetText(kFrames[f]);
+  } else if (tick >= 22 && tick <= 28) {
+    // A wave runs through the bees: each rises to the top and settles back.
+    if (tick == 22) {
+      fw::Sound::Play("POP");
+      ScrambleText->SetText(kFrames[15]);
+    }
+    for (int k = 1; k <= 4; ++k) Bees.Bee(k)->SetTop(std::min(15, 5 * std::abs(tick - 21 - k)));
+  } else if (tick == 35) {
+    fw::Sound::Play("UnscrambleWord");
+  } else if (tick == 70) {
+    m.WordNumber = 1;
+    SelectNextWord();
+    NextTimer->SetMode(fw::Timer::Single);
+  }
+}
+
+bool ScrambleWindow::Event_KeyDown(const fw::Key& key) {
+  if (leaving_) return false;
+  auto& m = QuillModule;
+  m.KeyNum = key.text;
+  if (fw::Keyboard::AsyncKeyDown(K::Escape)) {
+    StartTimer->SetMode(fw::Timer::Off);
+    NextTimer->SetMode(fw::Timer::Off);
+    fw::Sound::Stop("UnscrambleWord");
+    fw::Sound::Play("Ding");
+    leave();
+    scores::ScoreWindow::Show();
+    EndTimer->SetMode(fw::Timer::Single);
+    return false;
+  }
+  // Letters count only while a word stands on the buttons; a key that types nothing is none.
+  if (!wordUp_ || key.text.isEmpty()) return false;
+  const int n = m.CurrentL;
+  if (n < 1 || n > 12) return false;
+  // The keyboard always picks the expected button itself, never a twin further on.
+  if (key.text.compare(m.L[n], Qt::CaseInsensitive) == 0) Push[n]->Push();
+  else Zzit();
+  return false;
+}
+
+void ScrambleWindow::leave() {
+  leaving_ = true;
+  wordUp_ = false;
+}
+
+bool ScrambleWindow::ScrambleText_MouseDown(int, int) {
+  if (!leaving_) quill::ClickAndQuit();
+  return false;
+}
+
+void ScrambleWindow::PushQuit_Action() {
+  if (!leaving_) quill::ClickAndQuit();
+}
+
+void ScrambleWindow::PushSpelling_Action() {
+  if (leaving_) return;
+  StartTimer->SetMode(fw::Timer::Off);
+  NextTimer->SetMode(fw::Timer::Off);
+  BuzzTimer->SetMode(fw::Timer::Off);
+  fw::Sound::Play("Ding");
+  leave();
+  SpellingWindow::Show();
+  EndTimer->SetMode(fw::Timer::Single);
+}
+
+void ScrambleWindow::PushSay_Action() { lesson::SayWord(asked_); }
+
+void ScrambleWindow::HideButtons() {
+  for (int k = 1; k <= 12; ++k) Push[k]->SetVisible(false);
+}
+
+void ScrambleWindow::PlaceLetters() {
+  auto& m = QuillModule;
+  HideButtons();
+  const int n = m.WordLength;
+  if (n >= 3 && n <= 12) {
+    for (int k = 1; k <= n; ++k) m.L[k] = m.CurrentWord.mid(k - 1, 1);
+    for (int k = 1; k <= n; ++k) Push[k]->SetCaption(m.L[k]);
+    for (int k = 1; k <= n; ++k) Push[k]->SetVisible(true);
+  }
+  for (int k = 1; k <= 12; ++k) Push[k]->SetTop(120);
+}
+
+void ScrambleWindow::Scramble() {
+  auto& m = QuillModule;
+  m.scram = fw::Random::InRange(1, 2);
+  const int n = m.WordLength;
+  if (n < 3 || n > 12) return;
+  const std::vector<int>& order = kOrders[n][m.scram == 1 ? 0 : 1];
+  for (int s = 1; s <= n; ++s)
+    Push[order[s - 1]]->SetLeft(n <= 8 ? 20 + 40 * (s - 1) : 50 * s);
+}
+
+void ScrambleWindow::SelectNextWord() {
+  auto& m = QuillModule;
+  const int n = m.WordNumber;
+  if (n == 1) {
+    m.CurrentWord = m.Word[1];
+  } else if (n >= 2 && n <= 20) {
+    m.CurrentWord = m.Word[n];
+    List.Text[n - 1]->SetText(m.Word[n - 1]);
+  } else if (n == 21) {
+    List.Text[20]->SetText(m.Word[20]);
+    leave();
+    SpellingWindow::Show();
+    fw::Sound::Play("Ding");
+    EndTimer->SetMode(fw::Timer::Single);
+  }
+  TextCW->SetText(m.CurrentWord);
+  m.CurrentL = 1;
+  GetCurrentLetter();
+}
+
+void ScrambleWindow::NextTimer_Action() {
+  auto& m = QuillModule;
+  SelectNextWord();
+  m.WordLength = m.CurrentWord.size();
+  TextWL->SetText(QString::number(m.WordLength));
+  m.SndName = m.CurrentWord;
+  PlaceLetters();
+  Scramble();
+  GetCurrentLetter();
+  if (m.WordNumber < 21) {
+    // The heading follows the word on the buttons.
+    List.Title->SetText("Week " + QString::number(m.WeekNumber) + "  Word " +
+                        QString::number(m.WordNumber));
+    F7Module.OpenOVDB7();
+    m.SelectSndName();
+    m.GetCurrentDef();
+    lesson::ShowFitted(TextDef, m.CurrentDef, 22);
+    m.PlaySound();
+    m.CloseDb();
+    asked_ = m.CurrentWord;
+    wordUp_ = !leaving_ && m.WordLength >= 3 && m.WordLength <= 12;
+  }
+  SetFocus();
+}
+
+void ScrambleWindow::Push_Action(int k) {
+  auto& m = QuillModule;
+  if (leaving_ || !wordUp_) return;
+  if (m.CurrentL == k) {
+    fw::Sound::Play("Click");
+    Push[k]->SetVisible(false);
+    QString done;
+    for (int i = 1; i <= k; ++i) done += m.L[i];
+    lesson::ShowFitted(TextDef, done + " - " + m.CurrentDef, 22);
+    m.CurrentL = k + 1;
+  } else if (Push[k]->Caption().compare(CurrentLetter, Qt::CaseInsensitive) == 0) {
+    // A twin of the expected letter further on: the expected button goes, and the picked
+    // one takes its place, to be picked again when its own letter is due.
+    PushCurrentButton();
+    Push[k]->SetLeft(CurrentButtonLeft);
+  } else {
+    Zzit();
+  }
+  if (m.WordLength == k) {
+    if (m.CurrentL == k + 1) Solved();
+  } else {
+    GetCurrentLetter();
+  }
+}
+
+void ScrambleWindow::PushCurrentButton() {
+  const int n = QuillModule.CurrentL;
+  if (n < 1 || n > 12) return;
+  CurrentButtonLeft = Push[n]->Left();
+  Push[n]->Push();
+}
+
+void ScrambleWindow::GetCurrentLetter() {
+  const int n = QuillModule.CurrentL;
+  if (n >= 1 && n <= 12) CurrentLetter = QuillModule.L[n];
+  TextCurrentLetter->SetText(CurrentLetter);
+}
+
+void ScrambleWindow::Zzit() {
+  zz = 0;
+  QuillModule.StudentScore -= 10;
+  StingTimer->SetMode(fw::Timer::Multiple);
+}
+
+void ScrambleWindow::Solved() {
+  auto& m = QuillModule;
+  wordUp_ = false;
+  fw::Sound::Play("Chimes");
+  m.StudentScore += 100;
+  scoreLine();
+  m.WordNumber += 1;
+  SelectNextWord();
+  m.CurrentL = 1;
+  GetCurrentLetter();
+  // After the last word the window is already leaving for the drill.
+  if (!leaving_) NextTimer->SetMode(fw::Timer::Single);
+}
+
+void ScrambleWindow::StingTimer_Action() {
+  zz += 1;
+  Bees.StingStep(zz);
+  if (zz == lesson::Insects::kStingLastTick) {
+    scoreLine();
+    StingTimer->SetMode(fw::Timer::Off);
+  }
+}
+
+void ScrambleWindow::BuzzTimer_Action() {
+  // The scrambler's own flight (nothing in the lesson starts it): the quiz's flight without
+  // its bell and its hand-over.
+  auto& m = QuillModule;
+  m.Bz += 1;
+  Bees.FlightStep(m.Bz, false);
+  if (m.Bz >= lesson::Insects::kFlightLastMove) BuzzTimer->SetMode(fw::Timer::Off);
+}

@@ -1,0 +1,250 @@
+#include "SpellingWindow.h"
+
+#include "common/F7Module.h"
+#include "common/ScoreWindow.h"
+#include "spelling/QuillLook.h"
+
+namespace K = fw::Keys;
+
+SpellingWindow::SpellingWindow()
+    : WindowOf(quill::BlackWindow(quill::Edition().program + " Spelling")) {
+  StaticText1 = quill::AddTitle(this, 20, 20);
+  StaticText1->MouseDown = [this](int x, int y) { return StaticText1_MouseDown(x, y); };
+  TextGNS = AddLabel("TextGNS", 20, 65, 480, 20);
+  TextGNS->SetFont({"Times New Roman", 18});
+  TextGNS->SetTextColor(QColor(0, 238, 0));
+  fw::Line* line = AddLine("Line1", 20, 90, 790, 90);
+  line->SetLineWidth(3);
+  line->SetColor(QColor(25, 255, 7));
+  WordField = AddTextField("WordField", 23, 110, 200, 32);
+  WordField->SetFont({"Times New Roman", 24});
+  WordField->SetTextColor(QColor(0, 0, 0));
+  WordField->SetBackColor(QColor(255, 255, 255));
+  WordField->KeyDown = [this](const fw::Key& k) { return WordField_KeyDown(k); };
+  WordField->TextChange = [this] { WordField_TextChange(); };
+  PushSpell = AddPushButton("PushSpell", 240, 110, 120, 32, "Spell It For Me");
+  PushSpell->SetFont({"Times New Roman", 16});
+  PushSpell->Action = [this] { PushSpell_Action(); };
+  PushSpell->SetVisible(false);
+  TextDef = AddLabel("TextDef", 25, 155, 580, 25);
+  TextDef->SetFont({"Times New Roman", 24});
+  TextDef->SetTextColor(QColor(26, 255, 2));
+  auto say = [this] { PushSay->Push(); };
+  Bees.Add(this, 1, 300, say);
+  Bees.Add(this, 2, 375, say);
+  Bees.Add(this, 3, 450, say);
+  Bees.Add(this, 4, 530, say);
+  List.AddTitle(this, 625, 60);
+  List.AddWords(this, 1, 20, 102, 20);
+  PushScores = AddPushButton("PushScores", 20, 530, 350, 32, "Skip to the Scores");
+  PushScores->SetFont({"Times New Roman", 16});
+  PushScores->Action = [this] { PushScores_Action(); };
+  PushSay = AddPushButton("PushSay", 380, 530, 240, 32, "Say The Word ");
+  PushSay->SetFont({"Times New Roman", 16});
+  PushSay->Action = [this] { PushSay_Action(); };
+  PushQuit = AddPushButton("PushQuit", 630, 530, 150, 32, "Quit");
+  PushQuit->SetFont({"Times New Roman", 16});
+  PushQuit->Action = [this] { PushQuit_Action(); };
+  StartTimer = AddTimer("StartTimer", 1000, [this] { StartTimer_Action(); });
+  NextTimer = AddTimer("NextTimer", 2000, [this] { NextTimer_Action(); });
+  // Closing after a way out: while armed, the window counts as closing.
+  EndTimer = AddPageTimer("EndTimer", 3000);
+  SpellTimer = AddTimer("SpellTimer", 700, [this] { SpellTimer_Action(); });
+}
+
+void SpellingWindow::scoreLine() {
+  TextGNS->SetText(lesson::ScoreLine(quill::Edition().gradeWord + " Grade Spelling - "));
+}
+
+void SpellingWindow::Event_Open() {
+  auto& m = QuillModule;
+  m.WordNumber = 0;
+  m.CurrentL = 1;
+  // A help left running by an earlier drill does not carry over into this one.
+  m.DoOver = 0;
+  m.sp = 0;
+  quill::Place(this);
+  List.Clear();
+  TextDef->SetText(QString());
+  scoreLine();
+  WordField->SetFocus();
+  StartTimer->SetMode(fw::Timer::Single);
+}
+
+void SpellingWindow::StartTimer_Action() {
+  fw::Sound::Play("TimeToSpell");
+  NextTimer->SetMode(fw::Timer::Single);
+}
+
+void SpellingWindow::NextTimer_Action() {
+  auto& m = QuillModule;
+  // The field is emptied before the next word is asked; that is no answer.
+  asking_ = false;
+  WordField->SetText(QString());
+  GreenBees();
+  WordField->SetBackColor(QColor(255, 255, 255));
+  if (m.DoOver != 0) m.DoOver = 0;
+  else m.WordNumber += 1;
+  NextSpellingWord();
+  m.WordLength = m.CurrentWord.size();
+  m.SndName = m.CurrentWord;
+  PushSpell->SetVisible(true);
+  if (m.WordNumber < 21) {
+    F7Module.OpenOVDB7();
+    m.SelectSndName();
+    m.GetCurrentDef();
+    lesson::ShowFitted(TextDef, m.CurrentDef, 24);
+    m.PlaySound();
+    m.CloseDb();
+    asked_ = m.CurrentWord;
+    asking_ = !leaving_;
+  }
+}
+
+void SpellingWindow::NextSpellingWord() {
+  auto& m = QuillModule;
+  const int n = m.WordNumber;
+  if (n == 1) {
+    m.CurrentWord = m.Word[1];
+  } else if (n == 2) {
+    m.CurrentWord = m.Word[2];
+    List.Text[1]->SetText(m.Word[1]);
+    List.Title->SetText("Spelling - Week " + QString::number(m.WeekNumber));
+  } else if (n >= 3 && n <= 20) {
+    m.CurrentWord = m.Word[n];
+    List.Text[n - 1]->SetText(m.Word[n - 1]);
+  } else if (n == 21) {
+    fw::Sound::Play("Ding");
+    List.Text[20]->SetText(m.Word[20]);
+    fw::Sound::Play("Ding");
+    leaveForScores();
+  }
+}
+
+void SpellingWindow::leaveForScores() {
+  leaving_ = true;
+  asking_ = false;
+  // A spell-out still running would go on saying letters over the score window.
+  SpellTimer->SetMode(fw::Timer::Off);
+  scores::ScoreWindow::Show();
+  EndTimer->SetMode(fw::Timer::Single);
+}
+
+void SpellingWindow::WordField_TextChange() {
+  auto& m = QuillModule;
+  if (!asking_ || leaving_) return;
+  const QString t = WordField->Text();
+  const int k = t.size();
+  if (k == 0 || (k <= m.CurrentWord.size() &&
+                 t.compare(m.CurrentWord.left(k), Qt::CaseInsensitive) == 0)) {
+    GreenBees();
+  } else {
+    fw::Sound::Play("Zzt");
+    m.StudentScore -= 10;
+    scoreLine();
+    RedBees();
+  }
+  if (t.compare(m.CurrentWord, Qt::CaseInsensitive) == 0) {
+    // The word is answered: nothing more is judged until the next word is asked.
+    asking_ = false;
+    if (m.DoOver == 0) {
+      fw::Sound::Play("Chimes");
+      m.StudentScore += 100;
+      scoreLine();
+      WordField->SetBackColor(QColor(0, 255, 0));
+    }
+    NextTimer->SetMode(fw::Timer::Single);
+  }
+}
+
+void SpellingWindow::GreenBees() {
+  for (int n = 1; n <= 3; ++n) Bees.Normal(n);
+}
+
+void SpellingWindow::RedBees() {
+  for (int n = 1; n <= 3; ++n) Bees.Red(n);
+}
+
+bool SpellingWindow::WordField_KeyDown(const fw::Key&) {
+  using fw::Keyboard;
+  // Leaving: the key is swallowed whole, the field does not change.
+  if (leaving_) return true;
+  if (Keyboard::AsyncKeyDown(K::Escape)) {
+    StartTimer->SetMode(fw::Timer::Off);
+    NextTimer->SetMode(fw::Timer::Off);
+    fw::Sound::Stop("TimeToSpell");
+    fw::Sound::Play("Ding");
+    leaveForScores();
+  }
+  // Return and keypad Enter ask for the help, which only a shown button gives.
+  if ((Keyboard::AsyncKeyDown(K::Return) || Keyboard::AsyncKeyDown(K::KeypadEnter)) &&
+      PushSpell->Visible()) {
+    PushSpell->Push();
+  } else {
+    fw::Sound::Play("Click");
+  }
+  return false;
+}
+
+void SpellingWindow::GetLetters() {
+  auto& m = QuillModule;
+  const int n = m.WordLength;
+  if (n < 3 || n > 12) return;
+  for (int i = 1; i <= n; ++i) m.L[i] = m.CurrentWord.mid(i - 1, 1);
+}
+
+void SpellingWindow::PushSpell_Action() {
+  auto& m = QuillModule;
+  // Help is for the word being asked, not for one already in the field.
+  if (!asking_ || leaving_) return;
+  m.sp = 0;
+  m.DoOver = 1;
+  m.StudentScore -= 50;
+  scoreLine();
+  GetLetters();
+  m.SndName = m.L[1];
+  WordField->SetText(m.L[1]);
+  F7Module.OpenOVDB7();
+  m.PlaySound();
+  m.CloseDb();
+  SpellTimer->SetMode(fw::Timer::Multiple);
+}
+
+void SpellingWindow::SpellTimer_Action() {
+  auto& m = QuillModule;
+  m.sp += 1;
+  F7Module.OpenOVDB7();
+  if (m.sp >= 1 && m.sp <= 11) {
+    m.SndName = m.L[m.sp + 1];
+    QString shown;
+    for (int i = 1; i <= m.sp + 1; ++i) shown += m.L[i];
+    WordField->SetText(shown);
+    m.PlaySound();
+  } else if (m.sp == 12) {
+    WordField->SetText(QString());
+    SpellTimer->SetMode(fw::Timer::Off);
+  }
+  m.CloseDb();
+  if (m.WordLength == m.sp + 1) m.sp = 11;
+}
+
+void SpellingWindow::PushScores_Action() {
+  if (leaving_) return;
+  fw::Sound::Play("Click");
+  StartTimer->SetMode(fw::Timer::Off);
+  NextTimer->SetMode(fw::Timer::Off);
+  fw::Sound::Stop("UnscrambleWord");
+  fw::Sound::Play("Ding");
+  leaveForScores();
+}
+
+void SpellingWindow::PushQuit_Action() {
+  if (!leaving_) quill::ClickAndQuit();
+}
+
+bool SpellingWindow::StaticText1_MouseDown(int, int) {
+  if (!leaving_) quill::ClickAndQuit();
+  return false;
+}
+
+void SpellingWindow::PushSay_Action() { lesson::SayWord(asked_); }

@@ -1,0 +1,362 @@
+#include "VocabWindow.h"
+
+#include "common/F7Module.h"
+#include "common/ScoreWindow.h"
+#include "spelling/QuillLook.h"
+#include "spelling/ScrambleWindow.h"
+
+namespace K = fw::Keys;
+
+namespace {
+const QColor kGreen(0, 238, 0);
+const QColor kYellow(255, 254, 0);
+const QColor kAnswer(4, 255, 15);
+constexpr int kPlaceTop[5] = {0, 135, 165, 195, 225};
+
+// Week 14 asks for abbreviations: a question sentence, the right abbreviation and three fixed
+// wrong ones per word number (program data; the list spells word 18 "Tsp.").
+const AbbrRow kAbbr[20] = {
+    {"The abbreviation for avenue", "Ave.", {"Hwy.", "Gov.", "Rd."}},
+    {"The abbreviation for December", "Dec.", {"Dr.", "Feb.", "tsp."}},
+    {"The abbreviation for doctor", "Dr.", {"Dec.", "Thurs.", "Mt."}},
+    {"The abbreviation for Friday", "Fri.", {"Hwy.", "Thurs.", "Mt."}},
+    {"The abbreviation for governor", "Gov.", {"Hwy.", "tsp.", "Mt."}},
+    {"The abbreviation for highway", "Hwy.", {"lb.", "Gov.", "Rd."}},
+    {"The abbreviation for January", "Jan.", {"Dec.", "Feb.", "Sept."}},
+    {"The abbreviation for pound", "lb.", {"pd.", "tsp.", "Mt."}},
+    {"The abbreviation for February", "Feb.", {"Mar.", "Apr.", "Jun."}},
+    {"The abbreviation for mount", "Mt.", {"Hwy.", "Rd.", "St."}},
+    {"The abbreviation for Monday", "Mon.", {"Wed.", "Thurs.", "Sun."}},
+    {"The abbreviation for Thursday", "Thurs.", {"Wed.", "Tues.", "Sat."}},
+    {"The abbreviation for road", "Rd.", {"Hwy.", "Ave.", "Pl."}},
+    {"The abbreviation for Saturday", "Sat.", {"Wed.", "Mon.", "Sun."}},
+    {"The abbreviation for September", "Sept.", {"Oct.", "Nov.", "St."}},
+    {"The abbreviation for street or saint", "St.", {"Rd.", "Snt.", "Sept."}},
+    {"The abbreviation for Sunday", "Sun.", {"Fri.", "Mon.", "Sat."}},
+    {"The abbreviation for teaspoon", "tsp.", {"tbs.", "oz.", "ml."}},
+    {"The abbreviation for Tuesday", "Tues.", {"Wed.", "Mon.", "Thurs."}},
+    {"The abbreviation for Wednesday", "Wed.", {"Sat.", "Mon.", "Fri."}},
+};
+
+// The wrong words of an ordinary round by the right answer's place: a first set of three
+// word numbers, and a second set for the word numbers that the first set contains.
+struct WrongSets {
+  std::array<int, 3> first, second;
+  std::vector<int> takeSecond;
+};
+const WrongSets kWrongSets[5] = {
+    {},
+    {{2, 4, 6}, {3, 5, 7}, {2, 4, 6}},
+    {{3, 5, 7}, {4, 6, 8}, {3, 5, 7}},
+    {{8, 10, 12}, {9, 11, 13}, {8, 10, 12, 14, 16}},
+    {{9, 11, 13}, {10, 12, 14}, {9, 11, 13, 15, 17}},
+};
+
+fw::Label* answerLabel(fw::Window* w, const QString& name, int top, const QString& text) {
+  fw::Label* l = w->AddLabel(name, 30, top, 525, 25, text);
+  l->SetFont({"Times New Roman", 20});
+  l->SetTextColor(kAnswer);
+  return l;
+}
+}  // namespace
+
+const AbbrRow* AbbreviationRow(int n) { return n >= 1 && n <= 20 ? &kAbbr[n - 1] : nullptr; }
+
+VocabWindow::VocabWindow()
+    : WindowOf(quill::BlackWindow(quill::Edition().program + " Vocabulary")) {
+  const QString grade = quill::Edition().gradeWord;
+  StaticText1 = quill::AddTitle(this, 20, 20);
+  StaticText1->MouseDown = [this](int x, int y) { return StaticText1_MouseDown(x, y); };
+  TextGNS = AddLabel("TextGNS", 20, 65, 480, 25, grade + " Grade Vocabulary");
+  TextGNS->SetFont({"Times New Roman", 18});
+  TextGNS->SetTextColor(kGreen);
+  auto say = [this] { PushSay->Push(); };
+  Bees.Add(this, 1, 300, say);
+  Bees.Add(this, 2, 375, say);
+  Bees.Add(this, 3, 450, say);
+  StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
+  TextWord = AddLabel("TextWord", 20, 105, 590, 25, "Word Definition");
+  TextWord->SetFont({"Times New Roman", 22});
+  TextWord->SetTextColor(kYellow);
+  TextCorrect = answerLabel(this, "TextCorrect", 135, "Correct Word");
+  TextCorrect->MouseDown = [this](int x, int y) { return TextCorrect_MouseDown(x, y); };
+  for (int n = 1; n <= 3; ++n) {
+    TextWrong[n] = answerLabel(this, QString("TextWrong%1").arg(n), 135 + 30 * n,
+                               QString("Wrong Word %1").arg(n));
+    TextWrong[n]->MouseDown = [this, n](int, int) { return TextWrong_MouseDown(n); };
+  }
+  NextTimer = AddTimer("NextTimer", 2500, [this] { NextTimer_Action(); });
+  List.AddWords(this, 1, 16, 100, 22);
+  List.AddTitle(this, 620, 60);
+  EndTimer = AddTimer("EndTimer", 2000, [this] { EndTimer_Action(); });
+  BuzzTimer = AddTimer("BuzzTimer", 20, [this] { BuzzTimer_Action(); });
+  fw::Line* line = AddLine("Line1", 20, 89, 790, 89);
+  line->SetLineWidth(3);
+  line->SetColor(QColor(25, 255, 7));
+  PushScores = AddPushButton("PushScores", 20, 525, 350, 32, "Skip to the Scrambler");
+  PushScores->SetFont({"Times New Roman", 16});
+  PushScores->Action = [this] { PushScores_Action(); };
+  PushQuit = AddPushButton("PushQuit", 630, 525, 150, 32, "Quit");
+  PushQuit->SetFont({"Times New Roman", 16});
+  PushQuit->Action = [this] { PushQuit_Action(); };
+  PushSay = AddPushButton("PushSay", 380, 525, 240, 32, "Say The Word ");
+  PushSay->SetFont({"Times New Roman", 16});
+  PushSay->Action = [this] { PushSay_Action(); };
+  List.AddWords(this, 17, 20, 100, 22);
+  Bees.Add(this, 4, 525, say);
+  // Closing after the hand-overs: while armed, the window counts as closing.
+  GoScoreTimer = AddPageTimer("GoScoreTimer", 1500);
+  GoScrambleTimer = AddPageTimer("GoScrambleTimer", 50);
+  atPlace_ = {nullptr, TextCorrect, TextWrong[1], TextWrong[2], TextWrong[3]};
+}
+
+void VocabWindow::Event_Open() {
+  quill::Place(this);
+  // A missing or broken suite database is reported now, before the quiz starts.
+  F7Module.OpenOVDB7();
+  QuillModule.CloseDb();
+  SetFocus();
+  StartTimer->SetMode(fw::Timer::Single);
+}
+
+void VocabWindow::StartTimer_Action() {
+  ResetVocab();
+  QuillModule.WordNumber = 0;
+  fw::Sound::Play("ClickCorrectDef");
+  QuillModule.BeeStatus = 0;
+  NextTimer->SetMode(fw::Timer::Single);
+}
+
+bool VocabWindow::Event_KeyDown(const fw::Key& key) {
+  if (leaving_) return false;
+  fw::Sound::Play("Click");
+  QuillModule.KeyNum = key.text;
+  if (fw::Keyboard::AsyncKeyDown(K::Escape)) {
+    fw::Sound::Stop("ClickCorrectDef");
+    NextTimer->SetMode(fw::Timer::Off);
+    fw::Sound::Play("Ding");
+    leaveForScores();
+    GoScoreTimer->SetMode(fw::Timer::Single);
+  } else if (fw::Keyboard::AsyncKeyDown(K::S)) {
+    fw::Sound::Stop("ClickCorrectDef");
+    NextTimer->SetMode(fw::Timer::Off);
+    fw::Sound::Play("Ding");
+    leaving_ = true;
+    asking_ = false;
+    EndTimer->SetMode(fw::Timer::Single);
+  } else if (key.text.size() == 1 && key.text[0] >= '1' && key.text[0] <= '4') {
+    const int k = key.text[0].unicode() - '0';
+    // A digit picks the answer standing at its place, while it is there to be picked.
+    if (!asking_ || !atPlace_[k]->Visible()) return false;
+    if (QuillModule.sh == k) Correct();
+    else Wrong(atPlace_[k]);
+  }
+  return false;
+}
+
+void VocabWindow::leaveForScores() {
+  leaving_ = true;
+  asking_ = false;
+  scores::ScoreWindow::Show();
+}
+
+bool VocabWindow::StaticText1_MouseDown(int, int) {
+  if (!leaving_) quill::ClickAndQuit();
+  return false;
+}
+
+bool VocabWindow::TextCorrect_MouseDown(int, int) {
+  if (asking_ && !leaving_ && TextCorrect->Visible()) Correct();
+  return false;
+}
+
+bool VocabWindow::TextWrong_MouseDown(int n) {
+  fw::Label* l = TextWrong.at(n);
+  if (asking_ && !leaving_ && l->Visible()) Wrong(l);
+  return false;
+}
+
+void VocabWindow::NextTimer_Action() {
+  auto& m = QuillModule;
+  m.WordNumber += 1;
+  List.Title->SetText("Week " + QString::number(m.WeekNumber) + "   Word " +
+                      QString::number(m.WordNumber));
+  if (m.WordNumber >= 1 && m.WordNumber <= 20) m.SndName = m.Word[m.WordNumber];
+  asked_ = m.SndName;
+  if (m.WeekNumber == 14) {
+    F7Module.OpenOVDB7();
+    GetAbbrDefs();
+    lesson::ShowFitted(TextWord, m.TWord, 22);
+    ShuffleAbbr();
+    m.PlaySound();
+    m.CloseDb();
+  } else {
+    lesson::ShowFitted(TextWord, m.SndName, 22);
+    F7Module.OpenOVDB7();
+    m.PlaySound();
+    // The right definition is the one stored with the recording just found.
+    m.TC = m.rs && !m.rs->AtEnd() ? m.rs->Column("Sdef").StringValue() : QString();
+    Shuffle();
+    m.CloseDb();
+  }
+  asking_ = true;
+}
+
+void VocabWindow::lay(const std::array<fw::Label*, 5>& order, const char* gap) {
+  const auto& m = QuillModule;
+  QString text[5];
+  // The four answers share one size, so that a long one that had to shrink does not stand
+  // out from the others.
+  int px = 20;
+  for (int place = 1; place <= 4; ++place) {
+    fw::Label* l = order[place];
+    const QString answer = l == TextCorrect   ? m.TC
+                           : l == TextWrong[1] ? m.TW1
+                           : l == TextWrong[2] ? m.TW2
+                                               : m.TW3;
+    text[place] = QString::number(place) + "." + gap + answer;
+    px = std::min(px, lesson::FittedSize(l, text[place], 20));
+  }
+  for (int place = 1; place <= 4; ++place) {
+    fw::Label* l = order[place];
+    l->SetTop(kPlaceTop[place]);
+    lesson::ShowAtSize(l, text[place], px);
+    atPlace_[place] = l;
+  }
+  for (fw::Label* l : {TextCorrect, TextWrong[1], TextWrong[2], TextWrong[3]}) l->SetVisible(true);
+}
+
+void VocabWindow::Shuffle() {
+  auto& m = QuillModule;
+  m.sh = fw::Random::InRange(1, 4);
+  const WrongSets& s = kWrongSets[m.sh];
+  const bool second =
+      std::find(s.takeSecond.begin(), s.takeSecond.end(), m.WordNumber) != s.takeSecond.end();
+  const std::array<int, 3>& words = second ? s.second : s.first;
+  QString* into[3] = {&m.TW1, &m.TW2, &m.TW3};
+  for (int i = 0; i < 3; ++i) {
+    m.SndName = m.Word[words[i]];
+    m.SelectSndName();
+    m.GetCurrentDef();
+    *into[i] = m.CurrentDef;
+  }
+  fw::Label* C = TextCorrect;
+  fw::Label* const* W = TextWrong.data();
+  switch (m.sh) {
+    case 1: lay({nullptr, C, W[1], W[2], W[3]}, " "); break;
+    case 2: lay({nullptr, W[1], C, W[2], W[3]}, " "); break;
+    case 3: lay({nullptr, W[2], W[1], C, W[3]}, " "); break;
+    default: lay({nullptr, W[3], W[1], W[2], C}, " "); break;
+  }
+}
+
+void VocabWindow::GetAbbrDefs() {
+  auto& m = QuillModule;
+  const AbbrRow* row = AbbreviationRow(m.WordNumber);
+  if (!row) return;
+  m.TWord = row->question;
+  m.TC = row->right;
+  m.TW1 = row->wrong[0];
+  m.TW2 = row->wrong[1];
+  m.TW3 = row->wrong[2];
+}
+
+void VocabWindow::ShuffleAbbr() {
+  auto& m = QuillModule;
+  m.sh = fw::Random::InRange(1, 4);
+  // The wrong answers keep their order; the right one goes in at its place.
+  std::array<fw::Label*, 5> order{nullptr, TextWrong[1], TextWrong[2], TextWrong[3], nullptr};
+  for (int place = 4; place > m.sh; --place) order[place] = order[place - 1];
+  order[m.sh] = TextCorrect;
+  lay(order, "  ");
+}
+
+void VocabWindow::HideList() { List.Clear(); }
+
+void VocabWindow::ShowList() {
+  const auto& m = QuillModule;
+  const int n = m.WordNumber;
+  if (n == 1) List.Title->SetText("Spelling Week " + QString::number(m.WeekNumber));
+  if (n >= 1 && n <= 20) List.Text[n]->SetText(m.Word[n]);
+}
+
+void VocabWindow::scoreLine() {
+  TextGNS->SetText(lesson::ScoreLine(quill::Edition().gradeWord + " Grade Vocabulary - "));
+}
+
+void VocabWindow::Correct() {
+  auto& m = QuillModule;
+  asking_ = false;
+  fw::Sound::Play("Chimes");
+  m.StudentScore += 100;
+  scoreLine();
+  ShowList();
+  for (fw::Label* l : {TextWrong[1], TextWrong[2], TextWrong[3], TextCorrect}) l->SetVisible(false);
+  lesson::ShowFitted(TextWord, TextWord->Text() + " - " + m.TC, 22);
+  if (m.WordNumber < 20) {
+    NextTimer->SetMode(fw::Timer::Single);
+  } else {
+    fw::Sound::Play("Ding");
+    leaving_ = true;
+    EndTimer->SetMode(fw::Timer::Single);
+  }
+}
+
+void VocabWindow::Wrong(fw::Label* picked) {
+  auto& m = QuillModule;
+  fw::Sound::Play("ZzZo");
+  m.StudentScore = std::max(0, m.StudentScore - 30);
+  scoreLine();
+  if (picked) picked->SetVisible(false);
+  m.BeeStatus += 1;
+  if (m.BeeStatus >= 1 && m.BeeStatus <= 3) {
+    Bees.Red(m.BeeStatus);
+  } else if (m.BeeStatus == 4) {
+    // The fourth wrong pick ends the quiz: the bees fly off, then the score window.
+    leaving_ = true;
+    asking_ = false;
+    m.Bz = 0;
+    BuzzTimer->SetMode(fw::Timer::Multiple);
+  }
+}
+
+void VocabWindow::ResetVocab() {
+  HideList();
+  TextGNS->SetText(quill::Edition().gradeWord + " Grade Vocabulary - " + QuillModule.StudentName);
+  for (fw::Label* l : {TextWord, TextCorrect, TextWrong[1], TextWrong[2], TextWrong[3]})
+    l->SetText(QString());
+}
+
+void VocabWindow::BuzzTimer_Action() {
+  auto& m = QuillModule;
+  m.Bz += 1;
+  Bees.FlightStep(m.Bz, true);
+  if (m.Bz == 100) {
+    NextTimer->SetMode(fw::Timer::Off);
+    BuzzTimer->SetMode(fw::Timer::Off);
+    scores::ScoreWindow::Show();
+    Close();
+  }
+}
+
+void VocabWindow::EndTimer_Action() {
+  ScrambleWindow::Show();
+  GoScrambleTimer->SetMode(fw::Timer::Single);
+}
+
+void VocabWindow::PushScores_Action() {
+  if (leaving_) return;
+  fw::Sound::Play("Click");
+  fw::Sound::Stop("ClickCorrectDef");
+  StartTimer->SetMode(fw::Timer::Off);
+  NextTimer->SetMode(fw::Timer::Off);
+  leaving_ = true;
+  asking_ = false;
+  EndTimer->SetMode(fw::Timer::Single);
+}
+
+void VocabWindow::PushQuit_Action() {
+  if (!leaving_) quill::ClickAndQuit();
+}
+
+void VocabWindow::PushSay_Action() { lesson::SayWord(asked_); }

@@ -1,0 +1,100 @@
+// Whole lessons as a child plays them: a week button of the menu, the quiz, the scrambler and
+// the drill, every word answered, the words heard, and the lesson's score stored once.
+#include "LessonTest.h"
+
+namespace {
+class LessonRoadTest : public LessonTest, public ::testing::WithParamInterface<int> {};
+}  // namespace
+
+TEST_P(LessonRoadTest, AWholeWeekFromTheMenuToTheStoredScore) {
+  const int week = GetParam();
+  fw::testing::SetNow(QDateTime(QDate(2026, 12, 16), QTime(10, 0, 0)));
+  VocabWindow* v = StartFromMenu(week);
+  ASSERT_NE(v, nullptr);
+  EXPECT_FALSE(MenuWindow::Current()->Visible()) << "the menu hides while the lesson runs";
+
+  PlayQuiz(v);
+  EXPECT_EQ(QuillModule.StudentScore, 2000);
+  ScrambleWindow* s = ScrambleWindow::Current();
+  ASSERT_NE(s, nullptr);
+  Advance(50);
+  EXPECT_EQ(VocabWindow::Current(), nullptr) << "the quiz closes 50 ms after the scrambler opens";
+
+  PlayScrambler(s);
+  EXPECT_EQ(QuillModule.StudentScore, 4000);
+  SpellingWindow* d = SpellingWindow::Current();
+  ASSERT_NE(d, nullptr);
+  Advance(1000);
+  EXPECT_EQ(ScrambleWindow::Current(), nullptr);
+
+  PlayDrill(d);
+  EXPECT_EQ(QuillModule.StudentScore, 6000);
+  auto* score = scores::ScoreWindow::Current();
+  ASSERT_NE(score, nullptr);
+  EXPECT_EQ(LabelText(score, "LabelScore"), "Ada scored 6000 points.");
+  Advance(3000);
+  EXPECT_EQ(SpellingWindow::Current(), nullptr);
+  EXPECT_EQ(StoredRows(), 1);
+  EXPECT_EQ(QueryValue(ScoresFile(), "SELECT StudentScore FROM scores").toInt(), 6000);
+  EXPECT_EQ(QueryValue(ScoresFile(), "SELECT StudentName FROM scores").toString(), "Ada");
+  EXPECT_EQ(QueryValue(ScoresFile(), "SELECT ModuleName FROM scores").toString(),
+            QString("Week %1").arg(week));
+
+  // Every word was heard from its recording, in each of the three activities.
+  const QStringList heard = Sounds();
+  for (const QString& word : Week(week))
+    EXPECT_GE(heard.count(Said(word)), 3) << word.toStdString();
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join("; ").toStdString();
+  EXPECT_TRUE(fw::testing::MissingResources().isEmpty())
+      << fw::testing::MissingResources().join(", ").toStdString();
+
+  // The score window leads back to the menu for the next lesson.
+  fw::testing::Click(score->Control<fw::PushButton>("PushButton1"));
+  EXPECT_TRUE(MenuWindow::Current()->Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Weeks, LessonRoadTest, ::testing::Values(1, 14, 26, 13, 30));
+
+TEST_F(LessonTest, EveryActivityPlacesItselfByTheDisplayMode) {
+  fw::testing::SetScreenSize(1024, 768);
+  const struct {
+    int mode;
+    QRect rect;
+  } cases[] = {
+      {1, {14, 21, 800, 600}}, {2, {3, 45, 1024, 768}},
+  };
+  QuillModule.LoadWeek(2);
+  for (const auto& c : cases) {
+    F7Module.ScreenStatus = c.mode;
+    std::vector<fw::Window*> shown = {VocabWindow::Show(), ScrambleWindow::Show(),
+                                      SpellingWindow::Show()};
+    for (fw::Window* w : shown) {
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(QRect(w->Left(), w->Top(), w->Width(), w->Height()), c.rect)
+          << w->Title().toStdString() << " mode " << c.mode;
+      w->Close();
+    }
+  }
+}
+
+TEST_F(LessonTest, TheRedBeeIsTheBeeInRed) {
+  const fw::Picture plain = fw::Picture::Named("Bee60");
+  const fw::Picture red = fw::Picture::Named("Bee62R");
+  ASSERT_FALSE(plain.IsNull());
+  ASSERT_EQ(red.Width(), 60);
+  ASSERT_EQ(red.Height(), 45);
+  const QImage a = plain.Image().convertToFormat(QImage::Format_ARGB32);
+  const QImage b = red.Image().convertToFormat(QImage::Format_ARGB32);
+  long aRed = 0, aGreen = 0, bRed = 0, bGreen = 0;
+  for (int y = 0; y < 45; ++y)
+    for (int x = 0; x < 60; ++x) {
+      const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+      EXPECT_EQ(p.alpha(), q.alpha()) << "the same insect's shape at " << x << "," << y;
+      aRed += p.red() * p.alpha();
+      aGreen += p.green() * p.alpha();
+      bRed += q.red() * q.alpha();
+      bGreen += q.green() * q.alpha();
+    }
+  // The yellow bee turns red: its green falls well below its red.
+  EXPECT_GT(bRed - bGreen, 2 * (aRed - aGreen));
+}
