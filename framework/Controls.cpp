@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "Window.h"
+#include "testing/Testing.h"
 
 namespace fw {
 
@@ -35,11 +36,26 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent), ControlBase(this) {
 
 void Canvas::Backdrop(const QString& name) {
   backdropName_ = name;
-  backdrop_ = name.isEmpty() ? Picture() : Picture::Named(name);
+  backdrop_ = Picture();
+  // The picture is decoded on a worker while the window is built, and fetched when it is
+  // first drawn or asked for.
+  backdropPending_ = !name.isEmpty();
+  if (backdropPending_) Picture::Prefetch(name);
+  // Tests see a missing picture at once.
+  if (testing::Active()) BackdropPicture();
   update();
 }
 
+const Picture& Canvas::BackdropPicture() const {
+  if (backdropPending_) {
+    backdropPending_ = false;
+    backdrop_ = Picture::Named(backdropName_);
+  }
+  return backdrop_;
+}
+
 void Canvas::SetBackdropPicture(const Picture& p) {
+  backdropPending_ = false;
   backdropName_.clear();
   backdrop_ = p;
   update();
@@ -47,7 +63,8 @@ void Canvas::SetBackdropPicture(const Picture& p) {
 
 void Canvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (!backdrop_.IsNull()) painter.drawImage(0, 0, backdrop_.Image());
+  const Picture& pic = BackdropPicture();
+  if (!pic.IsNull()) painter.drawImage(0, 0, pic.Image());
   if (Paint) {
     Graphics g(&painter);
     Paint(g);

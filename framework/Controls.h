@@ -63,7 +63,7 @@ class Canvas : public QWidget, public ControlBase {
   // Named picture resource as backdrop (empty name: none).
   void Backdrop(const QString& name);
   void SetBackdropPicture(const Picture& p);
-  const Picture& BackdropPicture() const { return backdrop_; }
+  const Picture& BackdropPicture() const;
   QString BackdropName() const { return backdropName_; }
   // Extra drawing over the backdrop.
   std::function<void(Graphics&)> Paint;
@@ -81,8 +81,9 @@ class Canvas : public QWidget, public ControlBase {
   void leaveEvent(QEvent*) override;
 
  private:
-  Picture backdrop_;
+  mutable Picture backdrop_;
   QString backdropName_;
+  mutable bool backdropPending_ = false;
 };
 
 class Label : public QLabel, public ControlBase {

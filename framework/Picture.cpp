@@ -1,7 +1,9 @@
 #include "Picture.h"
 
 #include <QFile>
+#include <QFuture>
 #include <QHash>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "testing/Testing.h"
 
@@ -24,6 +26,10 @@ QImage loadResource(const QString& path) {
   img.loadFromData(bytes, format);
   return img;
 }
+QHash<QString, QFuture<QImage>>& pending() {
+  static QHash<QString, QFuture<QImage>> p;
+  return p;
+}
 }  // namespace
 
 Picture::Picture(int width, int height)
@@ -36,8 +42,19 @@ Picture::Picture(const QImage& img) : img_(std::make_shared<QImage>(img)) {}
 
 bool Picture::Exists(const QString& name) { return QFile::exists(":/pic/" + name); }
 
+void Picture::Prefetch(const QString& name) {
+  if (testing::Active() || name.isEmpty() || cache().contains(name) || pending().contains(name))
+    return;
+  pending().insert(name, QtConcurrent::run([name] { return loadResource(":/pic/" + name); }));
+}
+
 Picture Picture::Named(const QString& name) {
   auto& c = cache();
+  if (auto p = pending().find(name); p != pending().end()) {
+    QImage img = p.value().result();
+    pending().erase(p);
+    if (!img.isNull()) c.insert(name, std::make_shared<QImage>(std::move(img)));
+  }
   auto it = c.find(name);
   if (it != c.end()) {
     Picture p;

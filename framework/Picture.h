@@ -21,6 +21,9 @@ class Picture {
   // the next use).
   static Picture Named(const QString& name);
   static bool Exists(const QString& name);
+  // Starts decoding a named picture on a worker thread, so that a window's pictures are
+  // decoded while the window is being built; Named() then waits for it if needed.
+  static void Prefetch(const QString& name);
   static Picture FromFile(const QString& path);
   // Base64 text of a JPEG (or PNG) file; a null picture when it does not decode.
   static Picture FromBase64(const QString& text);
