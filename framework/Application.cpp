@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
+#include <QSqlDatabase>
+#include <QFontMetrics>
+#include <QThreadPool>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -94,6 +98,25 @@ Application::Application(int& argc, char** argv) {
   (void)argc;
   (void)argv;
   InstallCommon();
+  // Loading the font faces the windows use and the SQL driver are a large part of showing the
+  // first window; workers load them while the first window is being built.
+  QThreadPool::globalInstance()->start([] {
+    {
+      QSqlDatabase warm = QSqlDatabase::addDatabase("QSQLITE", "fw-warmup");
+      (void)warm;
+    }
+    QSqlDatabase::removeDatabase("fw-warmup");
+  });
+  QThreadPool::globalInstance()->start([] {
+    for (const char* family : {"Liberation Serif", "DejaVu Sans"}) {
+      QFont f(family);
+      f.setPixelSize(17);
+      f.setBold(true);
+      QFontMetrics(f).horizontalAdvance("Orvanta");
+      f.setBold(false);
+      QFontMetrics(f).horizontalAdvance("Orvanta");
+    }
+  });
   QApplication::setQuitOnLastWindowClosed(false);
 }
 
