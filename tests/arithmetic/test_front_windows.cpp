@@ -232,7 +232,7 @@ TEST_F(FrontTest, IntroButtonsVanishWithSoftClicksThenShowsTheNameWindowAndClose
   for (int i = 0; i < 6; ++i) {
     Advance(MathIntro::kPeriodMs);
     EXPECT_FALSE(Control(intro, order[i])->isVisibleTo(intro)) << order[i];
-    if (i + 1 < 6) EXPECT_TRUE(Control(intro, order[i + 1])->isVisibleTo(intro)) << order[i + 1];
+    if (i + 1 < 6) { EXPECT_TRUE(Control(intro, order[i + 1])->isVisibleTo(intro)) << order[i + 1]; }
   }
   Advance(MathIntro::kPeriodMs);  // tick 106
   EXPECT_EQ(Sounds(), QStringList(7, "SoftClick"));

@@ -164,7 +164,7 @@ TEST_F(MenuTest, EachActivityWritesItsRaceStateAndSeedsTheBoard) {
     fw::testing::Click(m->Control<fw::PushButton>(c.button));
     EXPECT_EQ(Sounds(), QStringList{"Click"}) << c.button;
     EXPECT_EQ(MathModule.MathPage, c.mathPage) << c.button;
-    if (c.level) EXPECT_EQ(MathModule.*(c.level), 1) << c.button;
+    if (c.level) { EXPECT_EQ(MathModule.*(c.level), 1) << c.button; }
     EXPECT_EQ(MathModule.MoneyLevel, 5) << c.button << ": money keeps the level of the run";
     EXPECT_EQ(MathModule.FALevel, 4) << c.button;
     EXPECT_EQ(MathModule.MaxScore, 0) << c.button;

@@ -244,7 +244,7 @@ TEST_F(ScoreWin, BadgesByActivityAndScore) {
                 fw::Picture::Named(c.picture).Image()) << what;
     }
     EXPECT_EQ(w->TextEScore->Visible(), !c.caption.isEmpty()) << what;
-    if (!c.caption.isEmpty()) EXPECT_EQ(w->TextEScore->Text(), c.caption) << what;
+    if (!c.caption.isEmpty()) { EXPECT_EQ(w->TextEScore->Text(), c.caption) << what; }
     w->Close();
   }
 }

@@ -119,7 +119,7 @@ TEST_F(QuillModuleTest, SoundKeysAndBuiltInDefinitions) {
     EXPECT_EQ(QuillSoundKey(c.name), c.key) << c.name;
     const auto def = QuillBuiltInDefinition(c.name);
     EXPECT_EQ(def.has_value(), c.def != nullptr) << c.name;
-    if (c.def) EXPECT_EQ(*def, c.def) << c.name;
+    if (c.def) { EXPECT_EQ(*def, c.def) << c.name; }
   }
   int builtIn = 0;
   for (const QString& n : QuillKeyTableNames()) {
