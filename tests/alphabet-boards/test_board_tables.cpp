@@ -1,0 +1,111 @@
+// The boards' tables: every card, pair and arrangement names what is on the form, every
+// picture and sound exists, and every deal fills each cell of the grid exactly once.
+#include <set>
+
+#include "BoardsTest.h"
+
+using match::BoardSpec;
+using match::CardKind;
+
+namespace {
+std::string NameOf(const BoardSpec& b) { return b.title; }
+
+const match::Card* Find(const BoardSpec& b, const QString& name) {
+  for (const auto& c : b.cards)
+    if (name.compare(c.name, Qt::CaseInsensitive) == 0) return &c;
+  return nullptr;
+}
+}  // namespace
+
+class BoardTables : public BoardsTest {};
+
+TEST_F(BoardTables, PairsArePartnersOfEachOtherWithOneLabelAndTheCountMatches) {
+  for (const BoardSpec* b : match::AllBoards()) {
+    std::set<QString> labels;
+    for (const auto& c : b->cards) {
+      if (c.kind != CardKind::Pair) {
+        EXPECT_EQ(c.partner, nullptr) << NameOf(*b) << " " << c.name;
+        continue;
+      }
+      const match::Card* p = Find(*b, c.partner);
+      ASSERT_NE(p, nullptr) << NameOf(*b) << " " << c.name;
+      EXPECT_NE(p, &c) << NameOf(*b) << " " << c.name << " is its own partner";
+      EXPECT_EQ(QString(p->partner).compare(c.name, Qt::CaseInsensitive), 0) << NameOf(*b) << " " << c.name;
+      EXPECT_STREQ(p->pair, c.pair) << NameOf(*b) << " " << c.name;
+      labels.insert(QString(c.pair).toLower());
+    }
+    EXPECT_EQ(int(labels.size()), b->pairs) << NameOf(*b);
+    std::set<QString> names;
+    for (const auto& c : b->cards) names.insert(QString(c.name).toLower());
+    EXPECT_EQ(names.size(), b->cards.size()) << NameOf(*b) << ": card names differ even without case";
+  }
+}
+
+TEST_F(BoardTables, EveryPictureAndSoundExistsAtItsSize) {
+  for (const char* s : {"Click", "Chimes", "SoftClick", "Tada", "Popp"}) EXPECT_TRUE(fw::Sound::Exists(s)) << s;
+  ASSERT_TRUE(fw::Picture::Exists("Blank99"));
+  for (const BoardSpec* b : match::AllBoards()) {
+    EXPECT_TRUE(fw::Sound::Exists(b->intro)) << NameOf(*b) << " " << b->intro;
+    if (b->hint) {
+      EXPECT_TRUE(fw::Sound::Exists(b->hint)) << NameOf(*b) << " " << b->hint;
+    }
+    for (const auto& c : b->cards) {
+      ASSERT_TRUE(fw::Picture::Exists(c.face)) << NameOf(*b) << " " << c.face;
+      const fw::Picture p = fw::Picture::Named(c.face);
+      EXPECT_EQ(p.Width(), 99) << c.face;
+      EXPECT_EQ(p.Height(), 99) << c.face;
+    }
+  }
+}
+
+TEST_F(BoardTables, EveryDealPutsOneCardInEachCellAndNamesOnlyCardsOfTheBoard) {
+  for (const BoardSpec* b : match::AllBoards()) {
+    int n = 0;
+    for (const auto& a : b->arrangements) {
+      ++n;
+      std::map<QString, QPoint> at;
+      for (const auto& c : b->cards)
+        if (!c.hidden) at[QString(c.name).toLower()] = {c.left, c.top};
+      for (const char* h : a.show) {
+        const match::Card* c = Find(*b, h);
+        ASSERT_NE(c, nullptr) << NameOf(*b) << " deal " << n << ": " << h;
+        at[QString(h).toLower()] = {c->left, c->top};
+      }
+      for (const auto& s : a.spots) {
+        ASSERT_NE(Find(*b, s.card), nullptr) << NameOf(*b) << " deal " << n << ": " << s.card;
+        auto it = at.find(QString(s.card).toLower());
+        if (it != at.end()) it->second = {s.left, s.top};  // a card off the board stays off
+      }
+      for (const char* h : a.hide) {
+        ASSERT_NE(Find(*b, h), nullptr) << NameOf(*b) << " deal " << n << ": " << h;
+        at.erase(QString(h).toLower());
+      }
+      std::set<std::pair<int, int>> cells;
+      for (const auto& [name, p] : at) {
+        EXPECT_EQ((p.x() - 40) % 105, 0) << NameOf(*b) << " deal " << n << ": " << name.toStdString();
+        EXPECT_EQ((p.y() - 80) % 105, 0) << NameOf(*b) << " deal " << n << ": " << name.toStdString();
+        EXPECT_TRUE(cells.insert({p.x(), p.y()}).second)
+            << NameOf(*b) << " deal " << n << ": two cards share the cell of " << name.toStdString();
+      }
+    }
+  }
+}
+
+TEST_F(BoardTables, BoardOneAndTwoDealsKeepTheirLoneCardWhereTheBoardWantsIt) {
+  // Board one's black card keeps the centre; board two's yellow card always leaves it.
+  const QPoint centre(145, 185);
+  const QPoint yellowAt[] = {{145, 80}, {250, 80}, {40, 290}};
+  for (int rbs = 1; rbs <= 3; ++rbs) {
+    fw::testing::Reset();
+    fw::testing::ScriptRandom({rbs, rbs});
+    Match1* one = Match1::Show();
+    Advance(50);
+    EXPECT_EQ(one->rbs, rbs);
+    EXPECT_EQ(Cell(one, "BlackButton"), centre);
+    EXPECT_EQ(Cell(one, "A1").x(), 40) << "lower-case cards stay in the left column";
+    EXPECT_EQ(Cell(one, "B2").x(), 250) << "capitals stay in the right column";
+    Match2* two = Match2::Show();
+    Advance(50);
+    EXPECT_EQ(Cell(two, "YellowButton"), yellowAt[rbs - 1]) << "deal " << rbs;
+  }
+}
