@@ -117,3 +117,25 @@ TEST_F(ClockPictures, TheFortyEightTimes) {
   EXPECT_EQ(prefixes.size(), 83u);
   EXPECT_TRUE(fw::Picture::Exists("RedClock"));
 }
+
+// Both races place themselves by the display mode, as every arithmetic window does.
+class PictureRacePlacement : public MoneyTimeTest {};
+
+TEST_F(PictureRacePlacement, DisplayModesPlaceBothRaces) {
+  const struct {
+    int mode, screenW, screenH, left, top, width, height;
+  } cases[] = {{1, 1024, 768, 14, 21, 800, 600},
+               {1, 1280, 1024, 30, 53, 800, 600},
+               {2, 1440, 900, 0, 5, 1440, 900}};
+  for (const auto& c : cases) {
+    F7Module.ScreenStatus = c.mode;
+    fw::testing::SetScreenSize(c.screenW, c.screenH);
+    for (fw::Window* w : {static_cast<fw::Window*>(OpenMoney()), static_cast<fw::Window*>(OpenTime())}) {
+      EXPECT_EQ(w->Left(), c.left) << w->Title().toStdString() << " mode " << c.mode;
+      EXPECT_EQ(w->Top(), c.top) << w->Title().toStdString();
+      EXPECT_EQ(w->Width(), c.width) << w->Title().toStdString();
+      EXPECT_EQ(w->Height(), c.height) << w->Title().toStdString();
+      w->Close();
+    }
+  }
+}

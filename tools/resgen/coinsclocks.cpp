@@ -125,8 +125,8 @@ void drawCoin(QPainter &p, const Coin &coin, QPointF c, double r)
 
 } // namespace
 
-// coins: a group of US coins lying on a table, largest value first, in rows, as large as
-// the picture allows. The metal (copper penny, silver others), the size in proportion to the
+// coins: a group of US coins lying on a table, largest value first, in rows, all at one
+// scale (smaller only when the group would not fit). The metal (copper penny, silver others), the size in proportion to the
 // real coins, the reeded edge of the dime, quarter and half dollar, and the portrait facing
 // right on the penny and left on the others tell the coins apart.
 //   half=<n> quarter=<n> dime=<n> nickel=<n> penny=<n>   how many of each (default 0; at least one coin)
@@ -150,13 +150,14 @@ void recipeCoins(const Line &line, QImage &image)
     const double margin = std::max(4.0, std::min(W, H) * 0.05);
     const double gap = 0.08; // of a millimetre scale: space between coins, in coin-millimetres * 1
 
-    // The largest scale (pixels per millimetre) at which the coins fit in rows.
+    // One scale (pixels per millimetre) for every group, so that a dime is smaller than a
+    // penny on either canvas; only a group too large for the picture is drawn smaller.
     struct Row {
         std::vector<const Coin *> coins;
         double width = 0, height = 0;
     };
     std::vector<Row> rows;
-    double scale = 4.2;
+    double scale = 3.2;
     for (; scale > 0.5; scale -= 0.05) {
         rows.clear();
         rows.emplace_back();
