@@ -208,7 +208,9 @@ TEST_F(MoneyRace, AWrongEntryBringsTheResetPrompt) {
   MoneyWindow* w = OpenMoney(4);
   ToFirstAmount(35);
   Type(w, "4");  // first digit differs
-  Advance(1999);
+  Advance(1000);
+  Key(w, K::Return);  // judged again: the prompt is not put off
+  Advance(999);
   EXPECT_FALSE(w->LabelReset->Visible());
   Advance(1);
   EXPECT_TRUE(w->LabelReset->Visible());
