@@ -286,14 +286,24 @@ TEST_F(MenuTest, TheCloseBoxResetsTheCounterAndOpensNothing) {
   EXPECT_TRUE(fw::Window::OpenWindows().empty());
 }
 
-TEST_F(MenuTest, ARaceWindowThatIsNotThereYetLeavesTheMenuOpen) {
-  // Until a race window exists, a choice must not close the program's only window.
-  // (The money race is not there yet; the four operations' races are.)
-  MathMenu* m = RevealedMenu();
-  fw::testing::Click(m->PushMoney);
-  Advance(1000);
-  EXPECT_EQ(MathMenu::Current(), m);
-  EXPECT_FALSE(fw::Application::QuitRequested());
+TEST_F(MenuTest, MoneyAndTimeHandOverToTheirRacesAndTheMenuCloses) {
+  const struct {
+    const char* button;
+    const char* title;
+  } cases[] = {{"PushMoney", "Counting Money Module"}, {"PushTime", "Telling Time"}};
+  for (const auto& c : cases) {
+    MathMenu* m = RevealedMenu();
+    fw::testing::Click(m->Control<fw::PushButton>(c.button));
+    Advance(1000);
+    EXPECT_EQ(MathMenu::Current(), nullptr) << c.button;
+    bool shown = false;
+    for (fw::Window* o : fw::Window::OpenWindows()) {
+      if (o->Title() == c.title && o->Visible()) shown = true;
+      o->Close();
+    }
+    EXPECT_TRUE(shown) << c.button;
+    Advance(1);
+  }
 }
 
 // ---- Fractions menu -------------------------------------------------------------------

@@ -830,6 +830,8 @@ const QMap<QString, PictureRecipe> &pictureRecipes()
         {QStringLiteral("sketch"), recipeSketch},
         {QStringLiteral("operator"), recipeOperator},
         {QStringLiteral("banknote"), recipeBanknote},
+        {QStringLiteral("coins"), recipeCoins},
+        {QStringLiteral("clockface"), recipeClockFace},
     };
     return table;
 }

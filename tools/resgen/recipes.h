@@ -31,6 +31,10 @@ using PictureRecipe = std::function<void(const Line &line, QImage &image)>;
 using SoundRecipe = std::function<void(const Line &line, const QString &wavPath, const QString &workDir)>;
 
 const QMap<QString, PictureRecipe> &pictureRecipes();
+
+// Recipes kept in their own files (coinsclocks.cpp).
+void recipeCoins(const Line &line, QImage &image);
+void recipeClockFace(const Line &line, QImage &image);
 const QMap<QString, SoundRecipe> &soundRecipes();
 
 // ---- drawing helpers shared by picture recipes (pictures.cpp) ----

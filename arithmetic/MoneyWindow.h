@@ -1,0 +1,61 @@
+#pragma once
+// The counting-money race: one or two pictures of coins, whose value the child types in
+// cents. The amount grows with the money level (1 to 7), which lasts for the whole run of
+// the program and rises by one step at most when a race opens after a good enough race.
+#include <span>
+
+#include "PictureRace.h"
+
+namespace money {
+
+// One amount of a level and the coin pictures that show it: the first on Canvas1, the
+// second (or none) on Canvas2.
+struct CoinRow {
+  int amount;
+  const char* left;
+  const char* right;  // nullptr: Canvas2 is hidden
+};
+
+// The rows of a money level (1 to 7; any other level uses level 7's), ascending by amount.
+std::span<const CoinRow> CoinTable(int level);
+
+// The value in cents of the coins a picture's name tells ("NickelFourPenny" is 9), or -1
+// when the name is not made of count words and coin words.
+int CoinValue(const QString& pictureName);
+
+// The entry after typing `digit` on an entry of `amount` cents (0: empty): the new amount,
+// or `amount` itself when the race could never ask the new one.
+int TypedAmount(int amount, int digit);
+
+}  // namespace money
+
+class MoneyWindow final : public fw::WindowOf<MoneyWindow, PictureRace> {
+ public:
+  MoneyWindow();
+
+  bool Event_KeyDown(const fw::Key& key) override;
+  void NextTimer_Action() override;
+  void OopsTimer_Action() override;
+  void ResetTimer_Action() override;
+  // Shows the coins of MathModule.N1 by the table of `level`; an amount with no row changes
+  // no picture.
+  void ShowCoins(int level);
+
+  fw::Canvas* Canvas1;
+  fw::Label* LabelN3;
+  fw::Canvas* Canvas2;
+  fw::Label* LabelN1;
+  fw::Label* LabelReset;
+  fw::Label* LabelN4;
+
+ protected:
+  void CountdownTick(int tick) override;
+  void ShowTimeOut() override;
+  void ShowTick() override;
+
+ private:
+  bool LabelEnd_MouseDown();
+  bool LabelReset_MouseDown();
+  void Judge();
+  void Escape();
+};
