@@ -1,0 +1,13 @@
+#pragma once
+// What the quiz program's windows share of their look: the design of a document window of
+// 810 by 600, and the screen-sized placement every quiz window but the score window takes.
+#include "framework/fw.h"
+
+namespace sumquest {
+fw::WindowDesign Design(const QString& title, const QColor& back);
+// The display-mode placement of the quiz windows (the program always runs in mode 2).
+void Place(fw::Window* w);
+// A picture canvas with a named backdrop.
+fw::Canvas* AddPicture(fw::Window* w, const QString& name, int l, int t, int wd, int h,
+                       const QString& picture);
+}  // namespace sumquest
