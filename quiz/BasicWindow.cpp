@@ -18,6 +18,23 @@ fw::Label* answerLabel(fw::Window* w, const char* name, int top, const QString& 
   return l;
 }
 
+}  // namespace
+
+// The answer picture is small (160 by 120); it is shown twice its size in the middle of the
+// question's white picture area rather than alone in its corner. No picture stays no picture.
+static fw::Picture answerPicture(const fw::Canvas* holder) {
+  const fw::Picture& small = holder->BackdropPicture();
+  if (small.IsNull()) return small;
+  fw::Picture shown(725, 250);
+  fw::Graphics g = shown.GetGraphics();
+  g.SetForeColor(Qt::white);
+  g.FillRect(0, 0, 725, 250);
+  const int w = std::min(small.Width() * 2, 725), h = std::min(small.Height() * 2, 250);
+  g.DrawPicture(small, (725 - w) / 2, (250 - h) / 2, w, h, 0, 0, small.Width(), small.Height());
+  return shown;
+}
+
+namespace {
 // Within the quiz's own rows (1 to 20), or, for a name that is none of the quizzes, as is.
 int rowWithinQuiz(int key) {
   const int offset = sumquest::RowOffset(SQ1.CurrentModule);
@@ -289,7 +306,7 @@ void BasicWindow::ShowLabels() {
 
 void BasicWindow::Correct1() {
   fw::Sound::Play("Chimes");
-  Canvas1->SetBackdropPicture(Canvas2->BackdropPicture());
+  Canvas1->SetBackdropPicture(answerPicture(Canvas2));
   if (SQ1.ClickStatus == 0) {
     Answer1->SetTextColor(QColor(0, 255, 0));
     Answer2->SetVisible(false);
@@ -305,7 +322,7 @@ void BasicWindow::Correct1() {
 namespace {
 void wrong(fw::Canvas* c1, fw::Canvas* c2, fw::Label* chosen, fw::Label* hint) {
   fw::Sound::Play("Click");
-  c1->SetBackdropPicture(c2->BackdropPicture());
+  c1->SetBackdropPicture(answerPicture(c2));
   chosen->SetVisible(false);
   hint->SetVisible(true);
   SQ1.GuessStatus = 0;

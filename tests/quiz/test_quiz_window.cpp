@@ -108,7 +108,11 @@ TEST_F(QuizTest, AQuestionEarnsCreditOnlyAtItsFirstRightAnswer) {
     EXPECT_EQ(SQ1.StudentScore, 10 * c.credit);
     EXPECT_EQ(w->Answer1->TextColor(), QColor(0, 255, 0));
     EXPECT_FALSE(w->Answer2->Visible());
-    EXPECT_EQ(w->Canvas1->BackdropPicture().Width(), 160) << "the answer picture shows";
+    // The answer picture shows in the middle of the picture area, on white.
+    const QImage shown = w->Canvas1->BackdropPicture().Image();
+    ASSERT_EQ(shown.size(), QSize(725, 250));
+    EXPECT_EQ(QColor(shown.pixel(5, 5)), QColor(Qt::white));
+    EXPECT_NE(QColor(shown.pixel(362, 125)), QColor(Qt::white));
     // Clicking the right answer again during the wait adds nothing and restarts nothing.
     Advance(3000);
     ClearSounds();
