@@ -256,7 +256,8 @@ Drawing Shape(const QString& kind, const QStringList& labels, const QString& cap
       const QPointF mid = (a + b) / 2;
       QPointF out = mid - c;
       const double len = std::hypot(out.x(), out.y());
-      if (len > 0) out = out / len * 26;
+      // Labels beside upright sides need more room than labels above or below a side.
+      if (len > 0) out = out / len * (26 + 34 * std::abs(out.x() / len));
       p.setFont(font(22));
       p.drawText(QRectF(mid.x() + out.x() - 50, mid.y() + out.y() - 14, 100, 28), Qt::AlignCenter, labels[i]);
     }
