@@ -5,42 +5,10 @@
 #include "NameMenu.h"
 #include "SQ1.h"
 
-using sumquest::AddPicture;
-
-namespace {
-struct QuizButtonDesign {
-  const char* control;
-  const char* picture;
-  int left, top, width;
-  const char* quiz;
-};
-// Row by row, left to right. The quiz name is the key the rest of the program knows the
-// quiz by; it is written exactly as here.
-const QuizButtonDesign kButtons[] = {
-    {"Inches", "Inches260", 20, 136, 260, "Inches and Feet"},
-    {"Minutes", "Minutes255", 285, 136, 255, "Minutes and Hours"},
-    {"Centimeters", "Centimeters255", 545, 136, 255, "Centimeters"},
-    {"FeetYards", "Feet260", 20, 200, 260, "Feet and Yards"},
-    {"Days", "Days255", 285, 200, 255, "Days and Weeks"},
-    {"Meters", "Meters255", 545, 200, 255, "Meters and Kilometers"},
-    {"ClockTime", "ClockTime260", 20, 264, 260, "Clock Time"},
-    {"Months", "Months255", 285, 264, 255, "Months and Years"},
-    {"Grams", "Grams255", 545, 264, 255, "Grams and Kilograms"},
-    {"Money", "Money260", 20, 328, 260, "Money"},
-    {"OuncesPounds", "Ounces255", 285, 328, 255, "Ounces and Pounds"},
-    {"Liters", "Liters255", 545, 328, 255, "Liters and Milliliters"},
-    {"TwoD", "TwoD260", 20, 392, 260, "2D Geometry"},
-    {"CupsQuarts", "Cups255", 285, 392, 255, "Cups and Quarts"},
-    {"Fahrenheit", "Fahrenheit255", 545, 392, 255, "Fahrenheit"},
-    {"ThreeD", "ThreeD260", 20, 455, 260, "3D Geometry"},
-    {"Lines", "Lines255", 285, 455, 255, "Lines and Angles"},
-    {"Celsius", "Celsius255", 545, 455, 255, "Celsius"},
-};
-}  // namespace
-
 BasicQuizMenu::BasicQuizMenu()
     : WindowOf(sumquest::Design("Basic Math Knowledge Quizzes", QColor(2, 7, 255))) {
-  Canvas1 = AddPicture(this, "Canvas1", 20, 20, 780, 110, "SQBanner780");
+  Canvas1 = AddCanvas("Canvas1", 20, 20, 780, 110);
+  Canvas1->Backdrop("SQBanner780");
   Canvas1->MouseDown = [](int, int) {
     fw::Sound::Play("Click");
     return false;
@@ -56,31 +24,55 @@ BasicQuizMenu::BasicQuizMenu()
 
   PageTimer = AddTimer("PageTimer", 1000, [this] { PageTimer_Action(); });
 
-  for (const QuizButtonDesign& b : kButtons) {
-    fw::Canvas* c = AddPicture(this, b.control, b.left, b.top, b.width, 52, b.picture);
-    const QString quiz = QString::fromUtf8(b.quiz);
-    c->MouseDown = [this, quiz](int, int) {
-      QuizButton(quiz);
-      return false;
-    };
-    QuizButtons.push_back(c);
-  }
+  // Row by row, left to right. The quiz name is the key the rest of the program knows the
+  // quiz by; it is written exactly as here.
+  quizButton("Inches", 20, 136, 260, "Inches and Feet")->Backdrop("Inches260");
+  quizButton("Minutes", 285, 136, 255, "Minutes and Hours")->Backdrop("Minutes255");
+  quizButton("Centimeters", 545, 136, 255, "Centimeters")->Backdrop("Centimeters255");
+  quizButton("FeetYards", 20, 200, 260, "Feet and Yards")->Backdrop("Feet260");
+  quizButton("Days", 285, 200, 255, "Days and Weeks")->Backdrop("Days255");
+  quizButton("Meters", 545, 200, 255, "Meters and Kilometers")->Backdrop("Meters255");
+  quizButton("ClockTime", 20, 264, 260, "Clock Time")->Backdrop("ClockTime260");
+  quizButton("Months", 285, 264, 255, "Months and Years")->Backdrop("Months255");
+  quizButton("Grams", 545, 264, 255, "Grams and Kilograms")->Backdrop("Grams255");
+  quizButton("Money", 20, 328, 260, "Money")->Backdrop("Money260");
+  quizButton("OuncesPounds", 285, 328, 255, "Ounces and Pounds")->Backdrop("Ounces255");
+  quizButton("Liters", 545, 328, 255, "Liters and Milliliters")->Backdrop("Liters255");
+  quizButton("TwoD", 20, 392, 260, "2D Geometry")->Backdrop("TwoD260");
+  quizButton("CupsQuarts", 285, 392, 255, "Cups and Quarts")->Backdrop("Cups255");
+  quizButton("Fahrenheit", 545, 392, 255, "Fahrenheit")->Backdrop("Fahrenheit255");
+  quizButton("ThreeD", 20, 455, 260, "3D Geometry")->Backdrop("ThreeD260");
+  quizButton("Lines", 285, 455, 255, "Lines and Angles")->Backdrop("Lines255");
+  quizButton("Celsius", 545, 455, 255, "Celsius")->Backdrop("Celsius255");
 
   Line1 = AddLine("Line1", 20, 520, 800, 520);
   Line1->SetLineWidth(2);
   Line1->SetColor(Qt::black);
 
-  NewStudent = AddPicture(this, "NewStudent", 20, 530, 520, 52, "New520");
+  NewStudent = AddCanvas("NewStudent", 20, 530, 520, 52);
+  NewStudent->Backdrop("New520");
   NewStudent->MouseDown = [this](int, int) {
     NewStudent_MouseDown();
     return false;
   };
-  QuitButton = AddPicture(this, "QuitButton", 545, 530, 255, 52, "Quit255");
+  QuitButton = AddCanvas("QuitButton", 545, 530, 255, 52);
+  QuitButton->Backdrop("Quit255");
   QuitButton->MouseDown = [](int, int) {
     fw::Sound::Play("Click");
     fw::Application::Quit();
     return false;
   };
+}
+
+fw::Canvas* BasicQuizMenu::quizButton(const QString& control, int left, int top, int width,
+                                      const QString& quizName) {
+  fw::Canvas* c = AddCanvas(control, left, top, width, 52);
+  c->MouseDown = [this, quizName](int, int) {
+    QuizButton(quizName);
+    return false;
+  };
+  QuizButtons.push_back(c);
+  return c;
 }
 
 BasicQuizMenu* BasicQuizMenu::ShowMenu() {

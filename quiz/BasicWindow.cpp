@@ -5,8 +5,6 @@
 #include "SQ1.h"
 #include "ScoreWindow.h"
 
-using sumquest::AddPicture;
-
 namespace {
 constexpr int kTopA = 380, kTopB = 405, kTopC = 430, kTopD = 455;
 
@@ -43,7 +41,8 @@ int rowWithinQuiz(int key) {
 }  // namespace
 
 BasicWindow::BasicWindow() : WindowOf(sumquest::Design("Sumquest by Orvanta", QColor(9, 1, 255))) {
-  SQCanvas = AddPicture(this, "SQCanvas", 20, 20, 780, 72, "Sumquest780");
+  SQCanvas = AddCanvas("SQCanvas", 20, 20, 780, 72);
+  SQCanvas->Backdrop("Sumquest780");
 
   LabelGrade = AddLabel("LabelGrade", 300, 54, 400, 30, "Inches and Feet");
   LabelGrade->SetFont({"Times", 24, true});
@@ -57,10 +56,12 @@ BasicWindow::BasicWindow() : WindowOf(sumquest::Design("Sumquest by Orvanta", QC
   LabelQN->SetFont({"Times New Roman", 28, false});
   LabelQN->SetTextColor(Qt::black);
 
-  Canvas1 = AddPicture(this, "Canvas1", 45, 93, 725, 250, "Blank780M");
+  Canvas1 = AddCanvas("Canvas1", 45, 93, 725, 250);
+  Canvas1->Backdrop("Blank780M");
   StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
   NextTimer = AddTimer("NextTimer", 4000, [this] { NextTimer_Action(); });
-  CanvasAnswers = AddPicture(this, "CanvasAnswers", 20, 343, 780, 170, "BottomBlank780");
+  CanvasAnswers = AddCanvas("CanvasAnswers", 20, 343, 780, 170);
+  CanvasAnswers->Backdrop("BottomBlank780");
 
   Answer1 = answerLabel(this, "Answer1", kTopA, "A.   Add two rule");
   Answer4 = answerLabel(this, "Answer4", kTopD, "D.   Add four rule");
@@ -111,13 +112,15 @@ BasicWindow::BasicWindow() : WindowOf(sumquest::Design("Sumquest by Orvanta", QC
 
   PageTimer = AddPageTimer("PageTimer", 1000);
 
-  SQMenu = AddPicture(this, "SQMenu", 545, 530, 255, 52, "Menu255");
+  SQMenu = AddCanvas("SQMenu", 545, 530, 255, 52);
+  SQMenu->Backdrop("Menu255");
   SQMenu->MouseDown = [this](int, int) {
     fw::Sound::Play("Click");
     leaveFor([] { BasicQuizMenu::ShowMenu(); });
     return false;
   };
-  Blank21 = AddPicture(this, "Blank21", 20, 530, 520, 52, "Exit520");
+  Blank21 = AddCanvas("Blank21", 20, 530, 520, 52);
+  Blank21->Backdrop("Exit520");
   Blank21->MouseDown = [this](int, int) {
     fw::Sound::Play("Click");
     leaveFor([] { ScoreWindow::Show(); });
@@ -126,8 +129,10 @@ BasicWindow::BasicWindow() : WindowOf(sumquest::Design("Sumquest by Orvanta", QC
 
   Canvas2 = AddCanvas("Canvas2", 820, 0, 160, 120);
   Canvas2->SetVisible(false);
-  Canvas3 = AddPicture(this, "Canvas3", 20, 93, 25, 250, "Blank30x250");
-  Canvas4 = AddPicture(this, "Canvas4", 770, 93, 30, 250, "Blank30x250");
+  Canvas3 = AddCanvas("Canvas3", 20, 93, 25, 250);
+  Canvas3->Backdrop("Blank30x250");
+  Canvas4 = AddCanvas("Canvas4", 770, 93, 30, 250);
+  Canvas4->Backdrop("Blank30x250");
 }
 
 void BasicWindow::Event_Open() {

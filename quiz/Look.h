@@ -7,7 +7,4 @@ namespace sumquest {
 fw::WindowDesign Design(const QString& title, const QColor& back);
 // The display-mode placement of the quiz windows (the program always runs in mode 2).
 void Place(fw::Window* w);
-// A picture canvas with a named backdrop.
-fw::Canvas* AddPicture(fw::Window* w, const QString& name, int l, int t, int wd, int h,
-                       const QString& picture);
 }  // namespace sumquest

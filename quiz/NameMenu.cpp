@@ -4,11 +4,10 @@
 #include "Look.h"
 #include "SQ1.h"
 
-using sumquest::AddPicture;
-
 NameMenu::NameMenu()
     : WindowOf(sumquest::Design("Teaching Quizzes from Orvanta", QColor(2, 1, 255))) {
-  Canvas1 = AddPicture(this, "Canvas1", 20, 20, 780, 110, "SQBanner780");
+  Canvas1 = AddCanvas("Canvas1", 20, 20, 780, 110);
+  Canvas1->Backdrop("SQBanner780");
   Canvas1->MouseDown = [](int, int) { return false; };
 
   LabelVersion = AddLabel("LabelVersion", 640, 35, 150, 20, "Version x.xx");
@@ -36,19 +35,23 @@ NameMenu::NameMenu()
   LabelType->SetFont({"Times New Roman", 24});
   LabelType->SetTextColor(QColor(255, 246, 6));
 
-  Canvas2 = AddPicture(this, "Canvas2", 20, 200, 780, 320, "SQ780P");
+  Canvas2 = AddCanvas("Canvas2", 20, 200, 780, 320);
+  Canvas2->Backdrop("SQ780P");
 
-  EnterName = AddPicture(this, "EnterName", 545, 138, 255, 52, "Enter255");
+  EnterName = AddCanvas("EnterName", 545, 138, 255, 52);
+  EnterName->Backdrop("Enter255");
   EnterName->MouseDown = [this](int, int) {
     fw::Sound::Play("Click");
     GetName();
     return false;
   };
 
-  NewStudent = AddPicture(this, "NewStudent", 20, 530, 520, 52, "New520");
+  NewStudent = AddCanvas("NewStudent", 20, 530, 520, 52);
+  NewStudent->Backdrop("New520");
   NewStudent->MouseDown = [](int, int) { return false; };
 
-  QuitButton = AddPicture(this, "QuitButton", 545, 530, 255, 52, "Quit255");
+  QuitButton = AddCanvas("QuitButton", 545, 530, 255, 52);
+  QuitButton->Backdrop("Quit255");
   QuitButton->MouseDown = [](int, int) {
     fw::Sound::Play("Click");
     fw::Application::Quit();

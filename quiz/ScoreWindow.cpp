@@ -6,8 +6,6 @@
 #include "NameMenu.h"
 #include "SQ1.h"
 
-using sumquest::AddPicture;
-
 namespace {
 const char* kCreateTable =
     "create table scores(StudentName VarChar ,StudentScore Integer,ScoreDate Date, "
@@ -28,7 +26,8 @@ fw::WindowDesign design() {
 }  // namespace
 
 ScoreWindow::ScoreWindow() : WindowOf(design()) {
-  Canvas1 = AddPicture(this, "Canvas1", 20, 20, 780, 72, "Sumquest780");
+  Canvas1 = AddCanvas("Canvas1", 20, 20, 780, 72);
+  Canvas1->Backdrop("Sumquest780");
   LabelQuiz = AddLabel("LabelQuiz", 275, 49, 450, 36, "Scores");
   LabelQuiz->SetFont({"Times", 32, true});
   LabelQuiz->SetTextColor(QColor(214, 0, 5));
@@ -47,7 +46,8 @@ ScoreWindow::ScoreWindow() : WindowOf(design()) {
     return false;
   };
 
-  Canvas2 = AddPicture(this, "Canvas2", 20, 93, 780, 75, "Blank780M");
+  Canvas2 = AddCanvas("Canvas2", 20, 93, 780, 75);
+  Canvas2->Backdrop("Blank780M");
   LabelScore = AddLabel("LabelScore", 50, 133, 600, 24, "You had  8/10 correct");
   LabelScore->SetFont({"Times New Roman", 22, true});
   LabelScore->SetTextColor(Qt::black);
@@ -68,12 +68,14 @@ ScoreWindow::ScoreWindow() : WindowOf(design()) {
   ListBoxScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ListBoxScores->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
-  NewStudent = AddPicture(this, "NewStudent", 20, 530, 520, 52, "New520");
+  NewStudent = AddCanvas("NewStudent", 20, 530, 520, 52);
+  NewStudent->Backdrop("New520");
   NewStudent->MouseDown = [this](int, int) {
     NewStudent_MouseDown();
     return false;
   };
-  SumquestMenu = AddPicture(this, "SumquestMenu", 545, 530, 255, 52, "Menu255");
+  SumquestMenu = AddCanvas("SumquestMenu", 545, 530, 255, 52);
+  SumquestMenu->Backdrop("Menu255");
   SumquestMenu->MouseDown = [this](int, int) {
     SumquestMenu_MouseDown();
     return false;
