@@ -1,0 +1,34 @@
+#pragma once
+// The menu of the eighteen quizzes. A quiz button records the chosen quiz in SQ1 and opens
+// the quiz window; the menu then hides itself (it is never closed by its own buttons, so one
+// instance lives from its first showing to the end of the program).
+#include "framework/fw.h"
+
+class BasicQuizMenu : public fw::WindowOf<BasicQuizMenu> {
+ public:
+  BasicQuizMenu();
+
+  // Makes the menu visible and cancels a hide still pending from an earlier quiz button, so
+  // that coming back within that second does not leave the program without a window.
+  static BasicQuizMenu* ShowMenu();
+
+  void Event_Open() override;
+  bool Event_KeyDown(const fw::Key& key) override;
+  void QuizButton(const QString& quizName);
+  void NewStudent_MouseDown();
+  void PageTimer_Action();
+  void UpgradeMsg();
+
+  fw::Canvas* Canvas1;
+  fw::Label* LabelVersion;
+  fw::Timer* PageTimer;
+  fw::Line* Line1;
+  fw::Canvas* NewStudent;
+  fw::Canvas* QuitButton;
+  // The quiz buttons by design name ("Inches", "Minutes", ...), in the menu's order.
+  std::vector<fw::Canvas*> QuizButtons;
+
+ private:
+  fw::Canvas* quizButton(const QString& control, int left, int top, int width,
+                         const QString& quizName);
+};

@@ -1,0 +1,347 @@
+#include "BasicWindow.h"
+
+#include "BasicQuizMenu.h"
+#include "Look.h"
+#include "SQ1.h"
+#include "ScoreWindow.h"
+
+namespace {
+constexpr int kTopA = 380, kTopB = 405, kTopC = 430, kTopD = 455;
+
+fw::Label* answerLabel(fw::Window* w, const char* name, int top, const QString& text) {
+  fw::Label* l = w->AddLabel(name, 55, top, 725, 22, text);
+  l->SetFont({"Times", 19, true});
+  l->SetTextColor(Qt::black);
+  l->SetAlignment(fw::Align::Left);
+  return l;
+}
+
+}  // namespace
+
+// The answer picture is small (160 by 120); it is shown twice its size in the middle of the
+// question's white picture area rather than alone in its corner. No picture stays no picture.
+static fw::Picture answerPicture(const fw::Canvas* holder) {
+  const fw::Picture& small = holder->BackdropPicture();
+  if (small.IsNull()) return small;
+  fw::Picture shown(725, 250);
+  fw::Graphics g = shown.GetGraphics();
+  g.SetForeColor(Qt::white);
+  g.FillRect(0, 0, 725, 250);
+  const int w = std::min(small.Width() * 2, 725), h = std::min(small.Height() * 2, 250);
+  g.DrawPicture(small, (725 - w) / 2, (250 - h) / 2, w, h, 0, 0, small.Width(), small.Height());
+  return shown;
+}
+
+namespace {
+// Within the quiz's own rows (1 to 20), or, for a name that is none of the quizzes, as is.
+int rowWithinQuiz(int key) {
+  const int offset = sumquest::RowOffset(SQ1.CurrentModule);
+  return offset < 0 ? key : key - offset;
+}
+}  // namespace
+
+BasicWindow::BasicWindow() : WindowOf(sumquest::Design("Sumquest by Orvanta", QColor(9, 1, 255))) {
+  SQCanvas = AddCanvas("SQCanvas", 20, 20, 780, 72);
+  SQCanvas->Backdrop("Sumquest780");
+
+  LabelGrade = AddLabel("LabelGrade", 300, 54, 400, 30, "Inches and Feet");
+  LabelGrade->SetFont({"Times", 24, true});
+  LabelGrade->SetTextColor(QColor(214, 0, 5));
+  LabelGrade->MouseDown = [](int, int) {
+    fw::Sound::Play("Click");
+    return false;
+  };
+
+  LabelQN = AddLabel("LabelQN", 750, 50, 40, 30, "1");
+  LabelQN->SetFont({"Times New Roman", 28, false});
+  LabelQN->SetTextColor(Qt::black);
+
+  Canvas1 = AddCanvas("Canvas1", 45, 93, 725, 250);
+  Canvas1->Backdrop("Blank780M");
+  StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
+  NextTimer = AddTimer("NextTimer", 4000, [this] { NextTimer_Action(); });
+  CanvasAnswers = AddCanvas("CanvasAnswers", 20, 343, 780, 170);
+  CanvasAnswers->Backdrop("BottomBlank780");
+
+  Answer1 = answerLabel(this, "Answer1", kTopA, "A.   Add two rule");
+  Answer4 = answerLabel(this, "Answer4", kTopD, "D.   Add four rule");
+  Answer3 = answerLabel(this, "Answer3", kTopC, "C.   Add one rule");
+  Answer2 = answerLabel(this, "Answer2", kTopB, "B.   Add three rule");
+  Answer1->MouseDown = [this](int, int) {
+    fw::Sound::Play("Chimes");
+    Correct1();
+    return false;
+  };
+  Answer2->MouseDown = [this](int, int) {
+    fw::Sound::Play("Click");
+    Wrong2();
+    return false;
+  };
+  Answer3->MouseDown = [this](int, int) {
+    fw::Sound::Play("Click");
+    Wrong3();
+    return false;
+  };
+  Answer4->MouseDown = [this](int, int) {
+    fw::Sound::Play("Click");
+    Wrong4();
+    return false;
+  };
+
+  LabelQ = AddLabel("LabelQ", 40, 355, 725, 22, "Question");
+  LabelQ->SetFont({"Times", 19, true});
+  LabelQ->SetTextColor(Qt::black);
+  LabelQ->SetAlignment(fw::Align::Left);
+  // A click on the question counts as the right answer.
+  LabelQ->MouseDown = [this](int, int) {
+    fw::Sound::Play("Chimes");
+    Correct1();
+    return false;
+  };
+
+  LabelHint = AddLabel("LabelHint", 55, 485, 725, 22, "Hint...");
+  LabelHint->SetFont({"Times", 19, true});
+  LabelHint->SetTextColor(QColor(186, 1, 15));
+  LabelHint->SetAlignment(fw::Align::Left);
+  // A click on the shown hint counts as picking the answer on Answer4.
+  LabelHint->MouseDown = [this](int, int) {
+    fw::Sound::Play("Click");
+    Wrong4();
+    return false;
+  };
+
+  PageTimer = AddPageTimer("PageTimer", 1000);
+
+  SQMenu = AddCanvas("SQMenu", 545, 530, 255, 52);
+  SQMenu->Backdrop("Menu255");
+  SQMenu->MouseDown = [this](int, int) {
+    fw::Sound::Play("Click");
+    leaveFor([] { BasicQuizMenu::ShowMenu(); });
+    return false;
+  };
+  Blank21 = AddCanvas("Blank21", 20, 530, 520, 52);
+  Blank21->Backdrop("Exit520");
+  Blank21->MouseDown = [this](int, int) {
+    fw::Sound::Play("Click");
+    leaveFor([] { ScoreWindow::Show(); });
+    return false;
+  };
+
+  Canvas2 = AddCanvas("Canvas2", 820, 0, 160, 120);
+  Canvas2->SetVisible(false);
+  Canvas3 = AddCanvas("Canvas3", 20, 93, 25, 250);
+  Canvas3->Backdrop("Blank30x250");
+  Canvas4 = AddCanvas("Canvas4", 770, 93, 30, 250);
+  Canvas4->Backdrop("Blank30x250");
+}
+
+void BasicWindow::Event_Open() {
+  fw::Sound::Play("Chimes");
+  SQ1.QN = 1;
+  SQ1.QNTotal = 0;
+  SQ1.ClickStatus = 0;
+  Canvas1->Backdrop("Blank780M");
+  sumquest::Place(this);
+  Canvas3->SetVisible(true);
+  Canvas4->SetVisible(true);
+  Canvas1->SetLeft(45);
+  Canvas1->SetWidth(725);
+  LabelGrade->SetText(SQ1.ModDescription + " " + SQ1.CurrentModule);
+  StartTimer->SetMode(fw::Timer::Single);
+}
+
+void BasicWindow::StartTimer_Action() {
+  SQ1.MixRandom = fw::Random::InRange(1, 2);
+  SQ1.QN = 1;
+  SQ1.QNTotal = 1;
+  SQ1.PN = (SQ1.QN - 1) * 2 + SQ1.MixRandom;
+  SQ1.StudentScore = 0;
+  SQ1.GoodGuesses = 0;
+  SQ1.GuessStatus = 1;
+  SelectData();
+  MixLabels();
+  LabelHint->SetVisible(false);
+  Answer1->SetTextColor(Qt::black);
+}
+
+void BasicWindow::NextTimer_Action() {
+  SQ1.MixRandom = fw::Random::InRange(1, 2);
+  fw::Sound::Play("Click");
+  SQ1.GuessStatus = 1;
+  SQ1.ClickStatus = 0;
+  SQ1.QN += 1;
+  SQ1.PN = (SQ1.QN - 1) * 2 + SQ1.MixRandom;
+  SQ1.QNTotal += 1;
+  LabelQN->SetText(QString::number(SQ1.QNTotal));
+  if (SQ1.QNTotal < 11) {
+    showRow();
+    SetFocus();
+  } else {
+    leaveFor([] { ScoreWindow::Show(); });
+  }
+}
+
+void BasicWindow::showRow() {
+  SelectData();
+  MixLabels();
+  ShowLabels();
+  LabelHint->SetVisible(false);
+  Answer1->SetTextColor(Qt::black);
+}
+
+void BasicWindow::leaveFor(const std::function<void()>& showNext) {
+  NextTimer->SetMode(fw::Timer::Off);
+  showNext();
+  PageTimer->SetMode(fw::Timer::Single);
+}
+
+bool BasicWindow::Event_KeyDown(const fw::Key&) {
+  using fw::Keyboard;
+  namespace K = fw::Keys;
+  if (Keyboard::AsyncKeyDown(K::Escape)) leaveFor([] { ScoreWindow::Show(); });
+  if (Keyboard::AsyncKeyDown(K::Minus)) {
+    SQ1.PN = std::max(1, rowWithinQuiz(SQ1.PN) - 1);
+    showRow();
+  }
+  if (Keyboard::AsyncKeyDown(K::Equal)) {
+    // Forward through the table, stopping at its last row.
+    const int offset = std::max(0, sumquest::RowOffset(SQ1.CurrentModule));
+    SQ1.PN = std::min(rowWithinQuiz(SQ1.PN) + 1, sumquest::kLastKey - offset);
+    showRow();
+  }
+  const bool order2 = SQ1.MixRandom == 2;
+  if (Keyboard::AsyncKeyDown(K::A)) answerByKey(order2 ? Answer2 : Answer1);
+  if (Keyboard::AsyncKeyDown(K::B)) answerByKey(order2 ? Answer3 : Answer2);
+  if (Keyboard::AsyncKeyDown(K::C)) answerByKey(order2 ? Answer1 : Answer3);
+  if (Keyboard::AsyncKeyDown(K::D)) answerByKey(Answer4);
+  if (Keyboard::AsyncKeyDown(K::H)) {
+    fw::Sound::Play("Click");
+    SQ1.GuessStatus = 0;
+    LabelHint->SetVisible(true);
+  }
+  return false;
+}
+
+void BasicWindow::answerByKey(fw::Label* label) {
+  if (!label->Visible()) return;
+  if (label == Answer1) Correct1();
+  else if (label == Answer2) Wrong2();
+  else if (label == Answer3) Wrong3();
+  else Wrong4();
+}
+
+void BasicWindow::reportOnce(bool& reported, const QString& text) {
+  if (reported) return;
+  reported = true;
+  fw::MsgBox(text);
+}
+
+void BasicWindow::SelectData() {
+  // A missing or unreachable question database is reported once per quiz, not per question.
+  const bool connected = SQ1.OpenSQDB7(dbReported_);
+  if (!connected) dbReported_ = true;
+
+  const int offset = sumquest::RowOffset(SQ1.CurrentModule);
+  if (offset >= 0) {
+    SQ1.PN += offset;
+    SQ1.rs.reset();
+    if (connected)
+      SQ1.rs = SQ1.db->SQLSelect(
+          "SELECT MName, Answer, Wrong1, Wrong2, Wrong3, Hint, Image1, Image2 FROM Basic "
+          "WHERE MNumber = ?",
+          {QString::number(SQ1.PN)});
+  }
+  const int pn = SQ1.PN;
+  const bool haveRow = offset >= 0 && SQ1.rs && SQ1.rs->RecordCount() > 0;
+  if (haveRow && pn >= 0 && pn <= SQ1State::kLastIndex) {
+    const fw::RecordSet& rs = *SQ1.rs;
+    SQ1.QQ[pn] = rs.Column("MName").StringValue();
+    SQ1.A1[pn] = rs.Column("Answer").StringValue();
+    SQ1.A2[pn] = rs.Column("Wrong1").StringValue();
+    SQ1.A3[pn] = rs.Column("Wrong2").StringValue();
+    SQ1.A4[pn] = rs.Column("Wrong3").StringValue();
+    SQ1.H[pn] = rs.Column("Hint").StringValue();
+    // Pictures are decoded in memory: no scratch file is shared with anything else.
+    auto loadInto = [&](const char* column, fw::Canvas* canvas) {
+      const QString text = rs.Column(column).StringValue();
+      if (text.isEmpty()) return;
+      const fw::Picture pic = fw::Picture::FromBase64(text);
+      canvas->SetBackdropPicture(pic);
+      if (pic.IsNull())
+        reportOnce(pictureReported_,
+                   QString("A picture of question %1 in SQDB7.rsd could not be read.").arg(pn));
+    };
+    loadInto("Image1", Canvas1);
+    loadInto("Image2", Canvas2);
+  } else if (connected && offset >= 0) {
+    reportOnce(rowReported_, QString("Question %1 of the quiz \"%2\" is missing from SQDB7.rsd.")
+                                 .arg(pn)
+                                 .arg(SQ1.CurrentModule));
+  }
+  if (SQ1.db) SQ1.db->Close();
+  Canvas1->Refresh();
+}
+
+void BasicWindow::MixLabels() {
+  const int pn = SQ1.PN;
+  if (pn < 0 || pn > SQ1State::kLastIndex) return;
+  LabelQ->SetText(SQ1.QQ[pn]);
+  LabelHint->SetText(SQ1.H[pn]);
+  auto put = [](fw::Label* l, int top, const char* prefix, const QString& text) {
+    l->SetTop(top);
+    l->SetText(QLatin1String(prefix) + text);
+  };
+  if (SQ1.MixRandom == 1) {
+    put(Answer1, kTopA, "A.   ", SQ1.A1[pn]);
+    put(Answer2, kTopB, "B.   ", SQ1.A2[pn]);
+    put(Answer3, kTopC, "C.   ", SQ1.A3[pn]);
+    put(Answer4, kTopD, "D.   ", SQ1.A4[pn]);
+  } else if (SQ1.MixRandom == 2) {
+    put(Answer2, kTopA, "A.   ", SQ1.A2[pn]);
+    put(Answer3, kTopB, "B.   ", SQ1.A3[pn]);
+    put(Answer1, kTopC, "C.   ", SQ1.A1[pn]);
+    put(Answer4, kTopD, "D.   ", SQ1.A4[pn]);
+  }
+}
+
+void BasicWindow::ShowLabels() {
+  for (fw::Label* l : {Answer1, Answer2, Answer3, Answer4}) l->SetVisible(true);
+  LabelHint->SetTop(483);
+}
+
+void BasicWindow::Correct1() {
+  fw::Sound::Play("Chimes");
+  Canvas1->SetBackdropPicture(answerPicture(Canvas2));
+  if (SQ1.ClickStatus == 0) {
+    Answer1->SetTextColor(QColor(0, 255, 0));
+    Answer2->SetVisible(false);
+    Answer3->SetVisible(false);
+    Answer4->SetVisible(false);
+    SQ1.GoodGuesses += SQ1.GuessStatus;
+    SQ1.StudentScore = SQ1.GoodGuesses * 10;
+    NextTimer->SetMode(fw::Timer::Single);
+  }
+  SQ1.ClickStatus = 1;
+}
+
+namespace {
+void wrong(fw::Canvas* c1, fw::Canvas* c2, fw::Label* chosen, fw::Label* hint) {
+  fw::Sound::Play("Click");
+  c1->SetBackdropPicture(answerPicture(c2));
+  chosen->SetVisible(false);
+  hint->SetVisible(true);
+  SQ1.GuessStatus = 0;
+}
+}  // namespace
+
+void BasicWindow::Wrong2() { wrong(Canvas1, Canvas2, Answer2, LabelHint); }
+void BasicWindow::Wrong3() { wrong(Canvas1, Canvas2, Answer3, LabelHint); }
+void BasicWindow::Wrong4() { wrong(Canvas1, Canvas2, Answer4, LabelHint); }
+
+fw::Picture BasicWindow::GetThumbnail1(const fw::Picture& p) {
+  fw::Picture out(725, 250);
+  if (p.IsNull() || p.Width() <= p.Height()) return out;
+  fw::Graphics g = out.GetGraphics();
+  g.DrawPicture(p, 0, 0, 725, 250, 0, 0, p.Width(), p.Height());
+  return out;
+}

@@ -1,0 +1,27 @@
+#include "SQ1.h"
+
+#include "common/F7Module.h"
+
+bool SQ1State::OpenSQScores() { return OpenProgramDatabase(db, "SQScores.rsd", "SQScores"); }
+
+bool SQ1State::OpenOVDB7() { return OpenProgramDatabase(db, "OVDB7.rsd", "OVDB7"); }
+
+bool SQ1State::OpenSQDB7(bool quiet) {
+  db.reset();
+  const QString path = fw::Files::InPrograms("SQDB7.rsd");
+  // A missing question database is not named, so nothing creates an empty file in its place.
+  db = std::make_unique<fw::Database>(fw::Files::Exists(path) ? path : QString());
+  if (db->Path().isEmpty() || !db->Connect()) {
+    if (!quiet) fw::MsgBox("Could not connect to SQDB7.rsd");
+    return false;
+  }
+  return true;
+}
+
+namespace sumquest {
+int RowOffset(const QString& quizName) {
+  for (const Quiz& q : kQuizzes)
+    if (quizName.compare(QLatin1String(q.name), Qt::CaseInsensitive) == 0) return q.offset;
+  return -1;
+}
+}  // namespace sumquest

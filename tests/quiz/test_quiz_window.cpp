@@ -1,0 +1,234 @@
+// The quiz window: the question cycle, loading rows of the bank, answering by click and by
+// key, scoring once per question, browsing, leaving early, and a damaged or missing bank.
+#include <QFile>
+
+#include "SumquestTest.h"
+
+namespace K = fw::Keys;
+
+namespace {
+class QuizTest : public SumquestTest {
+ protected:
+  // Answers the current question right at once, by its letter, and moves on.
+  void AnswerRight(BasicWindow* w) {
+    Press(w, SQ1.MixRandom == 2 ? K::C : K::A);
+    Advance(4000);
+  }
+};
+}  // namespace
+
+TEST_F(QuizTest, OpeningPlacesTheWindowAndPosesTheFirstQuestion100msLater) {
+  SQ1.StudentName = "Sam";
+  SQ1.CurrentModule = "Feet and Yards";
+  SQ1.ModDescription = " ";
+  fw::testing::ScriptRandom({1});
+  BasicWindow* w = BasicWindow::Show();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Sounds(), QStringList{"Chimes"});
+  EXPECT_EQ(w->Left(), 0);
+  EXPECT_EQ(w->Top(), 10);
+  EXPECT_EQ(w->Width(), 1024);
+  EXPECT_EQ(LabelText(w, "LabelGrade"), "  Feet and Yards");
+  EXPECT_EQ(w->Canvas1->BackdropName(), "Blank780M");
+  Advance(99);
+  EXPECT_EQ(SQ1.QNTotal, 0);
+  Advance(1);
+  EXPECT_EQ(SQ1.PN, 21) << "question 1, version 1 of the quiz at offset 20";
+  EXPECT_EQ(LabelText(w, "LabelQ"), Row(21, "MName"));
+  EXPECT_EQ(LabelText(w, "Answer1"), "A.   " + Row(21, "Answer"));
+  EXPECT_EQ(LabelText(w, "Answer2"), "B.   " + Row(21, "Wrong1"));
+  EXPECT_EQ(LabelText(w, "Answer4"), "D.   " + Row(21, "Wrong3"));
+  EXPECT_EQ(w->Answer1->Top(), 380);
+  EXPECT_FALSE(w->LabelHint->Visible());
+  EXPECT_EQ(LabelText(w, "LabelHint"), Row(21, "Hint"));
+  EXPECT_EQ(w->Canvas1->BackdropPicture().Width(), 725) << "the question picture";
+  EXPECT_EQ(w->Canvas2->BackdropPicture().Width(), 160) << "the answer picture waits";
+  EXPECT_FALSE(SQ1.db->IsConnected()) << "the question database is closed after each load";
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(QuizTest, TheSecondOrderPutsTheRightAnswerOnLineC) {
+  BasicWindow* w = StartQuiz("Celsius", {2});
+  EXPECT_EQ(SQ1.PN, 342);
+  EXPECT_EQ(w->Answer1->Top(), 430);
+  EXPECT_EQ(LabelText(w, "Answer1"), "C.   " + Row(342, "Answer"));
+  EXPECT_EQ(w->Answer2->Top(), 380);
+  EXPECT_EQ(LabelText(w, "Answer2"), "A.   " + Row(342, "Wrong1"));
+  Press(w, K::A);
+  EXPECT_FALSE(w->Answer2->Visible()) << "A scores the wrong answer shown on line A";
+  EXPECT_EQ(SQ1.GuessStatus, 0);
+  Press(w, K::C);
+  EXPECT_EQ(SQ1.ClickStatus, 1);
+  EXPECT_EQ(SQ1.GoodGuesses, 0) << "no credit after a wrong answer";
+}
+
+TEST_F(QuizTest, TenRightFirstAnswersScore100AndTheEleventhCountHandsOver) {
+  BasicWindow* w = StartQuiz("Money", {1, 2, 1, 2, 1, 2, 1, 2, 1, 2, 1});
+  QStringList counts;
+  for (int q = 1; q <= 10; ++q) {
+    EXPECT_EQ(SQ1.PN, 60 + 2 * (q - 1) + SQ1.MixRandom) << "question " << q;
+    EXPECT_EQ(LabelText(w, "Answer1").mid(5), Row(SQ1.PN, "Answer"));
+    counts << LabelText(w, "LabelQN");
+    AnswerRight(w);
+  }
+  EXPECT_EQ(counts, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+  EXPECT_EQ(LabelText(w, "LabelQN"), "11");
+  EXPECT_EQ(SQ1.GoodGuesses, 10);
+  ASSERT_NE(ScoreWindow::Current(), nullptr);
+  EXPECT_TRUE(ScoreWindow::Current()->Visible());
+  EXPECT_EQ(LabelText(ScoreWindow::Current(), "LabelScore"), "You had 10/10 correct");
+  EXPECT_TRUE(Sounds().contains("Tada"));
+  Advance(1000);
+  EXPECT_EQ(BasicWindow::Current(), nullptr);
+}
+
+TEST_F(QuizTest, AQuestionEarnsCreditOnlyAtItsFirstRightAnswer) {
+  struct Case {
+    const char* what;
+    std::function<void(BasicWindow*)> before;
+    int credit;
+  };
+  const std::vector<Case> cases = {
+      {"right at once", [](BasicWindow*) {}, 1},
+      {"after a wrong click", [](BasicWindow* w) { fw::testing::Click(w->Answer3); }, 0},
+      {"after the hint key", [](BasicWindow* w) { fw::testing::PressKey(w, K::H); }, 0},
+      {"after a click on the shown hint",
+       [](BasicWindow* w) {
+         fw::testing::PressKey(w, K::H);
+         fw::testing::Click(w->LabelHint);
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BasicWindow* w = StartQuiz("Clock Time", {1});
+    c.before(w);
+    fw::testing::Click(w->Answer1);
+    EXPECT_EQ(SQ1.GoodGuesses, c.credit);
+    EXPECT_EQ(SQ1.StudentScore, 10 * c.credit);
+    EXPECT_EQ(w->Answer1->TextColor(), QColor(0, 255, 0));
+    EXPECT_FALSE(w->Answer2->Visible());
+    // The answer picture shows in the middle of the picture area, on white.
+    const QImage shown = w->Canvas1->BackdropPicture().Image();
+    ASSERT_EQ(shown.size(), QSize(725, 250));
+    EXPECT_EQ(QColor(shown.pixel(5, 5)), QColor(Qt::white));
+    EXPECT_NE(QColor(shown.pixel(362, 125)), QColor(Qt::white));
+    // Clicking the right answer again during the wait adds nothing and restarts nothing.
+    Advance(3000);
+    ClearSounds();
+    fw::testing::Click(w->LabelQ);
+    EXPECT_EQ(Sounds(), (QStringList{"Chimes", "Chimes"}));
+    EXPECT_EQ(SQ1.GoodGuesses, c.credit);
+    Advance(1000);
+    EXPECT_EQ(LabelText(w, "LabelQN"), "2") << "the next question 4000 ms after the first right answer";
+    w->Close();
+  }
+}
+
+TEST_F(QuizTest, LetterKeysLeaveHiddenAnswersAlone) {
+  BasicWindow* w = StartQuiz("Days and Weeks", {1});
+  Press(w, K::A);
+  ASSERT_EQ(SQ1.ClickStatus, 1);
+  EXPECT_FALSE(w->Answer2->Visible());
+  ClearSounds();
+  Press(w, K::B);
+  Press(w, K::D);
+  EXPECT_FALSE(w->LabelHint->Visible()) << "a hidden answer is not chosen by its key";
+  EXPECT_TRUE(Sounds().isEmpty());
+  EXPECT_EQ(SQ1.GoodGuesses, 1);
+}
+
+TEST_F(QuizTest, BrowseKeysStayWithinTheTableAndLeaveTheCountAlone) {
+  BasicWindow* w = StartQuiz("Inches and Feet", {2});
+  EXPECT_EQ(SQ1.PN, 2);
+  Press(w, K::Minus);
+  EXPECT_EQ(SQ1.PN, 1);
+  Press(w, K::Minus);
+  EXPECT_EQ(SQ1.PN, 1) << "the first row stays";
+  EXPECT_EQ(LabelText(w, "LabelQ"), Row(1, "MName"));
+  Press(w, K::Equal);
+  Press(w, K::Equal);
+  EXPECT_EQ(SQ1.PN, 3);
+  EXPECT_EQ(LabelText(w, "Answer1"), "C.   " + Row(3, "Answer")) << "the order stays the question's";
+  EXPECT_EQ(SQ1.QN, 1);
+  EXPECT_EQ(SQ1.QNTotal, 1);
+
+  w->Close();
+  w = StartQuiz("Celsius", {2});
+  EXPECT_EQ(SQ1.PN, 342);
+  for (int i = 0; i < 30; ++i) Press(w, K::Equal);
+  EXPECT_EQ(SQ1.PN, 360) << "the last row of the table is as far as it goes";
+  EXPECT_EQ(LabelText(w, "LabelQ"), Row(360, "MName"));
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(QuizTest, LeavingEarlyKeepsTheScoreSoFarAndDropsThePendingQuestion) {
+  BasicWindow* w = StartQuiz("Money", {1, 1, 1, 1});
+  AnswerRight(w);
+  AnswerRight(w);
+  Press(w, K::A);  // the third right answer; its next question is pending
+  Press(w, K::Escape);
+  ScoreWindow* s = ScoreWindow::Current();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(LabelText(s, "LabelScore"), "You had 3/10 correct");
+  EXPECT_EQ(SQ1.StudentScore, 30);
+  ClearSounds();
+  Advance(999);
+  EXPECT_EQ(LabelText(w, "LabelQN"), "3") << "the quiz does not go on behind the score window";
+  Advance(1);
+  EXPECT_EQ(BasicWindow::Current(), nullptr);
+  EXPECT_EQ(ScoreWindow::Current(), s);
+}
+
+TEST_F(QuizTest, TheMenuButtonReturnsToTheMenuAndClosesTheQuiz) {
+  BasicQuizMenu* m = BasicQuizMenu::Show();
+  fw::testing::Click(m->Control<fw::Canvas>("Grams"));
+  Advance(1100);
+  BasicWindow* w = BasicWindow::Current();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(m->Visible());
+  Press(w, K::A);
+  fw::testing::Click(w->SQMenu);
+  EXPECT_TRUE(m->Visible());
+  Advance(5000);
+  EXPECT_EQ(BasicWindow::Current(), nullptr);
+  EXPECT_EQ(ScoreWindow::Current(), nullptr) << "no score window pops up over the menu";
+  EXPECT_TRUE(m->Visible());
+}
+
+TEST_F(QuizTest, AMissingQuestionBankIsReportedOnceAndTheQuizStillRuns) {
+  QFile::remove(File("SQDB7.rsd"));
+  BasicWindow* w = StartQuiz("Money", {1, 1});
+  EXPECT_EQ(Messages(), QStringList{"Could not connect to SQDB7.rsd"});
+  EXPECT_FALSE(QFile::exists(File("SQDB7.rsd"))) << "never created by opening it";
+  fw::testing::Click(w->Answer1);
+  Advance(4000);
+  EXPECT_EQ(LabelText(w, "LabelQN"), "2");
+  EXPECT_EQ(Messages().size(), 1) << "not repeated for every question";
+  EXPECT_TRUE(w->Visible());
+}
+
+TEST_F(QuizTest, AMissingRowOrAPictureThatDoesNotDecodeIsReportedOnce) {
+  ASSERT_TRUE(ExecSql(File("SQDB7.rsd"), "DELETE FROM Basic WHERE MNumber = '101'"));
+  ASSERT_TRUE(ExecSql(File("SQDB7.rsd"), "UPDATE Basic SET Image1 = 'bm90IGEgcGljdHVyZQ==' WHERE MNumber = '82'"));
+  BasicWindow* w = StartQuiz("3D Geometry", {1});
+  EXPECT_EQ(Messages(), QStringList{"Question 101 of the quiz \"3D Geometry\" is missing from SQDB7.rsd."});
+  EXPECT_TRUE(w->Visible());
+  w->Close();
+  fw::testing::MessageLog().clear();
+  w = StartQuiz("2D Geometry", {2});
+  EXPECT_EQ(Messages(), QStringList{"A picture of question 82 in SQDB7.rsd could not be read."});
+  EXPECT_TRUE(w->Canvas1->BackdropPicture().IsNull());
+  EXPECT_EQ(LabelText(w, "LabelQ"), Row(82, "MName")) << "the texts of the row still show";
+}
+
+TEST_F(QuizTest, LoadingWritesOnlyTheEntriesOfItsKey) {
+  BasicWindow* w = StartQuiz("Inches and Feet", {1});
+  const QString first = SQ1.QQ[1];
+  w->Close();
+  StartQuiz("Celsius", {2});
+  EXPECT_EQ(SQ1.QQ[1], first);
+  EXPECT_EQ(SQ1.QQ[342], Row(342, "MName"));
+  EXPECT_TRUE(SQ1.QQ[2].isEmpty());
+  EXPECT_EQ(SQ1.QQ.size(), 601u);
+}

@@ -1,0 +1,180 @@
+// The score window: the result and its sound, the score file made on first use, the stored
+// row, the student's list with this score selected, the full list, and the ways out.
+#include <QFile>
+
+#include "SumquestTest.h"
+
+namespace K = fw::Keys;
+
+namespace {
+class ScoreTest : public SumquestTest {
+ protected:
+  QString ScoresFile() const { return File("SQScores.rsd"); }
+  ScoreWindow* Finish(const QString& name, int right, const QString& quiz = "Money") {
+    SQ1.StudentName = name;
+    SQ1.GoodGuesses = right;
+    SQ1.StudentScore = 10 * right;
+    SQ1.CurrentModule = quiz;
+    SQ1.ModDescription = " ";
+    ScoreWindow* w = ScoreWindow::Show();
+    EXPECT_NE(w, nullptr);
+    return w;
+  }
+  int Rows() const { return QueryValue(ScoresFile(), "SELECT count(*) FROM scores").toInt(); }
+  void MakeFile() {
+    fw::Database db(ScoresFile());
+    ASSERT_TRUE(db.CreateDatabaseFile());
+    ASSERT_TRUE(db.SQLExecute("create table scores(StudentName VarChar ,StudentScore Integer,"
+                              "ScoreDate Date, GradeLevel VarChar, ModuleName VarChar)"));
+  }
+  void Store(const QString& name, int score, const QString& quiz) {
+    ASSERT_TRUE(ExecSql(ScoresFile(), "INSERT INTO scores VALUES (?, ?, '2026-01-05 10:00:00', ' ', ?)",
+                        {name, score, quiz}));
+  }
+};
+}  // namespace
+
+TEST_F(ScoreTest, TheFirstScoreCreatesTheFileStoresItsRowAndListsIt) {
+  fw::testing::SetNow(QDateTime(QDate(2026, 12, 16), QTime(9, 30, 5)));
+  ASSERT_FALSE(QFile::exists(ScoresFile()));
+  ScoreWindow* w = Finish("Sam", 7);
+  EXPECT_EQ(Sounds(), QStringList{"Chimes"});
+  EXPECT_EQ(LabelText(w, "LabelScore"), "You had 7/10 correct");
+  EXPECT_EQ(LabelText(w, "LabelSQ"), "Money");
+  EXPECT_EQ(LabelText(w, "LabelQuiz"), " Scores");
+  EXPECT_FALSE(w->LabelCount->Visible());
+  EXPECT_TRUE(QFile::exists(ScoresFile()));
+  EXPECT_EQ(Rows(), 0) << "stored 100 ms after opening";
+  Advance(100);
+  fw::Database db(ScoresFile());
+  ASSERT_TRUE(db.Connect());
+  auto rs = db.SQLSelect("SELECT * FROM scores");
+  ASSERT_TRUE(rs && rs->RecordCount() == 1);
+  EXPECT_EQ(rs->ColumnNames(), (QStringList{"StudentName", "StudentScore", "ScoreDate", "GradeLevel", "ModuleName"}));
+  EXPECT_EQ(rs->IdxField(1).StringValue(), "Sam");
+  EXPECT_EQ(rs->IdxField(2).IntegerValue(), 70);
+  EXPECT_EQ(rs->IdxField(3).StringValue(), "2026-12-16 09:30:05");
+  EXPECT_EQ(rs->IdxField(4).StringValue(), " ");
+  EXPECT_EQ(rs->IdxField(5).StringValue(), "Money");
+  ASSERT_EQ(w->ListBoxScores->ListCount(), 1);
+  EXPECT_EQ(w->ListBoxScores->Cell(0, 0), "Sam");
+  EXPECT_EQ(w->ListBoxScores->Cell(0, 1), "70");
+  EXPECT_EQ(w->ListBoxScores->Cell(0, 4), "Wednesday, December 16, 2026");
+  EXPECT_EQ(w->ListBoxScores->ListIndex(), 0);
+  EXPECT_EQ(LabelText(w, "LabelCount"), "1");
+  EXPECT_TRUE(Messages().isEmpty());
+  Advance(5000);
+  EXPECT_EQ(Rows(), 1) << "stored once";
+}
+
+TEST_F(ScoreTest, TheSoundFollowsTheScoreAndZeroIsNotStored) {
+  const std::vector<std::pair<int, QString>> cases = {{0, "Click"}, {1, "Chimes"}, {9, "Chimes"}, {10, "Tada"}};
+  for (const auto& [right, sound] : cases) {
+    SCOPED_TRACE(right);
+    ClearSounds();
+    ScoreWindow* w = Finish("Sam", right);
+    EXPECT_EQ(Sounds(), QStringList{sound});
+    Advance(200);
+    w->Close();
+  }
+  EXPECT_EQ(Rows(), 3);
+  EXPECT_EQ(QueryValue(ScoresFile(), "SELECT count(*) FROM scores WHERE StudentScore = 0").toInt(), 0);
+}
+
+TEST_F(ScoreTest, TheListShowsThisStudentsRowsOfThisQuizWithThisScoreSelected) {
+  MakeFile();
+  for (const QString& name : {"Ann", "SAM", "Zed"})
+    for (int score : {90, 50, 50, 20}) Store(name, score, "Money");
+  Store("Sam", 50, "Celsius");
+  ScoreWindow* w = Finish("Sam", 5);
+  Advance(100);
+  // By name descending ("Sam" sorts above "SAM"), then by score descending.
+  ASSERT_EQ(w->ListBoxScores->ListCount(), 5);
+  EXPECT_EQ(w->ListBoxScores->Cell(0, 0), "Sam");
+  EXPECT_EQ(w->ListBoxScores->Cell(0, 1), "50");
+  EXPECT_EQ(w->ListBoxScores->Cell(1, 0), "SAM") << "names compared without regard to case";
+  EXPECT_EQ(w->ListBoxScores->Cell(1, 1), "90");
+  EXPECT_EQ(w->ListBoxScores->ListIndex(), 0) << "the first row of this score";
+  EXPECT_EQ(LabelText(w, "LabelCount"), "13") << "every student's rows of the quiz";
+  fw::testing::Click(w->LabelQuiz);
+  EXPECT_TRUE(w->LabelCount->Visible());
+  fw::testing::Click(w->LabelCount);
+  EXPECT_EQ(LabelText(w, "LabelCount"), "0");
+  EXPECT_EQ(w->ListBoxScores->ListCount(), 0) << "only rows stored as Sumquest 2";
+}
+
+TEST_F(ScoreTest, ALongListScrollsToTheLastRowOfThisScore) {
+  MakeFile();
+  for (int i = 0; i < 15; ++i) Store("Sam", 100, "Money");
+  Store("Sam", 40, "Money");
+  for (int i = 0; i < 30; ++i) Store("Sam", 10, "Money");
+  ScoreWindow* w = Finish("Sam", 4);
+  Advance(100);
+  ASSERT_EQ(w->ListBoxScores->ListCount(), 47);
+  EXPECT_EQ(w->ListBoxScores->ListIndex(), 15) << "the first row of this score";
+  EXPECT_EQ(w->ListBoxScores->ScrollPosition(), 16 - 7) << "from the last row of this score";
+}
+
+TEST_F(ScoreTest, AFileWithoutTheTableIsReportedAndNothingIsClaimedSaved) {
+  fw::Database db(ScoresFile());
+  ASSERT_TRUE(db.CreateDatabaseFile());
+  db.Close();
+  ScoreWindow* w = Finish("Sam", 3);
+  Advance(100);
+  EXPECT_EQ(Messages(), QStringList{"Score not saved..."});
+  EXPECT_EQ(w->ListBoxScores->ListCount(), 0);
+  EXPECT_TRUE(w->Visible());
+}
+
+TEST_F(ScoreTest, KeysAndButtonsLeadOnAndTheWindowClosesASecondLater) {
+  struct Case {
+    const char* what;
+    std::function<void(ScoreWindow*)> act;
+    std::function<bool()> shown;
+  };
+  const std::vector<Case> cases = {
+      {"Return", [](ScoreWindow* w) { fw::testing::PressKey(w, K::Return); },
+       [] { return BasicWindow::Current() != nullptr; }},
+      {"keypad Enter", [](ScoreWindow* w) { fw::testing::PressKey(w, K::KeypadEnter); },
+       [] { return BasicWindow::Current() != nullptr; }},
+      {"M", [](ScoreWindow* w) { fw::testing::PressKey(w, K::M); },
+       [] { return BasicQuizMenu::Current() && BasicQuizMenu::Current()->Visible(); }},
+      {"N", [](ScoreWindow* w) { fw::testing::PressKey(w, K::N); },
+       [] { return NameMenu::Current() != nullptr; }},
+      {"menu button", [](ScoreWindow* w) { fw::testing::Click(w->SumquestMenu); },
+       [] { return BasicQuizMenu::Current() && BasicQuizMenu::Current()->Visible(); }},
+      {"new-student button", [](ScoreWindow* w) { fw::testing::Click(w->NewStudent); },
+       [] { return NameMenu::Current() != nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fw::testing::Reset();
+    ScoreWindow* w = Finish("Sam", 0);
+    c.act(w);
+    EXPECT_TRUE(c.shown());
+    EXPECT_FALSE(Quit());
+    Advance(1000);
+    EXPECT_EQ(ScoreWindow::Current(), nullptr);
+  }
+}
+
+TEST_F(ScoreTest, EscapeAndQQuitBeforeAnythingIsStored) {
+  for (int key : {K::Escape, K::Q}) {
+    fw::testing::Reset();
+    ScoreWindow* w = Finish("Sam", 6);
+    Press(w, key);
+    EXPECT_TRUE(Quit());
+    Advance(500);
+  }
+  EXPECT_EQ(Rows(), 0);
+}
+
+TEST_F(ScoreTest, AKeyWithNoMeaningOnlyClicks) {
+  ScoreWindow* w = Finish("Sam", 4);
+  ClearSounds();
+  Press(w, K::Space);
+  EXPECT_EQ(Sounds(), QStringList{"Click"});
+  EXPECT_TRUE(w->Visible());
+  EXPECT_EQ(w->PageTimer->Mode(), fw::Timer::Off);
+  EXPECT_EQ(SQ1.StudentScore, 40);
+}

@@ -1,0 +1,469 @@
+#include "draw.h"
+
+#include <QPainterPath>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
+namespace sqbank {
+
+namespace {
+const QString kSans = QStringLiteral("Liberation Sans");
+const QColor kInk(30, 30, 60);
+
+QFont font(int px, bool bold = true) {
+  QFont f(kSans);
+  f.setPixelSize(px);
+  f.setBold(bold);
+  return f;
+}
+
+// Largest size up to maxPx at which the text fits the width.
+QFont fitting(const QString& text, int width, int maxPx, bool bold = true) {
+  for (int px = maxPx; px > 8; --px) {
+    QFontMetrics fm(font(px, bold));
+    if (fm.horizontalAdvance(text) <= width) return font(px, bold);
+  }
+  return font(8, bold);
+}
+
+void text(QPainter& p, const QRectF& r, const QString& t, int px, const QColor& c = kInk,
+          int flags = Qt::AlignCenter) {
+  p.setPen(c);
+  p.setFont(fitting(t, int(r.width()), px));
+  p.drawText(r, flags, t);
+}
+
+void arrow(QPainter& p, QPointF a, QPointF b) {
+  p.drawLine(a, b);
+  const double ang = std::atan2(b.y() - a.y(), b.x() - a.x());
+  for (double s : {-0.45, 0.45})
+    p.drawLine(b, b - QPointF(14 * std::cos(ang + s), 14 * std::sin(ang + s)));
+}
+}  // namespace
+
+QImage RenderQuestion(const Drawing& d) {
+  QImage img(kQuestionW, kQuestionH, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  d(p);
+  p.end();
+  return img;
+}
+
+QImage AnswerCard(const QString& answer, const QColor& tone) {
+  QImage img(kAnswerW, kAnswerH, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(tone.darker(160), 4));
+  p.setBrush(tone.lighter(170));
+  p.drawRoundedRect(QRectF(4, 4, kAnswerW - 8, kAnswerH - 8), 14, 14);
+  // A big green tick.
+  QPainterPath tick;
+  tick.moveTo(52, 40);
+  tick.lineTo(72, 60);
+  tick.lineTo(110, 16);
+  p.setPen(QPen(QColor(20, 160, 40), 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(tick);
+  text(p, QRectF(10, 70, kAnswerW - 20, 40), answer, 26);
+  p.end();
+  return img;
+}
+
+Drawing Card(const QString& big, const QString& small) {
+  return [=](QPainter& p) {
+    p.setPen(QPen(QColor(70, 110, 220), 6));
+    p.setBrush(QColor(235, 243, 255));
+    p.drawRoundedRect(QRectF(20, 15, kQuestionW - 40, kQuestionH - 30), 24, 24);
+    if (small.isEmpty()) {
+      text(p, QRectF(40, 30, kQuestionW - 80, kQuestionH - 60), big, 72);
+    } else {
+      text(p, QRectF(40, 35, kQuestionW - 80, 110), big, 72);
+      text(p, QRectF(40, 150, kQuestionW - 80, 60), small, 36, QColor(200, 40, 40));
+    }
+  };
+}
+
+Drawing Ruler(int units, const QString& unit, double length, const QString& thing) {
+  return [=](QPainter& p) {
+    const double x0 = 40, w = kQuestionW - 80, step = w / units, top = 150;
+    // The thing measured, from the ruler's zero.
+    const double len = length * step;
+    QColor body = thing == "crayon" ? QColor(230, 60, 60)
+                  : thing == "ribbon" ? QColor(200, 80, 200)
+                  : thing == "worm"   ? QColor(240, 150, 160)
+                                      : QColor(250, 200, 40);
+    p.setPen(QPen(body.darker(170), 2));
+    p.setBrush(body);
+    if (thing == "pencil" || thing == "crayon") {
+      QPainterPath path;
+      path.moveTo(x0, 95);
+      path.lineTo(x0 + len - 30, 95);
+      path.lineTo(x0 + len, 115);
+      path.lineTo(x0 + len - 30, 135);
+      path.lineTo(x0, 135);
+      path.closeSubpath();
+      p.drawPath(path);
+      p.setBrush(QColor(255, 170, 170));
+      p.drawRect(QRectF(x0, 95, 18, 40));
+    } else {
+      p.drawRoundedRect(QRectF(x0, 100, len, 30), 14, 14);
+    }
+    // The ruler.
+    p.setPen(QPen(QColor(120, 80, 20), 2));
+    p.setBrush(QColor(255, 230, 150));
+    p.drawRect(QRectF(x0 - 15, top, w + 30, 70));
+    p.setPen(QPen(kInk, 2));
+    for (int i = 0; i <= units; ++i) {
+      const double x = x0 + i * step;
+      p.drawLine(QPointF(x, top), QPointF(x, top + 28));
+      if (i < units) p.drawLine(QPointF(x + step / 2, top), QPointF(x + step / 2, top + 14));
+      p.setFont(font(16));
+      p.drawText(QRectF(x - 20, top + 30, 40, 20), Qt::AlignCenter, QString::number(i));
+    }
+    p.setFont(font(16, false));
+    p.drawText(QRectF(x0, top + 50, w, 18), Qt::AlignRight, unit);
+    text(p, QRectF(20, 20, kQuestionW - 40, 60), "How long is the " + thing + "?", 34);
+  };
+}
+
+Drawing Clock(int h, int m, const QString& caption) {
+  return [=](QPainter& p) {
+    const QPointF c(caption.isEmpty() ? kQuestionW / 2.0 : 170, kQuestionH / 2.0);
+    const double r = 108;
+    p.setPen(QPen(QColor(40, 70, 160), 8));
+    p.setBrush(QColor(250, 250, 235));
+    p.drawEllipse(c, r, r);
+    p.setPen(QPen(kInk, 2));
+    for (int i = 0; i < 60; ++i) {
+      const double a = i * 6 * M_PI / 180;
+      const double inner = i % 5 == 0 ? r - 14 : r - 7;
+      p.drawLine(c + QPointF(inner * std::sin(a), -inner * std::cos(a)),
+                 c + QPointF((r - 3) * std::sin(a), -(r - 3) * std::cos(a)));
+    }
+    p.setFont(font(20));
+    for (int n = 1; n <= 12; ++n) {
+      const double a = n * 30 * M_PI / 180;
+      const QPointF at = c + QPointF((r - 30) * std::sin(a), -(r - 30) * std::cos(a));
+      p.drawText(QRectF(at.x() - 15, at.y() - 12, 30, 24), Qt::AlignCenter, QString::number(n));
+    }
+    const double ha = ((h % 12) * 30 + m * 0.5) * M_PI / 180, ma = m * 6 * M_PI / 180;
+    p.setPen(QPen(kInk, 9, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, c + QPointF(55 * std::sin(ha), -55 * std::cos(ha)));
+    p.setPen(QPen(QColor(200, 30, 30), 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, c + QPointF(85 * std::sin(ma), -85 * std::cos(ma)));
+    p.setBrush(kInk);
+    p.drawEllipse(c, 6, 6);
+    if (!caption.isEmpty()) text(p, QRectF(320, 60, 380, 130), caption, 44);
+  };
+}
+
+Drawing Thermometer(QChar scale, int lo, int hi, int value, const QString& caption) {
+  return [=](QPainter& p) {
+    const double x = 120, top = 25, bottom = 195, span = bottom - top;
+    auto yOf = [&](double v) { return bottom - (v - lo) / double(hi - lo) * span; };
+    p.setPen(QPen(kInk, 3));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(x - 14, top - 12, 28, span + 20), 14, 14);
+    p.setBrush(QColor(220, 30, 30));
+    p.drawEllipse(QPointF(x, bottom + 18), 24, 24);
+    p.setPen(Qt::NoPen);
+    p.drawRect(QRectF(x - 7, yOf(value), 14, bottom + 10 - yOf(value)));
+    p.setPen(QPen(kInk, 2));
+    p.setFont(font(14));
+    const int step = (hi - lo) / 10;
+    for (int v = lo; v <= hi; v += step) {
+      const double y = yOf(v);
+      p.drawLine(QPointF(x + 16, y), QPointF(x + 30, y));
+      p.drawText(QRectF(x + 34, y - 10, 60, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                 QString::number(v) + QChar(0xB0) + scale);
+    }
+    text(p, QRectF(260, 50, 440, 150),
+         caption.isEmpty() ? QString("What temperature does it show?") : caption, 36);
+  };
+}
+
+Drawing Coins(const std::vector<int>& cents, int bills) {
+  return [=](QPainter& p) {
+    double x = 30;
+    for (int b = 0; b < bills; ++b) {
+      p.setPen(QPen(QColor(40, 100, 40), 3));
+      p.setBrush(QColor(190, 230, 180));
+      p.drawRect(QRectF(x, 70, 170, 80));
+      p.setBrush(QColor(160, 210, 150));
+      p.drawEllipse(QPointF(x + 85, 110), 26, 30);
+      p.setPen(QColor(30, 80, 30));
+      p.setFont(font(26));
+      p.drawText(QRectF(x + 4, 72, 40, 30), Qt::AlignCenter, "$1");
+      p.drawText(QRectF(x + 126, 118, 40, 30), Qt::AlignCenter, "$1");
+      x += 185;
+    }
+    for (int c : cents) {
+      const double r = c == 1 ? 30 : c == 5 ? 34 : c == 10 ? 27 : c == 25 ? 39 : 44;
+      const QColor face = c == 1 ? QColor(200, 120, 70) : QColor(205, 205, 215);
+      p.setPen(QPen(face.darker(160), 3));
+      p.setBrush(face);
+      p.drawEllipse(QPointF(x + r, 110), r, r);
+      p.setPen(face.darker(250));
+      p.setFont(font(int(r * 0.7)));
+      const QString label = c == 100 ? QString("$1") : QString::number(c) + QChar(0xA2);
+      p.drawText(QRectF(x, 110 - r, 2 * r, 2 * r), Qt::AlignCenter, label);
+      x += 2 * r + 14;
+    }
+    text(p, QRectF(20, 190, kQuestionW - 40, 50), "Count the money.", 30);
+  };
+}
+
+Drawing Shape(const QString& kind, const QStringList& labels, const QString& caption) {
+  return [=](QPainter& p) {
+    const QPointF c(caption.isEmpty() ? kQuestionW / 2.0 : 230, 125);
+    QPolygonF poly;
+    auto regular = [&](int n, double r, double start) {
+      for (int i = 0; i < n; ++i) {
+        const double a = start + i * 2 * M_PI / n;
+        poly << c + QPointF(r * std::cos(a), r * std::sin(a));
+      }
+    };
+    p.setPen(QPen(QColor(20, 60, 160), 4));
+    p.setBrush(QColor(120, 190, 255));
+    if (kind == "square") poly << c + QPointF(-85, -85) << c + QPointF(85, -85) << c + QPointF(85, 85) << c + QPointF(-85, 85);
+    else if (kind == "rectangle") poly << c + QPointF(-150, -70) << c + QPointF(150, -70) << c + QPointF(150, 70) << c + QPointF(-150, 70);
+    else if (kind == "triangle") poly << c + QPointF(0, -95) << c + QPointF(110, 85) << c + QPointF(-110, 85);
+    else if (kind == "right triangle") poly << c + QPointF(-110, -85) << c + QPointF(-110, 85) << c + QPointF(120, 85);
+    else if (kind == "pentagon") regular(5, 100, -M_PI / 2);
+    else if (kind == "hexagon") regular(6, 100, 0);
+    else if (kind == "octagon") regular(8, 100, M_PI / 8);
+    else if (kind == "rhombus") poly << c + QPointF(0, -100) << c + QPointF(80, 0) << c + QPointF(0, 100) << c + QPointF(-80, 0);
+    else if (kind == "trapezoid") poly << c + QPointF(-70, -75) << c + QPointF(70, -75) << c + QPointF(140, 75) << c + QPointF(-140, 75);
+    if (kind == "circle") {
+      p.drawEllipse(c, 100, 100);
+    } else if (kind == "oval") {
+      p.drawEllipse(c, 150, 85);
+    } else {
+      p.drawPolygon(poly);
+      if (kind == "right triangle") {
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(poly[1].x(), poly[1].y() - 20, 20, 20));
+      }
+    }
+    // Side labels outside the middle of each side, in order.
+    p.setPen(kInk);
+    for (int i = 0; i < labels.size() && i < poly.size(); ++i) {
+      const QPointF a = poly[i], b = poly[(i + 1) % poly.size()];
+      const QPointF mid = (a + b) / 2;
+      QPointF out = mid - c;
+      const double len = std::hypot(out.x(), out.y());
+      // Labels beside upright sides need more room than labels above or below a side.
+      if (len > 0) out = out / len * (26 + 34 * std::abs(out.x() / len));
+      p.setFont(font(22));
+      p.drawText(QRectF(mid.x() + out.x() - 50, mid.y() + out.y() - 14, 100, 28), Qt::AlignCenter, labels[i]);
+    }
+    if ((kind == "circle" || kind == "oval") && !labels.isEmpty()) {
+      p.setPen(QPen(kInk, 3));
+      p.drawLine(c, c + QPointF(100, 0));
+      p.setFont(font(22));
+      p.drawText(QRectF(c.x(), c.y() - 32, 100, 28), Qt::AlignCenter, labels[0]);
+    }
+    if (!caption.isEmpty()) text(p, QRectF(420, 50, 290, 150), caption, 34);
+  };
+}
+
+Drawing Solid(const QString& kind, const QStringList& labels) {
+  return [=](QPainter& p) {
+    const QPointF c(kQuestionW / 2.0, 130);
+    const QColor face(255, 190, 90), side(235, 150, 50), top(255, 215, 140);
+    p.setPen(QPen(QColor(120, 60, 10), 3));
+    auto quad = [&](QPointF a, QPointF b, QPointF cc, QPointF d, const QColor& col) {
+      p.setBrush(col);
+      p.drawPolygon(QPolygonF{a, b, cc, d});
+    };
+    if (kind == "cube" || kind == "box") {
+      const double w = kind == "cube" ? 140 : 220, h = 140, dx = 55, dy = -45;
+      const QPointF o = c + QPointF(-w / 2 - dx / 2, -h / 2 - dy / 2);
+      quad(o, o + QPointF(w, 0), o + QPointF(w, h), o + QPointF(0, h), face);
+      quad(o, o + QPointF(dx, dy), o + QPointF(w + dx, dy), o + QPointF(w, 0), top);
+      quad(o + QPointF(w, 0), o + QPointF(w + dx, dy), o + QPointF(w + dx, h + dy), o + QPointF(w, h), side);
+      p.setPen(kInk);
+      p.setFont(font(22));
+      if (labels.size() > 0) p.drawText(QRectF(o.x(), o.y() + h + 4, w, 28), Qt::AlignCenter, labels[0]);
+      if (labels.size() > 1) p.drawText(QRectF(o.x() - 110, o.y() + h / 2 - 14, 100, 28), Qt::AlignRight | Qt::AlignVCenter, labels[1]);
+      if (labels.size() > 2) p.drawText(QRectF(o.x() + w + dx / 2 + 8, o.y() + h + dy / 2 - 8, 100, 28), Qt::AlignLeft, labels[2]);
+    } else if (kind == "cylinder") {
+      p.setBrush(side);
+      p.drawRect(QRectF(c.x() - 80, c.y() - 70, 160, 140));
+      p.setBrush(face);
+      p.drawEllipse(QPointF(c.x(), c.y() + 70), 80, 25);
+      p.setBrush(top);
+      p.drawEllipse(QPointF(c.x(), c.y() - 70), 80, 25);
+    } else if (kind == "cone") {
+      p.setBrush(side);
+      p.drawPolygon(QPolygonF{c + QPointF(0, -105), c + QPointF(90, 75), c + QPointF(-90, 75)});
+      p.setBrush(face);
+      p.drawEllipse(QPointF(c.x(), c.y() + 75), 90, 25);
+    } else if (kind == "sphere") {
+      QRadialGradient g(c + QPointF(-35, -35), 130);
+      g.setColorAt(0, top);
+      g.setColorAt(1, side.darker(120));
+      p.setBrush(g);
+      p.drawEllipse(c, 105, 105);
+    } else if (kind == "pyramid") {
+      const QPointF apex = c + QPointF(0, -110);
+      const QPointF a = c + QPointF(-120, 60), b = c + QPointF(60, 90), d = c + QPointF(120, 40);
+      p.setBrush(face);
+      p.drawPolygon(QPolygonF{apex, a, b});
+      p.setBrush(side);
+      p.drawPolygon(QPolygonF{apex, b, d});
+    }
+  };
+}
+
+Drawing Angle(int degrees, bool showNumber) {
+  return [=](QPainter& p) {
+    const QPointF o(260, 200);
+    const double a = degrees * M_PI / 180;
+    p.setPen(QPen(QColor(20, 60, 160), 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(o, o + QPointF(300, 0));
+    const double len = degrees > 90 ? 200 : 180;
+    p.drawLine(o, o + QPointF(len * std::cos(a), -len * std::sin(a)));
+    p.setPen(QPen(QColor(220, 40, 40), 4));
+    p.setBrush(Qt::NoBrush);
+    if (degrees == 90) {
+      p.drawRect(QRectF(o.x(), o.y() - 36, 36, 36));
+    } else {
+      p.drawArc(QRectF(o.x() - 60, o.y() - 60, 120, 120), 0, degrees * 16);
+    }
+    if (showNumber) {
+      const double mid = a / 2;
+      text(p, QRectF(o.x() + 95 * std::cos(mid) - 50, o.y() - 95 * std::sin(mid) - 20, 100, 40),
+           QString::number(degrees) + QChar(0xB0), 26, QColor(220, 40, 40));
+    }
+  };
+}
+
+Drawing Lines(const QString& kind) {
+  return [=](QPainter& p) {
+    p.setPen(QPen(QColor(20, 60, 160), 6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(QColor(20, 60, 160));
+    auto dot = [&](QPointF a) { p.drawEllipse(a, 8, 8); };
+    if (kind == "parallel") {
+      arrow(p, QPointF(150, 80), QPointF(580, 80));
+      arrow(p, QPointF(580, 80), QPointF(150, 80));
+      arrow(p, QPointF(150, 170), QPointF(580, 170));
+      arrow(p, QPointF(580, 170), QPointF(150, 170));
+    } else if (kind == "perpendicular") {
+      arrow(p, QPointF(180, 200), QPointF(560, 200));
+      arrow(p, QPointF(560, 200), QPointF(180, 200));
+      arrow(p, QPointF(360, 200), QPointF(360, 25));
+      p.setPen(QPen(QColor(220, 40, 40), 4));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(QRectF(360, 170, 30, 30));
+    } else if (kind == "intersecting") {
+      arrow(p, QPointF(180, 40), QPointF(560, 210));
+      arrow(p, QPointF(560, 210), QPointF(180, 40));
+      arrow(p, QPointF(180, 210), QPointF(560, 60));
+      arrow(p, QPointF(560, 60), QPointF(180, 210));
+    } else if (kind == "ray") {
+      dot(QPointF(170, 125));
+      arrow(p, QPointF(170, 125), QPointF(570, 125));
+    } else if (kind == "segment") {
+      dot(QPointF(170, 125));
+      dot(QPointF(560, 125));
+      p.drawLine(QPointF(170, 125), QPointF(560, 125));
+    } else {
+      arrow(p, QPointF(150, 125), QPointF(580, 125));
+      arrow(p, QPointF(580, 125), QPointF(150, 125));
+    }
+  };
+}
+
+Drawing Scale(const QString& reading, const QString& thing) {
+  return [=](QPainter& p) {
+    const QPointF c(240, 150);
+    p.setPen(QPen(QColor(60, 60, 80), 4));
+    p.setBrush(QColor(200, 40, 60));
+    p.drawRoundedRect(QRectF(c.x() - 110, c.y() - 60, 220, 150), 20, 20);
+    p.setBrush(QColor(170, 170, 180));
+    p.drawRect(QRectF(c.x() - 130, c.y() - 80, 260, 16));
+    p.setBrush(Qt::white);
+    p.drawEllipse(c + QPointF(0, 20), 55, 55);
+    p.setPen(QPen(kInk, 3));
+    p.drawLine(c + QPointF(0, 20), c + QPointF(30, -15));
+    text(p, QRectF(c.x() - 50, c.y() + 30, 100, 30), reading, 22, QColor(200, 30, 30));
+    // What is on the scale.
+    p.setPen(QPen(QColor(90, 60, 20), 3));
+    p.setBrush(QColor(240, 170, 60));
+    p.drawRoundedRect(QRectF(c.x() - 70, c.y() - 140, 140, 60), 12, 12);
+    text(p, QRectF(c.x() - 68, c.y() - 138, 136, 56), thing, 22);
+    text(p, QRectF(400, 60, 300, 130), "How heavy is the " + thing + "?", 32);
+  };
+}
+
+Drawing Jugs(const std::vector<Jug>& jugs) {
+  return [=](QPainter& p) {
+    const double w = 110, gap = (kQuestionW - jugs.size() * w) / (jugs.size() + 1);
+    double x = gap;
+    for (const Jug& j : jugs) {
+      const QRectF body(x, 40, w, 160);
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(90, 170, 255));
+      const double h = body.height() * std::clamp(j.fill, 0.0, 1.0);
+      p.drawRect(QRectF(body.left(), body.bottom() - h, body.width(), h));
+      p.setPen(QPen(QColor(40, 60, 100), 4));
+      p.setBrush(Qt::NoBrush);
+      QPainterPath glass;
+      glass.moveTo(body.topLeft());
+      glass.lineTo(body.bottomLeft());
+      glass.lineTo(body.bottomRight());
+      glass.lineTo(body.topRight());
+      p.drawPath(glass);
+      p.drawArc(QRectF(body.right() - 10, body.top() + 30, 50, 80), -90 * 16, 180 * 16);
+      p.setPen(QPen(kInk, 2));
+      for (int i = 1; i < 4; ++i) {
+        const double y = body.bottom() - body.height() * i / 4;
+        p.drawLine(QPointF(body.left(), y), QPointF(body.left() + 22, y));
+      }
+      text(p, QRectF(x - 30, 205, w + 60, 36), j.label, 26);
+      x += w + gap;
+    }
+  };
+}
+
+Drawing Calendar(const QString& month, int days, int firstWeekday, int marked) {
+  return [=](QPainter& p) {
+    const double x0 = 150, cw = 60, ch = 27;
+    p.setPen(QPen(QColor(40, 60, 140), 2));
+    p.setBrush(QColor(60, 110, 220));
+    p.drawRect(QRectF(x0, 8, 7 * cw, 30));
+    text(p, QRectF(x0, 8, 7 * cw, 30), month, 22, Qt::white);
+    const char* names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    for (int i = 0; i < 7; ++i) text(p, QRectF(x0 + i * cw, 38, cw, 22), names[i], 16);
+    for (int d = 1; d <= days; ++d) {
+      const int cell = firstWeekday + d - 1;
+      const QRectF r(x0 + (cell % 7) * cw, 60 + (cell / 7) * ch, cw, ch);
+      p.setPen(QPen(QColor(160, 170, 200), 1));
+      p.setBrush(d == marked ? QColor(255, 210, 80) : QColor(250, 250, 255));
+      p.drawRect(r);
+      text(p, r, QString::number(d), 16);
+    }
+  };
+}
+
+Drawing Track(const QStringList& marks, const QString& caption) {
+  return [=](QPainter& p) {
+    const double x0 = 60, x1 = kQuestionW - 60, y = 150;
+    p.setPen(QPen(QColor(20, 60, 160), 5));
+    p.drawLine(QPointF(x0, y), QPointF(x1, y));
+    for (int i = 0; i < marks.size(); ++i) {
+      const double x = marks.size() == 1 ? x0 : x0 + i * (x1 - x0) / (marks.size() - 1);
+      p.setPen(QPen(QColor(20, 60, 160), 4));
+      p.drawLine(QPointF(x, y - 15), QPointF(x, y + 15));
+      text(p, QRectF(x - 60, y + 20, 120, 30), marks[i], 20);
+    }
+    text(p, QRectF(30, 20, kQuestionW - 60, 90), caption, 38);
+  };
+}
+
+}  // namespace sqbank

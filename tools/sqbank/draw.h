@@ -1,0 +1,54 @@
+#pragma once
+// The picture drawings of the quiz questions: measuring tools and shapes drawn with QPainter
+// into a 725 by 250 question picture, and the 160 by 120 answer card.
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace sqbank {
+
+using Drawing = std::function<void(QPainter&)>;
+
+inline constexpr int kQuestionW = 725, kQuestionH = 250;
+inline constexpr int kAnswerW = 160, kAnswerH = 120;
+
+// A card with one or two lines of large text ("3 feet = ? inches").
+Drawing Card(const QString& big, const QString& small = {});
+// A ruler of `units` marks labelled with `unit`, and a coloured bar `length` units long above
+// it (halves allowed). `thing` names the bar ("pencil", "crayon", "ribbon", "worm").
+Drawing Ruler(int units, const QString& unit, double length, const QString& thing);
+// A clock face showing h:mm, with a caption under it.
+Drawing Clock(int h, int m, const QString& caption = {});
+// A thermometer of the scale "F" or "C" between lo and hi reading `value`.
+Drawing Thermometer(QChar scale, int lo, int hi, int value, const QString& caption = {});
+// Coins by value in cents (1, 5, 10, 25, 50, 100) and dollar bills (100 with bill = true).
+Drawing Coins(const std::vector<int>& cents, int bills = 0);
+// A flat shape: "square", "rectangle", "triangle", "right triangle", "circle", "pentagon",
+// "hexagon", "octagon", "oval", "rhombus", "trapezoid", with the given side labels.
+Drawing Shape(const QString& kind, const QStringList& sideLabels = {}, const QString& caption = {});
+// A solid: "cube", "box", "cylinder", "cone", "sphere", "pyramid", with optional edge labels.
+Drawing Solid(const QString& kind, const QStringList& labels = {});
+// An angle of `degrees` with its arc, or two lines: "parallel", "perpendicular",
+// "intersecting", "ray", "segment", "line".
+Drawing Angle(int degrees, bool showNumber);
+Drawing Lines(const QString& kind);
+// A kitchen scale whose dial reads `reading` (a text such as "2 lb").
+Drawing Scale(const QString& reading, const QString& thing);
+// Measuring jugs: each reads its label and is filled to its fraction.
+struct Jug {
+  QString label;
+  double fill;
+};
+Drawing Jugs(const std::vector<Jug>& jugs);
+// A month calendar page: name, number of days, weekday of the 1st (0 = Sunday), a marked day.
+Drawing Calendar(const QString& month, int days, int firstWeekday, int marked);
+// A number line of steps from `from` to `to` in `step`, with a caption: time lines, distance.
+Drawing Track(const QStringList& marks, const QString& caption);
+
+QImage RenderQuestion(const Drawing& d);
+QImage AnswerCard(const QString& answer, const QColor& tone);
+
+}  // namespace sqbank

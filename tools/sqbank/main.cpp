@@ -1,0 +1,158 @@
+// sqbank: writes the question bank of the measurement and geometry quizzes as rows for
+// dbbuild (table Basic of "SQDB7.rsd"), with every question picture (725 by 250) and answer
+// picture (160 by 120) drawn here and saved as JPEG files the rows name as base64 columns.
+//
+//   sqbank OUT_DIR      writes OUT_DIR/sqdb7.rows and OUT_DIR/pics/q<key>.jpg, a<key>.jpg
+//
+// The bank is checked before anything is written: 18 quizzes of 20 rows, keys 1 to 360,
+// every row with a question, a hint and four different answers, and texts that fit the quiz
+// window's labels. Any fault fails the build.
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QSet>
+#include <cstdio>
+
+#include "bank.h"
+
+namespace sqbank {
+std::vector<Question> InchesAndFeet();
+std::vector<Question> FeetAndYards();
+std::vector<Question> ClockTime();
+std::vector<Question> Money();
+std::vector<Question> TwoD();
+std::vector<Question> ThreeD();
+std::vector<Question> MinutesAndHours();
+std::vector<Question> DaysAndWeeks();
+std::vector<Question> MonthsAndYears();
+std::vector<Question> OuncesAndPounds();
+std::vector<Question> CupsAndQuarts();
+std::vector<Question> LinesAndAngles();
+std::vector<Question> Centimeters();
+std::vector<Question> MetersAndKilometers();
+std::vector<Question> GramsAndKilograms();
+std::vector<Question> LitersAndMilliliters();
+std::vector<Question> Fahrenheit();
+std::vector<Question> Celsius();
+
+std::vector<QuizBank> Bank() {
+  const QColor blue(116, 192, 252), green(140, 233, 154), red(255, 168, 168);
+  return {
+      {"Inches and Feet", 0, blue, InchesAndFeet()},
+      {"Feet and Yards", 20, blue, FeetAndYards()},
+      {"Clock Time", 40, blue, ClockTime()},
+      {"Money", 60, blue, Money()},
+      {"2D Geometry", 80, blue, TwoD()},
+      {"3D Geometry", 100, blue, ThreeD()},
+      {"Minutes and Hours", 120, green, MinutesAndHours()},
+      {"Days and Weeks", 140, green, DaysAndWeeks()},
+      {"Months and Years", 160, green, MonthsAndYears()},
+      {"Ounces and Pounds", 180, green, OuncesAndPounds()},
+      {"Cups and Quarts", 200, green, CupsAndQuarts()},
+      {"Lines and Angles", 220, green, LinesAndAngles()},
+      {"Centimeters", 240, red, Centimeters()},
+      {"Meters and Kilometers", 260, red, MetersAndKilometers()},
+      {"Grams and Kilograms", 280, red, GramsAndKilograms()},
+      {"Liters and Milliliters", 300, red, LitersAndMilliliters()},
+      {"Fahrenheit", 320, red, Fahrenheit()},
+      {"Celsius", 340, red, Celsius()},
+  };
+}
+}  // namespace sqbank
+
+namespace {
+
+int failures = 0;
+void fault(const QString& where, const QString& what) {
+  std::fprintf(stderr, "sqbank: %s: %s\n", qPrintable(where), qPrintable(what));
+  ++failures;
+}
+
+// Texts go into the rows file as dbbuild "text" fields.
+QString field(const QString& t) {
+  QString out = t;
+  out.replace('\\', "\\\\").replace('\t', "\\t").replace('\n', "\\n").replace('\r', "\\r");
+  if (out.startsWith('#')) out.prepend('\\');
+  return out;
+}
+
+void check(const sqbank::QuizBank& quiz) {
+  // The quiz window shows the texts in bold 19-pixel Times on labels 725 pixels wide.
+  QFont f("Liberation Serif");
+  f.setPixelSize(19);
+  f.setBold(true);
+  const QFontMetrics fm(f);
+  if (quiz.rows.size() != 20) fault(quiz.name, QString("%1 rows, not 20").arg(quiz.rows.size()));
+  for (size_t i = 0; i < quiz.rows.size(); ++i) {
+    const sqbank::Question& q = quiz.rows[i];
+    const QString where = QString("%1 row %2").arg(quiz.name).arg(i + 1);
+    const QStringList answers{q.answer, q.wrong1, q.wrong2, q.wrong3};
+    if (q.text.trimmed().isEmpty() || q.hint.trimmed().isEmpty()) fault(where, "empty question or hint");
+    QSet<QString> seen;
+    for (const QString& a : answers) {
+      if (a.trimmed().isEmpty()) fault(where, "empty answer");
+      if (seen.contains(a.toLower())) fault(where, "answer given twice: " + a);
+      seen.insert(a.toLower());
+      if (fm.horizontalAdvance("A.   " + a) > 720) fault(where, "answer too long: " + a);
+    }
+    if (fm.horizontalAdvance(q.text) > 725) fault(where, "question too long: " + q.text);
+    if (fm.horizontalAdvance(q.hint) > 720) fault(where, "hint too long: " + q.hint);
+    if (!q.picture) fault(where, "no picture");
+  }
+}
+
+bool saveJpeg(const QImage& img, const QString& path) {
+  QImageWriter w(path, "jpg");
+  w.setQuality(85);
+  return w.write(img);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: sqbank OUT_DIR\n");
+    return 2;
+  }
+  const QString out = QString::fromLocal8Bit(argv[1]);
+  const auto bank = sqbank::Bank();
+  if (bank.size() != 18) fault("bank", "not 18 quizzes");
+  for (size_t i = 0; i < bank.size(); ++i) {
+    if (bank[i].offset != int(i) * 20) fault(bank[i].name, "row offset out of order");
+    check(bank[i]);
+  }
+  if (failures) return 1;
+
+  QDir().mkpath(out + "/pics");
+  QString rows;
+  rows += "# Written by tools/sqbank: the question bank of the quizzes, one row per key.\n";
+  rows += "@table Basic MNumber:text MName:text Answer:text Wrong1:text Wrong2:text Wrong3:text "
+          "Hint:text Image1:base64 Image2:base64\n";
+  for (const auto& quiz : bank) {
+    for (size_t i = 0; i < quiz.rows.size(); ++i) {
+      const sqbank::Question& q = quiz.rows[i];
+      const int key = quiz.offset + int(i) + 1;
+      const QString image1 = QString("pics/q%1.jpg").arg(key);
+      const QString image2 = QString("pics/a%1.jpg").arg(key);
+      if (!saveJpeg(sqbank::RenderQuestion(q.picture), out + "/" + image1) ||
+          !saveJpeg(sqbank::AnswerCard(q.answer, quiz.tone), out + "/" + image2)) {
+        fault(quiz.name, "cannot write the pictures of key " + QString::number(key));
+        return 1;
+      }
+      rows += QStringList{QString::number(key), field(q.text), field(q.answer), field(q.wrong1),
+                          field(q.wrong2), field(q.wrong3), field(q.hint), image1, image2}
+                  .join('\t') +
+              '\n';
+    }
+  }
+  QSaveFile f(out + "/sqdb7.rows");
+  if (!f.open(QIODevice::WriteOnly) || f.write(rows.toUtf8()) < 0 || !f.commit()) {
+    fault(out, "cannot write sqdb7.rows");
+    return 1;
+  }
+  return 0;
+}
