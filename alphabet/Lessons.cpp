@@ -3,12 +3,15 @@
 //   RegisterLesson(Lesson::RainbowOne, [] { RainbowOne::Show(); });
 // Until a lesson is registered its menu button and key only click, and the menu stays.
 #include "Alpha.h"
+#include "AnimalPage.h"
 
 namespace alpha {
 
 void RegisterLessons() {
   // Colour lessons: Lesson::RainbowOne.
-  // Find-the-animal pages: Lesson::AfricaOne, Lesson::NorthAmericaOne, Lesson::InsectOne.
+  RegisterLesson(Lesson::AfricaOne, [] { AfricaOne::Show(); });
+  RegisterLesson(Lesson::NorthAmericaOne, [] { NorthAmericaOne::Show(); });
+  RegisterLesson(Lesson::InsectOne, [] { InsectOne::Show(); });
   // Matching boards: Lesson::Match1, Lesson::Match3 to Lesson::Match8.
   // Finale: Lesson::FinalPage (keypad 9 on the menu).
 }
