@@ -4,11 +4,12 @@
 // Until a lesson is registered its menu button and key only click, and the menu stays.
 #include "Alpha.h"
 #include "AnimalPage.h"
+#include "ColourLessons.h"
 
 namespace alpha {
 
 void RegisterLessons() {
-  // Colour lessons: Lesson::RainbowOne.
+  RegisterLesson(Lesson::RainbowOne, [] { RainbowOne::Show(); });
   RegisterLesson(Lesson::AfricaOne, [] { AfricaOne::Show(); });
   RegisterLesson(Lesson::NorthAmericaOne, [] { NorthAmericaOne::Show(); });
   RegisterLesson(Lesson::InsectOne, [] { InsectOne::Show(); });
