@@ -445,3 +445,17 @@ TEST_F(AnimalPageTest, EveryPictureAndSoundOfThePagesExists) {
   for (const char* p : {"Antelope250", "Cougar250", "Bear250", "Wolf250", "Moose250", "Porcupine250"})
     EXPECT_TRUE(fw::Picture::Exists(p)) << p;
 }
+
+TEST_F(AnimalPageTest, AQuickReturnMeetsTheClosingMenuAndStillEndsOnAMenu) {
+  alpha::RegisterLessons();
+  AlphaMenu* old = RevealedMenu();
+  Type(old, "s");
+  AfricaOne* p = AfricaOne::Current();
+  ASSERT_TRUE(Shown(p));
+  Advance(300);
+  Key(p, K::Escape);  // the menu that opened the page is still closing
+  Advance(2000);
+  EXPECT_TRUE(old->IsClosed());
+  EXPECT_TRUE(p->IsClosed());
+  EXPECT_TRUE(Shown(AlphaMenu::Current())) << "a fresh menu stands";
+}
