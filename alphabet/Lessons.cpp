@@ -5,12 +5,16 @@
 #include "Alpha.h"
 #include "FinalPage.h"
 #include "MatchBoards.h"
+#include "AnimalPage.h"
+#include "ColourLessons.h"
 
 namespace alpha {
 
 void RegisterLessons() {
-  // Colour lessons: Lesson::RainbowOne.
-  // Find-the-animal pages: Lesson::AfricaOne, Lesson::NorthAmericaOne, Lesson::InsectOne.
+  RegisterLesson(Lesson::RainbowOne, [] { RainbowOne::Show(); });
+  RegisterLesson(Lesson::AfricaOne, [] { AfricaOne::Show(); });
+  RegisterLesson(Lesson::NorthAmericaOne, [] { NorthAmericaOne::Show(); });
+  RegisterLesson(Lesson::InsectOne, [] { InsectOne::Show(); });
   // Matching boards: Lesson::Match1, Lesson::Match3 to Lesson::Match8.
   RegisterLesson(Lesson::Match1, [] { Match1::Show(); });
   RegisterLesson(Lesson::Match3, [] { Match3::Show(); });

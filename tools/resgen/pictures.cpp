@@ -491,6 +491,7 @@ static void recipeTinted(const Line &line, QImage &image)
 //   subject=urchin        a round purple sea urchin with long spines, on a sea-blue disc
 //   subject=jellybeans    a heap of shiny jelly beans in many colours
 //   subject=raisins       a heap of wrinkled dark raisins in a white bowl
+//   subject=dragonfly     a blue-green dragonfly seen from above, four clear veined wings spread
 //   bg=<fill>             background (default transparent)
 static void drawBean(QPainter &p, const QPointF &c, double len, double angle, const QColor &colour)
 {
@@ -591,8 +592,50 @@ static void recipeSketch(const Line &line, QImage &image)
         p.setPen(QPen(QColor(120, 125, 150), s * 0.01));
         p.setBrush(g);
         p.drawPath(bowl);
+    } else if (subject == QLatin1String("dragonfly")) {
+        p.save();
+        p.translate(mid);
+        p.rotate(-30); // flying up to the right
+        // wings: two pairs of long, clear, veined ellipses behind the thorax
+        const double wl = s * 0.36, ww = s * 0.085;
+        for (int side : {-1, 1})
+            for (int pair = 0; pair < 2; ++pair) {
+                p.save();
+                p.translate(0, -s * 0.12 + pair * s * 0.07);
+                p.rotate(side * (pair == 0 ? -8 : 10));
+                const QRectF wing(side > 0 ? s * 0.02 : -s * 0.02 - wl, -ww / 2, wl, ww);
+                p.setPen(QPen(QColor(70, 110, 140, 220), s * 0.006));
+                p.setBrush(QColor(200, 235, 255, 150));
+                p.drawEllipse(wing);
+                p.setPen(QPen(QColor(90, 130, 160, 160), s * 0.003));
+                for (int v = 1; v < 6; ++v) { // veins across the wing
+                    const double x = wing.left() + wing.width() * v / 6.0;
+                    p.drawLine(QPointF(x, -ww * 0.4), QPointF(x, ww * 0.4));
+                }
+                p.drawLine(QPointF(wing.left() + ww * 0.3, 0), QPointF(wing.right() - ww * 0.3, 0));
+                p.restore();
+            }
+        // body: a long segmented abdomen, a thick thorax, a head with two big eyes
+        QLinearGradient body(-s * 0.03, 0, s * 0.03, 0);
+        body.setColorAt(0, QColor(20, 120, 150));
+        body.setColorAt(0.5, QColor(80, 210, 200));
+        body.setColorAt(1, QColor(20, 120, 150));
+        p.setPen(QPen(QColor(10, 60, 80), s * 0.006));
+        p.setBrush(body);
+        for (int i = 0; i < 8; ++i) // abdomen segments, thinning to the tail
+            p.drawRoundedRect(QRectF(-s * (0.028 - i * 0.0015), -s * 0.05 + i * s * 0.045, s * (0.056 - i * 0.003), s * 0.05),
+                              s * 0.015, s * 0.015);
+        p.drawEllipse(QRectF(-s * 0.05, -s * 0.17, s * 0.1, s * 0.13)); // thorax
+        p.setBrush(QColor(30, 90, 160));
+        p.drawEllipse(QRectF(-s * 0.065, -s * 0.25, s * 0.07, s * 0.07)); // eyes
+        p.drawEllipse(QRectF(-s * 0.005, -s * 0.25, s * 0.07, s * 0.07));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 200));
+        p.drawEllipse(QRectF(-s * 0.045, -s * 0.235, s * 0.02, s * 0.02));
+        p.drawEllipse(QRectF(s * 0.015, -s * 0.235, s * 0.02, s * 0.02));
+        p.restore();
     } else {
-        throw LineError{QStringLiteral("sketch subject=%1: use urchin, jellybeans or raisins").arg(subject)};
+        throw LineError{QStringLiteral("sketch subject=%1: use urchin, jellybeans, raisins or dragonfly").arg(subject)};
     }
 }
 

@@ -1,0 +1,349 @@
+#include "ColourLessons.h"
+
+#include "Alpha.h"
+#include "AlphaMenu.h"
+
+namespace {
+const QColor kLetterYellow(248, 255, 4);
+
+fw::Label* addNameLabel(fw::Window* w) {
+  fw::Label* l = alpha::AddLetter(w, "LabelAB", 20, 20, 200, 60, "Letterfen", 48, QColor(243, 255, 7), true);
+  l->MouseDown = [](int, int) {
+    fw::Sound::Play("Click");
+    fw::Application::Quit();
+    return false;
+  };
+  return l;
+}
+
+fw::Canvas* addPicture(fw::Window* w, const char* name, int l, int t, const char* picture,
+                       std::function<void()> onClick) {
+  fw::Canvas* c = w->AddCanvas(name, l, t, 250, 250);
+  if (picture) c->Backdrop(picture);
+  c->MouseDown = [onClick](int, int) {
+    onClick();
+    return false;
+  };
+  return c;
+}
+}  // namespace
+
+// ---- Three rainbows
+
+RainbowOne::RainbowOne() : WindowOf(alpha::Design("Letterfen - Colors of the Rainbow", 800, 600)) {
+  StartTimer = AddTimer("StartTimer", 1000, [this] { StartTimer_Action(); });
+  auto letter = [this](int i, int left, const char* text, QColor c) {
+    const QByteArray name = "Label" + QByteArray::number(i + 1);
+    Label[i] = alpha::AddLetter(this, name.constData(), left, 70, 100, 100, text, 100, c);
+  };
+  letter(0, 20, "A", QColor(248, 255, 4));
+  LabelAB = addNameLabel(this);
+  letter(1, 120, "B", QColor(2, 200, 25));
+  letter(2, 220, "C", QColor(255, 0, 3));
+  Rainbow1 = addPicture(this, "Rainbow1", 20, 180, "Rainbow250a", [this] { Rainbow1_MouseDown(); });
+  R2Timer = AddTimer("R2Timer", 200, [this] { R2Timer_Action(); });
+  PageTimer = AddPageTimer("PageTimer", 1000);
+  Rainbow2 = addPicture(this, "Rainbow2", 275, 180, "Rainbow250b", [this] { Rainbow2_MouseDown(); });
+  Rainbow3 = addPicture(this, "Rainbow3", 530, 180, "Rainbow250c", [this] { Rainbow3_MouseDown(); });
+  letter(3, 320, "D", QColor(3, 129, 255));
+  letter(4, 420, "E", QColor(121, 0, 255));
+  letter(5, 520, "F", QColor(255, 118, 2));
+  for (int i = 3; i < 6; ++i) Label[i]->SetVisible(false);
+}
+
+namespace {
+script::Table buildClosing() {
+  using namespace script;
+  return Table()
+      .At(5, {Play("VeryGood")})
+      .At(10, {Play("Popp"), Hide("Label1"), Hide("Label4")})
+      .At(11, {Play("Popp"), Hide("Label2"), Hide("Label5")})
+      .At(12, {Play("Popp"), Hide("Label3"), Hide("Label6")})
+      .At(13, {Play("Popp"), Top("Rainbow1", 80)})
+      .At(14, {Play("Popp"), Top("Rainbow2", 80)})
+      .At(15, {Play("Popp"), Top("Rainbow3", 80)})
+      .At(16, {Call(&RainbowOne::HandOver)});
+}
+}  // namespace
+
+const script::Table& RainbowOne::ClosingScript() {
+  static const script::Table t = buildClosing();
+  return t;
+}
+
+void RainbowOne::Event_Open() {
+  alpha::Place(this);
+  StartTimer->SetMode(fw::Timer::Single);
+}
+
+void RainbowOne::StartTimer_Action() { fw::Sound::Play("ClickOnRainbow"); }
+
+void RainbowOne::Adjust5Labels() {
+  static constexpr int kLeft[6] = {20, 95, 170, 240, 310, 380};
+  for (int i = 1; i < 6; ++i) Label[i]->SetLeft(kLeft[i]);
+}
+
+void RainbowOne::Colour(const char* word, QColor colour, fw::Canvas* rainbow, const char* picture,
+                        const char* said) {
+  const int n = int(qstrlen(word));
+  for (int i = 0; i < 6; ++i) Label[i]->SetVisible(i < n);
+  for (int i = 0; i < n; ++i) Label[i]->SetText(QString(QChar(word[i])));
+  LabelAB->SetTextColor(colour);
+  for (int i = 0; i < n; ++i) Label[i]->SetTextColor(colour);
+  rainbow->Backdrop(picture);
+  fw::Sound::Stop("ClickOnRainbow");
+  fw::Sound::Play(said);
+}
+
+void RainbowOne::TurnRed() { Colour("RED", QColor(255, 0, 0), Rainbow1, "Red250", "Red"); }
+void RainbowOne::TurnBlue() { Colour("BLUE", QColor(0, 0, 155), Rainbow3, "Blue250", "Blue"); }
+void RainbowOne::TurnYellow() { Colour("YELLOW", QColor(255, 255, 0), Rainbow2, "Yellow250", "Yellow"); }
+
+void RainbowOne::Clicked(int& flag, int value) {
+  flag = value;
+  RainbowTotal = RainbowRed + RainbowYellow + RainbowBlue;
+  // The closing script goes on from the tick it has reached; RB1 is never reset.
+  if (RainbowTotal == 7) R2Timer->SetMode(fw::Timer::Multiple);
+}
+
+void RainbowOne::Rainbow1_MouseDown() {
+  fw::Sound::Play("Click");
+  Adjust5Labels();
+  TurnRed();
+  Clicked(RainbowRed, 1);
+}
+
+void RainbowOne::Rainbow2_MouseDown() {
+  fw::Sound::Play("Click");
+  Adjust5Labels();
+  TurnYellow();
+  Clicked(RainbowYellow, 2);
+}
+
+void RainbowOne::Rainbow3_MouseDown() {
+  fw::Sound::Play("Click");
+  Adjust5Labels();
+  TurnBlue();
+  Clicked(RainbowBlue, 4);
+}
+
+void RainbowOne::R2Timer_Action() { ClosingScript().Run(*this, ++RB1); }
+
+void RainbowOne::HandOver() {
+  // Gone back to the menu meanwhile: the colour rounds do not open over it.
+  if (PageTimer->Mode() != fw::Timer::Off) return;
+  RainbowTwo::Show();
+  PageTimer->SetMode(fw::Timer::Single);
+}
+
+bool RainbowOne::Event_KeyDown(const fw::Key&) {
+  fw::Sound::Play("Click");
+  if (fw::Keyboard::AsyncKeyDown(fw::Keys::Escape)) alpha::BackToMenu(PageTimer);
+  return false;
+}
+
+// ---- Colour rounds
+
+const ColourRound kColourRounds[18] = {
+    {"Red", 1, {}, {"Banana250", "Strawberry250", "Blueberries250"}, "Strawberry", "Red", 1, 2},
+    {"Yellow", 1, {}, {"Cherry250", "Zucchini250", "Lemon250"}, "Lemon", "Yellow", 2, 3},
+    {"Blue", 1, {}, {"Blueberries250", "Pumpkin250", "Watermelon250"}, "Blueberries", "Blue", 3, 1},
+    {"Green", 1, {"Green250", "Orange250", "Purple250"}, {"Coconut250", "Cucumber250", "Pumpkin250"}, "Cucumber",
+     "Green", 1, 2},
+    {"Orange", 1, {}, {"Blackberry250", "Cucumber250", "Pumpkin250"}, "Pumpkin", "Orange", 2, 3},
+    {"Purple", 1, {}, {"Plum250", "Orange251", "Cabbage250"}, "Plum", "Purple", 3, 1},
+    {"Black", 1, {"Black250", "White250", "Brown250"}, {"Milk250", "Blackberry250", "Coconut250"}, "Blackberry",
+     "Black", 1, 2},
+    {"White", 1, {}, {"Coconut250", "Blackberry250", "Milk250"}, "Milk", "White", 2, 3},
+    {"Brown", 1, {}, {"Coconut250", "Blackberry250", "Milk250"}, "Coconut", "Brown", 3, 1},
+    {"Red", 2, {"Red250", "Yellow250", "Blue250"}, {"Peacock250", "Parrot250", "TigerSwallowtail250"}, "Parrot",
+     "Red", 1, 2},
+    {"Yellow", 2, {}, {"Peacock250", "Parrot250", "TigerSwallowtail250"}, "TigerSwallowtail", "Yellow", 2, 3},
+    {"Blue", 2, {}, {"Peacock250", "Parrot250", "Bat250"}, "Peacock", "Blue", 3, 1},
+    {"Green", 2, {"Green250", "Orange250", "Purple250"}, {"Bug250", "Snake250", "Goldfish250"}, "Snake", "Green", 1,
+     2},
+    {"Orange", 2, {}, {"Dolphin250", "Snake250", "Goldfish250"}, "Goldfish", "Orange", 2, 3},
+    {"Purple", 2, {}, {"Barney250", "Dolphin250", "Goldfish250"}, "Barney", "Purple", 3, 1},
+    {"Black", 2, {"Black250", "White250", "Brown250"}, {"Flamingo250", "Cat250", "Turtle250"}, "Cat", "Black", 1, 2},
+    // The second pass's white round is a gray one: its right swatch and its colour are gray.
+    {"White", 2, {"Black250", "Gray250", "Brown250"}, {"Snail250", "Bug250", "Turtle250"}, "Turtle", "Gray", 2, 3},
+    {"Brown", 2, {"Black250", "White250", "Brown250"}, {"Snail250", "Cat250", "Bat250"}, "Snail", "Brown", 3, 1},
+};
+
+namespace {
+const char* const kSwatchWrong[3] = {"Noope", "NnMm", "Nnno"};
+const char* const kObjectWrong[3] = {"Nnno", "Na_ugh", "Noope"};
+
+int roundNamed(const QString& name, bool found) {
+  for (int i = 0; i < 18; ++i) {
+    const ColourRound& r = kColourRounds[i];
+    if (name.compare(found ? r.FoundName() : r.StageName(), Qt::CaseInsensitive) == 0) return i;
+  }
+  return -1;
+}
+}  // namespace
+
+RainbowTwo::RainbowTwo() : WindowOf(alpha::Design("Letterfen - Colors of the Rainbow", 800, 800)) {
+  StartTimer = AddTimer("StartTimer", 1000, [this] { StartTimer_Action(); });
+  LabelAB = addNameLabel(this);
+  Swatch[0] = addPicture(this, "Rainbow1", 20, 80, "Red250", [this] { Swatch_MouseDown(1); });
+  NextTimer = AddTimer("NextTimer", 500, [this] { NextTimer_Action(); });
+  PageTimer = AddPageTimer("PageTimer", 1000);
+  LabelClick = alpha::AddLetter(this, "LabelClick", 586, 40, 194, 30, "Click here for menu", 24, kLetterYellow);
+  LabelClick->SetVisible(false);
+  LabelClick->MouseDown = [this](int, int) {
+    LabelClick_MouseDown();
+    return false;
+  };
+  Swatch[1] = addPicture(this, "Rainbow2", 275, 80, "Yellow250", [this] { Swatch_MouseDown(2); });
+  Swatch[2] = addPicture(this, "Rainbow3", 530, 80, "Blue250", [this] { Swatch_MouseDown(3); });
+  SayColorTimer = AddTimer("SayColorTimer", 1600, [this] { SayColorTimer_Action(); });
+  for (int i = 0; i < 3; ++i) {
+    const QByteArray name = "Rainbow" + QByteArray::number(i + 4);
+    Object[i] = addPicture(this, name.constData(), 20 + 255 * i, 335, nullptr, [this, i] { Object_MouseDown(i + 1); });
+    Object[i]->SetVisible(false);
+  }
+  ChoiceTimer = AddTimer("ChoiceTimer", 2000, [this] { ChoiceTimer_Action(); });
+  SentenceTimer = AddTimer("SentenceTimer", 100, [this] { SentenceTimer_Action(); });
+}
+
+int RainbowTwo::StageRound() const { return roundNamed(CurrentColor, false); }
+int RainbowTwo::FoundRound() const { return roundNamed(CurrentColor, true); }
+
+void RainbowTwo::Event_Open() {
+  alpha::Place(this);
+  StartTimer->SetMode(fw::Timer::Single);
+}
+
+void RainbowTwo::StartTimer_Action() {
+  fw::Sound::Play("ClickOnTheColor");
+  CurrentColor = "Red1";
+  SayColorTimer->SetMode(fw::Timer::Single);
+}
+
+void RainbowTwo::SayCurrentColor() {
+  int r = StageRound();
+  if (r < 0) r = FoundRound();
+  if (r >= 0) fw::Sound::Play(kColourRounds[r].colourSaid);
+}
+
+void RainbowTwo::SayObjectName() {
+  const int r = FoundRound();
+  if (r >= 0) fw::Sound::Play(kColourRounds[r].objectSaid);
+}
+
+void RainbowTwo::Swatch_MouseDown(int slot) {
+  fw::Sound::Play("Click");
+  fw::Sound::Stop("ClickOnRainbow");
+  const int r = StageRound();
+  if (r >= 0 && kColourRounds[r].rightSwatch == slot) {
+    fw::Sound::Play("Chimes");
+    for (int s = 1; s <= 3; ++s)
+      if (s != slot) Swatch[s - 1]->SetVisible(false);
+    ChoiceTimer->SetMode(fw::Timer::Single);
+  } else if (r >= 0) {
+    fw::Sound::Play(kSwatchWrong[slot - 1]);
+    Swatch[slot - 1]->SetVisible(false);
+  }
+  LabelClick->SetVisible(true);
+  alpha::TakeFocus(this);
+}
+
+void RainbowTwo::ChoiceTimer_Action() {
+  const int r = StageRound();
+  if (r < 0) return;
+  for (int i = 0; i < 3; ++i) Object[i]->Backdrop(kColourRounds[r].objects[i]);
+  ShowAndTell();
+}
+
+void RainbowTwo::ShowAndTell() {
+  for (fw::Canvas* o : Object) o->SetVisible(true);
+  fw::Sound::Play("ClickOnSomething");
+  SayColorTimer->SetMode(fw::Timer::Single);
+}
+
+void RainbowTwo::Object_MouseDown(int slot) {
+  fw::Sound::Play("Click");
+  fw::Sound::Stop("ClickOnSomething");
+  // After a wrong pick this brings the three objects back; after the right one the found
+  // name is in place and it does nothing.
+  ChoiceTimer->SetMode(fw::Timer::Single);
+  const int r = StageRound();
+  if (r >= 0 && kColourRounds[r].rightObject == slot) {
+    fw::Sound::Play("Chimes");
+    for (int s = 1; s <= 3; ++s)
+      if (s != slot) Object[s - 1]->SetVisible(false);
+    CurrentColor = kColourRounds[r].FoundName();
+    SentenceTimer->SetMode(fw::Timer::Multiple);
+  } else if (r >= 0) {
+    fw::Sound::Play(kObjectWrong[slot - 1]);
+    Object[slot - 1]->SetVisible(false);
+  } else {
+    fw::Sound::Play("Click");
+  }
+  alpha::TakeFocus(this);
+}
+
+void RainbowTwo::SentenceTimer_Action() {
+  ++STQ;
+  const bool blue2 = CurrentColor.compare("Blue2", Qt::CaseInsensitive) == 0;
+  const bool purple4 = CurrentColor.compare("Purple4", Qt::CaseInsensitive) == 0;
+  switch (STQ) {
+    case 3:
+      // "Blueberries are blue", "Barney is the color purple": no "the" before a name or a plural.
+      if (!blue2 && !purple4) fw::Sound::Play("The");
+      break;
+    case 10: SayObjectName(); break;
+    case 23: fw::Sound::Play(blue2 ? "Are" : "IsTheColor"); break;
+    case 32: SayCurrentColor(); break;
+    case 55:
+      SentenceTimer->SetMode(fw::Timer::Off);
+      STQ = 0;
+      NextTimer->SetMode(fw::Timer::Single);
+      break;
+    default: break;
+  }
+}
+
+void RainbowTwo::NextTimer_Action() {
+  const int r = FoundRound();
+  if (r < 0) return;
+  if (r == 17) {
+    // A lesson already on its way back plays no farewell.
+    if (PageTimer->Mode() != fw::Timer::Off) return;
+    fw::Sound::Play("ThatWasFun");
+    alpha::BackToMenu(PageTimer);
+    return;
+  }
+  const ColourRound& next = kColourRounds[r + 1];
+  CurrentColor = next.StageName();
+  if (next.swatches[0])
+    for (int i = 0; i < 3; ++i) Swatch[i]->Backdrop(next.swatches[i]);
+  TellAndShow();
+}
+
+void RainbowTwo::TellAndShow() {
+  fw::Sound::Play("ClickOnTheColor");
+  SayColorTimer->SetMode(fw::Timer::Single);
+  for (fw::Canvas* s : Swatch) s->SetVisible(true);
+  for (fw::Canvas* o : Object) o->SetVisible(false);
+}
+
+bool RainbowTwo::Event_KeyDown(const fw::Key&) {
+  fw::Sound::Play("Click");
+  if (fw::Keyboard::AsyncKeyDown(fw::Keys::Escape)) alpha::BackToMenu(PageTimer);
+  if (fw::Keyboard::AsyncKeyDown(fw::Keys::Slash)) {
+    // Only the first six rounds repeat their prompt; every round repeats its colour.
+    const int stage = StageRound();
+    const int found = FoundRound();
+    if (stage >= 0 && stage < 6) {
+      fw::Sound::Play("ClickOnTheColor");
+    } else if (found >= 0 && found < 6) {
+      fw::Sound::Play("ClickOnSomething");
+    }
+    SayColorTimer->SetMode(fw::Timer::Single);
+  }
+  return false;
+}
+
+void RainbowTwo::LabelClick_MouseDown() { alpha::BackToMenu(PageTimer); }
