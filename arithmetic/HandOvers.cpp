@@ -1,6 +1,9 @@
 #include "HandOvers.h"
 
 #include "RaceWindow.h"
+#include "awards/AwardWindow.h"
+#include "awards/PostScoreWindow.h"
+#include "awards/SScoresWindow.h"
 
 bool ShowAddWindow() { return AddWindow::Show() != nullptr; }
 bool ShowSubtractWindow() { return SubtractWindow::Show() != nullptr; }
@@ -11,6 +14,6 @@ bool ShowDivideWindow() { return DivideWindow::Show() != nullptr; }
 bool ShowMoneyWindow() { return false; }
 bool ShowTellTimeWindow() { return false; }
 bool ShowFractionAddWindow() { return false; }
-bool ShowAwardWindow() { return false; }
-bool ShowSScoresWindow() { return false; }
-bool ShowPostScoreWindow() { return false; }
+bool ShowAwardWindow() { return AwardWindow::Show() != nullptr; }
+bool ShowSScoresWindow() { return SScoresWindow::Show() != nullptr; }
+bool ShowPostScoreWindow() { return PostScoreWindow::Show() != nullptr; }
