@@ -3,7 +3,9 @@
 #include <QFile>
 
 #include "awards/AwardWindow.h"
+#include "awards/PostScoreWindow.h"
 #include "awards/PrintAwardWindow.h"
+#include "awards/SScoresWindow.h"
 #include "launcher/F7Window.h"
 #include "launcher/ShellWindow.h"
 #include "tests/launcher/NumbrookTest.h"
@@ -284,5 +286,33 @@ TEST_F(AwardTest, TheControlPanelsAwardPicturesOpenTheFormInTheirMode) {
     Advance(100);
     EXPECT_EQ(F7Window::Current(), nullptr);
     w->Close();
+  }
+}
+
+TEST_F(AwardTest, TheAdultWindowsPlaceThemselvesByTheDisplayModeButThePostingFormDoesNot) {
+  struct Place {
+    int left, top, width, height;
+  };
+  const struct {
+    int mode;
+    Place placed;
+  } modes[] = {{1, {14, 21, 800, 600}}, {2, {0, 5, 1024, 768}}};
+  for (const auto& m : modes) {
+    F7Module.ScreenStatus = m.mode;
+    MathModule.WhichAward = 1;
+    const std::pair<const char*, fw::Window*> windows[] = {
+        {"award", AwardWindow::Show()}, {"preview", PrintAwardWindow::Show()}, {"browser", SScoresWindow::Show()}};
+    for (auto [name, w] : windows) {
+      ASSERT_NE(w, nullptr) << name;
+      EXPECT_EQ(w->Left(), m.placed.left) << name << " mode " << m.mode;
+      EXPECT_EQ(w->Top(), m.placed.top) << name << " mode " << m.mode;
+      EXPECT_EQ(w->Width(), m.placed.width) << name << " mode " << m.mode;
+      EXPECT_EQ(w->Height(), m.placed.height) << name << " mode " << m.mode;
+      w->Close();
+    }
+    PostScoreWindow* post = PostScoreWindow::Show();
+    EXPECT_EQ(post->Width(), 900) << "mode " << m.mode;
+    EXPECT_EQ(post->Height(), 600) << "mode " << m.mode;
+    post->Close();
   }
 }
