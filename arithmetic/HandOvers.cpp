@@ -3,6 +3,9 @@
 #include "MoneyWindow.h"
 #include "RaceWindow.h"
 #include "TellTimeWindow.h"
+#include "awards/AwardWindow.h"
+#include "awards/PostScoreWindow.h"
+#include "awards/SScoresWindow.h"
 
 bool ShowAddWindow() { return AddWindow::Show() != nullptr; }
 bool ShowSubtractWindow() { return SubtractWindow::Show() != nullptr; }
@@ -13,6 +16,6 @@ bool ShowTellTimeWindow() { return TellTimeWindow::Show() != nullptr; }
 
 // Not built yet: each becomes `return XWindow::Show() != nullptr;` when its window arrives.
 bool ShowFractionAddWindow() { return false; }
-bool ShowAwardWindow() { return false; }
-bool ShowSScoresWindow() { return false; }
-bool ShowPostScoreWindow() { return false; }
+bool ShowAwardWindow() { return AwardWindow::Show() != nullptr; }
+bool ShowSScoresWindow() { return SScoresWindow::Show() != nullptr; }
+bool ShowPostScoreWindow() { return PostScoreWindow::Show() != nullptr; }

@@ -27,6 +27,7 @@ struct State {
   QDateTime now;
   std::deque<int> scripted;
   QString pdf;
+  QString mysqlStandIn;
   int printDialogs = 0;
 };
 State& st() {
@@ -55,6 +56,7 @@ void Reset() {
   s.nowSet = false;
   s.scripted.clear();
   s.pdf.clear();
+  s.mysqlStandIn.clear();
   s.printDialogs = 0;
   Keyboard::ClearAll();
   UseVirtualClock(true);
@@ -207,6 +209,8 @@ void Unhover(QWidget* control) {
 }
 
 void PrintToPdf(const QString& path) { st().pdf = path; }
+void UseMySQLStandIn(const QString& path) { st().mysqlStandIn = path; }
+QString MySQLStandIn() { return st().mysqlStandIn; }
 QString PrintPdfPath() { return st().pdf; }
 int& PrintDialogsOpened() { return st().printDialogs; }
 

@@ -66,6 +66,12 @@ void PrintToPdf(const QString& path);
 QString PrintPdfPath();
 int& PrintDialogsOpened();
 
+// The remote MySQL client in tests: with a stand-in file set, connecting opens that SQLite
+// file instead of a server (inserts and commits then land there); without one (the default)
+// the client connects for real, which tests only ever aim at 127.0.0.1.
+void UseMySQLStandIn(const QString& sqlitePath);
+QString MySQLStandIn();
+
 // A temporary programs' folder; copies the named files of the built suite folder into it.
 class ProgramsFolder {
  public:

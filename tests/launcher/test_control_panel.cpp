@@ -5,6 +5,8 @@
 
 #include "NumbrookTest.h"
 #include "arithmetic/MathModule.h"
+#include "awards/AwardWindow.h"
+#include "awards/SScoresWindow.h"
 #include "launcher/F7Window.h"
 #include "launcher/ShellWindow.h"
 
@@ -210,17 +212,25 @@ TEST_F(ControlPanelTest, ClicksOnTheLabelsAndPictures) {
 }
 
 TEST_F(ControlPanelTest, AwardPicturesChooseTheAwardSilently) {
+  // The pictures themselves play nothing: the one click is the award window's opening.
+  for (auto [picture, award] : {std::pair{"CanvasTalvesh", 2}, {"CanvasQuorvin", 1}}) {
+    F7Window* w = Open(2);
+    fw::testing::SoundLog().clear();
+    fw::testing::Click(w->Control<fw::Canvas>(picture));
+    EXPECT_EQ(MathModule.WhichAward, award);
+    EXPECT_EQ(Sounds(), QStringList{"Click"}) << picture;
+    ASSERT_NE(AwardWindow::Current(), nullptr);
+    Advance(100);
+    EXPECT_EQ(F7Window::Current(), nullptr) << "the panel hands over to the award window";
+    AwardWindow::Current()->Close();
+  }
   F7Window* w = Open(2);
-  fw::testing::Click(w->CanvasTalvesh);
-  EXPECT_EQ(MathModule.WhichAward, 2);
-  fw::testing::Click(w->CanvasQuorvin);
-  EXPECT_EQ(MathModule.WhichAward, 1);
-  EXPECT_TRUE(Sounds().isEmpty());
+  fw::testing::SoundLog().clear();
   fw::testing::Click(w->CanvasCheckScores);
   EXPECT_EQ(Sounds(), QStringList{"Click"});
-  // Until the award and score windows exist the panel stays as the window on screen.
-  Advance(500);
-  EXPECT_EQ(F7Window::Current(), w);
+  ASSERT_NE(SScoresWindow::Current(), nullptr);
+  Advance(100);
+  EXPECT_EQ(F7Window::Current(), nullptr);
 }
 
 TEST_F(ControlPanelTest, TheMenuPictureLeadsBackToTheLauncher) {

@@ -117,6 +117,7 @@ TEST_F(ResgenFixture, PicturesHaveTheManifestSize)
     } expected[] = {
         {"pic/FxEmoji.png", {64, 48}, "png"},    {"pic/FxTwoEmoji.png", {120, 50}, "png"}, {"pic/FxTile.png", {175, 70}, "png"},
         {"pic/FxBanner.png", {300, 60}, "png"}, {"pic/FxButton.png", {120, 40}, "png"},   {"pic/FxJpeg.jpg", {40, 30}, "jpeg"},
+        {"pic/FxMedal.png", {120, 110}, "png"},
     };
     for (const auto &e : expected) {
         QImageReader r(out + QLatin1Char('/') + QLatin1String(e.file));
@@ -176,7 +177,7 @@ TEST_F(ResgenFixture, QrcAndNamesListEveryResource)
     QFile names(out + QStringLiteral("/fixture.names"));
     ASSERT_TRUE(names.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(names.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 16);
+    ASSERT_EQ(lines.size(), 17);
     EXPECT_EQ(lines.first(), QStringLiteral("picture\tFxEmoji"));
     EXPECT_EQ(lines.last(), QStringLiteral("sound\tFxBuzz"));
 }
@@ -186,7 +187,7 @@ TEST_F(ResgenFixture, UnchangedLinesAreNotRemade)
     ASSERT_EQ(first.exitCode, 0) << first.output.toStdString();
     const RunResult again = runResgen({env("RESGEN_FIXTURES") + QStringLiteral("/fixture.tsv"), out});
     ASSERT_EQ(again.exitCode, 0) << again.output.toStdString();
-    EXPECT_TRUE(again.output.contains(QStringLiteral("(0 made, 16 unchanged)"))) << again.output.toStdString();
+    EXPECT_TRUE(again.output.contains(QStringLiteral("(0 made, 17 unchanged)"))) << again.output.toStdString();
     EXPECT_TRUE(QFile::exists(out + QStringLiteral("/fixture.qrc")));
 }
 
@@ -222,6 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"Bad\tpicture\t10\tx\tsolid\tbg=red", "bad size"},
                       std::pair{"Bad\tpicture\t10\t10\tsolid\tbg=notacolour", "bad colour"},
                       std::pair{"Bad\tpicture\t10\t10\temoji\temoji=E000", "no U+e000 glyph"},
+                      std::pair{"Bad\tpicture\t90\t90\tmedal\ttitle=Award", "medal recipe needs emoji="},
+                      std::pair{"Bad\tpicture\t90\t90\tmedal\temoji=1F3C5\tcount=3", "count must be 1 or 2"},
                       std::pair{"Bad\tsound\t-\t-\teffect\tkaboom", "unknown effect 'kaboom'"},
                       std::pair{"Bad\tsound\t-\t-\twhistle\ttext=la", "unknown sound recipe 'whistle'"},
                       std::pair{"Bad\tsound\t-\t-\tspeak", "speak needs text="},

@@ -858,6 +858,138 @@ static void recipeCard(const Line &line, QImage &image)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(border, bw));
     p.drawPath(shape);
+// medal: an award seal as certificates carry it: ribbon tails, a scalloped rosette, a metal disc
+// with an emoji, a ring of stars and a title scroll across the bottom.
+//   emoji=<seq>              required; the figure in the middle of each disc
+//   title=<text>             text on the scroll (one line; optional)
+//   metal=<c1,c2>            the disc (light to dark); default gold "#fff3a0,#d4a017"
+//   rosette=<colour>         the scalloped ring; default "#c0392b"
+//   ribbon=<c1>[,<c2>]       the two ribbon tails; default the rosette colour
+//   scroll=<colour>          the title scroll; default "#fffaf0"; fg=<colour> its text (default #7a1f00)
+//   count=1|2                one medal, or two overlapping ones (a double award); default 1
+static void recipeMedal(const Line &line, QImage &image)
+{
+    if (!line.has(QStringLiteral("emoji")))
+        throw LineError{QStringLiteral("medal recipe needs emoji=<code points>")};
+    const QStringList seqs = emojiList(line.arg(QStringLiteral("emoji")));
+    if (seqs.isEmpty())
+        throw LineError{QStringLiteral("emoji= is empty")};
+    const int count = int(line.number_(QStringLiteral("count"), 1));
+    if (count != 1 && count != 2)
+        throw LineError{QStringLiteral("count must be 1 or 2")};
+    const QStringList metal = line.arg(QStringLiteral("metal"), QStringLiteral("#fff3a0,#d4a017")).split(',');
+    if (metal.size() != 2)
+        throw LineError{QStringLiteral("metal=<light>,<dark>")};
+    const QColor light = parseColor(metal[0]), dark = parseColor(metal[1]);
+    const QColor rosette = parseColor(line.arg(QStringLiteral("rosette"), QStringLiteral("#c0392b")));
+    const QStringList ribbonText = line.arg(QStringLiteral("ribbon"), rosette.name()).split(',');
+    const QColor ribbonA = parseColor(ribbonText.value(0)), ribbonB = parseColor(ribbonText.value(1, ribbonText.value(0)));
+    const QColor scroll = parseColor(line.arg(QStringLiteral("scroll"), QStringLiteral("#fffaf0")));
+    const QColor fg = parseColor(line.arg(QStringLiteral("fg"), QStringLiteral("#7a1f00")));
+    const QString title = line.arg(QStringLiteral("title"));
+
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double W = image.width(), H = image.height();
+    const double scrollH = title.isEmpty() ? 0 : H * 0.17;
+    // Discs sit in the upper part; the tails hang below them, the scroll crosses the tails.
+    const double r = count == 1 ? std::min(W * 0.40, H * 0.34) : std::min(W * 0.27, H * 0.30);
+    const double cy = r * 1.12 + H * 0.02;
+    std::vector<double> centres = count == 1 ? std::vector<double>{W / 2} : std::vector<double>{W / 2 - r * 0.72, W / 2 + r * 0.72};
+
+    auto tail = [&](double cx, double dir, const QColor &c) {
+        const double w = r * 0.55, bottom = H - 2;
+        QPainterPath t;
+        t.moveTo(cx + dir * r * 0.05, cy);
+        t.lineTo(cx + dir * (r * 0.05 + w), cy + r * 0.2);
+        t.lineTo(cx + dir * (r * 0.35 + w), bottom);
+        t.lineTo(cx + dir * (r * 0.35 + w * 0.5), bottom - w * 0.45);
+        t.lineTo(cx + dir * r * 0.35, bottom);
+        t.closeSubpath();
+        p.setPen(QPen(c.darker(170), std::max(1.0, r / 45)));
+        p.setBrush(c);
+        p.drawPath(t);
+        // a light stripe down the middle of the tail
+        p.setPen(QPen(QColor(255, 255, 255, 170), std::max(1.0, r / 14)));
+        p.drawLine(QPointF(cx + dir * (r * 0.05 + w * 0.5), cy + r * 0.1), QPointF(cx + dir * (r * 0.35 + w * 0.5), bottom - w * 0.5));
+    };
+    for (double cx : centres) {
+        tail(cx, -1, ribbonA);
+        tail(cx, +1, ribbonB);
+    }
+    auto star = [&](QPointF c, double outer) {
+        QPainterPath s;
+        for (int i = 0; i < 10; ++i) {
+            const double a = -M_PI / 2 + i * M_PI / 5;
+            const double rr = i % 2 ? outer * 0.45 : outer;
+            const QPointF pt(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
+            i ? s.lineTo(pt) : s.moveTo(pt);
+        }
+        s.closeSubpath();
+        p.drawPath(s);
+    };
+    for (size_t k = 0; k < centres.size(); ++k) {
+        const double cx = centres[k];
+        const QPointF c(cx, cy);
+        // scalloped rosette
+        const int scallops = 24;
+        p.setPen(QPen(rosette.darker(160), std::max(1.0, r / 60)));
+        p.setBrush(rosette);
+        for (int i = 0; i < scallops; ++i) {
+            const double a = i * 2 * M_PI / scallops;
+            p.drawEllipse(QPointF(cx + r * 0.9 * std::cos(a), cy + r * 0.9 * std::sin(a)), r * 0.16, r * 0.16);
+        }
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(c, r * 0.92, r * 0.92);
+        // the metal disc with a raised rim
+        QRadialGradient g(QPointF(cx - r * 0.3, cy - r * 0.35), r * 1.1);
+        g.setColorAt(0, light.lighter(115));
+        g.setColorAt(0.55, light);
+        g.setColorAt(1, dark);
+        p.setBrush(g);
+        p.setPen(QPen(dark.darker(150), std::max(1.5, r / 25)));
+        p.drawEllipse(c, r * 0.76, r * 0.76);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(dark, std::max(1.0, r / 40)));
+        p.drawEllipse(c, r * 0.64, r * 0.64);
+        // a ring of little stars
+        p.setPen(Qt::NoPen);
+        p.setBrush(dark.darker(120));
+        for (int i = 0; i < 12; ++i) {
+            const double a = -M_PI / 2 + i * 2 * M_PI / 12;
+            star(QPointF(cx + r * 0.70 * std::cos(a), cy + r * 0.70 * std::sin(a)), r * 0.045);
+        }
+        // the figure, on a white face
+        p.setBrush(QColor(255, 255, 255, 235));
+        p.setPen(QPen(dark, std::max(1.0, r / 50)));
+        p.drawEllipse(c, r * 0.55, r * 0.55);
+        const QString seq = seqs[std::min<qsizetype>(qsizetype(k), seqs.size() - 1)];
+        drawFitted(p, renderEmoji(seq), QRectF(cx - r * 0.40, cy - r * 0.40, r * 0.80, r * 0.80));
+    }
+    if (!title.isEmpty()) {
+        // the scroll: a band with folded ends
+        const double top = std::min(H - scrollH - 2, cy + r * 0.95);
+        const QRectF band(W * 0.06, top, W * 0.88, scrollH);
+        const double fold = scrollH * 0.45;
+        p.setPen(QPen(fg, std::max(1.0, scrollH / 20)));
+        p.setBrush(scroll.darker(125));
+        for (int side : {-1, 1}) {
+            QPainterPath end;
+            const double x = side < 0 ? band.left() : band.right();
+            end.moveTo(x, band.top() + fold * 0.4);
+            end.lineTo(x + side * fold, band.top() + fold * 0.4);
+            end.lineTo(x + side * fold * 0.55, band.center().y() + fold * 0.4);
+            end.lineTo(x + side * fold, band.bottom() + fold * 0.4);
+            end.lineTo(x, band.bottom() + fold * 0.4);
+            end.closeSubpath();
+            p.drawPath(end);
+        }
+        p.setBrush(scroll);
+        p.drawRect(band);
+        drawOutlinedText(p, title, QStringLiteral("Liberation Serif"), band.adjusted(scrollH * 0.3, scrollH * 0.12, -scrollH * 0.3, -scrollH * 0.12),
+                         int(scrollH * 0.75), fg, QColor(0, 0, 0, 0));
+    }
 }
 
 const QMap<QString, PictureRecipe> &pictureRecipes()
@@ -875,6 +1007,7 @@ const QMap<QString, PictureRecipe> &pictureRecipes()
         {QStringLiteral("banknote"), recipeBanknote},
         {QStringLiteral("coins"), recipeCoins},
         {QStringLiteral("clockface"), recipeClockFace},
+        {QStringLiteral("medal"), recipeMedal},
     };
     return table;
 }

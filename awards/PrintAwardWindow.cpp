@@ -1,0 +1,163 @@
+#include "PrintAwardWindow.h"
+
+#include <optional>
+
+#include "arithmetic/MathModule.h"
+#include "common/F7Module.h"
+#include "common/Placement.h"
+#include "launcher/F7Window.h"
+
+namespace {
+
+fw::WindowDesign design() {
+  fw::WindowDesign d;
+  d.title = "Create Talvesh Award";
+  d.width = 800;
+  d.height = 600;
+  d.backColor = QColor(29, 29, 255);
+  return d;
+}
+
+const QString kFont = "Times New Roman";
+
+// Where one size of the certificate puts its items: font sizes and text baselines.
+struct Layout {
+  int width, height;  // the white sheet
+  int dateSize, dateX, dateY;
+  int makerSize, makerY;
+  int titleSize, titleY;
+  int pictureX;
+  int studentSize, studentY;
+  int scoreSize, scoreY;
+  int schoolSize, schoolY;
+  int teacherY;
+  int textX;
+  int frame;        // inset of the border from the sheet's edges
+  int frameBottom;  // bottom edge of the border
+};
+const Layout kPrinted{600, 800, 18, 280, 95, 24, 135, 48, 185, 125, 44, 555, 22, 590, 18, 635, 655, 95, 40, 700};
+const Layout kPreview{450, 590, 14, 210, 75, 18, 105, 36, 150, 75, 36, 410, 16, 435, 14, 468, 493, 75, 25, 525};
+
+// The certificate type's title, and its emblem for the page or the preview with the emblem's
+// top edge on the printed page. Any other type draws the lines without title or emblem.
+struct Certificate {
+  QString title;
+  fw::Picture emblem;
+  int printedTop = 210;
+};
+std::optional<Certificate> certificate(int type, bool printed) {
+  switch (type) {
+    case 1:
+      return Certificate{"Talvesh Award",
+                         printed ? fw::Picture::Named("Talvesh300") : fw::Picture::Named("Talvesh200"), 200};
+    case 2:
+      return Certificate{"Quorvin Award",
+                         printed ? fw::Picture::Named("Quorvin300") : fw::Picture::Named("Quorvin200")};
+    case 3:
+      return Certificate{"Double Quorvin Award", printed ? fw::Picture::Named("DoubleQuorvin350")
+                                                         : fw::Picture::Named("DoubleQuorvin200")};
+    default:
+      return std::nullopt;
+  }
+}
+
+// A double border in navy and gold, as award certificates have; it stays clear of every line.
+void drawBorder(fw::Graphics& g, const Layout& l) {
+  const int x = l.frame, y = l.frame, w = l.width - 2 * l.frame, h = l.frameBottom - l.frame;
+  const int gap = l.frame / 5;
+  g.SetForeColor(QColor(20, 33, 110));
+  g.SetPenWidth(std::max(2, l.frame / 8));
+  g.DrawRect(x, y, w, h);
+  g.SetForeColor(QColor(201, 162, 39));
+  g.SetPenWidth(std::max(1, l.frame / 16));
+  g.DrawRect(x + gap, y + gap, w - 2 * gap, h - 2 * gap);
+  // gold corner squares
+  const int c = gap * 2;
+  for (int cx : {x - c / 2, x + w - c / 2})
+    for (int cy : {y - c / 2, y + h - c / 2}) g.FillRect(cx, cy, c, c);
+  g.SetPenWidth(1);
+}
+
+void drawCertificate(fw::Graphics& g, const Layout& l, bool printed) {
+  g.SetForeColor(QColor(255, 255, 255));
+  g.FillRect(0, 0, l.width, l.height);
+  drawBorder(g, l);
+  g.SetForeColor(QColor(0, 0, 0));
+  g.SetTextFont(kFont);
+  g.SetBold(false);
+  auto text = [&g](const QString& s, int size, int x, int y) {
+    g.SetTextSize(size);
+    g.DrawString(s, x, y);
+  };
+  const std::optional<Certificate> type = certificate(MathModule.WhichAward, printed);
+  text(MathModule.dd, l.dateSize, l.dateX, l.dateY);
+  text("Orvanta's", l.makerSize, l.textX, l.makerY);
+  if (type) {
+    text(type->title, l.titleSize, l.textX, l.titleY);
+    g.DrawPicture(type->emblem, l.pictureX, printed ? type->printedTop : 160);
+  }
+  text(MathModule.Student, l.studentSize, l.textX, l.studentY);
+  text(MathModule.Score, l.scoreSize, l.textX, l.scoreY);
+  text(MathModule.School, l.schoolSize, l.textX, l.schoolY);
+  text(MathModule.Teacher, l.schoolSize, l.textX, l.teacherY);
+}
+
+}  // namespace
+
+PrintAwardWindow::PrintAwardWindow() : WindowOf(design()) {
+  Canvas_T = AddCanvas("Canvas_T", 20, 5, 450, 590);
+  TTimer = AddTimer("TTimer", 500, [this] { TTimer_Action(); });
+  PageTimer = AddPageTimer("PageTimer", 100);
+  auto button = [this](const char* name, int t, void (PrintAwardWindow::*handler)()) {
+    fw::Canvas* c = AddCanvas(name, 500, t, 250, 50);
+    c->MouseDown = [this, handler](int, int) {
+      (this->*handler)();
+      return true;
+    };
+    return c;
+  };
+  QuitButton = button("QuitButton", 510, &PrintAwardWindow::QuitButton_MouseDown);
+  QuitButton->Backdrop("Quit250");
+  CanvasControl = button("CanvasControl", 450, &PrintAwardWindow::CanvasControl_MouseDown);
+  CanvasControl->Backdrop("ControlPanel250");
+  StaticTextQ11 = AddLabel("StaticTextQ11", 515, 192, 242, 40, "Print Preview");
+  StaticTextQ11->SetFont({kFont, 36, true});
+  StaticTextQ11->SetAlignment(fw::Align::Left);
+  CanvasPrintAward = button("CanvasPrintAward", 250, &PrintAwardWindow::CanvasPrintAward_MouseDown);
+  CanvasPrintAward->Backdrop("PrintAward250");
+}
+
+void PrintAwardWindow::Event_Open() {
+  PlaceWindow(this, F7Module.ScreenStatus, Placement::Numbrook);
+  TTimer->SetMode(fw::Timer::Single);
+}
+
+void PrintAwardWindow::TTimer_Action() {
+  // Drawn once into the canvas's own picture, so the preview survives every repaint.
+  fw::Picture sheet(Canvas_T->Width(), Canvas_T->Height());
+  {
+    fw::Graphics g = sheet.GetGraphics();
+    dohalfT(g);
+  }
+  Canvas_T->SetBackdropPicture(sheet);
+}
+
+void PrintAwardWindow::doTalvesh(fw::Graphics& g) { drawCertificate(g, kPrinted, true); }
+void PrintAwardWindow::dohalfT(fw::Graphics& g) { drawCertificate(g, kPreview, false); }
+
+void PrintAwardWindow::CanvasPrintAward_MouseDown() {
+  fw::Sound::Play("Click");
+  // Cancelling the dialog gives no page: nothing is drawn or printed.
+  if (std::unique_ptr<fw::PrintedPage> page = fw::OpenPrinterDialog()) doTalvesh(page->GetGraphics());
+}
+
+void PrintAwardWindow::CanvasControl_MouseDown() {
+  fw::Sound::Play("Click");
+  F7Window::Show();
+  PageTimer->SetMode(fw::Timer::Single);
+}
+
+void PrintAwardWindow::QuitButton_MouseDown() {
+  fw::Sound::Play("Click");
+  fw::Application::Quit();
+}

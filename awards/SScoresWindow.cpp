@@ -1,0 +1,162 @@
+#include "SScoresWindow.h"
+
+#include "arithmetic/MathModule.h"
+#include "common/F7Module.h"
+#include "common/Placement.h"
+#include "launcher/F7Window.h"
+#include "launcher/ShellWindow.h"
+
+namespace {
+
+fw::WindowDesign design() {
+  fw::WindowDesign d;
+  d.title = "Student Scores";
+  d.width = 800;
+  d.height = 600;
+  d.backColor = QColor(29, 29, 255);
+  return d;
+}
+
+const QString kFont = "Times New Roman";
+
+// Scores before this date belong to an old scoring scheme and are never shown.
+const char* const kListAll =
+    "SELECT StudentName, StudentScore, ScoreDate, ModuleName FROM Scores "
+    "WHERE ScoreDate>'2012-07-21'  ORDER BY StudentName, ModuleName, StudentScore DESC";
+// The search reads every row and compares names here, so a typed name never becomes SQL.
+const char* const kListForSearch =
+    "SELECT StudentName, StudentScore, ScoreDate, ModuleName FROM Scores "
+    "WHERE ScoreDate>'2012-07-21' ORDER BY ModuleName, StudentScore DESC";
+
+QStringList cells(const fw::RecordSet& rs) {
+  return {rs.Column("StudentName").StringValue(), rs.Column("StudentScore").StringValue(),
+          rs.Column("ModuleName").StringValue(), rs.Column("ScoreDate").StringValue()};
+}
+
+fw::Canvas* pictureButton(fw::Window* w, const char* name, int l, int t, int width, int h,
+                          std::function<void()> action) {
+  fw::Canvas* c = w->AddCanvas(name, l, t, width, h);
+  c->MouseDown = [action = std::move(action)](int, int) {
+    action();
+    return true;
+  };
+  return c;
+}
+
+}  // namespace
+
+SScoresWindow::SScoresWindow() : WindowOf(design()) {
+  LabelScores = AddLabel("LabelScores", 20, 30, 440, 30, "Student Scores ");
+  LabelScores->SetFont({kFont, 32});
+  LabelScores->SetAlignment(fw::Align::Left);
+  LabelScores->MouseDown = [this](int, int) {
+    LabelScores_MouseDown();
+    return true;
+  };
+  TextCount = AddLabel("TextCount", 734, 30, 41, 26);
+  TextCount->SetFont({kFont, 16, true});
+  ListBoxScores = AddListBox("ListBoxScores", 20, 70, 560, 510, 4);
+  ListBoxScores->SetFont({kFont, 20});
+  NameField = AddTextField("NameField", 602, 70, 170, 30);
+  NameField->SetFont({kFont, 20});
+  NameField->SetTextColor(Qt::black);
+  NameField->SetBackColor(Qt::white);
+  NameField->KeyDown = [this](const fw::Key& k) { return NameField_KeyDown(k); };
+  SearchButton = pictureButton(this, "SearchButton", 600, 112, 175, 50, [this] { SearchButton_MouseDown(); });
+  SearchButton->Backdrop("SearchScores175x50");
+  TextModule1 = AddLabel("TextModule1", 602, 174, 168, 39,
+                         "Type student name and click \"Search Scores\"");
+  TextModule1->SetFont({kFont, 16, true});
+  TextModule1->SetMultiline(true);
+  OVMenuButton = pictureButton(this, "OVMenuButton", 600, 420, 175, 50, [this] { OVMenuButton_MouseDown(); });
+  OVMenuButton->Backdrop("OVMenu175x50");
+  F7Button = pictureButton(this, "F7Button", 600, 475, 175, 50, [this] { F7Button_MouseDown(); });
+  F7Button->Backdrop("ControlPanel175x50");
+  QuitButton = pictureButton(this, "QuitButton", 600, 530, 175, 50, [this] { QuitButton_MouseDown(); });
+  QuitButton->Backdrop("Quit175x50");
+  PageTimer = AddPageTimer("PageTimer", 100);
+}
+
+void SScoresWindow::Event_Open() {
+  PlaceWindow(this, F7Module.ScreenStatus, Placement::Numbrook);
+  MathModule.d = fw::Date::Now();
+  ListBoxScores->SetColumnCount(4);
+  ListBoxScores->SetColumnWidths("30%,20%,25%,25%");
+  // A database that cannot be opened or read has been reported by the helper; the browser
+  // then stays open with an empty list and a count of 0.
+  QList<QStringList> rows;
+  if (F7Module.OpenOVDB7()) {
+    MathModule.rs = MathModule.db->SQLSelect(kListAll);
+    if (MathModule.rs) {
+      for (; !MathModule.rs->EOF_(); MathModule.rs->MoveNext()) rows << cells(*MathModule.rs);
+    }
+  }
+  MathModule.RSCount = int(rows.size());
+  TextCount->SetText(QString::number(MathModule.RSCount));
+  ListBoxScores->AddRows(rows);
+  MathModule.CloseDb();
+  NameField->SetFocus();
+}
+
+void SScoresWindow::SearchScores() {
+  ListBoxScores->DeleteAllRows();
+  ListBoxScores->Refresh();
+  const QString name = NameField->Text();
+  NameField->SetText({});
+  LabelScores->SetText("Student Scores for " + name);
+  QList<QStringList> rows;
+  if (F7Module.OpenOVDB7()) {
+    MathModule.rs = MathModule.db->SQLSelect(kListForSearch);
+    if (MathModule.rs) {
+      for (; !MathModule.rs->EOF_(); MathModule.rs->MoveNext()) {
+        if (MathModule.rs->Column("StudentName").StringValue().compare(name, Qt::CaseInsensitive) == 0)
+          rows << cells(*MathModule.rs);
+      }
+    }
+  }
+  ListBoxScores->AddRows(rows);
+  MathModule.CloseDb();
+}
+
+bool SScoresWindow::KeyCommon() {
+  namespace K = fw::Keys;
+  fw::Sound::Play("Click");
+  if (!fw::Keyboard::AsyncKeyDown(K::Return)) return false;
+  if (fw::Keyboard::AsyncKeyDown(K::Escape)) {
+    fw::Sound::Play("Click");
+    fw::Application::Quit();
+    return true;
+  }
+  SearchScores();
+  return true;
+}
+
+// Typing in the name field clicks once; Return searches there and is used up, so it does not
+// go on to the window and search a second time for the emptied field.
+bool SScoresWindow::NameField_KeyDown(const fw::Key&) { return KeyCommon(); }
+
+bool SScoresWindow::Event_KeyDown(const fw::Key&) {
+  KeyCommon();
+  return true;
+}
+
+void SScoresWindow::SearchButton_MouseDown() {
+  fw::Sound::Play("Click");
+  SearchScores();
+}
+
+void SScoresWindow::GoTo(bool controlPanel) {
+  fw::Sound::Play("Click");
+  if (controlPanel) F7Window::Show();
+  else ShellWindow::Show();
+  PageTimer->SetMode(fw::Timer::Single);
+}
+
+void SScoresWindow::LabelScores_MouseDown() { GoTo(true); }
+void SScoresWindow::F7Button_MouseDown() { GoTo(true); }
+void SScoresWindow::OVMenuButton_MouseDown() { GoTo(false); }
+
+void SScoresWindow::QuitButton_MouseDown() {
+  fw::Sound::Play("Click");
+  fw::Application::Quit();
+}

@@ -1,0 +1,125 @@
+#include "MySQL.h"
+
+#include <QAtomicInt>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include "testing/Testing.h"
+
+namespace fw {
+
+void DatabaseRecord::set(const QString& name, const QVariant& v) {
+  const qsizetype i = names_.indexOf(name);
+  if (i >= 0) {
+    values_[i] = v;
+    return;
+  }
+  names_ << name;
+  values_ << v;
+}
+
+namespace {
+bool plainIdentifier(const QString& s) {
+  static const QRegularExpression re("^[A-Za-z_][A-Za-z0-9_]{0,63}$");
+  return re.match(s).hasMatch();
+}
+}  // namespace
+
+MySQLCommunityServer::MySQLCommunityServer() {
+  static QAtomicInt n = 0;
+  connName_ = QString("fwmysql-%1").arg(n.fetchAndAddRelaxed(1));
+}
+
+MySQLCommunityServer::~MySQLCommunityServer() { Close(); }
+
+bool MySQLCommunityServer::Connect() {
+  Close();
+  error_ = false;
+  message_.clear();
+  // Tests point the client at a local stand-in file instead of a server.
+  const QString standIn = testing::Active() ? testing::MySQLStandIn() : QString();
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(standIn.isEmpty() ? "QMYSQL" : "QSQLITE", connName_);
+    if (standIn.isEmpty()) {
+      db.setHostName(Host);
+      db.setPort(Port);
+      db.setDatabaseName(DatabaseName);
+      db.setUserName(UserName);
+      db.setPassword(Password);
+      db.setConnectOptions("MYSQL_OPT_CONNECT_TIMEOUT=10;MYSQL_OPT_READ_TIMEOUT=20;MYSQL_OPT_WRITE_TIMEOUT=20");
+    } else {
+      db.setDatabaseName(standIn);
+      db.setConnectOptions("QSQLITE_OPEN_READONLY=0");
+    }
+    connected_ = db.isValid() && db.open() && db.transaction();
+    if (!connected_) {
+      error_ = true;
+      // The driver's own text names host and user at most, never the password.
+      message_ = db.isValid() ? db.lastError().text() : "no MySQL driver";
+    }
+  }
+  if (!connected_) Close();
+  return connected_;
+}
+
+QString MySQLCommunityServer::InsertStatement(const QString& table, const DatabaseRecord& record) {
+  if (!plainIdentifier(table) || record.Names().isEmpty()) return {};
+  QStringList columns, marks;
+  for (const QString& c : record.Names()) {
+    if (!plainIdentifier(c)) return {};
+    columns << "`" + c + "`";
+    marks << "?";
+  }
+  return "INSERT INTO `" + table + "` (" + columns.join(", ") + ") VALUES (" + marks.join(", ") + ")";
+}
+
+void MySQLCommunityServer::InsertRecord(const QString& table, const DatabaseRecord& record) {
+  error_ = true;
+  const QString sql = InsertStatement(table, record);
+  if (!connected_ || sql.isEmpty()) {
+    message_ = connected_ ? "not a plain table or column name" : "not connected";
+    return;
+  }
+  QSqlQuery q(QSqlDatabase::database(connName_, false));
+  if (!q.prepare(sql)) {
+    message_ = q.lastError().text();
+    return;
+  }
+  for (const QVariant& v : record.Values()) q.addBindValue(v);
+  if (!q.exec()) {
+    message_ = q.lastError().text();
+    return;
+  }
+  error_ = false;
+  message_.clear();
+}
+
+void MySQLCommunityServer::Commit() {
+  if (!connected_) {
+    error_ = true;
+    return;
+  }
+  QSqlDatabase db = QSqlDatabase::database(connName_, false);
+  error_ = !db.commit();
+  message_ = error_ ? db.lastError().text() : QString();
+}
+
+void MySQLCommunityServer::Rollback() {
+  if (connected_) QSqlDatabase::database(connName_, false).rollback();
+}
+
+void MySQLCommunityServer::Close() {
+  if (!QSqlDatabase::contains(connName_)) return;
+  {
+    QSqlDatabase db = QSqlDatabase::database(connName_, false);
+    // Anything not committed is dropped with the connection.
+    if (connected_) db.rollback();
+    db.close();
+  }
+  connected_ = false;
+  QSqlDatabase::removeDatabase(connName_);
+}
+
+}  // namespace fw

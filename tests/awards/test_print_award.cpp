@@ -1,0 +1,147 @@
+// The certificate preview, drawn half a second after opening, and the printed certificate:
+// one page per click, in the PDF the test printer writes.
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "awards/PrintAwardWindow.h"
+#include "launcher/F7Window.h"
+#include "tests/launcher/NumbrookTest.h"
+
+namespace {
+class PrintAwardTest : public NumbrookTest {
+ protected:
+  PrintAwardWindow* Open(int type) {
+    MathModule.WhichAward = type;
+    MathModule.dd = "Wednesday, December 16, 2026";
+    MathModule.Student = "Ann Lee";
+    MathModule.Score = "scored  650 points on Numbrook Addition";
+    MathModule.School = "Presented at Pine Hill School";
+    MathModule.Teacher = "By Ms. Lark and Mr. Reed";
+    PrintAwardWindow* w = PrintAwardWindow::Show();
+    EXPECT_NE(w, nullptr);
+    return w;
+  }
+  QStringList PdfText(const QString& pdf) {
+    const QString tool = QStandardPaths::findExecutable("pdftotext");
+    if (tool.isEmpty()) return {"<pdftotext missing: install poppler-utils>"};
+    QProcess p;
+    p.start(tool, {"-layout", pdf, "-"});
+    p.waitForFinished(20000);
+    QStringList lines;
+    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+      if (!l.trimmed().isEmpty()) lines << l.trimmed().simplified();
+    return lines;
+  }
+  int PdfPages(const QString& pdf) {
+    QProcess p;
+    p.start(QStandardPaths::findExecutable("pdfinfo"), {pdf});
+    p.waitForFinished(20000);
+    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+      if (l.startsWith("Pages:")) return l.mid(6).trimmed().toInt();
+    return -1;
+  }
+  // The certificate drawn on a picture of the printed page's size.
+  fw::Picture Printed() {
+    fw::Picture page(600, 800);
+    fw::Graphics g = page.GetGraphics();
+    PrintAwardWindow::doTalvesh(g);
+    return page;
+  }
+};
+
+// Rows of the picture that hold non-white pixels in the columns x0..x1.
+bool InkIn(const QImage& img, int x0, int y0, int x1, int y1) {
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      if (img.pixelColor(x, y) != QColor(255, 255, 255)) return true;
+  return false;
+}
+}  // namespace
+
+TEST_F(PrintAwardTest, ThePreviewIsDrawn500MsAfterOpening) {
+  PrintAwardWindow* w = Open(3);
+  EXPECT_EQ(w->Title(), "Create Talvesh Award");
+  EXPECT_TRUE(w->Canvas_T->BackdropPicture().IsNull()) << "blank until the timer";
+  Advance(499);
+  EXPECT_TRUE(w->Canvas_T->BackdropPicture().IsNull());
+  Advance(1);
+  const QImage img = w->Canvas_T->BackdropPicture().Image();
+  ASSERT_EQ(img.size(), QSize(450, 590));
+  EXPECT_EQ(img.pixelColor(449, 589), QColor(255, 255, 255)) << "the whole canvas is the white sheet";
+  // The emblem stands at 75,160 at its own size (200 by 200).
+  EXPECT_TRUE(InkIn(img, 75, 160, 274, 359));
+  EXPECT_FALSE(InkIn(img, 290, 200, 400, 340)) << "nothing right of the emblem";
+  EXPECT_TRUE(Sounds().isEmpty());
+  EXPECT_TRUE(fw::testing::MissingResources().isEmpty()) << fw::testing::MissingResources().join(",").toStdString();
+}
+
+TEST_F(PrintAwardTest, EachTypePrintsItsTitleAndPictureOnOnePage) {
+  const struct {
+    int type;
+    const char* title;
+    int pictureTop;
+    int pictureWidth;
+  } cases[] = {{1, "Talvesh Award", 200, 300}, {2, "Quorvin Award", 210, 300}, {3, "Double Quorvin Award", 210, 350}};
+  for (const auto& c : cases) {
+    const QString pdf = File(QString("award%1.pdf").arg(c.type));
+    fw::testing::PrintToPdf(pdf);
+    PrintAwardWindow* w = Open(c.type);
+    fw::testing::SoundLog().clear();
+    fw::testing::Click(w->CanvasPrintAward);
+    EXPECT_EQ(Sounds(), QStringList{"Click"});
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(PdfPages(pdf), 1);
+    const QStringList text = PdfText(pdf);
+    EXPECT_TRUE(text.contains("Wednesday, December 16, 2026")) << text.join("\n").toStdString();
+    EXPECT_TRUE(text.contains("Orvanta's")) << text.join("\n").toStdString();
+    EXPECT_TRUE(text.contains(c.title)) << text.join("\n").toStdString();
+    for (const char* line : {"Ann Lee", "scored 650 points on Numbrook Addition", "Presented at Pine Hill School",
+                             "By Ms. Lark and Mr. Reed"})
+      EXPECT_TRUE(text.contains(line)) << line << "\n" << text.join("\n").toStdString();
+    // The emblem's top edge: white above it, ink in its first rows.
+    const QImage page = Printed().Image();
+    EXPECT_FALSE(InkIn(page, 125, c.pictureTop - 8, 125 + c.pictureWidth - 1, c.pictureTop - 1)) << c.type;
+    EXPECT_TRUE(InkIn(page, 125, c.pictureTop, 125 + c.pictureWidth - 1, c.pictureTop + 40)) << c.type;
+    EXPECT_TRUE(w->Visible());
+    w->Close();
+  }
+}
+
+TEST_F(PrintAwardTest, TwoClicksPrintTwiceAndCancellingPrintsNothing) {
+  PrintAwardWindow* w = Open(2);
+  fw::testing::Click(w->CanvasPrintAward);  // no PDF chosen: the dialog answers "cancel"
+  EXPECT_EQ(fw::testing::PrintDialogsOpened(), 1);
+  EXPECT_TRUE(w->Visible());
+  fw::testing::PrintToPdf(File("again.pdf"));
+  fw::testing::Click(w->CanvasPrintAward);
+  fw::testing::Click(w->CanvasPrintAward);
+  EXPECT_EQ(fw::testing::PrintDialogsOpened(), 3);
+  EXPECT_EQ(PdfPages(File("again.pdf")), 1) << "each print is its own one-page job";
+  EXPECT_EQ(PrintAwardWindow::Current(), w);
+}
+
+TEST_F(PrintAwardTest, ALongLineRunsOffTheEdgeAndMovesNothingElse) {
+  Open(1);
+  MathModule.Student = QString(80, 'W');
+  const QImage page = Printed().Image();
+  EXPECT_TRUE(InkIn(page, 590, 520, 599, 556)) << "the name runs to the page's edge";
+  EXPECT_TRUE(InkIn(page, 95, 575, 400, 592)) << "the score line stays at its place";
+}
+
+TEST_F(PrintAwardTest, TheControlPanelButtonHandsOverAndQuitEndsTheProgram) {
+  PrintAwardWindow* w = Open(1);
+  Advance(500);
+  fw::testing::Click(w->Canvas_T);
+  fw::testing::Click(w->StaticTextQ11);
+  EXPECT_TRUE(Sounds().isEmpty()) << "the preview and the label do nothing";
+  fw::testing::Click(w->CanvasControl);
+  EXPECT_NE(F7Window::Current(), nullptr);
+  Advance(99);
+  EXPECT_EQ(PrintAwardWindow::Current(), w);
+  Advance(1);
+  EXPECT_EQ(PrintAwardWindow::Current(), nullptr);
+  w = Open(1);
+  fw::testing::Click(w->QuitButton);
+  EXPECT_TRUE(fw::Application::QuitRequested());
+}

@@ -1,0 +1,175 @@
+// The score browser: every stored race score after 21 July 2012, sorted, counted, and narrowed
+// to one student by a search that never puts the typed name into SQL.
+#include <QFile>
+
+#include "awards/SScoresWindow.h"
+#include "launcher/F7Window.h"
+#include "launcher/ShellWindow.h"
+#include "tests/launcher/NumbrookTest.h"
+
+namespace K = fw::Keys;
+
+namespace {
+class ScoreBrowserTest : public NumbrookTest {
+ protected:
+  QString Db() const { return File("OVDB7.rsd"); }
+  void Store(const QString& name, int score, const QString& date, const QString& module) {
+    ASSERT_TRUE(ExecSql(Db(), "INSERT INTO Scores (StudentName, StudentScore, ScoreDate, ModuleName) VALUES (?, ?, ?, ?)",
+                        {name, score, date, module}));
+  }
+  void StoreSample() {
+    ASSERT_TRUE(ExecSql(Db(), "DELETE FROM Scores"));
+    Store("Zoe", 120, "2026-03-01 10:00:00", "Addition");
+    Store("Amy", 340, "2026-03-02 10:00:00", "Subtraction");
+    Store("amy", 90, "2026-03-03 10:00:00", "Addition");
+    Store("Amy", 410, "2026-03-04 10:00:00", "Addition");
+    Store("Amy", 999, "2012-07-20 10:00:00", "Addition");  // too old: never shown
+    Store("Bo", 75, "2026-03-05 10:00:00", "Time");
+    Store("", 10, "2026-03-06 10:00:00", "Time");
+  }
+  SScoresWindow* Open() {
+    SScoresWindow* w = SScoresWindow::Show();
+    EXPECT_NE(w, nullptr);
+    return w;
+  }
+  // Rows as "name|score|activity|date".
+  QStringList Rows(SScoresWindow* w) {
+    QStringList rows;
+    for (int r = 0; r < w->ListBoxScores->ListCount(); ++r) {
+      QStringList cells;
+      for (int c = 0; c < 4; ++c) cells << w->ListBoxScores->Cell(r, c);
+      rows << cells.join('|');
+    }
+    return rows;
+  }
+  void Search(SScoresWindow* w, const QString& name) {
+    w->NameField->SetText(name);
+    fw::testing::Click(w->SearchButton);
+  }
+};
+}  // namespace
+
+TEST_F(ScoreBrowserTest, OpensWithEveryRecentScoreByNameActivityAndScore) {
+  StoreSample();
+  fw::testing::SetNow(QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
+  SScoresWindow* w = Open();
+  EXPECT_EQ(w->Title(), "Student Scores");
+  EXPECT_EQ(w->LabelScores->Text(), "Student Scores ");
+  EXPECT_EQ(Rows(w), (QStringList{"|10|Time|2026-03-06 10:00:00",
+                                  "Amy|410|Addition|2026-03-04 10:00:00",
+                                  "Amy|340|Subtraction|2026-03-02 10:00:00",
+                                  "Bo|75|Time|2026-03-05 10:00:00",
+                                  "Zoe|120|Addition|2026-03-01 10:00:00",
+                                  "amy|90|Addition|2026-03-03 10:00:00"}));
+  EXPECT_EQ(w->TextCount->Text(), "6");
+  EXPECT_EQ(MathModule.RSCount, 6);
+  ASSERT_TRUE(MathModule.d.has_value());
+  EXPECT_EQ(MathModule.d->SQLDateTime(), "2026-12-16 09:00:00");
+  EXPECT_FALSE(MathModule.db->IsConnected()) << "no connection stays open";
+  EXPECT_TRUE(Sounds().isEmpty());
+  EXPECT_TRUE(Messages().isEmpty());
+  EXPECT_TRUE(fw::testing::MissingResources().isEmpty()) << fw::testing::MissingResources().join(",").toStdString();
+}
+
+TEST_F(ScoreBrowserTest, SearchFindsTheWholeNameInAnyCaseAndEmptiesTheField) {
+  StoreSample();
+  const struct {
+    const char* typed;
+    QStringList rows;
+  } cases[] = {
+      {"AMY", {"Amy|410|Addition|2026-03-04 10:00:00", "amy|90|Addition|2026-03-03 10:00:00",
+               "Amy|340|Subtraction|2026-03-02 10:00:00"}},
+      {"Am", {}},
+      {"Amy ", {}},
+      {"", {"|10|Time|2026-03-06 10:00:00"}},
+      {"x' OR '1'='1", {}},  // the name is compared, never run as SQL
+  };
+  SScoresWindow* w = Open();
+  for (const auto& c : cases) {
+    fw::testing::SoundLog().clear();
+    Search(w, c.typed);
+    EXPECT_EQ(Rows(w), c.rows) << c.typed;
+    EXPECT_EQ(w->LabelScores->Text(), QString("Student Scores for ") + c.typed);
+    EXPECT_EQ(w->NameField->Text(), "");
+    EXPECT_EQ(w->TextCount->Text(), "6") << "the count of the opening stays";
+    EXPECT_EQ(MathModule.RSCount, 6);
+    EXPECT_EQ(Sounds(), QStringList{"Click"});
+  }
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(ScoreBrowserTest, ReturnSearchesOnceWithOneClickAndReturnAgainSearchesTheEmptyName) {
+  StoreSample();
+  SScoresWindow* w = Open();
+  fw::testing::TypeText(w, "bo");
+  fw::testing::SoundLog().clear();
+  fw::testing::PressKey(w, K::Return, "\r");
+  EXPECT_EQ(Sounds(), QStringList{"Click"}) << "one key, one click";
+  EXPECT_EQ(Rows(w), QStringList{"Bo|75|Time|2026-03-05 10:00:00"});
+  fw::testing::PressKey(w, K::Return, "\r");
+  EXPECT_EQ(w->LabelScores->Text(), "Student Scores for ");
+  EXPECT_EQ(Rows(w), QStringList{"|10|Time|2026-03-06 10:00:00"});
+  // Escape alone only clicks; with Return held it quits.
+  fw::testing::PressKey(w, K::Escape, "\x1b");
+  EXPECT_FALSE(fw::Application::QuitRequested());
+  fw::testing::KeyDownOnly(w, K::Return, "\r");
+  fw::testing::PressKey(w, K::Escape, "\x1b");
+  EXPECT_TRUE(fw::Application::QuitRequested());
+}
+
+TEST_F(ScoreBrowserTest, EmptyOrMissingDatabaseOpensAnEmptyList) {
+  ASSERT_TRUE(ExecSql(Db(), "DELETE FROM Scores"));
+  SScoresWindow* w = Open();
+  EXPECT_EQ(w->ListBoxScores->ListCount(), 0);
+  EXPECT_EQ(w->TextCount->Text(), "0");
+  w->Close();
+  QFile::remove(Db());
+  w = Open();
+  EXPECT_EQ(w->TextCount->Text(), "0");
+  EXPECT_TRUE(Messages().contains("Could not find the database OVDB7"));
+  Search(w, "Amy");
+  EXPECT_EQ(w->ListBoxScores->ListCount(), 0);
+  EXPECT_TRUE(w->Visible());
+  EXPECT_FALSE(QFile::exists(Db())) << "never created by opening";
+}
+
+TEST_F(ScoreBrowserTest, NavigationShowsTheNextWindowThenClosesAfter100Ms) {
+  StoreSample();
+  const struct {
+    const char* control;
+    bool panel;
+  } cases[] = {{"LabelScores", true}, {"F7Button", true}, {"OVMenuButton", false}};
+  for (const auto& c : cases) {
+    SScoresWindow* w = Open();
+    Search(w, "Amy");
+    fw::testing::SoundLog().clear();
+    fw::testing::Click(w->Content()->findChild<QWidget*>(c.control));
+    EXPECT_EQ(Sounds().first(), "Click");
+    if (c.panel) { EXPECT_NE(F7Window::Current(), nullptr) << c.control; }
+    else { EXPECT_NE(ShellWindow::Current(), nullptr) << c.control; }
+    Advance(99);
+    EXPECT_EQ(SScoresWindow::Current(), w) << c.control;
+    Advance(1);
+    EXPECT_EQ(SScoresWindow::Current(), nullptr) << c.control;
+    // Opening again shows the full listing afresh.
+    w = Open();
+    EXPECT_EQ(w->LabelScores->Text(), "Student Scores ");
+    EXPECT_EQ(w->ListBoxScores->ListCount(), 6);
+    w->Close();
+    if (F7Window::Current()) F7Window::Current()->Close();
+    if (ShellWindow::Current()) ShellWindow::Current()->Close();
+  }
+  SScoresWindow* w = Open();
+  fw::testing::Click(w->QuitButton);
+  EXPECT_TRUE(fw::Application::QuitRequested());
+}
+
+TEST_F(ScoreBrowserTest, TheControlPanelPictureOpensTheBrowserAndThePanelCloses) {
+  StoreSample();
+  F7Window* panel = F7Window::Show();
+  fw::testing::Click(panel->CanvasCheckScores);
+  ASSERT_NE(SScoresWindow::Current(), nullptr);
+  Advance(100);
+  EXPECT_EQ(F7Window::Current(), nullptr);
+  EXPECT_TRUE(SScoresWindow::Current()->Visible());
+}
