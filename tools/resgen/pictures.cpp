@@ -821,43 +821,6 @@ static void recipeBanknote(const Line &line, QImage &image)
 }
 
 // ---------------------------------------------------------------------------------------------
-// card: a plain playing card, a rounded panel in one colour or gradient with a frame, no text
-// (colour cards and blank cards of the matching game).
-//   bg=<fill>               required; colour or top-to-bottom gradient "c1,c2[,c3]"
-//   border=<colour>         frame colour (default: a dark shade of bg); borderw=<px> frame width
-//   radius=<px>             corner radius (default an eighth of the height)
-//   gloss=0|1               a light sheen over the top half (default 1)
-static void recipeCard(const Line &line, QImage &image)
-{
-    if (!line.has(QStringLiteral("bg")))
-        throw LineError{QStringLiteral("card needs bg=<fill>")};
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double W = image.width(), H = image.height();
-    const QString bgText = line.arg(QStringLiteral("bg"));
-    const QColor base = firstColor(bgText);
-    const QColor border = line.has(QStringLiteral("border")) ? parseColor(line.arg(QStringLiteral("border"))) : base.darker(260);
-    const double bw = line.number_(QStringLiteral("borderw"), std::max(2.0, std::round(H / 22.0)));
-    const double radius = line.number_(QStringLiteral("radius"), H / 8.0);
-    const QRectF outer = QRectF(0, 0, W, H).adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
-    QPainterPath shape;
-    shape.addRoundedRect(outer, radius, radius);
-    p.setPen(Qt::NoPen);
-    p.setBrush(parseFill(bgText, outer));
-    p.drawPath(shape);
-    if (line.arg(QStringLiteral("gloss"), QStringLiteral("1")) != QLatin1String("0")) {
-        p.save();
-        p.setClipPath(shape);
-        QLinearGradient sheen(0, 0, 0, H * 0.55);
-        sheen.setColorAt(0, QColor(255, 255, 255, 90));
-        sheen.setColorAt(1, QColor(255, 255, 255, 0));
-        p.setBrush(sheen);
-        p.drawRect(QRectF(0, 0, W, H * 0.55));
-        p.restore();
-    }
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(border, bw));
-    p.drawPath(shape);
 // medal: an award seal as certificates carry it: ribbon tails, a scalloped rosette, a metal disc
 // with an emoji, a ring of stars and a title scroll across the bottom.
 //   emoji=<seq>              required; the figure in the middle of each disc
@@ -992,6 +955,47 @@ static void recipeMedal(const Line &line, QImage &image)
     }
 }
 
+
+// ---------------------------------------------------------------------------------------------
+// card: a plain playing card, a rounded panel in one colour or gradient with a frame, no text
+// (colour cards and blank cards of the matching game).
+//   bg=<fill>               required; colour or top-to-bottom gradient "c1,c2[,c3]"
+//   border=<colour>         frame colour (default: a dark shade of bg); borderw=<px> frame width
+//   radius=<px>             corner radius (default an eighth of the height)
+//   gloss=0|1               a light sheen over the top half (default 1)
+static void recipeCard(const Line &line, QImage &image)
+{
+    if (!line.has(QStringLiteral("bg")))
+        throw LineError{QStringLiteral("card needs bg=<fill>")};
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double W = image.width(), H = image.height();
+    const QString bgText = line.arg(QStringLiteral("bg"));
+    const QColor base = firstColor(bgText);
+    const QColor border = line.has(QStringLiteral("border")) ? parseColor(line.arg(QStringLiteral("border"))) : base.darker(260);
+    const double bw = line.number_(QStringLiteral("borderw"), std::max(2.0, std::round(H / 22.0)));
+    const double radius = line.number_(QStringLiteral("radius"), H / 8.0);
+    const QRectF outer = QRectF(0, 0, W, H).adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
+    QPainterPath shape;
+    shape.addRoundedRect(outer, radius, radius);
+    p.setPen(Qt::NoPen);
+    p.setBrush(parseFill(bgText, outer));
+    p.drawPath(shape);
+    if (line.arg(QStringLiteral("gloss"), QStringLiteral("1")) != QLatin1String("0")) {
+        p.save();
+        p.setClipPath(shape);
+        QLinearGradient sheen(0, 0, 0, H * 0.55);
+        sheen.setColorAt(0, QColor(255, 255, 255, 90));
+        sheen.setColorAt(1, QColor(255, 255, 255, 0));
+        p.setBrush(sheen);
+        p.drawRect(QRectF(0, 0, W, H * 0.55));
+        p.restore();
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(border, bw));
+    p.drawPath(shape);
+}
+
 const QMap<QString, PictureRecipe> &pictureRecipes()
 {
     static const QMap<QString, PictureRecipe> table{
@@ -1005,9 +1009,9 @@ const QMap<QString, PictureRecipe> &pictureRecipes()
         {QStringLiteral("sketch"), recipeSketch},
         {QStringLiteral("operator"), recipeOperator},
         {QStringLiteral("banknote"), recipeBanknote},
+        {QStringLiteral("medal"), recipeMedal},
         {QStringLiteral("coins"), recipeCoins},
         {QStringLiteral("clockface"), recipeClockFace},
-        {QStringLiteral("medal"), recipeMedal},
     };
     return table;
 }
