@@ -789,6 +789,7 @@ const QMap<QString, PictureRecipe> &pictureRecipes()
         {QStringLiteral("sketch"), recipeSketch},
         {QStringLiteral("operator"), recipeOperator},
         {QStringLiteral("banknote"), recipeBanknote},
+        {QStringLiteral("portrait"), recipePortrait},
     };
     return table;
 }

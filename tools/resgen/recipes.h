@@ -33,6 +33,10 @@ using SoundRecipe = std::function<void(const Line &line, const QString &wavPath,
 const QMap<QString, PictureRecipe> &pictureRecipes();
 const QMap<QString, SoundRecipe> &soundRecipes();
 
+// Recipes of the presidents program (presidents.cpp).
+void recipePortrait(const Line &line, QImage &image);
+void recipeMarch(const Line &line, const QString &wavPath, const QString &workDir);
+
 // ---- drawing helpers shared by picture recipes (pictures.cpp) ----
 
 // Parses "red", "#rrggbb", "#aarrggbb", "transparent", "r,g,b" or "r,g,b,a"; throws LineError when invalid.
