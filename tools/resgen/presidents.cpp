@@ -252,6 +252,8 @@ void drawBust(QPainter &p, const Line &line, const QRectF &area)
 //   beard=none|mustache|big|chops|chin|full|long        facial hair (in the hair colour)
 //   glasses=0|1          round spectacles
 //   skin=<colour>, coat=<colour>, tie=<colour>, neck=tie|bow|cravat
+//   showname=0           three stars on the banner instead of the name (for a game that asks
+//                        the child to name the president from his portrait)
 // Wider-than-tall and square pictures carry the banner under the oval; the tall thumbnail
 // carries the number seal in its corner and no banner (its caption is a label of the window).
 void recipePortrait(const Line &line, QImage &image)
@@ -317,8 +319,12 @@ void recipePortrait(const Line &line, QImage &image)
         red.setColorAt(1, QColor(130, 20, 28));
         p.setBrush(red);
         p.drawRoundedRect(banner, bannerH * 0.2, bannerH * 0.2);
-        drawCentredText(p, name, banner.adjusted(banner.width() * 0.04, bannerH * 0.12, -banner.width() * 0.04, -bannerH * 0.12),
-                        true, int(bannerH * 0.6), QColor(255, 250, 235));
+        const QString text = line.arg(QStringLiteral("showname"), QStringLiteral("1")) == QLatin1String("0")
+                                 ? QStringLiteral("\u2605  \u2605  \u2605")
+                                 : name;
+        drawCentredText(p, text, banner.adjusted(banner.width() * 0.04, bannerH * 0.12, -banner.width() * 0.04, -bannerH * 0.12),
+                        true, int(bannerH * 0.6), QColor(255, 250, 235),
+                        text == name ? QStringLiteral("Liberation Serif") : QStringLiteral("DejaVu Sans"));
     }
 }
 
