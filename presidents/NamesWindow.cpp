@@ -63,7 +63,7 @@ NamesWindow::NamesWindow() : WindowOf(varnel::Design("Varnelby - Pick a Presiden
     varnel::ClickAndQuit();
     return false;
   };
-  LabelHint1 = AddLabel("LabelHint1", 305, 300, 550, 24, "He was the first to sign his name as president...");
+  LabelHint1 = AddLabel("LabelHint1", 305, 300, 550, 24, "He took the very first oath of office as president...");
   LabelHint1->SetFont({"Times New Roman", 18, true});
   LabelHint1->SetTextColor(kHintGreen);
   LabelHint1->SetVisible(false);
@@ -191,8 +191,13 @@ void NamesWindow::NextTimer_Action() {
   fw::Sound::Play("Click");
   const int n = VarnelModule.PNumber;
   if (n >= 10 && n <= kPresidentCount + 1) {
-    CalculateVSP();
-    VSPLeftTimer->SetMode(fw::Timer::Multiple);
+    // The strip moves on once per president: presenting the same president again (Space)
+    // would slide it a second time and leave a gap in the row of the last eight.
+    if (n != stripRound_) {
+      stripRound_ = n;
+      CalculateVSP();
+      VSPLeftTimer->SetMode(fw::Timer::Multiple);
+    }
   } else if (n >= 2 && n <= 9) {
     ShowThumbnail(n - 1, true);
   }

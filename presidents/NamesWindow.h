@@ -65,4 +65,5 @@ class NamesWindow : public fw::WindowOf<NamesWindow> {
   void ShowScore();
   bool answered_ = false;
   bool handedOver_ = false;
+  int stripRound_ = 0;  // the president for whom the strip last moved on
 };

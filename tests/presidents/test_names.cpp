@@ -186,6 +186,13 @@ TEST_F(NamesTest, TheStripKeepsTheLastEightAndSlidesFromRoundTen) {
   EXPECT_EQ(w->LabelPres[9]->Left(), 722);
   EXPECT_EQ(w->CanvasPres[2]->Left(), 20);
   EXPECT_EQ(w->VSPLeftTimer->Mode(), fw::Timer::Off);
+  // Presenting president 10 again leaves the strip where it is: no gap opens in the row.
+  fw::testing::PressKey(w, K::Space);
+  Advance(4400);
+  EXPECT_EQ(VarnelModule.PNumber, 10);
+  EXPECT_EQ(w->CanvasPres[9]->Left(), 720);
+  EXPECT_EQ(w->CanvasPres[2]->Left(), 20);
+  EXPECT_TRUE(w->CanvasPres[2]->Visible());
   for (int n = 10; n <= 22; ++n) AnswerRight(w);
   Advance(400);
   EXPECT_EQ(VarnelModule.PNumber, 23);
