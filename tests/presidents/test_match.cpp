@@ -3,6 +3,7 @@
 #include "presidents/MatchWindow.h"
 #include "presidents/Presidents.h"
 #include "presidents/VarnelMenu.h"
+#include "presidents/VarnelName.h"
 
 namespace K = fw::Keys;
 
@@ -226,4 +227,28 @@ TEST_F(MatchTest, QuitAndTheTitleQuitWithoutStoring) {
   fw::testing::Click(m->CanvasQuit);
   EXPECT_TRUE(Quit());
   EXPECT_EQ(scores::ScoreWindow::Current(), nullptr);
+}
+
+TEST_F(MatchTest, TheScoreWindowLeadsToANewStudentAndQuitClosesItsScoreFile) {
+  VarnelAppOpen();
+  MatchWindow* m = Start(1);
+  fw::testing::Click(m->CanvasMatch[1]);
+  fw::testing::Click(m->CanvasEndSession);
+  Advance(2000);
+  scores::ScoreWindow* s = scores::ScoreWindow::Current();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(VarnelModule.db->Path(), File("VarnelScores.rsd")) << "the suite database is let go";
+  Advance(100);
+  ASSERT_EQ(s->ListBoxScores->ListCount(), 1);
+  EXPECT_EQ(s->ListBoxScores->Cell(0, 0), "Ann");
+  EXPECT_EQ(s->ListBoxScores->Cell(0, 2), "Presidential Match");
+  s->Control<fw::PushButton>("PushNew")->Push();
+  EXPECT_EQ(VarnelModule.StudentScore, 0);
+  ASSERT_NE(VarnelName::Current(), nullptr);
+  EXPECT_EQ(VarnelName::Current()->NameField->Text(), "");
+  Advance(1000);
+  EXPECT_EQ(scores::ScoreWindow::Current(), nullptr);
+  fw::Application::OnClose()();
+  EXPECT_FALSE(VarnelModule.db->IsConnected());
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join("; ").toStdString();
 }
