@@ -48,7 +48,7 @@ class MatchWindow : public fw::WindowOf<MatchWindow> {
   fw::Timer* ShiftTimer;
   fw::Label* LabelClick;
 
-  // Slot positions (Left, Top) of slot 1 .. 4, and the slot of each canvas for each RNum.
+  // Where slot 1 .. 4 stands (Left, Top) once a round is dealt.
   static constexpr int kSlotLeft[5] = {0, 345, 525, 345, 525};
   static constexpr int kSlotTop[5] = {0, 80, 80, 240, 240};
 

@@ -42,8 +42,8 @@ VarnelMenu::VarnelMenu() : WindowOf(varnel::Design("Varnelby Menu", 1088, 793)) 
     Row.canvases[i]->SetVisible(false);
     Row.captions[i]->SetVisible(false);
   }
-  // The eighth portrait springs up in front of the name label's flight, as designed: the
-  // name and the trivia note lie above it.
+  // Made after the row, the name and the trivia note lie above the eighth portrait when it
+  // springs up.
   VSPTimer = AddTimer("VSPTimer", 80, [this] { VSPTimer_Action(); });
   LabelName = varnel::AddGreyLabel(this, "LabelName", 690, 195, 150, 20, "Student Name", 18);
   LabelName->SetAlignment(fw::Align::Center);
