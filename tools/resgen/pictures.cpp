@@ -1012,6 +1012,7 @@ const QMap<QString, PictureRecipe> &pictureRecipes()
         {QStringLiteral("medal"), recipeMedal},
         {QStringLiteral("coins"), recipeCoins},
         {QStringLiteral("clockface"), recipeClockFace},
+        {QStringLiteral("portrait"), recipePortrait},
     };
     return table;
 }

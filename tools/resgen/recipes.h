@@ -37,6 +37,10 @@ void recipeCoins(const Line &line, QImage &image);
 void recipeClockFace(const Line &line, QImage &image);
 const QMap<QString, SoundRecipe> &soundRecipes();
 
+// Recipes of the presidents program (presidents.cpp).
+void recipePortrait(const Line &line, QImage &image);
+void recipeMarch(const Line &line, const QString &wavPath, const QString &workDir);
+
 // ---- drawing helpers shared by picture recipes (pictures.cpp) ----
 
 // Parses "red", "#rrggbb", "#aarrggbb", "transparent", "r,g,b" or "r,g,b,a"; throws LineError when invalid.

@@ -411,6 +411,7 @@ const QMap<QString, SoundRecipe> &soundRecipes()
         {QStringLiteral("effect"), recipeEffect},
         {QStringLiteral("sing"), recipeSing},
         {QStringLiteral("silence"), recipeSilence},
+        {QStringLiteral("march"), recipeMarch},
     };
     return table;
 }

@@ -1,0 +1,247 @@
+#include "MatchWindow.h"
+
+#include "common/ScoreWindow.h"
+#include "presidents/Presidents.h"
+#include "presidents/VarnelLook.h"
+#include "presidents/VarnelModule.h"
+
+namespace {
+// Which canvas stands in slot 1 .. 4 for each RNum; CanvasMatch1 always stands in slot RNum.
+constexpr int kOrder[5][5] = {
+    {0, 0, 0, 0, 0}, {0, 1, 2, 3, 4}, {0, 2, 1, 4, 3}, {0, 3, 2, 1, 4}, {0, 2, 4, 3, 1}};
+// Where the right picture stops halfway to the middle, by RNum.
+constexpr int kHalfLeft[5] = {0, 345, 435, 345, 435};
+constexpr int kHalfTop[5] = {0, 120, 120, 200, 200};
+
+struct Warning {
+  QColor first, pname, name, score;
+};
+// Label colours by the mistake count 0, 2, 4, 6, 8, 10.
+const Warning kWarnings[] = {
+    {{181, 181, 181}, {181, 181, 181}, {181, 181, 181}, {181, 181, 181}},
+    {{255, 255, 80}, {255, 255, 80}, {255, 255, 80}, {255, 255, 80}},
+    {{255, 180, 0}, {255, 180, 0}, {255, 180, 0}, {255, 180, 0}},
+    {{255, 100, 0}, {255, 100, 0}, {255, 100, 0}, {255, 100, 0}},
+    {{250, 60, 0}, {255, 60, 0}, {255, 60, 0}, {255, 60, 0}},
+    {{250, 0, 0}, {255, 0, 0}, {250, 0, 0}, {250, 0, 0}},
+};
+}  // namespace
+
+MatchWindow::MatchWindow()
+    : WindowOf(varnel::Design(
+          "Presidential Match - Click the picture that best matches the president.", 1200, 900)) {
+  const President& first = *PresidentRow(1);
+  StartTimer = AddTimer("StartTimer", 200, [this] { StartTimer_Action(); });
+  LabelFirst = AddLabel("LabelFirst", 20, 20, 350, 45, "Presidential Vevudiv");
+  LabelFirst->SetFont({"Times New Roman", 36, false, false, true});
+  LabelFirst->SetTextColor(varnel::kGrey);
+  LabelFirst->SetMultiline(true);
+  LabelFirst->MouseDown = [this](int x, int y) { return LabelFirst_MouseDown(x, y); };
+  CanvasGray = AddCanvas("CanvasGray", 20, 70, 300, 300);
+  CanvasGray->Backdrop("Gray300b");
+  Canvas1 = AddCanvas("Canvas1", 32, 82, 275, 275);
+  Canvas1->Backdrop("Portrait360");
+  PageTimer = AddPageTimer("PageTimer", 1000);
+  CanvasEndSession = AddCanvas("CanvasEndSession", 20, 550, 395, 54);
+  CanvasEndSession->Backdrop("EndSession54");
+  CanvasEndSession->MouseDown = [this](int x, int y) { return CanvasEndSession_MouseDown(x, y); };
+  CanvasQuit = AddCanvas("CanvasQuit", 425, 550, 260, 54);
+  CanvasQuit->Backdrop("Quit54");
+  CanvasQuit->MouseDown = [this](int x, int y) { return CanvasQuit_MouseDown(x, y); };
+  NextTimer = AddTimer("NextTimer", 5000, [this] { NextTimer_Action(); });
+  LabelPName = varnel::AddGreyLabel(this, "LabelPName", 15, 380, 310, 36, first.name, 28, true);
+  LabelPName->SetAlignment(fw::Align::Center);
+  LabelPName->MouseDown = [this](int, int) {
+    Correct();
+    return false;
+  };
+  LabelStudentName = varnel::AddGreyLabel(this, "LabelStudentName", 20, 485, 300, 22, "Name: ", 18, true);
+  LabelStudentName->MouseDown = [this](int, int) {
+    Correct();
+    return false;
+  };
+  ScoresTimer = AddTimer("ScoresTimer", 2000, [this] { ScoresTimer_Action(); });
+
+  // The form shows the first round until the first deal.
+  const int lefts[5] = {0, 345, 525, 345, 525}, tops[5] = {0, 70, 70, 230, 230};
+  for (int k = 1; k <= 4; ++k) {
+    CanvasMatch[k] = AddCanvas(QString("CanvasMatch%1").arg(k), lefts[k], tops[k], 150, 150);
+    CanvasMatch[k]->Backdrop(k == 1 ? first.right : first.wrong[k - 2]);
+  }
+  CanvasMatch[1]->MouseDown = [this](int x, int y) { return CanvasMatch1_MouseDown(x, y); };
+  for (int k = 2; k <= 4; ++k)
+    CanvasMatch[k]->MouseDown = [this, k](int, int) { return WrongPicture_MouseDown(k); };
+
+  LabelInfo = AddLabel("LabelInfo", 20, 440, 800, 25, first.fact);
+  LabelInfo->SetFont({"Times New Roman", 20, true});
+  LabelInfo->SetTextColor(QColor(35, 255, 0));
+  LabelInfo->SetVisible(false);
+  LabelInfo->MouseDown = [this](int, int) {
+    Correct();
+    return false;
+  };
+  LabelStudentScore = varnel::AddGreyLabel(this, "LabelStudentScore", 20, 510, 125, 22, "Score: ", 18, true);
+  LabelStudentScore->MouseDown = [this](int, int) {
+    Correct();
+    return false;
+  };
+  ShiftTimer = AddTimer("ShiftTimer", 50, [this] { ShiftTimer_Action(); });
+  LabelClick = AddLabel("LabelClick", 340, 390, 370, 30, "Click on the picture that matches the president");
+  LabelClick->SetFont({"Times New Roman", 18, true, false, true});
+  LabelClick->SetTextColor(QColor(255, 248, 7));
+  LabelClick->SetVisible(false);
+  LabelClick->MouseDown = [this](int, int) {
+    Correct();
+    return false;
+  };
+}
+
+void MatchWindow::Event_Open() {
+  varnel::Place(this);
+  StartTimer->SetMode(fw::Timer::Single);
+}
+
+void MatchWindow::StartTimer_Action() {
+  WrongStatus = 0;
+  VarnelModule.PNumber = 1;
+  VarnelModule.StudentScore = 0;
+  LabelStudentName->SetText("Name: " + VarnelModule.StudentName);
+  ShowScore();
+  VarnelModule.CurrentModule = "Presidential Match";
+  NextTimer->SetMode(fw::Timer::Single);
+}
+
+void MatchWindow::ShowScore() {
+  LabelStudentScore->SetText("Score: " + QString::number(VarnelModule.StudentScore));
+}
+
+bool MatchWindow::LabelFirst_MouseDown(int, int) {
+  varnel::ClickAndQuit();
+  return false;
+}
+
+bool MatchWindow::CanvasQuit_MouseDown(int, int) {
+  varnel::ClickAndQuit();
+  return false;
+}
+
+bool MatchWindow::CanvasEndSession_MouseDown(int, int) {
+  fw::Sound::Play("Click");
+  ScoresTimer->SetMode(fw::Timer::Single);
+  return false;
+}
+
+void MatchWindow::ScoresTimer_Action() {
+  // One hand-over per game: the score window stores the score once.
+  if (handedOver_) return;
+  handedOver_ = true;
+  scores::ScoreWindow::Show();
+  PageTimer->SetMode(fw::Timer::Single);
+}
+
+void MatchWindow::NextTimer_Action() {
+  fw::Sound::Play("Click");
+  const int n = VarnelModule.PNumber;
+  if (const President* p = PresidentRow(n)) {
+    if (n == 1) LabelClick->SetVisible(true);
+    LabelPName->SetText(p->name);
+    if (n == 2) LabelClick->SetVisible(false);
+    if (n >= 36) LabelFirst->SetText(p->ordinal);
+    Canvas1->Backdrop(p->portrait);
+    CanvasMatch[1]->Backdrop(p->right);
+    for (int k = 2; k <= 4; ++k) CanvasMatch[k]->Backdrop(p->wrong[k - 2]);
+    LabelInfo->SetText(p->fact);
+    answered_ = false;
+  } else if (n == kPresidentCount + 1) {
+    fw::Sound::Play("Tada");
+    ScoresTimer->SetMode(fw::Timer::Single);
+  }
+  LabelInfo->SetVisible(false);
+  ShufflePictures();
+}
+
+void MatchWindow::ShufflePictures() {
+  RNum = fw::Random::InRange(1, 4);
+  for (int slot = 1; slot <= 4; ++slot) {
+    fw::Canvas* c = CanvasMatch[kOrder[RNum][slot]];
+    c->SetTop(kSlotTop[slot]);
+    c->SetLeft(kSlotLeft[slot]);
+  }
+  for (int k = 1; k <= 4; ++k) CanvasMatch[k]->SetVisible(true);
+}
+
+bool MatchWindow::CanvasMatch1_MouseDown(int, int) {
+  if (answered_) return false;
+  Correct();
+  for (int k = 2; k <= 4; ++k) CanvasMatch[k]->SetVisible(false);
+  LabelInfo->SetVisible(true);
+  if (RNum >= 1 && RNum <= 4) {
+    CanvasMatch[1]->SetTop(kHalfTop[RNum]);
+    CanvasMatch[1]->SetLeft(kHalfLeft[RNum]);
+  }
+  ShiftTimer->SetMode(fw::Timer::Single);
+  return false;
+}
+
+void MatchWindow::ShiftTimer_Action() {
+  CanvasMatch[1]->SetTop(160);
+  CanvasMatch[1]->SetLeft(345);
+}
+
+bool MatchWindow::WrongPicture_MouseDown(int k) {
+  fw::Sound::Play("Click");
+  Incorrect();
+  CanvasMatch[k]->SetVisible(false);
+  return false;
+}
+
+void MatchWindow::Correct() {
+  // A round counts once: further clicks on the right picture or on the labels during the
+  // fact's pause would add 100 more and skip a president.
+  if (answered_) return;
+  answered_ = true;
+  fw::Sound::Play("Chimes");
+  VarnelModule.StudentScore += 100;
+  ShowScore();
+  LabelInfo->SetVisible(true);
+  ScoreStatus = 0;
+  VarnelModule.PNumber += 1;
+  NextTimer->SetMode(fw::Timer::Single);
+}
+
+void MatchWindow::Incorrect() {
+  VarnelModule.StudentScore -= 30;
+  ShowScore();
+  WrongStatus += 2;
+  GetScoreColor();
+}
+
+void MatchWindow::GetScoreColor() {
+  if (WrongStatus >= 0 && WrongStatus <= 10 && WrongStatus % 2 == 0) {
+    const Warning& w = kWarnings[WrongStatus / 2];
+    LabelFirst->SetTextColor(w.first);
+    LabelPName->SetTextColor(w.pname);
+    LabelStudentName->SetTextColor(w.name);
+    LabelStudentScore->SetTextColor(w.score);
+  } else if (WrongStatus == 11 || WrongStatus == 12) {
+    for (int k = 1; k <= 4; ++k) CanvasMatch[k]->SetVisible(false);
+    ScoresTimer->SetMode(fw::Timer::Single);
+  }
+}
+
+bool MatchWindow::Event_KeyDown(const fw::Key&) {
+  using fw::Keyboard;
+  namespace K = fw::Keys;
+  if (Keyboard::AsyncKeyDown(K::Space)) NextTimer->SetMode(fw::Timer::Single);
+  const struct {
+    int code, slot;
+  } keys[] = {{K::N1, 1}, {K::Keypad1, 1}, {K::N2, 2}, {K::Keypad2, 2},
+              {K::N3, 3}, {K::Keypad3, 3}, {K::N4, 4}, {K::Keypad4, 4}};
+  for (const auto& k : keys) {
+    if (!Keyboard::AsyncKeyDown(k.code)) continue;
+    // The key naming the right slot counts as the right pick; the pictures stay as dealt.
+    if (k.slot == RNum) Correct();
+    else fw::Sound::Play("Click");
+  }
+  return false;
+}

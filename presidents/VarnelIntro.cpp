@@ -1,0 +1,52 @@
+#include "VarnelIntro.h"
+
+#include "presidents/VarnelLook.h"
+#include "presidents/VarnelName.h"
+
+VarnelIntro::VarnelIntro() : WindowOf(varnel::Design("Varnelby Intro", 1088, 793)) {
+  StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
+  LabelVarnel = varnel::AddTitle(this);
+  PresidentialCanvas = varnel::AddPortrait(this);
+  PageTimer = AddPageTimer("PageTimer", 1000);
+  LabelVersion = varnel::AddGreyLabel(this, "LabelVersion", 240, 52, 250, 16, "version 9.05", 14, true);
+  LabelNotice = varnel::AddGreyLabel(this, "LabelNotice", 20, 375, 244, 43,
+                                     "Copyright 1998-2009 Orvanta.\nAll rights reserved.", 16);
+  LabelNotice->SetMultiline(true);
+  EndTimer = AddTimer("EndTimer", 17000, [this] { EndTimer_Action(); });
+}
+
+void VarnelIntro::Event_Open() {
+  varnel::Place(this);
+  StartTimer->SetMode(fw::Timer::Single);
+}
+
+void VarnelIntro::StartTimer_Action() {
+  fw::Sound::Play("HailChief");
+  EndTimer->SetMode(fw::Timer::Single);
+}
+
+void VarnelIntro::EndTimer_Action() { StopIntro(); }
+
+bool VarnelIntro::Event_KeyDown(const fw::Key&) {
+  using fw::Keyboard;
+  namespace K = fw::Keys;
+  if (Keyboard::AsyncKeyDown(K::Space) || Keyboard::AsyncKeyDown(K::Return) ||
+      Keyboard::AsyncKeyDown(K::KeypadEnter) || Keyboard::AsyncKeyDown(K::Escape)) {
+    fw::Sound::Play("Click");
+    StopIntro();
+  }
+  return false;
+}
+
+void VarnelIntro::StopIntro() {
+  // The intro ends once: a key in its last second or the 17-second timer after a key leave
+  // the hand-over as it is, and a key before the theme began keeps the theme from starting
+  // over the name window.
+  if (stopped_) return;
+  stopped_ = true;
+  StartTimer->SetMode(fw::Timer::Off);
+  EndTimer->SetMode(fw::Timer::Off);
+  fw::Sound::Stop("HailChief");
+  VarnelName::Show();
+  PageTimer->SetMode(fw::Timer::Single);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The child types a name and clicks Enter or presses Return, keypad Enter or Escape: the
+// name is kept exactly as typed and the menu takes over. The prompt TypeInName plays as the
+// window opens and stops at the first key typed into the field.
+#include "framework/fw.h"
+#include "presidents/VarnelLook.h"
+
+class VarnelName : public fw::WindowOf<VarnelName> {
+ public:
+  VarnelName();
+  void Event_Open() override;
+  bool Event_KeyDown(const fw::Key& key) override;
+
+  void StartTimer_Action();
+  bool NameField_KeyDown(const fw::Key& key);
+  bool CanvasEnter_MouseDown(int x, int y);
+  void LabelVersion_MouseUp(int x, int y);
+  void AcceptName();
+
+  fw::Timer* StartTimer;
+  fw::Label* LabelVarnel;
+  fw::Canvas* PresidentialCanvas;
+  fw::Timer* PageTimer;
+  fw::Label* LabelVersion;
+  fw::TextField* NameField;
+  fw::Canvas* CanvasEnter;
+  varnel::PortraitRow Row;
+
+ private:
+  bool accepted_ = false;
+};

@@ -1,0 +1,37 @@
+#include "VarnelProgram.h"
+
+#include "common/F7Module.h"
+#include "common/MenuBars.h"
+#include "common/ScoreWindow.h"
+#include "presidents/VarnelMenu.h"
+#include "presidents/VarnelModule.h"
+#include "presidents/VarnelName.h"
+
+void VarnelProgramStart() {
+  fw::Application::SetMenuBar(MenuBar1());
+
+  scores::Setup s = scores::PresidentsLayout();
+  s.studentName = &VarnelModule.StudentName;
+  s.studentScore = &VarnelModule.StudentScore;
+  s.currentModule = &VarnelModule.CurrentModule;
+  s.d = &VarnelModule.d;
+  s.db = &VarnelModule.db;
+  s.longD = &VarnelModule.LongD;
+  s.showMenu = [] { VarnelMenu::Show(); };
+  s.showNewStudent = [] { VarnelName::Show(); };
+  scores::Install(s);
+
+  F7Module.db = &VarnelModule.db;
+  fw::Application::OnClose() = [] { VarnelAppClose(); };
+}
+
+void VarnelAppOpen() {
+  // The suite database is held from start to quit; it is never created by connecting, so a
+  // missing file is a failed connection.
+  VarnelModule.db = std::make_unique<fw::Database>(fw::Files::InPrograms("OVDB7.rsd"));
+  if (!VarnelModule.db->Connect()) fw::MsgBox("Did not connect to database OVDB7");
+}
+
+void VarnelAppClose() {
+  if (VarnelModule.db) VarnelModule.db->Close();
+}

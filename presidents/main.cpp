@@ -1,0 +1,15 @@
+// Varnelby: the presidents program.
+#include <QApplication>
+
+#include "framework/fw.h"
+#include "presidents/VarnelIntro.h"
+#include "presidents/VarnelProgram.h"
+
+int main(int argc, char** argv) {
+  QApplication qapp(argc, argv);
+  fw::Application app(argc, argv);
+  VarnelProgramStart();
+  VarnelIntro::Show();
+  VarnelAppOpen();
+  return app.Run();
+}

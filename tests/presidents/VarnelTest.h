@@ -1,0 +1,32 @@
+#pragma once
+// Fixture of the presidents program's tests: Varnelby started as its main starts it (menu
+// bar, score window, the suite database opened), with its modules at program-start values.
+#include "common/F7Module.h"
+#include "common/ScoreWindow.h"
+#include "presidents/VarnelModule.h"
+#include "presidents/VarnelProgram.h"
+#include "tests/support/SuiteTest.h"
+
+class VarnelTest : public SuiteTest {
+ protected:
+  void ResetModules() override {
+    VarnelModule = VarnelModuleState{};
+    F7Module = F7ModuleState{};
+    fw::Application::OnClose() = nullptr;
+    VarnelProgramStart();
+  }
+  // Sound events of one kind ("play", "stop") in order.
+  QStringList SoundEvents(const QString& action) const {
+    QStringList out;
+    for (const auto& e : fw::testing::SoundLog())
+      if (e.action == action) out << e.name;
+    return out;
+  }
+  void ClearSounds() { fw::testing::SoundLog().clear(); }
+  bool Quit() const { return fw::Application::QuitRequested(); }
+  // Rows of the score file, or -1 when it cannot be read.
+  int ScoreRows() {
+    const QVariant v = QueryValue(File("VarnelScores.rsd"), "SELECT COUNT(*) FROM scores");
+    return v.isValid() ? v.toInt() : -1;
+  }
+};

@@ -1,0 +1,84 @@
+// The presidents' content: the shapes and rules the games rely on, and that every picture a
+// row names is made.
+#include <QSet>
+
+#include "VarnelTest.h"
+#include "presidents/Presidents.h"
+
+TEST(PresidentContent, TextsHaveTheirShapes) {
+  for (const President& p : kPresidents) {
+    const int n = p.number;
+    EXPECT_EQ(PresidentRow(n), &p);
+    const int len = QString(p.name).size();
+    EXPECT_TRUE(len >= 10 && len <= 22) << n;
+    EXPECT_LE(QString(p.ordinal).size(), 24) << n;
+    EXPECT_TRUE(QString(p.ordinal).endsWith(" President")) << n;
+    EXPECT_TRUE(QString(p.caption).startsWith(QString::number(n) + ". ")) << n;
+    EXPECT_TRUE(QString(p.hint1).endsWith("...")) << n;
+    EXPECT_LE(QString(p.hint1).size(), 74) << n;
+    EXPECT_LE(QString(p.hint2).size(), 74) << n;
+    const int fact = QString(p.fact).size();
+    EXPECT_TRUE(fact >= 34 && fact <= 91) << n;
+    for (const char* other : p.others) {
+      EXPECT_NE(QString(other), QString(p.name)) << n;
+      EXPECT_LE(QString(other).size(), 22) << n;
+    }
+  }
+  EXPECT_EQ(PresidentRow(0), nullptr);
+  EXPECT_EQ(PresidentRow(45), nullptr);
+  EXPECT_STREQ(PresidentRow(24)->name, PresidentRow(22)->name);
+  EXPECT_STREQ(PresidentRow(24)->portrait, "Portrait22");
+  EXPECT_STREQ(PresidentRow(36)->ordinal, "Thirty-sixth President");
+  for (int n : {23, 42, 44}) {
+    const President& p = *PresidentRow(n);
+    EXPECT_TRUE(QString(p.fact) == p.hint1 || QString(p.fact) == p.hint2) << n;
+  }
+}
+
+TEST(PresidentContent, PicturesFollowTheGameRules) {
+  QSet<QString> all, rights;
+  QHash<QString, int> rightCount;
+  int othersRight = 0, othersNone = 0;
+  for (const President& p : kPresidents) {
+    rights.insert(p.right);
+    rightCount[p.right]++;
+  }
+  for (const President& p : kPresidents) {
+    QSet<QString> row{p.right};
+    all.insert(p.right);
+    for (const char* w : p.wrong) {
+      row.insert(w);
+      all.insert(w);
+      (rights.contains(w) ? othersRight : othersNone)++;
+    }
+    EXPECT_EQ(row.size(), 4) << "no picture twice in row " << p.number;
+  }
+  EXPECT_EQ(all.size(), 46);
+  EXPECT_EQ(rights.size(), 43);
+  EXPECT_STREQ(PresidentRow(34)->right, PresidentRow(36)->right);
+  EXPECT_EQ(othersRight, 112);
+  EXPECT_EQ(othersNone, 20);
+  EXPECT_EQ(all.size() - rights.size(), 3);
+}
+
+namespace {
+class ContentTest : public VarnelTest {};
+}  // namespace
+
+TEST_F(ContentTest, EveryPictureARowNamesIsMade) {
+  QStringList missing;
+  auto check = [&](const char* name) {
+    if (!fw::Picture::Exists(name)) missing << name;
+  };
+  for (const President& p : kPresidents) {
+    check(p.portrait);
+    check(p.thumb);
+    check(p.right);
+    for (const char* w : p.wrong) check(w);
+  }
+  EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+  EXPECT_TRUE(fw::Picture::Exists("Thumb1")) << "the score window's picture";
+  EXPECT_EQ(fw::Picture::Named("Portrait5").Width(), 275);
+  EXPECT_EQ(fw::Picture::Named("Thumb5").Height(), 110);
+  EXPECT_TRUE(fw::Sound::Exists("HailChief"));
+}
