@@ -59,10 +59,13 @@ TEST_F(SoundsContentTest, EveryWordOfTheOtherEditionsListsHasARecordingAndADefin
     QuillModuleInit(*e);
     for (const QString& name : QuillKeyTableNames()) expectRecording(QuillSoundKey(name), name);
   }
-  // A plain plural shares its possessive's recording but is defined as the plural.
-  auto rs = row("girls");
-  ASSERT_TRUE(rs && rs->RecordCount() == 1);
-  EXPECT_EQ(rs->Column("Sdef").StringValue(), "more than one girl");
+  // A plain plural of the lists shares its possessive's recording but is defined as the
+  // plural (the possessive's own definition is built in).
+  for (const char* plural : {"girls", "horses", "cities"}) {
+    auto rs = row(plural);
+    ASSERT_TRUE(rs && rs->RecordCount() == 1);
+    EXPECT_TRUE(rs->Column("Sdef").StringValue().startsWith("more than one")) << plural;
+  }
 }
 
 TEST_F(SoundsContentTest, LettersMarksAndKeysCanBeSaid) {
