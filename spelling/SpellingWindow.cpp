@@ -39,6 +39,9 @@ SpellingWindow::SpellingWindow()
   if (sixteen) {
     List.AddTitle16(this, 620, 60);
     List.AddWords16(this);
+    // The word asked, kept out of sight.
+    TextCW = AddLabel("TextCW", 75, 570, 160, 22);
+    TextCW->SetVisible(false);
   } else {
     List.AddTitle(this, 625, 60);
     List.AddWords(this, 1, 20, 102, 20);
@@ -121,6 +124,7 @@ void SpellingWindow::NextSpellingWord() {
       fw::Sound::Play("Ding");
       leaveForScores();
     }
+    TextCW->SetText(m.CurrentWord);
     return;
   }
   if (n == 1) {
