@@ -43,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextsCase{&Editions::Third, "3Quill Spelling and Vocabulary",
                   "Third Grade Spelling and  Vocabulary", "v 3.50", "Third Grade Vocabulary"},
         TextsCase{&Editions::Fifth, "5Quill Spelling and Vocabulary",
-                  "Fifth Grade Spelling and  Vocabulary", "v 5.50", "Fifth Grade Vocabulary"}));
+                  "Fifth Grade Spelling and  Vocabulary", "v 5.50", "Fifth Grade Vocabulary"}),
+    [](const ::testing::TestParamInfo<TextsCase>& i) {
+      return "Q" + i.param.edition().program.toStdString();
+    });
 
 TEST(EditionListsTest, WeekListsAreTheEditionsOwn) {
   for (const QuillEdition* e : {&Editions::Second(), &Editions::Third()}) {
