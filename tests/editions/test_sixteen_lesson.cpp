@@ -159,3 +159,15 @@ TEST_F(SecondGradeTest, SkipToTheScoresOnlyClicks) {
   Advance(200);
   EXPECT_EQ(SpellingWindow::Current(), nullptr);
 }
+
+TEST_F(ThirdGradeTest, OneWrongLetterCostsTheScramblersBonus) {
+  QuillModule.LoadWeek(5);
+  QuillModule.StudentScore = 1700;
+  ScrambleWindow* s = ScrambleWindow::Show();
+  Advance(70 * 75 + 2000);
+  fw::testing::TypeText(s, "#");
+  TypeAll16(s);
+  EXPECT_EQ(QuillModule.StudentScore, 1700 - 10 + 1600);
+  EXPECT_FALSE(s->TextBonus->Visible());
+  EXPECT_NE(SpellingWindow::Current(), nullptr);
+}

@@ -144,3 +144,29 @@ TEST_F(ThirdGradeTest, ThePrintedPageHasSixteenLinesWithTheListsDefinitions) {
   EXPECT_TRUE(text.contains("16. you've - you have")) << text.toStdString();
   EXPECT_FALSE(text.contains("Orvanta")) << "no logo, no maker's name";
 }
+
+TEST_F(SecondGradeTest, PrintListFromTheListWindowAndBackToTheMenuByKey) {
+  MenuWindow* m = MenuWindow::Show();
+  Advance(300);
+  fw::testing::Hover(m->Push[9]);
+  fw::testing::Click(m->TextWeek);
+  ListWindow* l = ListWindow::Current();
+  ASSERT_NE(l, nullptr);
+  Advance(17 * 25);
+  fw::testing::Click(l->PushPrint);
+  PrintWindow* p = PrintWindow::Current();
+  ASSERT_NE(p, nullptr);
+  EXPECT_FALSE(l->Visible());
+  EXPECT_EQ(ListWindow::Current(), l) << "hidden, never closed";
+  fw::testing::PressKey(p, fw::Keyboard::MacCodeFromQt(Qt::Key_Plus, {}), "+");
+  EXPECT_EQ(QuillModule.WeekNumber, 10);
+  EXPECT_EQ(QuillModule.Word[1], "alarm");
+  Key(p, fw::Keys::Space, " ");
+  EXPECT_TRUE(m->Visible());
+  EXPECT_FALSE(p->Visible());
+  // The list shown again lists the week loaded now.
+  fw::testing::Click(m->TextWeek);
+  Advance(17 * 25);
+  EXPECT_EQ(l->TextGW->Text(), "Spelling List - Week 10");
+  EXPECT_TRUE(l->Text[1]->Text().startsWith("alarm - ")) << l->Text[1]->Text().toStdString();
+}
