@@ -23,10 +23,45 @@ struct QuillEdition {
   std::vector<int> scoreBees;
   std::vector<int> printBees;
 
+  // The quiz, drill and score window's mascots, and the scrambler's own row.
+  std::vector<int> vocabBees{300, 375, 450, 525};
+  std::vector<int> spellingBees{300, 375, 450, 530};
+  std::vector<int> scrambleBees{300, 375, 450, 525};
+  std::vector<int> listBees;  // the sixteen-word editions' list window
+
   int startEndTimerMs = 500;  // the start window's end timer
   int nameEndTimerMs = 500;   // the name window closes this long after a name is entered
   // A week button's click writes "Week N" into CurrentModule for weeks 1 to this number.
   int clickSetsModuleUpTo = 7;
+
+  // Periods that differ between the editions.
+  int scrambleStartMs = 50;   // one tick of the scrambler's opening script
+  int scrambleEndMs = 1000;   // the scrambler closes this long after it hands over
+  int stingMs = 50;           // one step of the scrambler's sting
+  int spellingEndMs = 3000;   // the drill closes this long after it hands over
+  int vocabEndMs = 2000;      // the quiz closes (sixteen-word: hands over) after this
+
+  // The quiz's activity name stored with the score: empty keeps the week loader's
+  // "Week N"; "5Quill" stores "5Quill" + N.
+  QString activityPrefix;
+  // The control panel's two run-count labels under the Numbrook one (Top 190, Top 220).
+  QString f7Label190 = "Label3Quill";
+  QString f7Label220 = "Label4Quill";
+  bool f7SetsDate = false;  // the panel shows the current date (it sets d when it opens)
+
+  // Sound keys and built-in definitions of possessives and contractions (the word, the key
+  // its recording is stored under, the built-in definition or nullptr, and the shorter
+  // text of the printed and on-screen lists or nullptr).
+  struct KeyRow {
+    const char* word;
+    const char* key;
+    const char* definition;
+    const char* converted;
+  };
+  std::vector<KeyRow> keyTable;  // empty: the fourth grade's table
+
+  bool Sixteen() const { return wordsPerWeek == 16; }
+  int Digit() const { return program.left(1).toInt(); }
 
   QString GradeLine() const { return gradeWord + " Grade Spelling and  Vocabulary"; }
   QString SpellingTitle() const { return program + " Spelling"; }
@@ -35,4 +70,9 @@ struct QuillEdition {
 namespace Editions {
 // The fourth-grade edition, 4Quill.
 const QuillEdition& Fourth();
+// The fifth grade, 5Quill: the fourth grade's lists but week 1, five mascots.
+const QuillEdition& Fifth();
+// The sixteen-word editions: 2Quill and 3Quill.
+const QuillEdition& Second();
+const QuillEdition& Third();
 }  // namespace Editions

@@ -94,8 +94,15 @@ QString ScoreLine(const QString& prefix) {
          " points";
 }
 
-void Insects::Add(fw::Window* w, int n, int left, std::function<void()> onClick) {
-  fw::Canvas* c = w->AddCanvas(QString("Bee%1").arg(n), left, 15, 60, 45);
+void Insects::AddRange(fw::Window* w, const std::vector<int>& lefts, int from, int to,
+                       const std::function<void()>& onClick) {
+  for (int n = from; n <= to && n <= static_cast<int>(lefts.size()); ++n)
+    Add(w, n, lefts[n - 1], onClick);
+}
+
+void Insects::Add(fw::Window* w, int n, int left, std::function<void()> onClick, QString name) {
+  if (name.isEmpty()) name = QString("Bee%1").arg(n);
+  fw::Canvas* c = w->AddCanvas(name, left, 15, 60, 45);
   c->Backdrop("Bee60");
   c->MouseDown = [onClick = std::move(onClick)](int, int) {
     if (onClick) onClick();
@@ -113,14 +120,37 @@ void Insects::Normal(int n) {
   if (bee_.at(n)) bee_[n]->Backdrop("Bee60");
 }
 
-void Insects::FlightStep(int tick, bool ding) {
+void Insects::FlightStep(int tick, bool ding, int dingTick) {
   for (const FlightTick& f : kFlight) {
     if (f.tick != tick) continue;
     if (f.buzz) fw::Sound::Play("Zzt");
     for (int i = 0; i < 3; ++i) apply(bee_[i + 1], f.bee[i]);
     if (f.hide && bee_[f.hide]) bee_[f.hide]->SetVisible(false);
-    if (tick == kFlightLastMove && ding) fw::Sound::Play("Ding");
   }
+  if (tick == dingTick && ding) fw::Sound::Play("Ding");
+}
+
+void Insects::StingStep16(int tick, int count) {
+  static const int kInLefts[] = {0, 280, 310, 340};
+  const int n = std::min(count, 3);
+  for (int k = 1; k <= n; ++k) {
+    if (!bee_[k]) continue;
+    switch (tick) {
+      case 1: Red(k); break;
+      case 2: bee_[k]->SetTop(20); break;
+      case 3:
+        bee_[k]->SetTop(25);
+        bee_[k]->SetLeft(kInLefts[k]);
+        break;
+      case 4:
+        bee_[k]->SetTop(15);
+        bee_[k]->SetLeft(home_[k]);
+        Normal(k);
+        break;
+      default: break;
+    }
+  }
+  if (tick == 3) fw::Sound::Play("Zzt");
 }
 
 void Insects::StingStep(int tick) {
@@ -165,6 +195,22 @@ void WeekList::AddWords(fw::Window* w, int from, int to, int top1, int height) {
         return false;
       };
     }
+    Text[n] = l;
+  }
+}
+
+void WeekList::AddTitle16(fw::Window* w, int left, int top) {
+  AddTitle(w, left, top);
+  Title->SetText("Week 1  Word 1");
+  Title->SetFont({"Times New Roman", 22});
+}
+
+void WeekList::AddWords16(fw::Window* w) {
+  for (int n = 1; n <= 16; ++n) {
+    fw::Label* l = w->AddLabel(QString("Text%1").arg(n), 630, 102 + 25 * (n - 1), 160, 22,
+                               QString("Word %1").arg(n));
+    l->SetFont({"Times New Roman", 20});
+    l->SetTextColor(kGreen);
     Text[n] = l;
   }
 }

@@ -4,6 +4,7 @@
 // sting, and the week list at the right of each window whose last four labels say their word.
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "framework/fw.h"
 
@@ -31,23 +32,30 @@ class Insects {
  public:
   // Adds sprite n (1 to 4) at `left`; a click on it runs `onClick` (the activities say the
   // word).
-  void Add(fw::Window* w, int n, int left, std::function<void()> onClick);
+  void Add(fw::Window* w, int n, int left, std::function<void()> onClick, QString name = {});
+  // Sprites from..to (1-based, inclusive) of `lefts`, as far as there are lefts.
+  void AddRange(fw::Window* w, const std::vector<int>& lefts, int from, int to,
+                const std::function<void()>& onClick);
   fw::Canvas* Bee(int n) const { return bee_.at(n); }
   void Red(int n);     // the red bee: a wrong answer
   void Normal(int n);  // the usual bee
 
   // One tick of the flight that ends a failed quiz: Bee1 to Bee3 zigzag off to the left with a
   // buzz (ticks 3 to 20); the last to leave rings Ding when `ding` is set. Bee4 stays.
-  void FlightStep(int tick, bool ding);
+  void FlightStep(int tick, bool ding, int dingTick = kFlightLastMove);
   static constexpr int kFlightLastMove = 20;
   // One tick of the sting after a wrong letter: all four turn red, close in with a buzz,
   // spread out and settle back in their places and colour at the last tick.
   void StingStep(int tick);
   static constexpr int kStingLastTick = 6;
+  // The sixteen-word editions' shorter sting over their `count` bees: red, up, in with a
+  // buzz, and back in place and colour at tick 4.
+  void StingStep16(int tick, int count);
+  static constexpr int kSting16LastTick = 4;
 
  private:
-  std::array<fw::Canvas*, 5> bee_{};
-  std::array<int, 5> home_{};
+  std::array<fw::Canvas*, 6> bee_{};
+  std::array<int, 6> home_{};
 };
 
 // The week list: the title line TextWeek and Text1 to Text20, one label per word. Only
@@ -57,6 +65,11 @@ class WeekList {
   void AddTitle(fw::Window* w, int left, int top);
   // Labels from..to at Left 630, Top top1 + 21 * (n - 1), 160 wide, `height` high.
   void AddWords(fw::Window* w, int from, int to, int top1, int height);
+  // The sixteen-word editions' list: Text1 to Text16 at Left 630, Top 102 + 25 * (n - 1),
+  // 160 by 22, size 20; no label reacts to a click.
+  void AddWords16(fw::Window* w);
+  // Their title line TextWeek, size 22, "Week 1  Word 1".
+  void AddTitle16(fw::Window* w, int left, int top);
   void Clear();  // the title and every word label empty
   fw::Label* Title = nullptr;
   std::array<fw::Label*, 21> Text{};  // Text[1] .. Text[20]; index 0 is never used

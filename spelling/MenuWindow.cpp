@@ -1,6 +1,7 @@
 #include "MenuWindow.h"
 
 #include "common/F7Module.h"
+#include "spelling/ListWindow.h"
 #include "spelling/NameWindow.h"
 #include "spelling/PrintWindow.h"
 #include "spelling/QuillLook.h"
@@ -40,10 +41,16 @@ void MenuWindow::addWeekButton(int week) {
 }
 
 void MenuWindow::addWordLabel(int i) {
-  if (i > quill::Edition().wordsPerWeek) return;
-  fw::Label* l = AddLabel(QString("Text%1").arg(i), 590, 100 + 22 * (i - 1), 160, 22,
+  const QuillEdition& e = quill::Edition();
+  if (i > e.wordsPerWeek) return;
+  // The sixteen-word lists stand taller and further apart (the second grade's most).
+  const bool second = e.Sixteen() && e.Digit() == 2;
+  const int top = !e.Sixteen() ? 100 + 22 * (i - 1) : 95 + (second ? 28 : 25) * (i - 1);
+  const int height = !e.Sixteen() ? 22 : second ? 25 : 22;
+  const int size = !e.Sixteen() ? 19 : second ? 22 : 20;
+  fw::Label* l = AddLabel(QString("Text%1").arg(i), 590, top, 160, height,
                           QString("Word %1").arg(i));
-  l->SetFont({"Times New Roman", 19});
+  l->SetFont({"Times New Roman", size});
   l->SetTextColor(kGreen);
   l->MouseDown = [this, i](int, int) { return Text_MouseDown(i); };
   Text[i] = l;
@@ -70,8 +77,13 @@ MenuWindow::MenuWindow() : WindowOf(quill::BlackWindow(quill::Edition().program 
   PushQuit->MouseEnter = [this] { PushQuit_MouseEnter(); };
   PushQuit->Action = [this] { PushQuit_Action(); };
   for (int i = 6; i <= 16; ++i) addWordLabel(i);
-  TextWeek = AddLabel("TextWeek", 590, 65, 175, 22, "Spelling Week 1");
-  TextWeek->SetFont({"Times New Roman", 21});
+  if (e.Sixteen()) {
+    TextWeek = AddLabel("TextWeek", 590, 60, 175, 24, "Spelling Week 1");
+    TextWeek->SetFont({"Times New Roman", 22});
+  } else {
+    TextWeek = AddLabel("TextWeek", 590, 65, 175, 22, "Spelling Week 1");
+    TextWeek->SetFont({"Times New Roman", 21});
+  }
   TextWeek->SetTextColor(kGreen);
   TextWeek->MouseDown = [this](int x, int y) { return TextWeek_MouseDown(x, y); };
   addWeekButton(19);
@@ -88,13 +100,20 @@ MenuWindow::MenuWindow() : WindowOf(quill::BlackWindow(quill::Edition().program 
   addWordLabel(20);
   // Closing the menu: while it is armed, showing the menu builds a fresh one.
   EndTimer = AddPageTimer("EndTimer", 50);
-  TextVersion = AddLabel("TextVersion", 235, 38, 65, 20, e.version);
-  TextVersion->SetFont({"Times New Roman", 16});
+  if (e.Sixteen()) {
+    TextVersion = AddLabel("TextVersion", 230, 37, 65, 20, "v " + e.version.mid(e.version.indexOf('.') - 1));
+    TextVersion->SetFont({"Times New Roman", 16, e.Digit() == 3});
+  } else {
+    TextVersion = AddLabel("TextVersion", 235, 38, 65, 20, e.version);
+    TextVersion->SetFont({"Times New Roman", 16});
+  }
   TextVersion->SetTextColor(QColor(238, 228, 1));
 }
 
 void MenuWindow::Event_Open() {
   quill::Place(this);
+  // The sixteen-word editions show the module's version text ("2.50", "v 3.50").
+  if (quill::Edition().Sixteen()) TextVersion->SetText(QuillModule.QuillVersion);
   Enable30();
   UnloadMenuList();
   // A first digit typed just before the previous menu closed does not carry over.
@@ -106,6 +125,7 @@ void MenuWindow::Event_Open() {
 bool MenuWindow::Event_KeyDown(const fw::Key& key) {
   using fw::Keyboard;
   auto& m = QuillModule;
+  const bool sixteen = quill::Edition().Sixteen();
 
   // Stage 1: physical keys, the first match wins.
   if (Keyboard::AsyncKeyDown(K::Return) || Keyboard::AsyncKeyDown(K::KeypadEnter)) {
@@ -113,6 +133,12 @@ bool MenuWindow::Event_KeyDown(const fw::Key& key) {
   } else if (Keyboard::AsyncKeyDown(K::P) || Keyboard::AsyncKeyDown(K::L)) {
     fw::Sound::Stop("Bumblebee");  // every key ends the buzz
     fw::Sound::Play("Click");
+    if (sixteen) {
+      // The sixteen-word menu waits hidden, as it was, for the print window's way back.
+      PrintWindow::ShowDrawn();
+      Hide();
+      return false;
+    }
     PrintWindow::Show();
     Close();
     return false;  // the menu is gone: nothing more of this key press
@@ -130,28 +156,35 @@ bool MenuWindow::Event_KeyDown(const fw::Key& key) {
   const QString t = key.text;
   if (t.size() == 1 && t[0] >= '0' && t[0] <= '9') {
     const int d = t[0].unicode() - '0';
+    // The sixteen-word menu names the typed week in words, as pointing at it does.
+    auto load = [this, sixteen](int week) {
+      QuillModule.LoadWeek(week);
+      if (sixteen) TextWeek->SetText(SpelledWeekCaption(week));
+    };
     if (m.OneKey == 0) {
       if (d != 0) {
-        QuillModule.LoadWeek(d);
+        load(d);
         if (d <= 3) {
           m.OneKey = d;
           Timer12->SetMode(fw::Timer::Single);
         }
       }
     } else if (m.OneKey == 1 || m.OneKey == 2) {
-      QuillModule.LoadWeek(10 * m.OneKey + d);
+      load(10 * m.OneKey + d);
     } else if (m.OneKey == 3 && d == 0) {
-      QuillModule.LoadWeek(30);
+      load(30);
     }
   }
 
-  // Stage 3: signs step the week.
-  if (t == "+") m.StepWeek(+1);
-  else if (t == "-") m.StepWeek(-1);
+  if (!sixteen) {
+    // Stage 3: signs step the week.
+    if (t == "+") m.StepWeek(+1);
+    else if (t == "-") m.StepWeek(-1);
 
-  // Stage 4: arrow keys step the week.
-  if (Keyboard::AsyncKeyDown(K::Left)) m.StepWeek(-1);
-  if (Keyboard::AsyncKeyDown(K::Right)) m.StepWeek(+1);
+    // Stage 4: arrow keys step the week.
+    if (Keyboard::AsyncKeyDown(K::Left)) m.StepWeek(-1);
+    if (Keyboard::AsyncKeyDown(K::Right)) m.StepWeek(+1);
+  }
 
   // Stage 5
   ShowMenuList();
@@ -164,7 +197,9 @@ void MenuWindow::ShowMenuList() {
   // With no week selected there is no list to show: the labels stay empty, so what is
   // listed is always what Return would start.
   const bool selected = week >= 1 && week <= 30;
-  TextWeek->SetText(selected ? "Spelling Week " + QString::number(week) : QString());
+  // The sixteen-word menu keeps the week's name in words that pointing or typing wrote.
+  if (!quill::Edition().Sixteen())
+    TextWeek->SetText(selected ? "Spelling Week " + QString::number(week) : QString());
   for (int i = 1; i < static_cast<int>(Text.size()); ++i)
     if (Text[i]) Text[i]->SetText(selected ? QuillModule.Word[i] : QString());
 }
@@ -214,6 +249,12 @@ bool MenuWindow::Text_MouseDown(int index) {
 
 bool MenuWindow::TextWeek_MouseDown(int, int) {
   fw::Sound::Play("Click");
+  if (!quill::Edition().Sixteen()) return false;
+  // The on-screen list of the week last loaded; a hidden list starts a new fill for it.
+  const bool existed = ListWindow::Current() != nullptr;
+  ListWindow* l = ListWindow::Show();
+  if (l && existed) l->StartFill();
+  Hide();
   return false;
 }
 
@@ -234,7 +275,9 @@ void MenuWindow::PushNew_Action() {
   fw::Sound::Play("Click");
   NameWindow* w = NameWindow::Show();
   if (w) w->StartTimer->SetMode(fw::Timer::Single);
-  Hide();
+  // The sixteen-word menu closes, so that the next student's menu starts afresh.
+  if (quill::Edition().Sixteen()) EndTimer->SetMode(fw::Timer::Single);
+  else Hide();
 }
 
 void MenuWindow::PushQuit_Action() { quill::ClickAndQuit(); }

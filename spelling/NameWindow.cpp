@@ -8,9 +8,16 @@ NameWindow::NameWindow()
   const QuillEdition& e = quill::Edition();
   StaticText1 = quill::AddTitle(this, 20, 20);
   StaticText1->MouseDown = [this](int x, int y) { return StaticText1_MouseDown(x, y); };
-  StaticText2 = quill::AddGradeLine(this, 20, 60, 303);
+  // The sixteen-word editions' form stands a little lower, under a rule.
+  const bool sixteen = e.Sixteen();
+  if (sixteen) {
+    fw::Line* line = AddLine("Line1", 20, 90, 790, 90);
+    line->SetLineWidth(3);
+    line->SetColor(QColor(25, 255, 7));
+  }
+  StaticText2 = quill::AddGradeLine(this, 20, sixteen ? 65 : 60, 303);
 
-  NameField = AddTextField("NameField", 22, 95, 200, 25);
+  NameField = AddTextField("NameField", 22, sixteen ? 105 : 95, 200, 25);
   NameField->SetFont({"Times New Roman", 18});
   NameField->SetTextColor(QColor(0, 0, 0));
   NameField->SetBackColor(QColor(255, 255, 255));
@@ -18,7 +25,7 @@ NameWindow::NameWindow()
 
   // The design places the Enter button between the third and the fourth bee.
   quill::AddBees(this, e.nameBees, 0, 3);
-  PushEnter = AddPushButton("PushEnter", 22, 130, 200, 30, "Enter");
+  PushEnter = AddPushButton("PushEnter", 22, sixteen ? 140 : 130, 200, 30, "Enter");
   PushEnter->SetFont({"Times New Roman", 16});
   PushEnter->Action = [this] { PushEnter_Action(); };
   quill::AddBees(this, e.nameBees, 3, e.nameBees.size());

@@ -1,6 +1,7 @@
 #include "PrintWindow.h"
 
 #include "common/F7Module.h"
+#include "common/Placement.h"
 #include "framework/Printing.h"
 #include "spelling/MenuWindow.h"
 #include "spelling/QuillLook.h"
@@ -11,6 +12,20 @@ PrintWindow::PrintWindow() : WindowOf(quill::BlackWindow(quill::Edition().printT
   StaticText1 = quill::AddTitle(this, 20, 20);
   StaticText1->MouseDown = [this](int x, int y) { return StaticText1_MouseDown(x, y); };
   quill::AddBees(this, quill::Edition().printBees, 0, quill::Edition().printBees.size());
+  if (quill::Edition().Sixteen()) {
+    // The sixteen-word editions' page: no week buttons and no Menu button; the keys step
+    // the week and go back.
+    Canvas = AddCanvas("Canvas", 10, 70, 600, 500);
+    PushPrevious = PushPrevious1 = PushMenu = nullptr;
+    PushPrint1 = AddPushButton("PushPrint1", 630, 490, 150, 30, "Print List");
+    PushPrint1->SetFont({"Times New Roman", 16});
+    PushPrint1->Action = [this] { PushPrint1_Action(); };
+    PushQuit1 = AddPushButton("PushQuit1", 630, 540, 150, 32, "Quit");
+    PushQuit1->SetFont({"Times New Roman", 16});
+    PushQuit1->Action = [this] { PushQuit1_Action(); };
+    StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
+    return;
+  }
   Canvas = AddCanvas("Canvas", 5, 60, 600, 500);
 
   struct B {
@@ -37,10 +52,48 @@ PrintWindow::PrintWindow() : WindowOf(quill::BlackWindow(quill::Edition().printT
   StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
 }
 
-void PrintWindow::Event_Open() { StartTimer->SetMode(fw::Timer::Single); }
+void PrintWindow::Event_Open() {
+  if (quill::Edition().Sixteen()) PlaceWindow(this, F7Module.ScreenStatus, Placement::QuillListPrint);
+  StartTimer->SetMode(fw::Timer::Single);
+}
+
+PrintWindow* PrintWindow::ShowDrawn() {
+  const bool existed = Current() != nullptr;
+  PrintWindow* p = Show();
+  // Shown again from hiding: the page is drawn anew for the week loaded now.
+  if (p && existed) p->StartTimer->SetMode(fw::Timer::Single);
+  return p;
+}
+
+void PrintWindow::PrintList16(fw::Graphics& g) {
+  auto& m = QuillModule;
+  g.SetForeColor(QColor(255, 255, 255));
+  g.FillRect(10, 10, 620, 570);
+  g.SetForeColor(QColor(0, 0, 0));
+  g.SetTextFont("Times New Roman");
+  g.SetUnderline(true);
+  g.SetTextSize(20);
+  g.DrawString("Spelling List - Week " + QString::number(m.WeekNumber), 30, 45);
+  g.SetTextSize(18);
+  g.SetUnderline(false);
+  F7Module.OpenOVDB7();
+  for (int i = 1; i <= 16; ++i) {
+    m.SndName = m.Word[i];
+    m.SelectSndName();
+    m.GetCurrentDef();
+    m.GetConvertedDefs();
+    const QString label = QString::number(i) + (i < 10 ? ".  " : ". ");
+    g.DrawString(label + m.SndName + " - " + m.CurrentDef, 30, 75 + 25 * (i - 1));
+  }
+  m.CloseDb();
+}
 
 void PrintWindow::PrintList(fw::Graphics& g) {
   auto& m = QuillModule;
+  if (quill::Edition().Sixteen()) {
+    PrintList16(g);
+    return;
+  }
   g.SetForeColor(QColor(255, 255, 255));
   g.FillRect(5, 5, 625, 575);
   g.SetForeColor(QColor(0, 0, 0));

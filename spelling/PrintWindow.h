@@ -12,6 +12,10 @@ class PrintWindow : public fw::WindowOf<PrintWindow> {
 
   // Draws the list of the loaded week into `g` (the canvas or a printed page).
   void PrintList(fw::Graphics& g);
+  // The sixteen-word editions' page: title and sixteen lines with the lists' definitions.
+  void PrintList16(fw::Graphics& g);
+  // Makes the window visible; a hidden one draws its page again for the loaded week.
+  static PrintWindow* ShowDrawn();
 
   void StartTimer_Action();
   void PushPrint1_Action();

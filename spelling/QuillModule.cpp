@@ -88,19 +88,49 @@ const KeyEntry* findEntry(const QString& sndName) {
 
 }  // namespace
 
+namespace {
+// The edition's own table, when it has one (the sixteen-word editions).
+const QuillEdition::KeyRow* findEditionRow(const QString& sndName) {
+  if (!QuillModule.Edition) return nullptr;
+  for (const QuillEdition::KeyRow& r : QuillModule.Edition->keyTable)
+    if (sndName.compare(QString::fromUtf8(r.word), Qt::CaseInsensitive) == 0) return &r;
+  return nullptr;
+}
+bool editionHasTable() { return QuillModule.Edition && !QuillModule.Edition->keyTable.empty(); }
+}  // namespace
+
 QString QuillSoundKey(const QString& sndName) {
+  if (editionHasTable()) {
+    const QuillEdition::KeyRow* r = findEditionRow(sndName);
+    return r ? QString::fromUtf8(r->key) : sndName;
+  }
   const KeyEntry* e = findEntry(sndName);
   return e ? QString::fromUtf8(e->key) : sndName;
 }
 
 std::optional<QString> QuillBuiltInDefinition(const QString& sndName) {
+  if (editionHasTable()) {
+    const QuillEdition::KeyRow* r = findEditionRow(sndName);
+    if (!r || !r->definition) return std::nullopt;
+    return QString::fromUtf8(r->definition);
+  }
   const KeyEntry* e = findEntry(sndName);
   if (!e || !e->definition) return std::nullopt;
   return QString::fromUtf8(e->definition);
 }
 
+std::optional<QString> QuillConvertedDefinition(const QString& sndName) {
+  const QuillEdition::KeyRow* r = findEditionRow(sndName);
+  if (!r || !r->converted) return std::nullopt;
+  return QString::fromUtf8(r->converted);
+}
+
 QStringList QuillKeyTableNames() {
   QStringList out;
+  if (editionHasTable()) {
+    for (const QuillEdition::KeyRow& r : QuillModule.Edition->keyTable) out << QString::fromUtf8(r.word);
+    return out;
+  }
   for (const KeyEntry& e : kKeys) out << QString::fromUtf8(e.name);
   return out;
 }
@@ -156,6 +186,10 @@ void QuillModuleState::GetCurrentDef() {
   CurrentDef = rs && !rs->AtEnd() ? rs->Column("Sdef").StringValue() : QString();
 }
 
+void QuillModuleState::GetConvertedDefs() {
+  if (const auto converted = QuillConvertedDefinition(SndName)) CurrentDef = *converted;
+}
+
 void QuillModuleState::SelectSndName() {
   rs.reset();
   if (db && db->IsConnected())
@@ -164,6 +198,7 @@ void QuillModuleState::SelectSndName() {
 
 void QuillModuleInit(const QuillEdition& edition) {
   QuillModule.Edition = &edition;
+  if (edition.Sixteen()) QuillModule.QuillVersion = edition.version;
   F7Module.db = &QuillModule.db;
   F7Module.rs = &QuillModule.rs;
 }

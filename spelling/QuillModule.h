@@ -54,6 +54,8 @@ struct QuillModuleState {
   int scram = 1;
   int scr = 0;
   int OneKey = 0;
+  // The sixteen-word editions' week menu shows it as its version ("2.50", "v 3.50").
+  QString QuillVersion;
 
   // Loads week `week` (1 to 30) of the edition: WeekNumber, CurrentModule ("Week N") and
   // the words. One function of the week number serves as the thirty week loaders; any
@@ -73,6 +75,9 @@ struct QuillModuleState {
   // CurrentDef for SndName: the built-in definition of a possessive or contraction, else
   // field Sdef of the current row of rs; empty when rs holds no row.
   void GetCurrentDef();
+  // The list form of CurrentDef (the on-screen and printed lists of the sixteen-word
+  // editions): a contraction spelled out ("did not"); any other word keeps CurrentDef.
+  void GetConvertedDefs();
   // The caller's lookup of SndName's own row of table Sounds into rs (definitions before
   // saying, the printed list). The word goes in as a bound parameter.
   void SelectSndName();
@@ -90,6 +95,8 @@ inline QuillModuleState QuillModule;
 QString QuillSoundKey(const QString& sndName);
 // The built-in definition of a possessive or contraction; nullopt for any other text.
 std::optional<QString> QuillBuiltInDefinition(const QString& sndName);
+// The shorter list text of a possessive or contraction of the edition's own table.
+std::optional<QString> QuillConvertedDefinition(const QString& sndName);
 // Every text the key table knows (for the content checks).
 QStringList QuillKeyTableNames();
 

@@ -63,33 +63,39 @@ const std::array<const char*, 16>& ScrambleWindow::TitleFrames() { return kFrame
 
 ScrambleWindow::ScrambleWindow()
     : WindowOf(quill::BlackWindow(quill::Edition().program + " Scrambler")) {
-  const QString grade = quill::Edition().gradeWord;
+  const QuillEdition& e = quill::Edition();
+  const QString grade = e.gradeWord;
+  const bool sixteen = e.Sixteen();
+  const int buttonsTop = sixteen ? 520 : 530;
+  // The title frames of this edition: the fourth grade's with the edition's digit.
+  frames_.clear();
+  for (const char* f : kFrames) frames_.push_back(QString(f).replace('4', QString::number(e.Digit())));
   // Wide enough for the whole title in its 36-pixel serif face; it still ends before the bees.
-  ScrambleText = AddLabel("ScrambleText", 20, 20, 275, 40, kFrames[1]);
+  ScrambleText = AddLabel("ScrambleText", 20, 20, 275, 40, frames_[1]);
   ScrambleText->SetFont({"Times New Roman", 36, false, false, true});
   ScrambleText->SetTextColor(QColor(255, 254, 0));
   ScrambleText->MouseDown = [this](int x, int y) { return ScrambleText_MouseDown(x, y); };
-  TextGNS = AddLabel("TextGNS", 20, 60, 400, 22, grade + " Grade Scrambler");
+  TextGNS = sixteen ? AddLabel("TextGNS", 20, 65, 400, 25, grade + " Grade Scrambler")
+                    : AddLabel("TextGNS", 20, 60, 400, 22, grade + " Grade Scrambler");
   TextGNS->SetFont({"Times New Roman", 18});
   TextGNS->SetTextColor(kGreen);
   auto say = [this] { PushSay->Push(); };
-  Bees.Add(this, 1, 300, say);
-  Bees.Add(this, 2, 375, say);
-  Bees.Add(this, 3, 450, say);
-  StartTimer = AddTimer("StartTimer", 50, [this] { StartTimer_Action(); });
+  Bees.AddRange(this, e.scrambleBees, 1, 3, say);
+  StartTimer = AddTimer("StartTimer", e.scrambleStartMs, [this] { StartTimer_Action(); });
   TextWL = AddLabel("TextWL", 30, 570, 27, 22, "1");
   TextWL->SetFont({"Times New Roman", 20});
   TextWL->SetTextColor(kGreen);
   TextWL->SetVisible(false);
   for (int k = 1; k <= 12; ++k) {
-    fw::PushButton* b = AddPushButton(QString("Push%1").arg(k), 20 + 40 * (k - 1), 120, 36, 37,
-                                      QString(QChar('a' + k - 1)));
-    b->SetFont({"Times New Roman", 22});
+    fw::PushButton* b = AddPushButton(QString("Push%1").arg(k), 20 + 40 * (k - 1), 120,
+                                      sixteen ? 37 : 36, 37, QString(QChar('a' + k - 1)));
+    b->SetFont({"Times New Roman", sixteen ? 23 : 22});
     b->Action = [this, k] { Push_Action(k); };
     Push[k] = b;
   }
   NextTimer = AddTimer("NextTimer", 2000, [this] { NextTimer_Action(); });
-  List.AddTitle(this, 620, 60);
+  if (sixteen) List.AddTitle16(this, 625, 60);
+  else List.AddTitle(this, 620, 60);
   TextCW = AddLabel("TextCW", 75, 570, 160, 22, "Current Word");
   TextCW->SetFont({"Times New Roman", 20});
   TextCW->SetTextColor(kGreen);
@@ -98,23 +104,33 @@ ScrambleWindow::ScrambleWindow()
   TextDef->SetFont({"Times New Roman", 22});
   TextDef->SetTextColor(QColor(26, 255, 2));
   // Closing after a hand-over: while armed, the window counts as closing.
-  EndTimer = AddPageTimer("EndTimer", 1000);
+  EndTimer = AddPageTimer("EndTimer", e.scrambleEndMs);
   BuzzTimer = AddTimer("BuzzTimer", 20, [this] { BuzzTimer_Action(); });
   fw::Line* line = AddLine("Line1", 20, 90, 780, 90);
   line->SetLineWidth(3);
   line->SetColor(QColor(25, 255, 7));
-  PushSpelling = AddPushButton("PushSpelling", 20, 530, 350, 32, "Skip to the Spelling");
+  PushSpelling = AddPushButton("PushSpelling", 20, buttonsTop, 350, 32, "Skip to the Spelling");
   PushSpelling->SetFont({"Times New Roman", 16});
   PushSpelling->Action = [this] { PushSpelling_Action(); };
-  PushQuit = AddPushButton("PushQuit", 630, 530, 150, 32, "Quit");
+  PushQuit = AddPushButton("PushQuit", 630, buttonsTop, 150, 32, "Quit");
   PushQuit->SetFont({"Times New Roman", 16});
   PushQuit->Action = [this] { PushQuit_Action(); };
-  StingTimer = AddTimer("StingTimer", 50, [this] { StingTimer_Action(); });
-  PushSay = AddPushButton("PushSay", 380, 530, 240, 32, "Say The Word ");
+  StingTimer = AddTimer("StingTimer", e.stingMs, [this] { StingTimer_Action(); });
+  PushSay = AddPushButton("PushSay", 380, buttonsTop, 240, 32, "Say The Word ");
   PushSay->SetFont({"Times New Roman", 16});
   PushSay->Action = [this] { PushSay_Action(); };
+  if (sixteen) {
+    List.AddWords16(this);
+    Bees.AddRange(this, e.scrambleBees, 4, 5, say);
+    TextBonus = AddLabel("TextBonus", 125, 250, 414, 40, "No mistakes... 100 point bonus!");
+    TextBonus->SetFont({"Times New Roman", 32});
+    TextBonus->SetTextColor(QColor(46, 255, 4));
+    TextBonus->SetVisible(false);
+    TextBonus->MouseDown = [this](int x, int y) { return ScrambleText_MouseDown(x, y); };
+    return;
+  }
   List.AddWords(this, 1, 20, 102, 20);
-  Bees.Add(this, 4, 525, say);
+  Bees.AddRange(this, e.scrambleBees, 4, 5, say);
   TextCurrentLetter = AddLabel("TextCurrentLetter", 760, 15, 30, 25, "a");
   TextCurrentLetter->SetFont({"Times New Roman", 24});
   TextCurrentLetter->SetTextColor(kGreen);
@@ -134,6 +150,7 @@ void ScrambleWindow::scoreLine() {
 
 void ScrambleWindow::ResetScrambler() {
   QuillModule.scr = 0;
+  QuillModule.BeeStatus = 0;
   QuillModule.WordNumber = 0;
   HideButtons();
   List.Clear();
@@ -147,14 +164,17 @@ void ScrambleWindow::StartTimer_Action() {
   const int tick = m.scr;
   if (const int f = frameAtTick(tick)) {
     fw::Sound::Play("Click");
-    ScrambleText->SetText(kFrames[f]);
-  } else if (tick >= 22 && tick <= 28) {
-    // A wave runs through the bees: each rises to the top and settles back.
+    ScrambleText->SetText(frames_[f]);
+  } else if (tick >= 22 && tick <= 29) {
+    // A wave runs through the bees: each rises to the top and settles back; a fifth bee
+    // drops in last.
     if (tick == 22) {
       fw::Sound::Play("POP");
-      ScrambleText->SetText(kFrames[15]);
+      ScrambleText->SetText(frames_[15]);
     }
-    for (int k = 1; k <= 4; ++k) Bees.Bee(k)->SetTop(std::min(15, 5 * std::abs(tick - 21 - k)));
+    for (int k = 1; k <= 4; ++k)
+      if (Bees.Bee(k)) Bees.Bee(k)->SetTop(std::min(15, 5 * std::abs(tick - 21 - k)));
+    if (Bees.Bee(5) && tick >= 26) Bees.Bee(5)->SetTop(5 * (tick - 26));
   } else if (tick == 35) {
     fw::Sound::Play("UnscrambleWord");
   } else if (tick == 70) {
@@ -244,6 +264,10 @@ void ScrambleWindow::Scramble() {
 void ScrambleWindow::SelectNextWord() {
   auto& m = QuillModule;
   const int n = m.WordNumber;
+  if (quill::Edition().Sixteen()) {
+    selectNextWord16();
+    return;
+  }
   if (n == 1) {
     m.CurrentWord = m.Word[1];
   } else if (n >= 2 && n <= 20) {
@@ -261,6 +285,33 @@ void ScrambleWindow::SelectNextWord() {
   GetCurrentLetter();
 }
 
+void ScrambleWindow::selectNextWord16() {
+  auto& m = QuillModule;
+  const int n = m.WordNumber;
+  if (n == 1) {
+    m.CurrentWord = m.Word[1];
+  } else if (n >= 2 && n <= 16) {
+    m.CurrentWord = m.Word[n];
+    if (n == 2) List.Title->SetText("Spelling - Week " + QString::number(m.WeekNumber));
+    List.Text[n - 1]->SetText(m.Word[n - 1]);
+  } else if (n == 17) {
+    List.Text[16]->SetText(m.Word[16]);
+    fw::Sound::Play("Ding");
+    // No wrong answer in the quiz and no wrong letter here: 100 more.
+    if (m.StudentScore == 3300) {
+      m.StudentScore = 3400;
+      TextBonus->SetVisible(true);
+    }
+    leave();
+    // The lesson goes on to the drill, as the other editions' scramblers do.
+    SpellingWindow::Show();
+    EndTimer->SetMode(fw::Timer::Single);
+  }
+  TextCW->SetText(m.CurrentWord);
+  m.CurrentL = 1;
+  GetCurrentLetter();
+}
+
 void ScrambleWindow::NextTimer_Action() {
   auto& m = QuillModule;
   SelectNextWord();
@@ -270,10 +321,11 @@ void ScrambleWindow::NextTimer_Action() {
   PlaceLetters();
   Scramble();
   GetCurrentLetter();
-  if (m.WordNumber < 21) {
-    // The heading follows the word on the buttons.
-    List.Title->SetText("Week " + QString::number(m.WeekNumber) + "  Word " +
-                        QString::number(m.WordNumber));
+  if (m.WordNumber < (quill::Edition().Sixteen() ? 17 : 21)) {
+    // The heading follows the word on the buttons (the sixteen-word heading is set once).
+    if (!quill::Edition().Sixteen())
+      List.Title->SetText("Week " + QString::number(m.WeekNumber) + "  Word " +
+                          QString::number(m.WordNumber));
     F7Module.OpenOVDB7();
     m.SelectSndName();
     m.GetCurrentDef();
@@ -321,7 +373,7 @@ void ScrambleWindow::PushCurrentButton() {
 void ScrambleWindow::GetCurrentLetter() {
   const int n = QuillModule.CurrentL;
   if (n >= 1 && n <= 12) CurrentLetter = QuillModule.L[n];
-  TextCurrentLetter->SetText(CurrentLetter);
+  if (TextCurrentLetter) TextCurrentLetter->SetText(CurrentLetter);
 }
 
 void ScrambleWindow::Zzit() {
@@ -346,6 +398,14 @@ void ScrambleWindow::Solved() {
 
 void ScrambleWindow::StingTimer_Action() {
   zz += 1;
+  if (quill::Edition().Sixteen()) {
+    Bees.StingStep16(zz, static_cast<int>(quill::Edition().scrambleBees.size()));
+    if (zz == lesson::Insects::kSting16LastTick) {
+      scoreLine();
+      StingTimer->SetMode(fw::Timer::Off);
+    }
+    return;
+  }
   Bees.StingStep(zz);
   if (zz == lesson::Insects::kStingLastTick) {
     scoreLine();

@@ -10,6 +10,7 @@
 // (Shift, arrows) are no letter. Once the window has started to leave, letters, keys and exits
 // are ignored, so a lesson never goes two ways at once.
 #include <array>
+#include <vector>
 
 #include "framework/fw.h"
 #include "spelling/Lesson.h"
@@ -47,13 +48,16 @@ class ScrambleWindow : public fw::WindowOf<ScrambleWindow> {
 
   // The frames of the title animation: frame 1 .. 14, then the title itself (index 15).
   static const std::array<const char*, 16>& TitleFrames();
+  // This edition's frames (its digit in place of the fourth grade's).
+  const std::vector<QString>& EditionFrames() const { return frames_; }
 
   fw::Label* ScrambleText = nullptr;
   fw::Label* TextGNS = nullptr;
   fw::Label* TextWL = nullptr;
   fw::Label* TextCW = nullptr;
   fw::Label* TextDef = nullptr;
-  fw::Label* TextCurrentLetter = nullptr;
+  fw::Label* TextCurrentLetter = nullptr;  // none in the sixteen-word editions
+  fw::Label* TextBonus = nullptr;          // sixteen-word editions: the bonus notice
   std::array<fw::PushButton*, 13> Push{};  // Push[1] .. Push[12]
   fw::PushButton* PushSpelling = nullptr;
   fw::PushButton* PushQuit = nullptr;
@@ -74,6 +78,8 @@ class ScrambleWindow : public fw::WindowOf<ScrambleWindow> {
  private:
   void scoreLine();
   void leave();
+  void selectNextWord16();
+  std::vector<QString> frames_;
   bool wordUp_ = false;
   bool leaving_ = false;
   QString asked_;  // the word whose letters were put up last

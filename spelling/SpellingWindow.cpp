@@ -8,9 +8,12 @@ namespace K = fw::Keys;
 
 SpellingWindow::SpellingWindow()
     : WindowOf(quill::BlackWindow(quill::Edition().program + " Spelling")) {
+  const QuillEdition& e = quill::Edition();
+  const bool sixteen = e.Sixteen();
+  const int buttonsTop = sixteen ? 520 : 530;
   StaticText1 = quill::AddTitle(this, 20, 20);
   StaticText1->MouseDown = [this](int x, int y) { return StaticText1_MouseDown(x, y); };
-  TextGNS = AddLabel("TextGNS", 20, 65, 480, 20);
+  TextGNS = AddLabel("TextGNS", 20, 65, 480, sixteen ? 25 : 20);
   TextGNS->SetFont({"Times New Roman", 18});
   TextGNS->SetTextColor(QColor(0, 238, 0));
   fw::Line* line = AddLine("Line1", 20, 90, 790, 90);
@@ -30,25 +33,32 @@ SpellingWindow::SpellingWindow()
   TextDef->SetFont({"Times New Roman", 24});
   TextDef->SetTextColor(QColor(26, 255, 2));
   auto say = [this] { PushSay->Push(); };
-  Bees.Add(this, 1, 300, say);
-  Bees.Add(this, 2, 375, say);
-  Bees.Add(this, 3, 450, say);
-  Bees.Add(this, 4, 530, say);
-  List.AddTitle(this, 625, 60);
-  List.AddWords(this, 1, 20, 102, 20);
-  PushScores = AddPushButton("PushScores", 20, 530, 350, 32, "Skip to the Scores");
+  Bees.AddRange(this, e.spellingBees, 1, 4, say);
+  // The fifth grade's fifth bee of the drill has its own name.
+  if (e.spellingBees.size() >= 5) Bees.Add(this, 5, e.spellingBees[4], say, "Bee41");
+  if (sixteen) {
+    List.AddTitle16(this, 620, 60);
+    List.AddWords16(this);
+    // The word asked, kept out of sight.
+    TextCW = AddLabel("TextCW", 75, 570, 160, 22);
+    TextCW->SetVisible(false);
+  } else {
+    List.AddTitle(this, 625, 60);
+    List.AddWords(this, 1, 20, 102, 20);
+  }
+  PushScores = AddPushButton("PushScores", 20, buttonsTop, 350, 32, "Skip to the Scores");
   PushScores->SetFont({"Times New Roman", 16});
   PushScores->Action = [this] { PushScores_Action(); };
-  PushSay = AddPushButton("PushSay", 380, 530, 240, 32, "Say The Word ");
+  PushSay = AddPushButton("PushSay", 380, buttonsTop, 240, 32, "Say The Word ");
   PushSay->SetFont({"Times New Roman", 16});
   PushSay->Action = [this] { PushSay_Action(); };
-  PushQuit = AddPushButton("PushQuit", 630, 530, 150, 32, "Quit");
+  PushQuit = AddPushButton("PushQuit", 630, buttonsTop, 150, 32, "Quit");
   PushQuit->SetFont({"Times New Roman", 16});
   PushQuit->Action = [this] { PushQuit_Action(); };
   StartTimer = AddTimer("StartTimer", 1000, [this] { StartTimer_Action(); });
   NextTimer = AddTimer("NextTimer", 2000, [this] { NextTimer_Action(); });
   // Closing after a way out: while armed, the window counts as closing.
-  EndTimer = AddPageTimer("EndTimer", 3000);
+  EndTimer = AddPageTimer("EndTimer", e.spellingEndMs);
   SpellTimer = AddTimer("SpellTimer", 700, [this] { SpellTimer_Action(); });
 }
 
@@ -89,7 +99,7 @@ void SpellingWindow::NextTimer_Action() {
   m.WordLength = m.CurrentWord.size();
   m.SndName = m.CurrentWord;
   PushSpell->SetVisible(true);
-  if (m.WordNumber < 21) {
+  if (m.WordNumber < quill::Edition().wordsPerWeek + 1) {
     F7Module.OpenOVDB7();
     m.SelectSndName();
     m.GetCurrentDef();
@@ -104,6 +114,19 @@ void SpellingWindow::NextTimer_Action() {
 void SpellingWindow::NextSpellingWord() {
   auto& m = QuillModule;
   const int n = m.WordNumber;
+  if (quill::Edition().Sixteen()) {
+    if (n >= 1 && n <= 16) {
+      m.CurrentWord = m.Word[n];
+      if (n >= 2) List.Text[n - 1]->SetText(m.Word[n - 1]);
+      if (n == 2) List.Title->SetText("Week " + QString::number(m.WeekNumber) + "  Word 2");
+    } else if (n == 17) {
+      List.Text[16]->SetText(m.Word[16]);
+      fw::Sound::Play("Ding");
+      leaveForScores();
+    }
+    TextCW->SetText(m.CurrentWord);
+    return;
+  }
   if (n == 1) {
     m.CurrentWord = m.Word[1];
   } else if (n == 2) {
@@ -157,12 +180,17 @@ void SpellingWindow::WordField_TextChange() {
   }
 }
 
+namespace {
+// The bees that colour with the typing: the first three, as far as the edition has them.
+int colouredBees() { return std::min<int>(3, quill::Edition().spellingBees.size()); }
+}  // namespace
+
 void SpellingWindow::GreenBees() {
-  for (int n = 1; n <= 3; ++n) Bees.Normal(n);
+  for (int n = 1; n <= colouredBees(); ++n) Bees.Normal(n);
 }
 
 void SpellingWindow::RedBees() {
-  for (int n = 1; n <= 3; ++n) Bees.Red(n);
+  for (int n = 1; n <= colouredBees(); ++n) Bees.Red(n);
 }
 
 bool SpellingWindow::WordField_KeyDown(const fw::Key&) {
@@ -234,7 +262,8 @@ void SpellingWindow::PushScores_Action() {
   StartTimer->SetMode(fw::Timer::Off);
   NextTimer->SetMode(fw::Timer::Off);
   fw::Sound::Stop("UnscrambleWord");
-  fw::Sound::Play("Ding");
+  // The sixteen-word drill's way out clicks only.
+  if (!quill::Edition().Sixteen()) fw::Sound::Play("Ding");
   leaveForScores();
 }
 

@@ -45,6 +45,7 @@ class SpellingWindow : public fw::WindowOf<SpellingWindow> {
   fw::TextField* WordField = nullptr;
   fw::PushButton* PushSpell = nullptr;
   fw::Label* TextDef = nullptr;
+  fw::Label* TextCW = nullptr;  // sixteen-word editions: the word asked, hidden
   fw::PushButton* PushScores = nullptr;
   fw::PushButton* PushSay = nullptr;
   fw::PushButton* PushQuit = nullptr;

@@ -64,16 +64,17 @@ const AbbrRow* AbbreviationRow(int n) { return n >= 1 && n <= 20 ? &kAbbr[n - 1]
 
 VocabWindow::VocabWindow()
     : WindowOf(quill::BlackWindow(quill::Edition().program + " Vocabulary")) {
-  const QString grade = quill::Edition().gradeWord;
+  const QuillEdition& e = quill::Edition();
+  const QString grade = e.gradeWord;
+  const bool sixteen = e.Sixteen();
+  const int buttonsTop = sixteen ? 520 : 525;
   StaticText1 = quill::AddTitle(this, 20, 20);
   StaticText1->MouseDown = [this](int x, int y) { return StaticText1_MouseDown(x, y); };
   TextGNS = AddLabel("TextGNS", 20, 65, 480, 25, grade + " Grade Vocabulary");
   TextGNS->SetFont({"Times New Roman", 18});
   TextGNS->SetTextColor(kGreen);
   auto say = [this] { PushSay->Push(); };
-  Bees.Add(this, 1, 300, say);
-  Bees.Add(this, 2, 375, say);
-  Bees.Add(this, 3, 450, say);
+  Bees.AddRange(this, e.vocabBees, 1, 3, say);
   StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
   TextWord = AddLabel("TextWord", 20, 105, 590, 25, "Word Definition");
   TextWord->SetFont({"Times New Roman", 22});
@@ -86,35 +87,59 @@ VocabWindow::VocabWindow()
     TextWrong[n]->MouseDown = [this, n](int, int) { return TextWrong_MouseDown(n); };
   }
   NextTimer = AddTimer("NextTimer", 2500, [this] { NextTimer_Action(); });
-  List.AddWords(this, 1, 16, 100, 22);
-  List.AddTitle(this, 620, 60);
-  EndTimer = AddTimer("EndTimer", 2000, [this] { EndTimer_Action(); });
+  if (sixteen) {
+    List.AddWords16(this);
+    List.AddTitle16(this, 620, 60);
+    // The sixteen-word quiz's end timer only closes it (the hand-overs come first).
+    EndTimer = AddPageTimer("EndTimer", e.vocabEndMs);
+  } else {
+    List.AddWords(this, 1, 16, 100, 22);
+    List.AddTitle(this, 620, 60);
+    EndTimer = AddTimer("EndTimer", e.vocabEndMs, [this] { EndTimer_Action(); });
+  }
   BuzzTimer = AddTimer("BuzzTimer", 20, [this] { BuzzTimer_Action(); });
-  fw::Line* line = AddLine("Line1", 20, 89, 790, 89);
+  fw::Line* line = sixteen ? AddLine("Line1", 20, 90, 790, 90) : AddLine("Line1", 20, 89, 790, 89);
   line->SetLineWidth(3);
   line->SetColor(QColor(25, 255, 7));
-  PushScores = AddPushButton("PushScores", 20, 525, 350, 32, "Skip to the Scrambler");
+  PushScores = AddPushButton("PushScores", 20, buttonsTop, 350, 32, "Skip to the Scrambler");
   PushScores->SetFont({"Times New Roman", 16});
   PushScores->Action = [this] { PushScores_Action(); };
-  PushQuit = AddPushButton("PushQuit", 630, 525, 150, 32, "Quit");
+  PushQuit = AddPushButton("PushQuit", 630, buttonsTop, 150, 32, "Quit");
   PushQuit->SetFont({"Times New Roman", 16});
   PushQuit->Action = [this] { PushQuit_Action(); };
-  PushSay = AddPushButton("PushSay", 380, 525, 240, 32, "Say The Word ");
+  PushSay = AddPushButton("PushSay", 380, buttonsTop, 240, 32, "Say The Word ");
   PushSay->SetFont({"Times New Roman", 16});
   PushSay->Action = [this] { PushSay_Action(); };
-  List.AddWords(this, 17, 20, 100, 22);
-  Bees.Add(this, 4, 525, say);
-  // Closing after the hand-overs: while armed, the window counts as closing.
-  GoScoreTimer = AddPageTimer("GoScoreTimer", 1500);
-  GoScrambleTimer = AddPageTimer("GoScrambleTimer", 50);
+  if (sixteen) {
+    Bees.AddRange(this, e.vocabBees, 4, 5, say);
+    TextBonus = AddLabel("TextBonus", 125, 260, 414, 40, "No mistakes... 100 point bonus!");
+    TextBonus->SetFont({"Times New Roman", 32});
+    TextBonus->SetTextColor(QColor(20, 255, 2));
+    TextBonus->SetVisible(false);
+    TextBonus->MouseDown = [this](int x, int y) { return StaticText1_MouseDown(x, y); };
+    if (e.Digit() == 2) TadaTimer = AddTimer("TadaTimer", 2000, [this] { TadaTimer_Action(); });
+  } else {
+    List.AddWords(this, 17, 20, 100, 22);
+    Bees.AddRange(this, e.vocabBees, 4, 5, say);
+    // Closing after the hand-overs: while armed, the window counts as closing.
+    GoScoreTimer = AddPageTimer("GoScoreTimer", 1500);
+    GoScrambleTimer = AddPageTimer("GoScrambleTimer", 50);
+  }
   atPlace_ = {nullptr, TextCorrect, TextWrong[1], TextWrong[2], TextWrong[3]};
 }
 
 void VocabWindow::Event_Open() {
+  const QuillEdition& e = quill::Edition();
   quill::Place(this);
-  // A missing or broken suite database is reported now, before the quiz starts.
-  F7Module.OpenOVDB7();
-  QuillModule.CloseDb();
+  // A missing or broken suite database is reported now, before the quiz starts (the
+  // third grade's quiz does not look at the database when it opens).
+  if (!(e.Sixteen() && e.Digit() == 3)) {
+    F7Module.OpenOVDB7();
+    QuillModule.CloseDb();
+  }
+  // The fifth grade stores its lessons under its own activity name ("5Quill12").
+  if (!e.activityPrefix.isEmpty())
+    QuillModule.CurrentModule = e.activityPrefix + QString::number(QuillModule.WeekNumber);
   SetFocus();
   StartTimer->SetMode(fw::Timer::Single);
 }
@@ -129,20 +154,23 @@ void VocabWindow::StartTimer_Action() {
 
 bool VocabWindow::Event_KeyDown(const fw::Key& key) {
   if (leaving_) return false;
-  fw::Sound::Play("Click");
+  const QuillEdition& e = quill::Edition();
+  // Every key clicks, but in the second grade, whose keys make no sound of their own.
+  if (!(e.Sixteen() && e.Digit() == 2)) fw::Sound::Play("Click");
   QuillModule.KeyNum = key.text;
   if (fw::Keyboard::AsyncKeyDown(K::Escape)) {
     fw::Sound::Stop("ClickCorrectDef");
     NextTimer->SetMode(fw::Timer::Off);
     fw::Sound::Play("Ding");
     leaveForScores();
-    GoScoreTimer->SetMode(fw::Timer::Single);
+    (e.Sixteen() ? EndTimer : GoScoreTimer)->SetMode(fw::Timer::Single);
   } else if (fw::Keyboard::AsyncKeyDown(K::S)) {
     fw::Sound::Stop("ClickCorrectDef");
     NextTimer->SetMode(fw::Timer::Off);
     fw::Sound::Play("Ding");
     leaving_ = true;
     asking_ = false;
+    if (e.Sixteen()) ScrambleWindow::Show();
     EndTimer->SetMode(fw::Timer::Single);
   } else if (key.text.size() == 1 && key.text[0] >= '1' && key.text[0] <= '4') {
     const int k = key.text[0].unicode() - '0';
@@ -183,7 +211,18 @@ void VocabWindow::NextTimer_Action() {
                       QString::number(m.WordNumber));
   if (m.WordNumber >= 1 && m.WordNumber <= 20) m.SndName = m.Word[m.WordNumber];
   asked_ = m.SndName;
-  if (m.WeekNumber == 14) {
+  if (quill::Edition().Sixteen()) {
+    lesson::ShowFitted(TextWord, m.SndName, 22);
+    F7Module.OpenOVDB7();
+    m.SelectSndName();
+    m.PlaySound();
+    // The right definition: the built-in text of a possessive or contraction, else the
+    // one stored with the recording just found.
+    m.GetCurrentDef();
+    m.TC = m.CurrentDef;
+    Shuffle16();
+    m.CloseDb();
+  } else if (m.WeekNumber == 14) {
     F7Module.OpenOVDB7();
     GetAbbrDefs();
     lesson::ShowFitted(TextWord, m.TWord, 22);
@@ -202,6 +241,37 @@ void VocabWindow::NextTimer_Action() {
   asking_ = true;
 }
 
+void VocabWindow::Shuffle16() {
+  auto& m = QuillModule;
+  m.sh = fw::Random::InRange(1, 4);
+  // The wrong words never include the word asked: a first set for the word numbers that
+  // the usual set holds.
+  struct Sets {
+    std::array<int, 3> usual, first;
+  };
+  static const Sets kSets[5] = {
+      {}, {{2, 4, 6}, {3, 5, 7}}, {{3, 5, 7}, {4, 6, 8}}, {{8, 10, 12}, {9, 11, 13}},
+      {{9, 11, 13}, {10, 12, 14}}};
+  const Sets& s = kSets[m.sh];
+  const bool first = std::find(s.usual.begin(), s.usual.end(), m.WordNumber) != s.usual.end();
+  const std::array<int, 3>& words = first ? s.first : s.usual;
+  QString* into[3] = {&m.TW1, &m.TW2, &m.TW3};
+  for (int i = 0; i < 3; ++i) {
+    m.SndName = m.Word[words[i]];
+    m.SelectSndName();
+    m.GetCurrentDef();
+    *into[i] = m.CurrentDef;
+  }
+  fw::Label* C = TextCorrect;
+  fw::Label* const* W = TextWrong.data();
+  switch (m.sh) {
+    case 1: lay({nullptr, C, W[1], W[2], W[3]}, nullptr); break;
+    case 2: lay({nullptr, W[1], C, W[2], W[3]}, nullptr); break;
+    case 3: lay({nullptr, W[2], W[1], C, W[3]}, nullptr); break;
+    default: lay({nullptr, W[3], W[1], W[2], C}, nullptr); break;
+  }
+}
+
 void VocabWindow::lay(const std::array<fw::Label*, 5>& order, const char* gap) {
   const auto& m = QuillModule;
   QString text[5];
@@ -214,7 +284,8 @@ void VocabWindow::lay(const std::array<fw::Label*, 5>& order, const char* gap) {
                            : l == TextWrong[1] ? m.TW1
                            : l == TextWrong[2] ? m.TW2
                                                : m.TW3;
-    text[place] = QString::number(place) + "." + gap + answer;
+    // No gap: bare definitions without their place numbers.
+    text[place] = gap ? QString::number(place) + "." + gap + answer : answer;
     px = std::min(px, lesson::FittedSize(l, text[place], 20));
   }
   for (int place = 1; place <= 4; ++place) {
@@ -271,12 +342,18 @@ void VocabWindow::ShuffleAbbr() {
   lay(order, "  ");
 }
 
-void VocabWindow::HideList() { List.Clear(); }
+void VocabWindow::HideList() {
+  List.Clear();
+  if (TextBonus) TextBonus->SetVisible(false);
+}
 
 void VocabWindow::ShowList() {
   const auto& m = QuillModule;
   const int n = m.WordNumber;
-  if (n == 1) List.Title->SetText("Spelling Week " + QString::number(m.WeekNumber));
+  if (n == 1)
+    List.Title->SetText(quill::Edition().Sixteen()
+                            ? "Week " + QString::number(m.WeekNumber) + "  Word 1"
+                            : "Spelling Week " + QString::number(m.WeekNumber));
   if (n >= 1 && n <= 20) List.Text[n]->SetText(m.Word[n]);
 }
 
@@ -287,6 +364,10 @@ void VocabWindow::scoreLine() {
 void VocabWindow::Correct() {
   auto& m = QuillModule;
   asking_ = false;
+  if (quill::Edition().Sixteen()) {
+    Correct16();
+    return;
+  }
   fw::Sound::Play("Chimes");
   m.StudentScore += 100;
   scoreLine();
@@ -302,13 +383,71 @@ void VocabWindow::Correct() {
   }
 }
 
+void VocabWindow::Correct16() {
+  auto& m = QuillModule;
+  const bool second = quill::Edition().Digit() == 2;
+  if (!second) fw::Sound::Play("Chimes");
+  m.StudentScore += 100;
+  scoreLine();
+  ShowList();
+  for (fw::Label* l : {TextWrong[1], TextWrong[2], TextWrong[3], TextCorrect}) l->SetVisible(false);
+  lesson::ShowFitted(TextWord, TextWord->Text() + " - " + m.TC, 22);
+  if (m.WordNumber <= 15) {
+    if (second) fw::Sound::Play("Chimes");
+    NextTimer->SetMode(fw::Timer::Single);
+    return;
+  }
+  // The last word: no wrong answer in the whole quiz earns 100 more.
+  leaving_ = true;
+  const bool bonus = m.StudentScore == 1600;
+  if (second) {
+    if (bonus) {
+      m.StudentScore = 1700;
+      scoreLine();
+      TextBonus->SetVisible(true);
+      fw::Sound::Play("Tada2");
+    } else {
+      fw::Sound::Play("Chimes");
+    }
+    TadaTimer->SetMode(fw::Timer::Single);
+  } else {
+    fw::Sound::Play("Ding");
+    if (bonus) {
+      m.StudentScore = 1700;
+      TextBonus->SetVisible(true);
+    }
+    // On to the scrambler, as the other editions' quizzes go: the lesson goes on.
+    ScrambleWindow::Show();
+    EndTimer->SetMode(fw::Timer::Single);
+  }
+}
+
+void VocabWindow::TadaTimer_Action() {
+  ScrambleWindow::Show();
+  EndTimer->SetMode(fw::Timer::Single);
+}
+
 void VocabWindow::Wrong(fw::Label* picked) {
   auto& m = QuillModule;
   fw::Sound::Play("ZzZo");
-  m.StudentScore = std::max(0, m.StudentScore - 30);
+  // The sixteen-word editions' score has no floor.
+  m.StudentScore = quill::Edition().Sixteen() ? m.StudentScore - 30 : std::max(0, m.StudentScore - 30);
   scoreLine();
   if (picked) picked->SetVisible(false);
   m.BeeStatus += 1;
+  if (quill::Edition().Sixteen()) {
+    // One red bee per wrong answer; one wrong answer more than there are bees sends them off.
+    const int bees = static_cast<int>(quill::Edition().vocabBees.size());
+    if (m.BeeStatus >= 1 && m.BeeStatus <= bees) {
+      Bees.Red(m.BeeStatus);
+    } else if (m.BeeStatus == bees + 1) {
+      leaving_ = true;
+      asking_ = false;
+      m.Bz = 0;
+      BuzzTimer->SetMode(fw::Timer::Multiple);
+    }
+    return;
+  }
   if (m.BeeStatus >= 1 && m.BeeStatus <= 3) {
     Bees.Red(m.BeeStatus);
   } else if (m.BeeStatus == 4) {
@@ -330,7 +469,9 @@ void VocabWindow::ResetVocab() {
 void VocabWindow::BuzzTimer_Action() {
   auto& m = QuillModule;
   m.Bz += 1;
-  Bees.FlightStep(m.Bz, true);
+  // The last bee of the edition to vanish rings the bell.
+  const bool two = quill::Edition().Sixteen() && quill::Edition().vocabBees.size() == 2;
+  Bees.FlightStep(m.Bz, true, two ? 19 : lesson::Insects::kFlightLastMove);
   if (m.Bz == 100) {
     NextTimer->SetMode(fw::Timer::Off);
     BuzzTimer->SetMode(fw::Timer::Off);
@@ -352,6 +493,10 @@ void VocabWindow::PushScores_Action() {
   NextTimer->SetMode(fw::Timer::Off);
   leaving_ = true;
   asking_ = false;
+  if (quill::Edition().Sixteen()) {
+    fw::Sound::Play("Ding");
+    ScrambleWindow::Show();
+  }
   EndTimer->SetMode(fw::Timer::Single);
 }
 

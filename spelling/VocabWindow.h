@@ -34,6 +34,11 @@ class VocabWindow : public fw::WindowOf<VocabWindow> {
   void PushSay_Action();
 
   void Shuffle();
+  // The sixteen-word editions' quiz: bare definitions, their own wrong-word rule, the
+  // bonus after word 16 and their own ways on.
+  void Shuffle16();
+  void Correct16();
+  void TadaTimer_Action();
   void HideList();
   void ShowList();
   void Correct();
@@ -63,6 +68,8 @@ class VocabWindow : public fw::WindowOf<VocabWindow> {
   fw::Timer* BuzzTimer = nullptr;
   fw::Timer* GoScoreTimer = nullptr;
   fw::Timer* GoScrambleTimer = nullptr;
+  fw::Timer* TadaTimer = nullptr;  // second grade: on to the scrambler after the last word
+  fw::Label* TextBonus = nullptr;  // sixteen-word editions: "No mistakes... 100 point bonus!"
   lesson::Insects Bees;
   lesson::WeekList List;
 

@@ -35,8 +35,10 @@ WindowF7::WindowF7() : WindowOf(quill::BlackWindow("Control Panel")) {
   line->SetLineWidth(2);
   line->SetColor(QColor(70, 255, 0));
   LabelNumbrook = label("LabelNumbrook", 30, 160, 297, 24, "Numbrook", {tnr, 20});
-  Label3Quill = label("Label3Quill", 30, 190, 297, 24, "3Quill", {tnr, 20});
-  Label4Quill = label("Label4Quill", 30, 220, 297, 24, "4Quill", {tnr, 20});
+  // The two run-count labels carry the edition's names (Label2Quill, Label5Quill).
+  const QuillEdition& e = quill::Edition();
+  Label3Quill = label(e.f7Label190.toUtf8().constData(), 30, 190, 297, 24, e.f7Label190.mid(5), {tnr, 20});
+  Label4Quill = label(e.f7Label220.toUtf8().constData(), 30, 220, 297, 24, e.f7Label220.mid(5), {tnr, 20});
   PushFull = button("PushFull", 30, 421, 120, "Fullscreen", &WindowF7::PushFull_Action);
   Push600 = button("Push600", 160, 421, 80, "600x800", &WindowF7::Push600_Action);
   PushMenu = button("PushMenu", 30, 458, 210, "Menu", &WindowF7::PushMenu_Action);
@@ -58,6 +60,8 @@ WindowF7::WindowF7() : WindowOf(quill::BlackWindow("Control Panel")) {
 }
 
 void WindowF7::Event_Open() {
+  // The fifth grade's panel shows the current date, whatever has run before.
+  if (quill::Edition().f7SetsDate) QuillModule.d = fw::Date::Now();
   const QString photo = fw::Files::InPrograms("Rep.jpg");
   if (fw::Files::Exists(photo)) {
     CanvasRep->SetBackdropPicture(fw::Picture::FromFile(photo));
@@ -68,8 +72,15 @@ void WindowF7::Event_Open() {
   quill::Place(this);
   LabelNumbrook->SetText("Numbrook  has  run     " + QString::number(F7Module.NumbrookRT) +
                          " times");
-  Label3Quill->SetText("3Quill has run    " + QString::number(F7Module.ThreeQuillRT) + " times");
-  Label4Quill->SetText("4Quill has run    " + QString::number(F7Module.FourQuillRT) + " times");
+  const QuillEdition& e = quill::Edition();
+  // There are run counters of the third and fourth grade only; the fifth grade shows the
+  // fourth grade's under its own name, and the second grade's label names the program.
+  if (e.f7Label190 == "Label3Quill")
+    Label3Quill->SetText("3Quill has run    " + QString::number(F7Module.ThreeQuillRT) + " times");
+  else
+    Label3Quill->SetText(e.SpellingTitle());
+  const QString name220 = e.f7Label220 == "Label5Quill" ? "5Quill" : "4Quill";
+  Label4Quill->SetText(name220 + " has run    " + QString::number(F7Module.FourQuillRT) + " times");
   // Before any score window of this run there is no date to show.
   LabelDate->SetText(QuillModule.d ? QuillModule.d->LongDate() : QString());
 }

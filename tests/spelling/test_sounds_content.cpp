@@ -22,24 +22,50 @@ class SoundsContentTest : public QuillTest {
     EXPECT_GT(wav.size(), 4000) << what.toStdString();
   }
   std::unique_ptr<fw::Database> db_;
+
+  // Every word of the edition in force: a recording under its key, and a definition built
+  // in or stored under the word itself. Returns the number of words.
+  int expectEveryWord(const QuillEdition& e) {
+    QuillModuleInit(e);
+    int words = 0;
+    for (const QStringList& week : e.weeks) {
+      for (const QString& word : week) {
+        ++words;
+        expectRecording(QuillSoundKey(word), e.program + " " + word);
+        if (QuillBuiltInDefinition(word)) continue;
+        auto rs = row(word);
+        EXPECT_TRUE(rs && rs->RecordCount() == 1) << e.program.toStdString() << " " << word.toStdString();
+        if (!rs || rs->RecordCount() != 1) continue;
+        const QString def = rs->Column("Sdef").StringValue();
+        EXPECT_GE(def.split(' ').size(), 2) << word.toStdString() << ": " << def.toStdString();
+        EXPECT_FALSE(def.contains('\t') || def.contains('\n')) << word.toStdString();
+      }
+    }
+    return words;
+  }
 };
 }  // namespace
 
 TEST_F(SoundsContentTest, EveryWordOfEveryListHasARecordingAndADefinition) {
-  int words = 0;
-  for (const QStringList& week : Editions::Fourth().weeks) {
-    for (const QString& word : week) {
-      ++words;
-      expectRecording(QuillSoundKey(word), word);
-      if (QuillBuiltInDefinition(word)) continue;
-      auto rs = row(word);
-      ASSERT_TRUE(rs && rs->RecordCount() == 1) << word.toStdString();
-      const QString def = rs->Column("Sdef").StringValue();
-      EXPECT_GE(def.split(' ').size(), 2) << word.toStdString() << ": " << def.toStdString();
-      EXPECT_FALSE(def.contains('\t') || def.contains('\n')) << word.toStdString();
-    }
+  EXPECT_EQ(expectEveryWord(Editions::Fourth()), 600);
+}
+
+TEST_F(SoundsContentTest, EveryWordOfTheOtherEditionsListsHasARecordingAndADefinition) {
+  EXPECT_EQ(expectEveryWord(Editions::Second()), 480);
+  EXPECT_EQ(expectEveryWord(Editions::Third()), 480);
+  EXPECT_EQ(expectEveryWord(Editions::Fifth()), 600);
+  // Every word the sixteen-word key tables map can be said under its key.
+  for (const QuillEdition* e : {&Editions::Second(), &Editions::Third()}) {
+    QuillModuleInit(*e);
+    for (const QString& name : QuillKeyTableNames()) expectRecording(QuillSoundKey(name), name);
   }
-  EXPECT_EQ(words, 600);
+  // A plain plural of the lists shares its possessive's recording but is defined as the
+  // plural (the possessive's own definition is built in).
+  for (const char* plural : {"girls", "horses", "cities"}) {
+    auto rs = row(plural);
+    ASSERT_TRUE(rs && rs->RecordCount() == 1);
+    EXPECT_TRUE(rs->Column("Sdef").StringValue().startsWith("more than one")) << plural;
+  }
 }
 
 TEST_F(SoundsContentTest, LettersMarksAndKeysCanBeSaid) {
