@@ -311,7 +311,7 @@ TEST_F(ScoreWin, PlayAgainReopensTheRaceOfTheActivity) {
     int page;
     const char* title;
   } cases[] = {{1, "Addition"},       {2, "Subtraction"}, {3, "Multiplication"},
-               {4, "Division"},       {13, "Numbrook "},  {6, "Numbrook "},
+               {4, "Division"},       {13, "Numbrook "},  {6, "Add Fractions"},
                {20, "Numbrook "},     {7, "Numbrook "}};
   for (const Case& c : cases) {
     ScoreWindow* w = Score(150, c.page);
