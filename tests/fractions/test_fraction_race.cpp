@@ -300,6 +300,24 @@ TEST_F(FractionRace, AQuickSecondAnswerStillGetsTheNextProblem) {
   EXPECT_EQ(w->LabelN3->Text(), "?");
 }
 
+// A hint bought while the last answer still slides away stays where it is shown.
+TEST_F(FractionRace, AHintDuringTheSlideOutStaysInPlace) {
+  FractionAddWindow* w = Open(1);
+  ToFirstProblem({1, 1, 3});
+  Type(w, "23");
+  ToNextProblem({1, 2, 5});
+  ASSERT_GT(MathModule.PrepQ, 4);
+  Type(w, "h");
+  Advance(600);
+  EXPECT_EQ(Shown(w->LabelA1), "3");
+  EXPECT_EQ(Shown(w->LabelA2), "5");
+  EXPECT_EQ(w->LabelA1->Left(), 600);
+  EXPECT_EQ(w->LineA->X1(), 600);
+  EXPECT_EQ(MathModule.PrepQ, 0);
+  Type(w, "35");
+  EXPECT_EQ(MathModule.StudentScore, 8);
+}
+
 TEST_F(FractionRace, AWrongNumeratorShowsTheAnswerThenGivesTheProblemBack) {
   FractionAddWindow* w = Open(1);
   ToFirstProblem({1, 2, 5});
