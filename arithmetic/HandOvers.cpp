@@ -1,6 +1,7 @@
 #include "HandOvers.h"
 
 #include "MoneyWindow.h"
+#include "FractionAddWindow.h"
 #include "RaceWindow.h"
 #include "TellTimeWindow.h"
 #include "awards/AwardWindow.h"
@@ -13,9 +14,7 @@ bool ShowTimesWindow() { return TimesWindow::Show() != nullptr; }
 bool ShowDivideWindow() { return DivideWindow::Show() != nullptr; }
 bool ShowMoneyWindow() { return MoneyWindow::Show() != nullptr; }
 bool ShowTellTimeWindow() { return TellTimeWindow::Show() != nullptr; }
-
-// Not built yet: each becomes `return XWindow::Show() != nullptr;` when its window arrives.
-bool ShowFractionAddWindow() { return false; }
+bool ShowFractionAddWindow() { return FractionAddWindow::Show() != nullptr; }
 bool ShowAwardWindow() { return AwardWindow::Show() != nullptr; }
 bool ShowSScoresWindow() { return SScoresWindow::Show() != nullptr; }
 bool ShowPostScoreWindow() { return PostScoreWindow::Show() != nullptr; }

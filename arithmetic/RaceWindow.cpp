@@ -18,14 +18,17 @@ QString Num(int v) { return QString::number(v); }
 // ---- The mechanism --------------------------------------------------------------------
 
 RaceWindow::RaceWindow(const races::RaceRules& r)
-    : fw::Window([&r] {
-        fw::WindowDesign d;
-        d.title = r.title;
-        d.width = 800;
-        d.height = 600;
-        d.backColor = r.back;
-        return d;
-      }()),
+    : RaceBase(
+          [&r] {
+            fw::WindowDesign d;
+            d.title = r.title;
+            d.width = 800;
+            d.height = 600;
+            d.backColor = r.back;
+            return d;
+          }(),
+          races::Flow{r.moduleName, r.scoreDesignText, r.level, r.sayLevel, r.ticks, r.endText,
+                      r.mathPage, r.timeOut, r.escape, r.endLabel}),
       rules_(r) {
   using fw::Align;
   LabelX = MakeLabel("LabelX", r.labelX);
@@ -139,58 +142,12 @@ void RaceWindow::HookClick(fw::Label* label, races::Click what) {
   };
 }
 
-void RaceWindow::Event_Open() {
-  front::Place(this);
-  LabelName->SetText(MathModule.StudentName);
-  MathModule.CurrentModule = rules_.moduleName;
-  LabelTime->SetText("");
-  LabelScore->SetText(rules_.scoreDesignText);
-  LabelLevel->SetText("");
-  MathModule.TimeRemaining = 60;
-  MathModule.IntroQ = 0;
-  // The level rule reads the score of the race before; only then does the score start over.
+void RaceWindow::UpdateLevel() {
   rules_.openLevel(*this);
   (MathModule.*(rules_.highLow))();
-  MathModule.StudentScore = 0;
-  StartTimer->SetMode(fw::Timer::Multiple);
 }
 
-void RaceWindow::StartTimer_Action() {
-  const int tick = ++MathModule.IntroQ;
-  const races::Countdown& t = rules_.ticks;
-  if (tick == t.level) {
-    fw::Sound::Play("Level");
-    LabelLevel->SetTextColor(kYellow);
-    LabelLevel->SetText("Level  ");
-  }
-  if (tick == t.say) {
-    (MathModule.*(rules_.sayLevel))();
-    LabelLevel->SetText("Level  " + Num(Level()));
-  }
-  if (tick == t.ready) {
-    LabelGo->SetVisible(true);
-    fw::Sound::Play("Ready");
-  }
-  if (tick == t.set) {
-    LabelGo->SetText("Set...");
-    fw::Sound::Play("Set");
-  }
-  if (tick == t.go) LabelGo->SetText("Go...");
-  if (tick == t.start) {
-    LabelBig->SetVisible(false);
-    fw::Sound::Play("Go");
-    LabelTime->SetVisible(true);
-    LabelLevel->SetTextColor(kBlack);
-    LabelScore->SetText("Score: 0");
-    LabelEnd->SetText(rules_.endText + Num(MathModule.RaceCount + 1));
-    NextTimer->SetMode(fw::Timer::Single);
-  }
-  if (tick == t.clock) {
-    LabelGo->SetText("");
-    TimeTimer->SetMode(fw::Timer::Multiple);
-    StartTimer->SetMode(fw::Timer::Off);
-  }
-}
+void RaceWindow::CountdownStarts() { LabelBig->SetVisible(false); }
 
 void RaceWindow::NextTimer_Action() {
   fw::Sound::Play("Click");
@@ -212,14 +169,6 @@ void RaceWindow::NextTimer_Action() {
   SetFocus();
 }
 
-void RaceWindow::TimeTimer_Action() {
-  MathModule.TimeRemaining -= 1;
-  LabelTime->SetText("Time: " + Num(MathModule.TimeRemaining));
-  LabelTime->SetVisible(true);
-  SetFocus();
-  if (MathModule.TimeRemaining <= 0) EndRace(rules_.timeOut);
-}
-
 void RaceWindow::OopsTimer_Action() {
   SetBackColor(kPauseOver);
   AnswerLabel()->SetTextColor(kBlack);
@@ -227,50 +176,16 @@ void RaceWindow::OopsTimer_Action() {
   MathModule.KBoard = 1;
 }
 
-void RaceWindow::ScoreTimer_Action() {
-  ScoreWindow::Show();
-  // The score window reads the activity only from its timers, after this handler.
-  MathModule.MathPage = rules_.mathPage;
-  PageTimer->SetMode(fw::Timer::Single);
-}
-
-bool RaceWindow::LabelEnd_MouseDown() {
-  fw::Sound::Play("Click");
-  EndRace(rules_.endLabel);
-  return false;
-}
-
-void RaceWindow::HideNumbers() {
+void RaceWindow::HideProblem() {
   for (fw::Label* l : {LabelN1, LabelN2, LabelX, LabelN3}) l->SetVisible(false);
   Line1->SetVisible(false);
 }
 
-void RaceWindow::EndRace(const races::Ending& how) {
-  if (ended_) return;
-  ended_ = true;
-  MathModule.KBoard = 0;
-  // Nothing of the race may act once it is over: no problem, no end of a pause, no tick.
-  for (fw::Timer* t : {StartTimer, NextTimer, OopsTimer, TimeTimer}) t->SetMode(fw::Timer::Off);
-  switch (how.time) {
-    case races::TimeAtEnd::Hide:
-      LabelTime->SetVisible(false);
-      break;
-    case races::TimeAtEnd::ShowScore:
-      LabelTime->SetText("Score: " + Num(MathModule.StudentScore));
-      LabelTime->SetVisible(true);
-      break;
-    case races::TimeAtEnd::Keep:
-      break;
-  }
-  if (how.nameYellow) LabelName->SetTextColor(kYellow);
-  if (how.scoreYellow) LabelScore->SetTextColor(kYellow);
-  HideNumbers();
-  if (how.hideEnd) LabelEnd->SetVisible(false);
+void RaceWindow::RaceEnded(const races::Ending& how) {
   if (how.badges && CanvasQuorvin1 && CanvasQuorvin2) {
     if (MathModule.StudentScore > 300) CanvasQuorvin1->SetVisible(true);
     if (MathModule.StudentScore > 600) CanvasQuorvin2->SetVisible(true);
   }
-  ScoreTimer->SetMode(fw::Timer::Single);
 }
 
 bool RaceWindow::Event_KeyDown(const fw::Key& key) {
@@ -278,7 +193,7 @@ bool RaceWindow::Event_KeyDown(const fw::Key& key) {
   namespace K = fw::Keys;
   fw::Sound::Play("Click");
   if (!rules_.spaceAfterJudging && Keyboard::AsyncKeyDown(K::Space)) AnswerLabel()->SetText("");
-  if (MathModule.KBoard == 1 && !ended_) {
+  if (MathModule.KBoard == 1 && !Ended()) {
     TypedCharacter(key.ch());
     Judge();
   }
@@ -288,7 +203,7 @@ bool RaceWindow::Event_KeyDown(const fw::Key& key) {
     fw::Sound::Play("Click");
     AnswerLabel()->SetText("");
   }
-  if (MathModule.StudentScore == 0 && !ended_) LevelKeys();
+  if (MathModule.StudentScore == 0 && !Ended()) LevelKeys();
   return false;
 }
 

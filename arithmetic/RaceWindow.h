@@ -6,13 +6,13 @@
 // "Ready...", "Set...", "Go...", poses problems for 60 clock ticks, judges the typed answer
 // digit by digit, offers a costly hint and level keys, and hands over to the score window.
 //
-// Every way of ending a race (clock at 0, Escape, the end label) stops every timer of the
-// race (countdown, next problem, pause, clock) and latches the race as ended: after it no
-// answer, hint, level key or second end is taken, so nothing is scored once it is over.
+// The countdown, the clock, the end latch and the hand-over are the shared race flow
+// (RaceBase.h).
 #include <QColor>
 #include <QString>
 
 #include "MathModule.h"
+#include "RaceBase.h"
 #include "framework/fw.h"
 
 class RaceWindow;
@@ -30,23 +30,6 @@ struct LabelSpec {
 
 // What a click on a label does. Every click plays Click first.
 enum class Click { None, Quit, Nothing, ShowPeriod };
-
-// How the time label looks once the race has ended.
-enum class TimeAtEnd { Hide, ShowScore, Keep };
-
-// What one way of ending a race shows.
-struct Ending {
-  TimeAtEnd time;
-  bool nameYellow;
-  bool scoreYellow;
-  bool hideEnd;  // hide LabelEnd as well
-  bool badges;   // award pictures above 300 and 600 points
-};
-
-// Tick numbers of the countdown script.
-struct Countdown {
-  int level, say, ready, set, go, start, clock;
-};
 
 struct RaceRules {
   // Identity
@@ -105,47 +88,26 @@ extern const RaceRules kMultiplication;
 
 }  // namespace races
 
-class RaceWindow : public fw::Window {
+class RaceWindow : public RaceBase {
  public:
   explicit RaceWindow(const races::RaceRules& rules);
 
   const races::RaceRules& Rules() const { return rules_; }
-  int& Level() const { return MathModule.*(rules_.level); }
-  // Whether the race has ended (clock, Escape or end label); nothing is taken after it.
-  bool Ended() const { return ended_; }
 
-  void Event_Open() override;
   bool Event_KeyDown(const fw::Key& key) override;
-  void StartTimer_Action();
   void NextTimer_Action();
-  void TimeTimer_Action();
   void OopsTimer_Action();
-  void ScoreTimer_Action();
-  bool LabelEnd_MouseDown();
 
+  // Besides the shared controls of RaceBase.
   fw::Label* LabelX;
   fw::Line* Line1;
-  fw::Timer* StartTimer;
-  fw::Label* LabelModule;
-  fw::Label* LabelName;
-  fw::Label* LabelScore;
-  fw::Label* LabelTime;
-  fw::Label* LabelLevel;
-  fw::Timer* TimeTimer;
   fw::Canvas* CanvasQuorvin1 = nullptr;
-  fw::Label* LabelGo;
-  fw::Timer* NextTimer;
   fw::Label* LabelN1;
   fw::Label* LabelN2;
   fw::Label* LabelN3;
-  fw::Timer* OopsTimer;
-  fw::Timer* ScoreTimer;
   fw::Label* LabelHint;
-  fw::Timer* PageTimer;
-  fw::Label* LabelEnd;
   fw::Canvas* CanvasQuorvin2 = nullptr;
   fw::Label* LabelPeriod = nullptr;
-  fw::Canvas* LabelMath;
   fw::Label* LabelBig;
 
   // The labels by role.
@@ -163,11 +125,12 @@ class RaceWindow : public fw::Window {
   void Judge();
   void LevelKeys();
   void SetLevel(int level, const QString& prefix);
-  void EndRace(const races::Ending& how);
-  void HideNumbers();
+  void UpdateLevel() override;
+  void CountdownStarts() override;
+  void HideProblem() override;
+  void RaceEnded(const races::Ending& how) override;
 
   const races::RaceRules& rules_;
-  bool ended_ = false;
 };
 
 // The four races. Each is the mechanism with its own rules and its own single instance.

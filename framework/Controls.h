@@ -210,6 +210,12 @@ class Line : public QWidget, public ControlBase {
  public:
   Line(QWidget* parent, int x1, int y1, int x2, int y2);
   void SetColor(const QColor& c) { color_ = c; update(); }
+  QColor Color() const { return color_; }
+  // The x coordinates of the end points (a line is moved or stretched by these, not by Left).
+  int X1() const { return x1_; }
+  int X2() const { return x2_; }
+  void SetX1(int x) { x1_ = x; place(); }
+  void SetX2(int x) { x2_ = x; place(); }
   void SetLineWidth(int w);
 
  protected:

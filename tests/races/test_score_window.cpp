@@ -311,7 +311,7 @@ TEST_F(ScoreWin, PlayAgainReopensTheRaceOfTheActivity) {
     int page;
     const char* title;
   } cases[] = {{1, "Addition"},       {2, "Subtraction"}, {3, "Multiplication"},
-               {4, "Division"},       {13, "Counting Money Module"},  {6, "Numbrook "},
+               {4, "Division"},       {13, "Counting Money Module"},  {6, "Add Fractions"},
                {20, "Telling Time"},  {7, "Numbrook "}};
   for (const Case& c : cases) {
     ScoreWindow* w = Score(150, c.page);

@@ -1,0 +1,422 @@
+#include "FractionAddWindow.h"
+
+#include <algorithm>
+
+namespace {
+
+const QColor kYellow(255, 255, 0);
+const QColor kBlack(0, 0, 0);
+const QColor kPauseOver(255, 0, 0);
+const QColor kAnswerDigits(255, 227, 0);
+const QColor kAnswerBar(255, 241, 2);
+const char* const kFont = "Times New Roman";
+
+// Left edges of the right answer's column: beside the child's answer, and over it.
+constexpr int kBeside = 600;
+constexpr int kOver = 525;
+
+QString Num(int v) { return QString::number(v); }
+
+// The number an answer field shows: 0 for "?", -1 for digits beyond the integer range (which
+// then equal no expected value).
+int FieldValue(const QString& text) {
+  if (text == "?") return 0;
+  bool ok = false;
+  const int v = text.toInt(&ok);
+  return ok ? v : -1;
+}
+
+bool IsDigit(QChar c) { return c >= '0' && c <= '9'; }
+
+races::Flow FractionFlow() {
+  using races::TimeAtEnd;
+  return races::Flow{
+      .moduleName = "Add Fractions",
+      .scoreText = "Score: 0",
+      .level = &MathModuleState::FALevel,
+      .sayLevel = &MathModuleState::SayFALevel,
+      .ticks = {5, 15, 40, 50, 59, 60, 70},
+      .endText = "Click here to end race ",
+      .mathPage = 0,  // the fractions menu set 6
+      .timeOut = {TimeAtEnd::Hide, true, true, false, false},
+      .escape = {TimeAtEnd::Hide, true, true, false, false},
+      .endLabel = {TimeAtEnd::Keep, false, false, false, false},
+  };
+}
+
+fw::WindowDesign FractionDesign() {
+  fw::WindowDesign d;
+  d.title = "Add Fractions";
+  d.width = 800;
+  d.height = 600;
+  d.backColor = QColor(188, 2, 6);
+  return d;
+}
+
+}  // namespace
+
+void DrawFractionProblem() {
+  auto& M = MathModule;
+  using fw::Random::InRange;
+  // Levels outside the table draw as the nearest level.
+  const int level = std::clamp(M.FALevel, 1, 5);
+  switch (level) {
+    case 1:
+      M.N1 = InRange(1, 2);
+      M.N2 = InRange(1, 2);
+      M.D1 = InRange(2, 8);
+      if (M.D1 == 2) M.N1 = M.N2 = 1;
+      break;
+    case 2:
+      M.N1 = InRange(1, 3);
+      M.N2 = InRange(1, 3);
+      M.D1 = InRange(3, 12);
+      if (M.D1 == 3) {
+        M.N1 = InRange(1, 2);
+        M.N2 = InRange(1, 2);
+      }
+      break;
+    case 3:
+      M.D1 = InRange(3, 15);
+      M.N1 = InRange(1, 3);
+      M.N2 = InRange(1, 5);
+      break;
+    case 4:
+      M.D1 = InRange(3, 20);
+      M.N1 = InRange(1, 5);
+      M.N2 = InRange(1, 8);
+      break;
+    default:
+      M.D1 = InRange(4, 30);
+      M.N1 = InRange(1, 8);
+      M.N2 = InRange(1, 10);
+      break;
+  }
+  M.D2 = M.D1;
+  M.D3 = M.D1;
+  // The sum is never reduced: 1/4 + 1/4 is 2/4.
+  M.N3 = M.N1 + M.N2;
+}
+
+FractionAddWindow::FractionAddWindow() : WindowOf(FractionDesign(), FractionFlow()) {
+  using fw::Align;
+  const auto line = [this](const char* name, int x1, int x2, const QColor& color) {
+    fw::Line* l = AddLine(name, x1, 245, x2, 245);
+    l->SetColor(color);
+    l->SetLineWidth(4);
+    l->SetVisible(false);
+    return l;
+  };
+  const auto digits = [this](const char* name, int left, int top, const char* text) {
+    fw::Label* l = MakeLabel(name, left, top, 60, 50, text, 52, false, fw::Align::Center);
+    l->SetVisible(false);
+    return l;
+  };
+
+  Line1 = line("Line1", 280, 340, kBlack);
+  StartTimer = AddTimer("StartTimer", 90, [this] { StartTimer_Action(); });
+  LabelModule = MakeLabel("LabelModule", 270, 36, 190, 30, "Adding Fractions", 24, true,
+                          Align::Left);
+  QuitOnClick(LabelModule);
+  LabelName = MakeLabel("LabelName", 30, 75, 250, 25, "Student Name", 24, true, Align::Left);
+  QuitOnClick(LabelName);
+  LabelScore = MakeLabel("LabelScore", 30, 100, 250, 25, "Score: 0", 24, true, Align::Left);
+  QuitOnClick(LabelScore);
+  LabelTime = MakeLabel("LabelTime", 30, 125, 250, 25, "Time remaining: 60", 24, true,
+                        Align::Left);
+  QuitOnClick(LabelTime);
+  LabelLevel = MakeLabel("LabelLevel", 470, 36, 125, 30, "Level ", 24, true, Align::Left);
+  QuitOnClick(LabelLevel);
+  TimeTimer = AddTimer("TimeTimer", 1000, [this] { TimeTimer_Action(); });
+  LabelGo = MakeLabel("LabelGo", 75, 226, 130, 44, "Ready...", 40, false, Align::Left);
+  LabelGo->SetVisible(false);
+  QuitOnClick(LabelGo);
+  NextTimer = AddTimer("NextTimer", 100, [this] { NextTimer_Action(); });
+  LabelN1 = digits("LabelN1", 280, 180, "1");
+  LabelD1 = digits("LabelD1", 280, 260, "2");
+  LabelN2 = digits("LabelN2", 400, 180, "1");
+  OopsTimer = AddTimer("OopsTimer", 3000, [this] { OopsTimer_Action(); });
+  ScoreTimer = AddTimer("ScoreTimer", 2000, [this] { ScoreTimer_Action(); });
+  PageTimer = AddPageTimer("PageTimer", 500);
+  LabelEnd = MakeLabel("LabelEnd", 550, 540, 260, 25, "Click here to end session", 24, true,
+                       Align::Left);
+  LabelEnd->MouseDown = [this](int, int) { return LabelEnd_MouseDown(); };
+  LabelPlus = MakeLabel("LabelPlus", 350, 225, 40, 40, "+", 48, true, Align::Center);
+  LabelPlus->SetVisible(false);
+  Line2 = line("Line2", 400, 460, kBlack);
+  LabelD2 = digits("LabelD2", 400, 260, "2");
+  LabelEquals = MakeLabel("LabelEquals", 475, 225, 35, 40, "=", 48, true, Align::Center);
+  LabelEquals->SetVisible(false);
+  LabelN3 = digits("LabelN3", 525, 180, "?");
+  LabelD3 = digits("LabelD3", 525, 260, "?");
+  Line3 = line("Line3", 525, 585, kBlack);
+  PrepTimer = AddTimer("PrepTimer", 30, [this] { PrepTimer_Action(); });
+  LabelA1 = digits("LabelA1", kBeside, 180, "2");
+  LabelA1->SetTextColor(kAnswerDigits);
+  LabelA2 = digits("LabelA2", kBeside, 260, "2");
+  LabelA2->SetTextColor(kAnswerDigits);
+  LineA = line("LineA", kBeside, kBeside + 60, kAnswerBar);
+
+  LabelMath = AddCanvas("LabelMath", 20, 20, 240, 50);
+  LabelMath->Backdrop("Numbrook240");
+  LabelMath->setFocusPolicy(Qt::NoFocus);
+  LabelMath->MouseDown = [](int, int) {
+    fw::Sound::Play("Click");
+    fw::Application::Quit();
+    return false;
+  };
+}
+
+fw::Label* FractionAddWindow::MakeLabel(const char* name, int left, int top, int width,
+                                        int height, const char* text, int size, bool bold,
+                                        fw::Align align) {
+  fw::Label* l = AddLabel(name, left, top, width, height, text);
+  l->SetFont({kFont, size, bold});
+  l->SetTextColor(kBlack);
+  l->SetAlignment(align);
+  // Digits and signs taller than their box are centred in height, so that they show whole
+  // and stand level with the fraction bars.
+  if (size > height)
+    l->setAlignment((align == fw::Align::Center ? Qt::AlignHCenter : Qt::AlignLeft) |
+                    Qt::AlignVCenter);
+  return l;
+}
+
+void FractionAddWindow::QuitOnClick(fw::Label* label) {
+  label->MouseDown = [](int, int) {
+    fw::Sound::Play("Click");
+    fw::Application::Quit();
+    return false;
+  };
+}
+
+void FractionAddWindow::UpdateLevel() { MathModule.GetFALevel(); }
+
+// ---- The sum ----------------------------------------------------------------------------
+
+void FractionAddWindow::ShowSum(bool shown) {
+  for (fw::Label* l : {LabelN1, LabelN2, LabelN3, LabelPlus}) l->SetVisible(shown);
+  for (fw::Line* l : {Line1, Line2, Line3}) l->SetVisible(shown);
+  for (fw::Label* l : {LabelEquals, LabelD1, LabelD2, LabelD3}) l->SetVisible(shown);
+}
+
+void FractionAddWindow::PlaceAnswerColumn(int left) {
+  LabelA1->SetLeft(left);
+  LabelA2->SetLeft(left);
+  LineA->SetX1(left);
+  LineA->SetX2(left + 60);
+}
+
+void FractionAddWindow::ShowAnswerColumn(bool shown) {
+  LabelA1->SetVisible(shown);
+  LabelA2->SetVisible(shown);
+  LineA->SetVisible(shown);
+}
+
+void FractionAddWindow::HideProblem() { ShowSum(false); }
+
+void FractionAddWindow::StopRaceTimers() {
+  RaceBase::StopRaceTimers();
+  PrepTimer->SetMode(fw::Timer::Off);
+  // A slide-out cut short takes its moving answer away with it.
+  if (MathModule.PrepQ >= 4) {
+    ShowAnswerColumn(false);
+    PlaceAnswerColumn(kBeside);
+  }
+  MathModule.PrepQ = 0;
+}
+
+void FractionAddWindow::NextTimer_Action() {
+  fw::Sound::Play("Click");
+  DrawFractionProblem();
+  ShowAnswerColumn(false);
+  LabelD1->SetText(Num(MathModule.D1));
+  LabelD2->SetText(Num(MathModule.D2));
+  LabelN1->SetText(Num(MathModule.N1));
+  LabelN2->SetText(Num(MathModule.N2));
+  ShowSum(true);
+  LabelEnd->SetVisible(true);
+  MathModule.KBoard = 1;
+  SetFocus();
+}
+
+void FractionAddWindow::OopsTimer_Action() {
+  SetBackColor(kPauseOver);
+  for (fw::Label* l :
+       {LabelN1, LabelD1, LabelPlus, LabelN2, LabelD2, LabelEquals, LabelN3, LabelD3})
+    l->SetTextColor(kBlack);
+  Line1->SetColor(kBlack);
+  Line2->SetColor(kBlack);
+  LabelN3->SetText("?");
+  PlaceAnswerColumn(kBeside);
+  ShowAnswerColumn(false);
+  MathModule.KBoard = 1;
+}
+
+// ---- Keys -------------------------------------------------------------------------------
+
+bool FractionAddWindow::Event_KeyDown(const fw::Key& key) {
+  using fw::Keyboard;
+  namespace K = fw::Keys;
+  fw::Sound::Play("Click");
+  if (Keyboard::AsyncKeyDown(K::Escape)) {
+    EndRace(flow_.escape);
+    EscapeStatus = 1;
+  }
+  if (Keyboard::AsyncKeyDown(K::Space)) {
+    // Space starts the answer over only while a problem waits for it: not before the first
+    // problem, not between a right answer and the next problem, not after the end.
+    if (MathModule.KBoard != 0 || OopsTimer->Mode() != fw::Timer::Off) {
+      if (OopsTimer->Mode() != fw::Timer::Off) {
+        // It ends the pause after a wrong numerator at once.
+        OopsTimer->SetMode(fw::Timer::Off);
+        OopsTimer_Action();
+      }
+      LabelN3->SetText("?");
+      LabelD3->SetText("?");
+      MathModule.KBoard = 1;
+    }
+    EscapeStatus = 1;
+  }
+  const QChar c = key.ch();
+  const bool hint = c == 'h' || c == 'H';
+  if (MathModule.KBoard == 1) {
+    if (hint) Hint();
+    if (IsDigit(c)) TypeDigit(LabelN3, c);
+  } else if (MathModule.KBoard == 2) {
+    if (hint) Hint();
+    if (IsDigit(c)) TypeDigit(LabelD3, c);
+  }
+  Judge(c);
+  return false;
+}
+
+void FractionAddWindow::TypeDigit(fw::Label* field, QChar c) {
+  field->SetText(field->Text() == "?" ? QString(c) : field->Text() + c);
+}
+
+void FractionAddWindow::Hint() {
+  // A hint while the last answer still slides away ends that slide-out, so that the bought
+  // answer stays where it is shown.
+  if (PrepTimer->Mode() != fw::Timer::Off) {
+    PrepTimer->SetMode(fw::Timer::Off);
+    MathModule.PrepQ = 0;
+  }
+  LabelA1->SetText(Num(MathModule.N3));
+  LabelA2->SetText(Num(MathModule.D3));
+  ShowAnswerColumn(true);
+  PlaceAnswerColumn(kBeside);
+  MathModule.StudentScore = std::max(0, MathModule.StudentScore - (MathModule.N3 + MathModule.D3));
+  LabelScore->SetText("Score: " + Num(MathModule.StudentScore));
+}
+
+void FractionAddWindow::Judge(QChar typed) {
+  auto& M = MathModule;
+  M.Answer = FieldValue(LabelN3->Text());
+  M.DAnswer = FieldValue(LabelD3->Text());
+  if (EscapeStatus != 0) {
+    EscapeStatus = 0;
+    return;
+  }
+  if (M.KBoard != 1 && M.KBoard != 2) return;
+  if (M.Answer == M.N3) {
+    M.KBoard = 2;
+    if (M.DAnswer == M.D3) {
+      RightAnswer();
+      return;
+    }
+    // A denominator with as many digits as the right one (leading zeros aside) that is not
+    // it is wrong: it is cleared for another try, the numerator stays.
+    QString typedDigits = LabelD3->Text();
+    while (typedDigits.startsWith('0')) typedDigits.remove(0, 1);
+    if (IsDigit(typed) && LabelD3->Text() != "?" &&
+        typedDigits.size() >= Num(M.D3).size()) {
+      fw::Sound::Play("Oops");
+      LabelD3->SetText("?");
+    }
+    return;
+  }
+  const bool hint = typed == 'h' || typed == 'H';
+  if (!hint && LabelN3->Text() != "?" && LabelN3->Text().size() == Num(M.N3).size())
+    WrongNumerator();
+}
+
+void FractionAddWindow::RightAnswer() {
+  auto& M = MathModule;
+  M.KBoard = 0;
+  fw::Sound::Play("Click");
+  M.StudentScore += M.Answer + M.DAnswer;
+  LabelScore->SetText("Score: " + Num(M.StudentScore));
+  LabelN3->SetTextColor(kYellow);
+  Line3->SetColor(kYellow);
+  LabelD3->SetTextColor(kYellow);
+  // A right answer while the previous one still slides away starts its own slide-out from
+  // the beginning, so that it too reaches the step that asks for the next problem.
+  if (M.PrepQ != 0) {
+    ShowAnswerColumn(false);
+    PlaceAnswerColumn(kBeside);
+    M.PrepQ = 0;
+  }
+  PrepTimer->SetMode(fw::Timer::Multiple);
+}
+
+void FractionAddWindow::WrongNumerator() {
+  SetBackColor(kBlack);
+  LabelA1->SetText(Num(MathModule.N3));
+  LabelA2->SetText(Num(MathModule.D3));
+  ShowAnswerColumn(true);
+  PlaceAnswerColumn(kOver);
+  for (fw::Label* l : {LabelN1, LabelD1}) l->SetTextColor(kYellow);
+  Line1->SetColor(kYellow);
+  for (fw::Label* l : {LabelPlus, LabelN2, LabelD2}) l->SetTextColor(kYellow);
+  Line2->SetColor(kYellow);
+  LabelEquals->SetTextColor(kYellow);
+  fw::Sound::Play("Oops");
+  MathModule.KBoard = 0;
+  OopsTimer->SetMode(fw::Timer::Single);
+}
+
+// ---- Slide-out of a right answer ----------------------------------------------------------
+
+void FractionAddWindow::PrepTimer_Action() {
+  const int tick = ++MathModule.PrepQ;
+  if (tick == 1) {
+    LabelPlus->SetLeft(345);
+    LabelN2->SetLeft(390);
+    LabelD2->SetLeft(390);
+    Line2->SetX2(450);
+    LabelEquals->SetLeft(460);
+    LabelN3->SetTextColor(kBlack);
+    Line3->SetColor(kBlack);
+    LabelD3->SetTextColor(kBlack);
+    LabelN3->SetLeft(505);
+    LabelD3->SetLeft(505);
+    Line3->SetX2(565);
+  } else if (tick == 4) {
+    fw::Sound::Play("Popp");
+    LabelPlus->SetLeft(350);
+    LabelN2->SetLeft(400);
+    LabelD2->SetLeft(400);
+    Line2->SetVisible(true);
+    Line2->SetX2(460);
+    LabelEquals->SetLeft(475);
+    LabelN3->SetText("?");
+    LabelD3->SetText("?");
+    LabelN3->SetLeft(525);
+    LabelD3->SetLeft(525);
+    Line3->SetX2(585);
+    LabelA1->SetText(Num(MathModule.N3));
+    LabelA2->SetText(Num(MathModule.D3));
+    ShowAnswerColumn(true);
+    NextTimer->SetMode(fw::Timer::Single);
+  } else if (tick >= 5 && tick <= 18) {
+    PlaceAnswerColumn(100 * (tick + 2));
+  } else if (tick == 19) {
+    PlaceAnswerColumn(2200);
+  } else if (tick >= 20) {
+    ShowAnswerColumn(false);
+    PlaceAnswerColumn(kBeside);
+    PrepTimer->SetMode(fw::Timer::Off);
+    MathModule.PrepQ = 0;
+  }
+}

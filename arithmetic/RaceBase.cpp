@@ -1,0 +1,114 @@
+#include "RaceBase.h"
+
+#include "FrontDesign.h"
+#include "ScoreWindow.h"
+
+namespace {
+const QColor kYellow(255, 255, 0);
+const QColor kBlack(0, 0, 0);
+}  // namespace
+
+RaceBase::RaceBase(const fw::WindowDesign& design, races::Flow flow)
+    : fw::Window(design), flow_(std::move(flow)) {}
+
+void RaceBase::Event_Open() {
+  front::Place(this);
+  LabelName->SetText(MathModule.StudentName);
+  MathModule.CurrentModule = flow_.moduleName;
+  LabelTime->SetText("");
+  LabelScore->SetText(flow_.scoreText);
+  LabelLevel->SetText("");
+  MathModule.TimeRemaining = 60;
+  MathModule.IntroQ = 0;
+  // The level rule reads the score of the race before; only then does the score start over.
+  UpdateLevel();
+  MathModule.StudentScore = 0;
+  StartTimer->SetMode(fw::Timer::Multiple);
+}
+
+void RaceBase::StartTimer_Action() {
+  const int tick = ++MathModule.IntroQ;
+  const races::Countdown& t = flow_.ticks;
+  if (tick == t.level) {
+    fw::Sound::Play("Level");
+    LabelLevel->SetTextColor(kYellow);
+    LabelLevel->SetText("Level  ");
+  }
+  if (tick == t.say) {
+    (MathModule.*(flow_.sayLevel))();
+    LabelLevel->SetText("Level  " + QString::number(Level()));
+  }
+  if (tick == t.ready) {
+    LabelGo->SetVisible(true);
+    fw::Sound::Play("Ready");
+  }
+  if (tick == t.set) {
+    LabelGo->SetText("Set...");
+    fw::Sound::Play("Set");
+  }
+  if (tick == t.go) LabelGo->SetText("Go...");
+  if (tick == t.start) {
+    CountdownStarts();
+    fw::Sound::Play("Go");
+    LabelTime->SetVisible(true);
+    LabelLevel->SetTextColor(kBlack);
+    LabelScore->SetText("Score: 0");
+    LabelEnd->SetText(flow_.endText + QString::number(MathModule.RaceCount + 1));
+    NextTimer->SetMode(fw::Timer::Single);
+  }
+  if (tick == t.clock) {
+    LabelGo->SetText("");
+    TimeTimer->SetMode(fw::Timer::Multiple);
+    StartTimer->SetMode(fw::Timer::Off);
+  }
+}
+
+void RaceBase::TimeTimer_Action() {
+  MathModule.TimeRemaining -= 1;
+  LabelTime->SetText("Time: " + QString::number(MathModule.TimeRemaining));
+  LabelTime->SetVisible(true);
+  SetFocus();
+  if (MathModule.TimeRemaining <= 0) EndRace(flow_.timeOut);
+}
+
+void RaceBase::ScoreTimer_Action() {
+  ScoreWindow::Show();
+  // The score window reads the activity only from its timers, after this handler.
+  if (flow_.mathPage != 0) MathModule.MathPage = flow_.mathPage;
+  PageTimer->SetMode(fw::Timer::Single);
+}
+
+bool RaceBase::LabelEnd_MouseDown() {
+  fw::Sound::Play("Click");
+  EndRace(flow_.endLabel);
+  return false;
+}
+
+void RaceBase::StopRaceTimers() {
+  for (fw::Timer* t : {StartTimer, NextTimer, OopsTimer, TimeTimer}) t->SetMode(fw::Timer::Off);
+}
+
+void RaceBase::EndRace(const races::Ending& how) {
+  if (ended_) return;
+  ended_ = true;
+  MathModule.KBoard = 0;
+  // Nothing of the race may act once it is over: no problem, no end of a pause, no tick.
+  StopRaceTimers();
+  switch (how.time) {
+    case races::TimeAtEnd::Hide:
+      LabelTime->SetVisible(false);
+      break;
+    case races::TimeAtEnd::ShowScore:
+      LabelTime->SetText("Score: " + QString::number(MathModule.StudentScore));
+      LabelTime->SetVisible(true);
+      break;
+    case races::TimeAtEnd::Keep:
+      break;
+  }
+  if (how.nameYellow) LabelName->SetTextColor(kYellow);
+  if (how.scoreYellow) LabelScore->SetTextColor(kYellow);
+  HideProblem();
+  if (how.hideEnd) LabelEnd->SetVisible(false);
+  RaceEnded(how);
+  ScoreTimer->SetMode(fw::Timer::Single);
+}
