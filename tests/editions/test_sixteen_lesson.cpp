@@ -40,7 +40,7 @@ TEST_F(SecondGradeTest, APerfectLessonEarnsBothBonusesAndStoresTheSecondGrade) {
   for (int n = 1; n <= 16; ++n) {
     ASSERT_TRUE(d->Asking()) << "word " << n;
     fw::testing::TypeText(d, QuillModule.CurrentWord);
-    if (n == 2) EXPECT_EQ(d->List.Title->Text(), "Week 3  Word 2");
+    if (n == 2) { EXPECT_EQ(d->List.Title->Text(), "Week 3  Word 2"); }
     Advance(2000);
   }
   EXPECT_EQ(QuillModule.StudentScore, 5000);
@@ -68,7 +68,7 @@ TEST_F(SecondGradeTest, QuizAnswersAreBareDefinitionsAndNeverTheWordAsked) {
       EXPECT_FALSE(text.startsWith(QString::number(place) + ".")) << text.toStdString();
     }
     EXPECT_EQ(v->AtPlace(QuillModule.sh), v->TextCorrect);
-    if (asked == "don't") EXPECT_EQ(v->TextCorrect->Text(), "the contraction of do not");
+    if (asked == "don't") { EXPECT_EQ(v->TextCorrect->Text(), "the contraction of do not"); }
     Digit(v, QuillModule.sh);
     if (n < 16) Advance(2500);
   }

@@ -153,7 +153,7 @@ TEST_F(MoneyRace, ARightAmountScoresShowsDollarsAndAsksTheNext) {
     EXPECT_EQ(MathModule.KBoard, 0);
     EXPECT_EQ(w->LabelN3->Text(), QString::number(amount) + " cents");
     EXPECT_EQ(w->LabelN4->Visible(), c.dollars != nullptr);
-    if (c.dollars) EXPECT_EQ(w->LabelN4->Text(), c.dollars);
+    if (c.dollars) { EXPECT_EQ(w->LabelN4->Text(), c.dollars); }
     Type(w, "5");  // entry closed until the next amount
     EXPECT_EQ(MathModule.StudentScore, amount);
     NextAmount(c.draw + 1);

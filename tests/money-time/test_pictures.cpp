@@ -69,7 +69,7 @@ TEST_F(MoneyPictures, TheSameAmountLooksDifferentByLevel) {
     EXPECT_TRUE(w->Canvas1->Visible());
     EXPECT_EQ(w->Canvas1->BackdropName(), c.left) << c.level << "/" << c.amount;
     EXPECT_EQ(w->Canvas2->Visible(), c.right != nullptr) << c.level << "/" << c.amount;
-    if (c.right) EXPECT_EQ(w->Canvas2->BackdropName(), c.right) << c.level << "/" << c.amount;
+    if (c.right) { EXPECT_EQ(w->Canvas2->BackdropName(), c.right) << c.level << "/" << c.amount; }
   }
   // An amount with no row keeps the pictures of the amount before, both shown.
   MathModule.N1 = 3;

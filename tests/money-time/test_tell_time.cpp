@@ -232,7 +232,7 @@ TEST_F(TimeRace, TheEndsHandOverAfterTwoSeconds) {
     EXPECT_EQ(MathModule.KBoard, 0) << c.how;
     EXPECT_FALSE(w->LabelN3->Visible()) << c.how;
     EXPECT_EQ(w->LabelTime->Visible(), c.timeShown) << c.how;
-    if (how == "clock") EXPECT_EQ(w->LabelTime->Text(), "Time: 0");
+    if (how == "clock") { EXPECT_EQ(w->LabelTime->Text(), "Time: 0"); }
     EXPECT_EQ(w->LabelName->TextColor(), c.nameYellow ? kYellow : kBlack) << c.how;
     EXPECT_EQ(w->LabelScore->TextColor(), c.scoreYellow ? kYellow : kBlack) << c.how;
     EXPECT_EQ(w->LabelEnd->Visible(), how == "clock") << c.how;

@@ -131,7 +131,7 @@ TEST_F(NamesTest, ElevenOrTwelveMistakesEndTheGame) {
     for (int i = 0; i < wrongs; ++i) fw::testing::Click(w->LabelName[2]);
     EXPECT_EQ(w->WrongStatus, hints ? 11 : 12);
     for (int k = 1; k <= 4; ++k) EXPECT_FALSE(w->LabelName[k]->Visible());
-    if (hints) EXPECT_EQ(w->LabelFirst->TextColor(), QColor(181, 181, 181));
+    if (hints) { EXPECT_EQ(w->LabelFirst->TextColor(), QColor(181, 181, 181)); }
     Advance(1000);
     ASSERT_NE(scores::ScoreWindow::Current(), nullptr) << hints;
     Advance(1000);
@@ -211,7 +211,7 @@ TEST_F(NamesTest, AFullGameEndsAfterThe44thAndStoresTheScore) {
   NamesWindow* w = Start(1);
   for (int n = 1; n <= 44; ++n) {
     EXPECT_EQ(VarnelModule.PName, PresidentRow(n)->name) << n;
-    if (n == 24) EXPECT_EQ(w->Canvas1->BackdropName(), "Portrait22");
+    if (n == 24) { EXPECT_EQ(w->Canvas1->BackdropName(), "Portrait22"); }
     AnswerRight(w);
   }
   EXPECT_EQ(VarnelModule.PNumber, 45);

@@ -83,7 +83,7 @@ TEST_F(ScoreTest, TheSoundFollowsTheScoreAndZeroIsNotStored) {
 
 TEST_F(ScoreTest, TheListShowsThisStudentsRowsOfThisQuizWithThisScoreSelected) {
   MakeFile();
-  for (const QString& name : {"Ann", "SAM", "Zed"})
+  for (const char* name : {"Ann", "SAM", "Zed"})
     for (int score : {90, 50, 50, 20}) Store(name, score, "Money");
   Store("Sam", 50, "Celsius");
   ScoreWindow* w = Finish("Sam", 5);
