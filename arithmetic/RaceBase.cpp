@@ -48,19 +48,20 @@ void RaceBase::StartTimer_Action() {
   }
   if (tick == t.go) LabelGo->SetText("Go...");
   if (tick == t.start) {
-    CountdownStarts();
     fw::Sound::Play("Go");
     LabelTime->SetVisible(true);
     LabelLevel->SetTextColor(kBlack);
     LabelScore->SetText("Score: 0");
-    LabelEnd->SetText(flow_.endText + QString::number(MathModule.RaceCount + 1));
+    if (!flow_.endText.isEmpty())
+      LabelEnd->SetText(flow_.endText + QString::number(MathModule.RaceCount + 1));
     NextTimer->SetMode(fw::Timer::Single);
   }
   if (tick == t.clock) {
-    LabelGo->SetText("");
+    if (!flow_.goStays) LabelGo->SetText("");
     TimeTimer->SetMode(fw::Timer::Multiple);
     StartTimer->SetMode(fw::Timer::Off);
   }
+  CountdownTick(tick);
 }
 
 void RaceBase::TimeTimer_Action() {
@@ -105,6 +106,7 @@ void RaceBase::EndRace(const races::Ending& how) {
     case races::TimeAtEnd::Keep:
       break;
   }
+  if (how.timeYellow) LabelTime->SetTextColor(kYellow);
   if (how.nameYellow) LabelName->SetTextColor(kYellow);
   if (how.scoreYellow) LabelScore->SetTextColor(kYellow);
   HideProblem();

@@ -25,6 +25,8 @@ struct Ending {
   bool scoreYellow;
   bool hideEnd;  // hide LabelEnd as well
   bool badges;   // award pictures above 300 and 600 points
+  bool timeYellow = false;   // the kept time label turns yellow
+  bool keepPicture = false;  // a picture race's picture stays in sight; only the entry goes
 };
 
 // Tick numbers of the countdown script.
@@ -39,9 +41,11 @@ struct Flow {
   int MathModuleState::*level;
   void (MathModuleState::*sayLevel)() const;
   Countdown ticks;
-  QString endText;  // the end label from the start tick on, before the race number
+  QString endText;  // the end label from the start tick on, before the race number; empty
+                    // keeps the label's design text
   int mathPage;     // activity code set after showing the score window; 0 keeps the menu's
   Ending timeOut, escape, endLabel;
+  bool goStays = false;  // "Go..." stays when the clock starts, until the first key
 };
 
 }  // namespace races
@@ -79,8 +83,8 @@ class RaceBase : public fw::Window {
  protected:
   // The level rule of the race, run at opening on the score of the race before.
   virtual void UpdateLevel() = 0;
-  // Extra steps at the countdown's start tick, before the shared ones.
-  virtual void CountdownStarts() {}
+  // The window's own steps of the countdown, run after the shared ones of the same tick.
+  virtual void CountdownTick(int /*tick*/) {}
   // Stops the race's timers at the end (the countdown, posing, pause and clock).
   virtual void StopRaceTimers();
   // Hides the problem at the end.

@@ -147,7 +147,9 @@ void RaceWindow::UpdateLevel() {
   (MathModule.*(rules_.highLow))();
 }
 
-void RaceWindow::CountdownStarts() { LabelBig->SetVisible(false); }
+void RaceWindow::CountdownTick(int tick) {
+  if (tick == flow_.ticks.start) LabelBig->SetVisible(false);
+}
 
 void RaceWindow::NextTimer_Action() {
   fw::Sound::Play("Click");

@@ -126,7 +126,7 @@ class RaceWindow : public RaceBase {
   void LevelKeys();
   void SetLevel(int level, const QString& prefix);
   void UpdateLevel() override;
-  void CountdownStarts() override;
+  void CountdownTick(int tick) override;
   void HideProblem() override;
   void RaceEnded(const races::Ending& how) override;
 
