@@ -16,31 +16,10 @@ PictureRace::PictureRace(const Rules& r)
       rules_(r) {}
 
 fw::Label* PictureRace::MakeLabel(const char* name, const LabelSpec& s, bool shown) {
-  fw::Label* l = AddLabel(name, s.left, s.top, s.width, s.height, s.text);
-  l->SetFont({"Times New Roman", s.size, s.bold});
-  l->SetTextColor(kBlack);
-  l->SetAlignment(s.align);
-  // Text taller than its box is centred in height, so that its glyphs show whole.
-  if (s.size > s.height) {
-    const Qt::Alignment h = s.align == fw::Align::Right    ? Qt::AlignRight
-                            : s.align == fw::Align::Center ? Qt::AlignHCenter
-                                                           : Qt::AlignLeft;
-    l->setAlignment(h | Qt::AlignVCenter);
-  }
+  fw::Label* l = RaceBase::MakeLabel(name, s);
   l->SetVisible(shown);
   return l;
 }
-
-namespace {
-bool ClickAndQuit(int, int) {
-  fw::Sound::Play("Click");
-  fw::Application::Quit();
-  return false;
-}
-}  // namespace
-
-void PictureRace::QuitOnClick(fw::Label* control) { control->MouseDown = ClickAndQuit; }
-void PictureRace::QuitOnClick(fw::Canvas* control) { control->MouseDown = ClickAndQuit; }
 
 fw::Timer* PictureRace::MakeTimer(const char* name, int period, void (PictureRace::*action)()) {
   return AddTimer(name, period, [this, action] { (this->*action)(); });

@@ -12,14 +12,7 @@
 
 namespace picturerace {
 
-// Place, size, text and font of one label of a design.
-struct LabelSpec {
-  int left, top, width, height;
-  const char* text;
-  int size;
-  bool bold;
-  fw::Align align;
-};
+using races::LabelSpec;
 
 inline const QColor kYellow(255, 255, 0);
 inline const QColor kBlack(0, 0, 0);
@@ -55,10 +48,8 @@ class PictureRace : public RaceBase {
   fw::Label* LabelReset = nullptr;
 
  protected:
-  fw::Label* MakeLabel(const char* name, const picturerace::LabelSpec& s, bool shown = true);
-  // A label (or the logo) whose click plays Click and quits the program.
-  void QuitOnClick(fw::Label* control);
-  void QuitOnClick(fw::Canvas* control);
+  // RaceBase's label, shown or hidden from the start.
+  fw::Label* MakeLabel(const char* name, const races::LabelSpec& s, bool shown = true);
   fw::Timer* MakeTimer(const char* name, int period, void (PictureRace::*action)());
 
   void UpdateLevel() override;

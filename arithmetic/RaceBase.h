@@ -15,6 +15,15 @@
 
 namespace races {
 
+// Place, size, text and font of one label of a design.
+struct LabelSpec {
+  int left, top, width, height;
+  const char* text;
+  int size;
+  bool bold;
+  fw::Align align;
+};
+
 // How the time label looks once the race has ended.
 enum class TimeAtEnd { Hide, ShowScore, Keep };
 
@@ -81,6 +90,12 @@ class RaceBase : public fw::Window {
   fw::Canvas* LabelMath = nullptr;
 
  protected:
+  // A black Times label of the design; text taller than its box is centred in height.
+  fw::Label* MakeLabel(const char* name, const races::LabelSpec& s);
+  // A label (or the logo) whose click plays Click and quits the program.
+  void QuitOnClick(fw::Label* control);
+  void QuitOnClick(fw::Canvas* control);
+
   // The level rule of the race, run at opening on the score of the race before.
   virtual void UpdateLevel() = 0;
   // The window's own steps of the countdown, run after the shared ones of the same tick.
