@@ -9,7 +9,6 @@ const QColor kBlack(0, 0, 0);
 const QColor kPauseOver(255, 0, 0);
 const QColor kAnswerDigits(255, 227, 0);
 const QColor kAnswerBar(255, 241, 2);
-const char* const kFont = "Times New Roman";
 
 // Left edges of the right answer's column: beside the child's answer, and over it.
 constexpr int kBeside = 600;
@@ -108,27 +107,27 @@ FractionAddWindow::FractionAddWindow() : WindowOf(FractionDesign(), FractionFlow
     return l;
   };
   const auto digits = [this](const char* name, int left, int top, const char* text) {
-    fw::Label* l = MakeLabel(name, left, top, 60, 50, text, 52, false, fw::Align::Center);
+    fw::Label* l = MakeLabel(name, {left, top, 60, 50, text, 52, false, fw::Align::Center});
     l->SetVisible(false);
     return l;
   };
 
   Line1 = line("Line1", 280, 340, kBlack);
   StartTimer = AddTimer("StartTimer", 90, [this] { StartTimer_Action(); });
-  LabelModule = MakeLabel("LabelModule", 270, 36, 190, 30, "Adding Fractions", 24, true,
-                          Align::Left);
+  LabelModule =
+      MakeLabel("LabelModule", {270, 36, 190, 30, "Adding Fractions", 24, true, Align::Left});
   QuitOnClick(LabelModule);
-  LabelName = MakeLabel("LabelName", 30, 75, 250, 25, "Student Name", 24, true, Align::Left);
+  LabelName = MakeLabel("LabelName", {30, 75, 250, 25, "Student Name", 24, true, Align::Left});
   QuitOnClick(LabelName);
-  LabelScore = MakeLabel("LabelScore", 30, 100, 250, 25, "Score: 0", 24, true, Align::Left);
+  LabelScore = MakeLabel("LabelScore", {30, 100, 250, 25, "Score: 0", 24, true, Align::Left});
   QuitOnClick(LabelScore);
-  LabelTime = MakeLabel("LabelTime", 30, 125, 250, 25, "Time remaining: 60", 24, true,
-                        Align::Left);
+  LabelTime =
+      MakeLabel("LabelTime", {30, 125, 250, 25, "Time remaining: 60", 24, true, Align::Left});
   QuitOnClick(LabelTime);
-  LabelLevel = MakeLabel("LabelLevel", 470, 36, 125, 30, "Level ", 24, true, Align::Left);
+  LabelLevel = MakeLabel("LabelLevel", {470, 36, 125, 30, "Level ", 24, true, Align::Left});
   QuitOnClick(LabelLevel);
   TimeTimer = AddTimer("TimeTimer", 1000, [this] { TimeTimer_Action(); });
-  LabelGo = MakeLabel("LabelGo", 75, 226, 130, 44, "Ready...", 40, false, Align::Left);
+  LabelGo = MakeLabel("LabelGo", {75, 226, 130, 44, "Ready...", 40, false, Align::Left});
   LabelGo->SetVisible(false);
   QuitOnClick(LabelGo);
   NextTimer = AddTimer("NextTimer", 100, [this] { NextTimer_Action(); });
@@ -138,14 +137,14 @@ FractionAddWindow::FractionAddWindow() : WindowOf(FractionDesign(), FractionFlow
   OopsTimer = AddTimer("OopsTimer", 3000, [this] { OopsTimer_Action(); });
   ScoreTimer = AddTimer("ScoreTimer", 2000, [this] { ScoreTimer_Action(); });
   PageTimer = AddPageTimer("PageTimer", 500);
-  LabelEnd = MakeLabel("LabelEnd", 550, 540, 260, 25, "Click here to end session", 24, true,
-                       Align::Left);
+  LabelEnd =
+      MakeLabel("LabelEnd", {550, 540, 260, 25, "Click here to end session", 24, true, Align::Left});
   LabelEnd->MouseDown = [this](int, int) { return LabelEnd_MouseDown(); };
-  LabelPlus = MakeLabel("LabelPlus", 350, 225, 40, 40, "+", 48, true, Align::Center);
+  LabelPlus = MakeLabel("LabelPlus", {350, 225, 40, 40, "+", 48, true, Align::Center});
   LabelPlus->SetVisible(false);
   Line2 = line("Line2", 400, 460, kBlack);
   LabelD2 = digits("LabelD2", 400, 260, "2");
-  LabelEquals = MakeLabel("LabelEquals", 475, 225, 35, 40, "=", 48, true, Align::Center);
+  LabelEquals = MakeLabel("LabelEquals", {475, 225, 35, 40, "=", 48, true, Align::Center});
   LabelEquals->SetVisible(false);
   LabelN3 = digits("LabelN3", 525, 180, "?");
   LabelD3 = digits("LabelD3", 525, 260, "?");
@@ -160,34 +159,7 @@ FractionAddWindow::FractionAddWindow() : WindowOf(FractionDesign(), FractionFlow
   LabelMath = AddCanvas("LabelMath", 20, 20, 240, 50);
   LabelMath->Backdrop("Numbrook240");
   LabelMath->setFocusPolicy(Qt::NoFocus);
-  LabelMath->MouseDown = [](int, int) {
-    fw::Sound::Play("Click");
-    fw::Application::Quit();
-    return false;
-  };
-}
-
-fw::Label* FractionAddWindow::MakeLabel(const char* name, int left, int top, int width,
-                                        int height, const char* text, int size, bool bold,
-                                        fw::Align align) {
-  fw::Label* l = AddLabel(name, left, top, width, height, text);
-  l->SetFont({kFont, size, bold});
-  l->SetTextColor(kBlack);
-  l->SetAlignment(align);
-  // Digits and signs taller than their box are centred in height, so that they show whole
-  // and stand level with the fraction bars.
-  if (size > height)
-    l->setAlignment((align == fw::Align::Center ? Qt::AlignHCenter : Qt::AlignLeft) |
-                    Qt::AlignVCenter);
-  return l;
-}
-
-void FractionAddWindow::QuitOnClick(fw::Label* label) {
-  label->MouseDown = [](int, int) {
-    fw::Sound::Play("Click");
-    fw::Application::Quit();
-    return false;
-  };
+  QuitOnClick(LabelMath);
 }
 
 void FractionAddWindow::UpdateLevel() { MathModule.GetFALevel(); }

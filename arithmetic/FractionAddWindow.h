@@ -45,9 +45,6 @@ class FractionAddWindow final : public fw::WindowOf<FractionAddWindow, RaceBase>
   void HideProblem() override;
 
  private:
-  fw::Label* MakeLabel(const char* name, int left, int top, int width, int height,
-                       const char* text, int size, bool bold, fw::Align align);
-  void QuitOnClick(fw::Label* label);
   void TypeDigit(fw::Label* field, QChar c);
   void Hint();
   void Judge(QChar typed);

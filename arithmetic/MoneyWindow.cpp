@@ -286,21 +286,29 @@ namespace {
 
 const PictureRace::Rules kMoneyRules{
     .title = "Counting Money Module",
-    .moduleName = "Money",
-    .mathPage = 13,
-    .level = &MathModuleState::MoneyLevel,
     .levelRule = &MathModuleState::GetMoneyLevel,
-    .sayLevel = &MathModuleState::SayMoneyLevel,
-    .ticks = {5, 12, 35, 45, 54, 55, 55},
+    .flow =
+        {
+            .moduleName = "Money",
+            .scoreText = "Score: 0",
+            .level = &MathModuleState::MoneyLevel,
+            .sayLevel = &MathModuleState::SayMoneyLevel,
+            .ticks = {5, 12, 35, 45, 54, 55, 55},
+            .endText = "",
+            .mathPage = 13,
+            // The clock running out leaves the time in yellow; the end label leaves the
+            // coins in sight.
+            .timeOut = {races::TimeAtEnd::Keep, true, true, true, false, true},
+            .escape = {races::TimeAtEnd::Hide, true, true, true, false},
+            .endLabel = {races::TimeAtEnd::Hide, false, true, true, false, false, true},
+            .goStays = true,
+        },
     .clockPeriod = 1050,
     .nextPeriod = 200,
     .oopsPeriod = 3000,
     .resetPeriod = 2000,
     .scorePeriod = 1000,
 };
-
-const QColor kHintYellow(255, 239, 5);
-const QColor kResetYellow(255, 251, 9);
 
 }  // namespace
 
@@ -318,7 +326,7 @@ MoneyWindow::MoneyWindow() : WindowOf(kMoneyRules) {
   QuitOnClick(LabelTime);
   LabelLevel = MakeLabel("LabelLevel", {430, 36, 150, 32, "Level ", 28, true, Align::Left});
   QuitOnClick(LabelLevel);
-  TimeTimer = MakeTimer("TimeTimer", r.clockPeriod, &PictureRace::TimeTimer_Action);
+  TimeTimer = AddTimer("TimeTimer", r.clockPeriod, [this] { ClockTick(); });
   Canvas1 = AddCanvas("Canvas1", 160, 140, 250, 200);
   NextTimer = MakeTimer("NextTimer", r.nextPeriod, &PictureRace::NextTimer_Action);
   LabelN3 = MakeLabel("LabelN3", {240, 370, 240, 48, "1 cent", 54, false, Align::Center}, false);
@@ -412,11 +420,7 @@ bool MoneyWindow::Event_KeyDown(const fw::Key& key) {
     }
   } else {
     LabelHint->SetVisible(false);
-    if (Keyboard::AsyncKeyDown(K::Space) || Keyboard::AsyncKeyDown(K::Delete) ||
-        Keyboard::AsyncKeyDown(K::KeypadClear) || Keyboard::AsyncKeyDown(K::ForwardDelete)) {
-      LabelN3->SetText("");
-      LabelReset->SetVisible(false);
-    }
+    ClearOnResetKey();
   }
   if (MathModule.KBoard == 1 && !Ended()) {
     const QString typed = key.text;
@@ -427,7 +431,7 @@ bool MoneyWindow::Event_KeyDown(const fw::Key& key) {
     }
     Judge();
   }
-  if (Keyboard::AsyncKeyDown(K::Escape)) Escape();
+  if (Keyboard::AsyncKeyDown(K::Escape)) EndRace(flow_.escape);
   return false;
 }
 
@@ -455,48 +459,20 @@ void MoneyWindow::Judge() {
   NextTimer->SetMode(fw::Timer::Single);
 }
 
-void MoneyWindow::Escape() {
-  if (!EndRace()) return;
-  LabelTime->SetVisible(false);
+void MoneyWindow::RaceEnded(const races::Ending& how) {
+  if (how.keepPicture) return;
   Canvas1->SetVisible(false);
   Canvas2->SetVisible(false);
-  LabelName->SetTextColor(kYellow);
-  LabelScore->SetTextColor(kYellow);
-  LabelN3->SetVisible(false);
-  LabelEnd->SetVisible(false);
 }
 
-bool MoneyWindow::LabelEnd_MouseDown() {
-  fw::Sound::Play("Click");
-  if (EndRace()) {
-    LabelTime->SetVisible(false);
-    LabelScore->SetTextColor(kYellow);
-    LabelN3->SetVisible(false);
-    LabelEnd->SetVisible(false);
-  }
-  return false;
+void MoneyWindow::ClockTick() {
+  TimeTimer_Action();
+  // While the clock runs, name, score and time stay black.
+  if (MathModule.TimeRemaining > 0)
+    for (fw::Label* l : {LabelName, LabelScore, LabelTime}) l->SetTextColor(kBlack);
 }
 
-void MoneyWindow::ShowTimeOut() {
-  Canvas1->SetVisible(false);
-  Canvas2->SetVisible(false);
-  for (fw::Label* l : {LabelName, LabelScore, LabelTime}) l->SetTextColor(kYellow);
-  LabelN3->SetVisible(false);
-  LabelEnd->SetVisible(false);
-}
-
-void MoneyWindow::ShowTick() {
-  for (fw::Label* l : {LabelName, LabelScore, LabelTime}) l->SetTextColor(kBlack);
-}
-
-void MoneyWindow::OopsTimer_Action() {
-  SetBackColor(kRaceRed);
-  LabelN3->SetTextColor(kBlack);
-  LabelN3->SetText("");
-  MathModule.KBoard = 1;
-}
-
-void MoneyWindow::ResetTimer_Action() { LabelReset->SetVisible(true); }
+void MoneyWindow::OopsTimer_Action() { EndPause(); }
 
 bool MoneyWindow::LabelReset_MouseDown() {
   fw::Sound::Play("Click");

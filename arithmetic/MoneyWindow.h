@@ -36,26 +36,22 @@ class MoneyWindow final : public fw::WindowOf<MoneyWindow, PictureRace> {
   bool Event_KeyDown(const fw::Key& key) override;
   void NextTimer_Action() override;
   void OopsTimer_Action() override;
-  void ResetTimer_Action() override;
   // Shows the coins of MathModule.N1 by the table of `level`; an amount with no row changes
   // no picture.
   void ShowCoins(int level);
 
   fw::Canvas* Canvas1;
-  fw::Label* LabelN3;
   fw::Canvas* Canvas2;
   fw::Label* LabelN1;
-  fw::Label* LabelReset;
   fw::Label* LabelN4;
 
  protected:
   void CountdownTick(int tick) override;
-  void ShowTimeOut() override;
-  void ShowTick() override;
+  void RaceEnded(const races::Ending& how) override;
 
  private:
-  bool LabelEnd_MouseDown();
+  // The race clock's tick: the shared one, then black labels while it runs.
+  void ClockTick();
   bool LabelReset_MouseDown();
   void Judge();
-  void Escape();
 };

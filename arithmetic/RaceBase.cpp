@@ -11,6 +11,33 @@ const QColor kBlack(0, 0, 0);
 RaceBase::RaceBase(const fw::WindowDesign& design, races::Flow flow)
     : fw::Window(design), flow_(std::move(flow)) {}
 
+fw::Label* RaceBase::MakeLabel(const char* name, const races::LabelSpec& s) {
+  fw::Label* l = AddLabel(name, s.left, s.top, s.width, s.height, s.text);
+  l->SetFont({"Times New Roman", s.size, s.bold});
+  l->SetTextColor(kBlack);
+  l->SetAlignment(s.align);
+  // Text taller than its box (the numbers, the hint, the big sign) is centred in height, so
+  // that its glyphs show whole rather than cut at the bottom.
+  if (s.size > s.height) {
+    const Qt::Alignment h = s.align == fw::Align::Right    ? Qt::AlignRight
+                            : s.align == fw::Align::Center ? Qt::AlignHCenter
+                                                           : Qt::AlignLeft;
+    l->setAlignment(h | Qt::AlignVCenter);
+  }
+  return l;
+}
+
+namespace {
+bool ClickAndQuit(int, int) {
+  fw::Sound::Play("Click");
+  fw::Application::Quit();
+  return false;
+}
+}  // namespace
+
+void RaceBase::QuitOnClick(fw::Label* control) { control->MouseDown = ClickAndQuit; }
+void RaceBase::QuitOnClick(fw::Canvas* control) { control->MouseDown = ClickAndQuit; }
+
 void RaceBase::Event_Open() {
   front::Place(this);
   LabelName->SetText(MathModule.StudentName);
@@ -48,19 +75,20 @@ void RaceBase::StartTimer_Action() {
   }
   if (tick == t.go) LabelGo->SetText("Go...");
   if (tick == t.start) {
-    CountdownStarts();
     fw::Sound::Play("Go");
     LabelTime->SetVisible(true);
     LabelLevel->SetTextColor(kBlack);
     LabelScore->SetText("Score: 0");
-    LabelEnd->SetText(flow_.endText + QString::number(MathModule.RaceCount + 1));
+    if (!flow_.endText.isEmpty())
+      LabelEnd->SetText(flow_.endText + QString::number(MathModule.RaceCount + 1));
     NextTimer->SetMode(fw::Timer::Single);
   }
   if (tick == t.clock) {
-    LabelGo->SetText("");
+    if (!flow_.goStays) LabelGo->SetText("");
     TimeTimer->SetMode(fw::Timer::Multiple);
     StartTimer->SetMode(fw::Timer::Off);
   }
+  CountdownTick(tick);
 }
 
 void RaceBase::TimeTimer_Action() {
@@ -105,6 +133,7 @@ void RaceBase::EndRace(const races::Ending& how) {
     case races::TimeAtEnd::Keep:
       break;
   }
+  if (how.timeYellow) LabelTime->SetTextColor(kYellow);
   if (how.nameYellow) LabelName->SetTextColor(kYellow);
   if (how.scoreYellow) LabelScore->SetTextColor(kYellow);
   HideProblem();

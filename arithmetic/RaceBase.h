@@ -15,6 +15,15 @@
 
 namespace races {
 
+// Place, size, text and font of one label of a design.
+struct LabelSpec {
+  int left, top, width, height;
+  const char* text;
+  int size;
+  bool bold;
+  fw::Align align;
+};
+
 // How the time label looks once the race has ended.
 enum class TimeAtEnd { Hide, ShowScore, Keep };
 
@@ -25,6 +34,8 @@ struct Ending {
   bool scoreYellow;
   bool hideEnd;  // hide LabelEnd as well
   bool badges;   // award pictures above 300 and 600 points
+  bool timeYellow = false;   // the kept time label turns yellow
+  bool keepPicture = false;  // a picture race's picture stays in sight; only the entry goes
 };
 
 // Tick numbers of the countdown script.
@@ -39,9 +50,11 @@ struct Flow {
   int MathModuleState::*level;
   void (MathModuleState::*sayLevel)() const;
   Countdown ticks;
-  QString endText;  // the end label from the start tick on, before the race number
+  QString endText;  // the end label from the start tick on, before the race number; empty
+                    // keeps the label's design text
   int mathPage;     // activity code set after showing the score window; 0 keeps the menu's
   Ending timeOut, escape, endLabel;
+  bool goStays = false;  // "Go..." stays when the clock starts, until the first key
 };
 
 }  // namespace races
@@ -77,10 +90,16 @@ class RaceBase : public fw::Window {
   fw::Canvas* LabelMath = nullptr;
 
  protected:
+  // A black Times label of the design; text taller than its box is centred in height.
+  fw::Label* MakeLabel(const char* name, const races::LabelSpec& s);
+  // A label (or the logo) whose click plays Click and quits the program.
+  void QuitOnClick(fw::Label* control);
+  void QuitOnClick(fw::Canvas* control);
+
   // The level rule of the race, run at opening on the score of the race before.
   virtual void UpdateLevel() = 0;
-  // Extra steps at the countdown's start tick, before the shared ones.
-  virtual void CountdownStarts() {}
+  // The window's own steps of the countdown, run after the shared ones of the same tick.
+  virtual void CountdownTick(int /*tick*/) {}
   // Stops the race's timers at the end (the countdown, posing, pause and clock).
   virtual void StopRaceTimers();
   // Hides the problem at the end.

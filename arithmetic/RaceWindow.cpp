@@ -9,7 +9,6 @@ const QColor kYellow(255, 255, 0);
 const QColor kBlack(0, 0, 0);
 const QColor kHintYellow(255, 239, 5);
 const QColor kPauseOver(255, 0, 0);
-const char* const kFont = "Times New Roman";
 
 QString Num(int v) { return QString::number(v); }
 
@@ -106,30 +105,9 @@ RaceWindow::RaceWindow(const races::RaceRules& r)
 
   LabelMath = AddCanvas("LabelMath", 20, 20, r.logoWidth, r.logoHeight);
   LabelMath->SetBackdropPicture(fw::Picture::Named(r.logo));
-  if (r.clickMath != races::Click::None)
-    LabelMath->MouseDown = [this](int, int) {
-      fw::Sound::Play("Click");
-      fw::Application::Quit();
-      return false;
-    };
+  if (r.clickMath != races::Click::None) QuitOnClick(LabelMath);
 
   LabelBig = MakeLabel(r.bigName, r.big);
-}
-
-fw::Label* RaceWindow::MakeLabel(const char* name, const races::LabelSpec& s) {
-  fw::Label* l = AddLabel(name, s.left, s.top, s.width, s.height, s.text);
-  l->SetFont({kFont, s.size, s.bold});
-  l->SetTextColor(kBlack);
-  l->SetAlignment(s.align);
-  // Text taller than its box (the numbers, the hint, the big sign) is centred in height, so
-  // that its glyphs show whole rather than cut at the bottom.
-  if (s.size > s.height) {
-    const Qt::Alignment h = s.align == fw::Align::Right    ? Qt::AlignRight
-                            : s.align == fw::Align::Center ? Qt::AlignHCenter
-                                                           : Qt::AlignLeft;
-    l->setAlignment(h | Qt::AlignVCenter);
-  }
-  return l;
 }
 
 void RaceWindow::HookClick(fw::Label* label, races::Click what) {
@@ -147,7 +125,9 @@ void RaceWindow::UpdateLevel() {
   (MathModule.*(rules_.highLow))();
 }
 
-void RaceWindow::CountdownStarts() { LabelBig->SetVisible(false); }
+void RaceWindow::CountdownTick(int tick) {
+  if (tick == flow_.ticks.start) LabelBig->SetVisible(false);
+}
 
 void RaceWindow::NextTimer_Action() {
   fw::Sound::Play("Click");

@@ -19,15 +19,6 @@ class RaceWindow;
 
 namespace races {
 
-// Place, size, text and font of one label of the design.
-struct LabelSpec {
-  int left, top, width, height;
-  const char* text;
-  int size;
-  bool bold;
-  fw::Align align;
-};
-
 // What a click on a label does. Every click plays Click first.
 enum class Click { None, Quit, Nothing, ShowPeriod };
 
@@ -119,14 +110,13 @@ class RaceWindow : public RaceBase {
   static int AnswerValue(const races::RaceRules& r) {
     return r.topIsN3 ? MathModule.N1 : MathModule.N3;
   }
-  fw::Label* MakeLabel(const char* name, const races::LabelSpec& s);
   void HookClick(fw::Label* label, races::Click what);
   void TypedCharacter(QChar c);
   void Judge();
   void LevelKeys();
   void SetLevel(int level, const QString& prefix);
   void UpdateLevel() override;
-  void CountdownStarts() override;
+  void CountdownTick(int tick) override;
   void HideProblem() override;
   void RaceEnded(const races::Ending& how) override;
 

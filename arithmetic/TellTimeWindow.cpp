@@ -63,21 +63,26 @@ namespace {
 
 const PictureRace::Rules kTimeRules{
     .title = "Telling Time",
-    .moduleName = "Time",
-    .mathPage = 20,
-    .level = &MathModuleState::TimeLevel,
     .levelRule = &MathModuleState::GetTimeLevel,
-    .sayLevel = &MathModuleState::SayTimeLevel,
-    .ticks = {5, 15, 35, 45, 54, 55, 65},
+    .flow =
+        {
+            .moduleName = "Time",
+            .scoreText = "Score: 0",
+            .level = &MathModuleState::TimeLevel,
+            .sayLevel = &MathModuleState::SayTimeLevel,
+            .ticks = {5, 15, 35, 45, 54, 55, 65},
+            .endText = "",
+            .mathPage = 20,
+            .timeOut = {races::TimeAtEnd::Keep, false, false, false, false},
+            .escape = {races::TimeAtEnd::Hide, true, true, true, false},
+            .endLabel = {races::TimeAtEnd::Hide, false, true, true, false},
+        },
     .clockPeriod = 1000,
     .nextPeriod = 100,
     .oopsPeriod = 3000,
     .resetPeriod = 3000,
     .scorePeriod = 2000,
 };
-
-const QColor kHintYellow(0xFF, 0xEF, 0x05);
-const QColor kResetYellow(0xFF, 0xFB, 0x09);
 
 const telltime::ClockTime* TimeByAnswer(int answer) {
   for (const telltime::ClockTime& t : telltime::Times())
@@ -135,7 +140,6 @@ TellTimeWindow::TellTimeWindow() : WindowOf(kTimeRules) {
 void TellTimeWindow::CountdownTick(int tick) {
   if (tick == 4) CanvasClock->SetVisible(false);
   if (tick == 54) CanvasClock->SetVisible(true);
-  if (tick == 65) LabelGo->SetText("");
 }
 
 void TellTimeWindow::NextTimer_Action() {
@@ -188,11 +192,7 @@ bool TellTimeWindow::Event_KeyDown(const fw::Key& key) {
   using fw::Keyboard;
   namespace K = fw::Keys;
   fw::Sound::Play("Click");
-  if (Keyboard::AsyncKeyDown(K::Space) || Keyboard::AsyncKeyDown(K::Delete) ||
-      Keyboard::AsyncKeyDown(K::KeypadClear) || Keyboard::AsyncKeyDown(K::ForwardDelete)) {
-    LabelN3->SetText("");
-    LabelReset->SetVisible(false);
-  }
+  ClearOnResetKey();
   if (MathModule.KBoard == 1 && !Ended()) {
     const QChar c = key.ch();
     if (key.text.size() == 1 && (c == 'h' || c == 'H')) {
@@ -206,7 +206,7 @@ bool TellTimeWindow::Event_KeyDown(const fw::Key& key) {
   }
   // Once the race is over no prompt is arranged any more.
   if (!Ended()) PromptCheck();
-  if (Keyboard::AsyncKeyDown(K::Escape)) Escape();
+  if (Keyboard::AsyncKeyDown(K::Escape)) EndRace(flow_.escape);
   return false;
 }
 
@@ -256,36 +256,9 @@ void TellTimeWindow::PromptCheck() {
   }
 }
 
-void TellTimeWindow::Escape() {
-  if (!EndRace()) return;
-  LabelTime->SetVisible(false);
-  LabelName->SetTextColor(kYellow);
-  LabelScore->SetTextColor(kYellow);
-  LabelN3->SetVisible(false);
-  LabelEnd->SetVisible(false);
-}
-
-bool TellTimeWindow::LabelEnd_MouseDown() {
-  fw::Sound::Play("Click");
-  if (EndRace()) {
-    LabelTime->SetVisible(false);
-    LabelScore->SetTextColor(kYellow);
-    LabelN3->SetVisible(false);
-    LabelEnd->SetVisible(false);
-  }
-  return false;
-}
-
-void TellTimeWindow::ShowTimeOut() { LabelN3->SetVisible(false); }
-
 void TellTimeWindow::OopsTimer_Action() {
-  SetBackColor(kRaceRed);
+  EndPause();
   CanvasClock->SetVisible(true);
-  LabelN3->SetTextColor(kBlack);
-  LabelN3->SetText("");
   LabelReset->SetVisible(false);
   ResetTimer->SetMode(fw::Timer::Off);
-  MathModule.KBoard = 1;
 }
-
-void TellTimeWindow::ResetTimer_Action() { LabelReset->SetVisible(true); }

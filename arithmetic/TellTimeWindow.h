@@ -34,7 +34,6 @@ class TellTimeWindow final : public fw::WindowOf<TellTimeWindow, PictureRace> {
   bool Event_KeyDown(const fw::Key& key) override;
   void NextTimer_Action() override;
   void OopsTimer_Action() override;
-  void ResetTimer_Action() override;
   // Index to clock picture and time name; index to the number typed; the time written out
   // after a right answer.
   void GetTheTime();
@@ -42,17 +41,12 @@ class TellTimeWindow final : public fw::WindowOf<TellTimeWindow, PictureRace> {
   void ShowOClock();
 
   fw::Canvas* CanvasClock;
-  fw::Label* LabelN3;
-  fw::Label* LabelReset;
 
  protected:
   void CountdownTick(int tick) override;
-  void ShowTimeOut() override;
 
  private:
-  bool LabelEnd_MouseDown();
   void TypedDigit(QChar digit);
   void Judge();
   void PromptCheck();
-  void Escape();
 };
