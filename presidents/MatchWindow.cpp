@@ -1,6 +1,5 @@
 #include "MatchWindow.h"
 
-#include "common/ScoreWindow.h"
 #include "presidents/Presidents.h"
 #include "presidents/VarnelLook.h"
 #include "presidents/VarnelModule.h"
@@ -13,18 +12,6 @@ constexpr int kOrder[5][5] = {
 constexpr int kHalfLeft[5] = {0, 345, 435, 345, 435};
 constexpr int kHalfTop[5] = {0, 120, 120, 200, 200};
 
-struct Warning {
-  QColor first, pname, name, score;
-};
-// Label colours by the mistake count 0, 2, 4, 6, 8, 10.
-const Warning kWarnings[] = {
-    {{181, 181, 181}, {181, 181, 181}, {181, 181, 181}, {181, 181, 181}},
-    {{255, 255, 80}, {255, 255, 80}, {255, 255, 80}, {255, 255, 80}},
-    {{255, 180, 0}, {255, 180, 0}, {255, 180, 0}, {255, 180, 0}},
-    {{255, 100, 0}, {255, 100, 0}, {255, 100, 0}, {255, 100, 0}},
-    {{250, 60, 0}, {255, 60, 0}, {255, 60, 0}, {255, 60, 0}},
-    {{250, 0, 0}, {255, 0, 0}, {250, 0, 0}, {250, 0, 0}},
-};
 }  // namespace
 
 MatchWindow::MatchWindow()
@@ -111,9 +98,7 @@ void MatchWindow::StartTimer_Action() {
   NextTimer->SetMode(fw::Timer::Single);
 }
 
-void MatchWindow::ShowScore() {
-  LabelStudentScore->SetText("Score: " + QString::number(VarnelModule.StudentScore));
-}
+void MatchWindow::ShowScore() { varnel::ShowScore(LabelStudentScore, VarnelModule.StudentScore); }
 
 bool MatchWindow::LabelFirst_MouseDown(int, int) {
   varnel::ClickAndQuit();
@@ -133,10 +118,7 @@ bool MatchWindow::CanvasEndSession_MouseDown(int, int) {
 
 void MatchWindow::ScoresTimer_Action() {
   // One hand-over per game: the score window stores the score once.
-  if (handedOver_) return;
-  handedOver_ = true;
-  scores::ScoreWindow::Show();
-  PageTimer->SetMode(fw::Timer::Single);
+  varnel::HandOverToScores(handedOver_, PageTimer);
 }
 
 void MatchWindow::NextTimer_Action() {
@@ -217,13 +199,7 @@ void MatchWindow::Incorrect() {
 }
 
 void MatchWindow::GetScoreColor() {
-  if (WrongStatus >= 0 && WrongStatus <= 10 && WrongStatus % 2 == 0) {
-    const Warning& w = kWarnings[WrongStatus / 2];
-    LabelFirst->SetTextColor(w.first);
-    LabelPName->SetTextColor(w.pname);
-    LabelStudentName->SetTextColor(w.name);
-    LabelStudentScore->SetTextColor(w.score);
-  } else if (WrongStatus == 11 || WrongStatus == 12) {
+  if (varnel::WarnByMistakes(WrongStatus, {LabelFirst, LabelPName, LabelStudentName, LabelStudentScore})) {
     for (int k = 1; k <= 4; ++k) CanvasMatch[k]->SetVisible(false);
     ScoresTimer->SetMode(fw::Timer::Single);
   }

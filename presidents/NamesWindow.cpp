@@ -1,6 +1,5 @@
 #include "NamesWindow.h"
 
-#include "common/ScoreWindow.h"
 #include "presidents/Presidents.h"
 #include "presidents/VarnelLook.h"
 #include "presidents/VarnelModule.h"
@@ -9,18 +8,6 @@ namespace {
 const QColor kHintGreen(10, 255, 11);
 const QColor kNameGrey(175, 175, 175);
 
-struct Warning {
-  QColor first, number, name, score;
-};
-// Status colours by the mistake count 0, 2, 4, 6, 8, 10.
-const Warning kWarnings[] = {
-    {{181, 181, 181}, {181, 181, 181}, {181, 181, 181}, {181, 181, 181}},
-    {{255, 255, 80}, {255, 255, 80}, {255, 255, 80}, {255, 255, 80}},
-    {{255, 180, 0}, {255, 180, 0}, {255, 180, 0}, {255, 180, 0}},
-    {{255, 100, 0}, {255, 100, 0}, {255, 100, 0}, {255, 100, 0}},
-    {{250, 60, 0}, {255, 60, 0}, {255, 60, 0}, {255, 60, 0}},
-    {{250, 0, 0}, {255, 0, 0}, {250, 0, 0}, {250, 0, 0}},
-};
 // The Top of LabelName1 .. LabelName4 for each RNum: the right name stands in row RNum.
 constexpr int kTops[5][5] = {
     {0, 0, 0, 0, 0}, {0, 100, 150, 200, 250}, {0, 150, 200, 250, 100},
@@ -136,9 +123,7 @@ void NamesWindow::StartTimer_Action() {
   NextTimer->SetMode(fw::Timer::Single);
 }
 
-void NamesWindow::ShowScore() {
-  LabelStudentScore->SetText("Score: " + QString::number(VarnelModule.StudentScore));
-}
+void NamesWindow::ShowScore() { varnel::ShowScore(LabelStudentScore, VarnelModule.StudentScore); }
 
 bool NamesWindow::LabelFirst_MouseDown(int, int) {
   varnel::ClickAndQuit();
@@ -175,10 +160,7 @@ bool NamesWindow::CanvasEnd_MouseDown(int, int) {
 
 void NamesWindow::ScoresTimer_Action() {
   // One hand-over per game: the score window stores the score once.
-  if (handedOver_) return;
-  handedOver_ = true;
-  scores::ScoreWindow::Show();
-  PageTimer->SetMode(fw::Timer::Single);
+  varnel::HandOverToScores(handedOver_, PageTimer);
 }
 
 void NamesWindow::ShowThumbnail(int n, bool shown) {
@@ -277,13 +259,7 @@ void NamesWindow::Incorrect() {
 }
 
 void NamesWindow::GetScoreColor() {
-  if (WrongStatus >= 0 && WrongStatus <= 10 && WrongStatus % 2 == 0) {
-    const Warning& w = kWarnings[WrongStatus / 2];
-    LabelFirst->SetTextColor(w.first);
-    LabelPNumber->SetTextColor(w.number);
-    LabelStudentName->SetTextColor(w.name);
-    LabelStudentScore->SetTextColor(w.score);
-  } else if (WrongStatus == 11 || WrongStatus == 12) {
+  if (varnel::WarnByMistakes(WrongStatus, {LabelFirst, LabelPNumber, LabelStudentName, LabelStudentScore})) {
     for (int k = 1; k <= 4; ++k) LabelName[k]->SetVisible(false);
     ScoresTimer->SetMode(fw::Timer::Single);
   }

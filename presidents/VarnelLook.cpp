@@ -1,6 +1,7 @@
 #include "VarnelLook.h"
 
 #include "common/F7Module.h"
+#include "common/ScoreWindow.h"
 #include "common/Placement.h"
 #include "presidents/Presidents.h"
 
@@ -69,6 +70,42 @@ PortraitRow AddPortraitRow(fw::Window* w) {
 void ClickAndQuit() {
   fw::Sound::Play("Click");
   fw::Application::Quit();
+}
+
+namespace {
+struct Warning {
+  QColor first, president, student, score;
+};
+// Label colours by the mistake count 0, 2, 4, 6, 8, 10.
+const Warning kWarnings[] = {
+    {{181, 181, 181}, {181, 181, 181}, {181, 181, 181}, {181, 181, 181}},
+    {{255, 255, 80}, {255, 255, 80}, {255, 255, 80}, {255, 255, 80}},
+    {{255, 180, 0}, {255, 180, 0}, {255, 180, 0}, {255, 180, 0}},
+    {{255, 100, 0}, {255, 100, 0}, {255, 100, 0}, {255, 100, 0}},
+    {{250, 60, 0}, {255, 60, 0}, {255, 60, 0}, {255, 60, 0}},
+    {{250, 0, 0}, {255, 0, 0}, {250, 0, 0}, {250, 0, 0}},
+};
+}  // namespace
+
+bool WarnByMistakes(int wrongStatus, const StatusLabels& labels) {
+  if (wrongStatus >= 0 && wrongStatus <= 10 && wrongStatus % 2 == 0) {
+    const Warning& w = kWarnings[wrongStatus / 2];
+    labels.first->SetTextColor(w.first);
+    labels.president->SetTextColor(w.president);
+    labels.student->SetTextColor(w.student);
+    labels.score->SetTextColor(w.score);
+    return false;
+  }
+  return wrongStatus == 11 || wrongStatus == 12;
+}
+
+void ShowScore(fw::Label* score, int value) { score->SetText("Score: " + QString::number(value)); }
+
+void HandOverToScores(bool& handedOver, fw::Timer* pageTimer) {
+  if (handedOver) return;
+  handedOver = true;
+  scores::ScoreWindow::Show();
+  pageTimer->SetMode(fw::Timer::Single);
 }
 
 }  // namespace varnel

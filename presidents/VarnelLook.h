@@ -31,4 +31,21 @@ PortraitRow AddPortraitRow(fw::Window* w);
 
 void ClickAndQuit();
 
+// The four status labels of a game that warn by colour as mistakes add up: the title, the
+// president's name or number, the student's name and the score.
+struct StatusLabels {
+  fw::Label* first;
+  fw::Label* president;
+  fw::Label* student;
+  fw::Label* score;
+};
+// Colours the status labels for the mistake counts 0, 2, 4, 6, 8 and 10 (odd counts change
+// nothing); returns true at 11 or 12, the counts that end the game.
+bool WarnByMistakes(int wrongStatus, const StatusLabels& labels);
+// "Score: N" in the game's score label.
+void ShowScore(fw::Label* score, int value);
+// Shows the score window once per game and starts the game's page timer; later calls do
+// nothing, so the score is stored once.
+void HandOverToScores(bool& handedOver, fw::Timer* pageTimer);
+
 }  // namespace varnel
