@@ -22,25 +22,6 @@ class PrintAwardTest : public NumbrookTest {
     EXPECT_NE(w, nullptr);
     return w;
   }
-  QStringList PdfText(const QString& pdf) {
-    const QString tool = QStandardPaths::findExecutable("pdftotext");
-    if (tool.isEmpty()) return {"<pdftotext missing: install poppler-utils>"};
-    QProcess p;
-    p.start(tool, {"-layout", pdf, "-"});
-    p.waitForFinished(20000);
-    QStringList lines;
-    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
-      if (!l.trimmed().isEmpty()) lines << l.trimmed().simplified();
-    return lines;
-  }
-  int PdfPages(const QString& pdf) {
-    QProcess p;
-    p.start(QStandardPaths::findExecutable("pdfinfo"), {pdf});
-    p.waitForFinished(20000);
-    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
-      if (l.startsWith("Pages:")) return l.mid(6).trimmed().toInt();
-    return -1;
-  }
   // The certificate drawn on a picture of the printed page's size.
   fw::Picture Printed() {
     fw::Picture page(600, 800);

@@ -19,26 +19,6 @@ class PrintTest : public QuillTest {
     EXPECT_NE(p, nullptr);
     return p;
   }
-  // The text of a printed PDF, line by line as laid out (pdftotext, poppler-utils).
-  QStringList PdfText(const QString& pdf) {
-    const QString tool = QStandardPaths::findExecutable("pdftotext");
-    if (tool.isEmpty()) return {"<pdftotext missing: install poppler-utils>"};
-    QProcess p;
-    p.start(tool, {"-layout", pdf, "-"});
-    p.waitForFinished(20000);
-    QStringList lines;
-    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
-      if (!l.trimmed().isEmpty()) lines << l.trimmed().simplified();
-    return lines;
-  }
-  int PdfPages(const QString& pdf) {
-    QProcess p;
-    p.start(QStandardPaths::findExecutable("pdfinfo"), {pdf});
-    p.waitForFinished(20000);
-    for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
-      if (l.startsWith("Pages:")) return l.mid(6).trimmed().toInt();
-    return -1;
-  }
   // A pixel of the canvas's drawing.
   QColor CanvasPixel(PrintWindow* p, int x, int y) {
     return p->Canvas->BackdropPicture().Image().pixelColor(x, y);

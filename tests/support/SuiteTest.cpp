@@ -1,5 +1,8 @@
 #include "SuiteTest.h"
 
+#include <QProcess>
+#include <QStandardPaths>
+
 QVariant QueryValue(const QString& dbPath, const QString& sql, const QVariantList& params) {
   fw::Database db(dbPath);
   if (!db.Connect()) return {};
@@ -11,4 +14,25 @@ QVariant QueryValue(const QString& dbPath, const QString& sql, const QVariantLis
 bool ExecSql(const QString& dbPath, const QString& sql, const QVariantList& params) {
   fw::Database db(dbPath);
   return db.Connect() && db.SQLExecute(sql, params);
+}
+
+QStringList PdfText(const QString& pdf) {
+  const QString tool = QStandardPaths::findExecutable("pdftotext");
+  if (tool.isEmpty()) return {"<pdftotext missing: install poppler-utils>"};
+  QProcess p;
+  p.start(tool, {"-layout", pdf, "-"});
+  p.waitForFinished(20000);
+  QStringList lines;
+  for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+    if (!l.trimmed().isEmpty()) lines << l.trimmed().simplified();
+  return lines;
+}
+
+int PdfPages(const QString& pdf) {
+  QProcess p;
+  p.start(QStandardPaths::findExecutable("pdfinfo"), {pdf});
+  p.waitForFinished(20000);
+  for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+    if (l.startsWith("Pages:")) return l.mid(6).trimmed().toInt();
+  return -1;
 }

@@ -47,3 +47,7 @@ class SuiteTest : public ::testing::Test {
 // Runs SQL on a database file of the test's folder (test set-up and checks only).
 QVariant QueryValue(const QString& dbPath, const QString& sql, const QVariantList& params = {});
 bool ExecSql(const QString& dbPath, const QString& sql, const QVariantList& params = {});
+
+// A printed PDF read back: its text line by line as laid out, and its page count (poppler-utils).
+QStringList PdfText(const QString& pdf);
+int PdfPages(const QString& pdf);
