@@ -296,18 +296,14 @@ struct PanelDefaults {
     double subMax;       // largest subtitle size as a fraction of the height (0: as large as fits)
 };
 
-static void drawPanel(const Line &line, QImage &image, const PanelDefaults &d)
+// The rounded body that tiles, buttons, banners and cards share: the fill (colour or
+// gradient), an optional sheen over the top half (gloss=0 turns it off) of the given
+// strength, and the frame (border=, default a dark shade of the fill). Returns the frame colour.
+static QColor drawRoundedBody(QPainter &p, const Line &line, double W, double H, const QString &bgText,
+                            double bw, double radius, int sheenAlpha)
 {
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    const double W = image.width(), H = image.height();
-    const QString bgText = line.arg(QStringLiteral("bg"), d.bg);
     const QColor base = firstColor(bgText);
     const QColor border = line.has(QStringLiteral("border")) ? parseColor(line.arg(QStringLiteral("border"))) : base.darker(260);
-    const double bw = line.number_(QStringLiteral("borderw"), std::max(2.0, std::round(H / 22.0)));
-    const double radius = line.number_(QStringLiteral("radius"), H * d.radiusFactor);
     const QRectF outer = QRectF(0, 0, W, H).adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
 
     QPainterPath shape;
@@ -320,16 +316,30 @@ static void drawPanel(const Line &line, QImage &image, const PanelDefaults &d)
         p.save();
         p.setClipPath(shape);
         QLinearGradient sheen(0, 0, 0, H * 0.55);
-        sheen.setColorAt(0, QColor(255, 255, 255, 110));
+        sheen.setColorAt(0, QColor(255, 255, 255, sheenAlpha));
         sheen.setColorAt(1, QColor(255, 255, 255, 0));
         p.setBrush(sheen);
         p.drawRect(QRectF(0, 0, W, H * 0.55));
         p.restore();
     }
-    // frame: dark outer line with a thin light inner line
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(border, bw));
     p.drawPath(shape);
+    return border;
+}
+
+static void drawPanel(const Line &line, QImage &image, const PanelDefaults &d)
+{
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const double W = image.width(), H = image.height();
+    const QString bgText = line.arg(QStringLiteral("bg"), d.bg);
+    const double bw = line.number_(QStringLiteral("borderw"), std::max(2.0, std::round(H / 22.0)));
+    const double radius = line.number_(QStringLiteral("radius"), H * d.radiusFactor);
+    // frame: dark outer line with a thin light inner line
+    const QColor border = drawRoundedBody(p, line, W, H, bgText, bw, radius, 110);
     const double inset = bw / 2 + std::max(1.0, bw / 2.5);
     p.setPen(QPen(QColor(255, 255, 255, 140), std::max(1.0, bw / 2.5)));
     p.drawRoundedRect(QRectF(0, 0, W, H).adjusted(inset, inset, -inset, -inset), std::max(0.0, radius - inset / 2), std::max(0.0, radius - inset / 2));
@@ -970,30 +980,9 @@ static void recipeCard(const Line &line, QImage &image)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double W = image.width(), H = image.height();
-    const QString bgText = line.arg(QStringLiteral("bg"));
-    const QColor base = firstColor(bgText);
-    const QColor border = line.has(QStringLiteral("border")) ? parseColor(line.arg(QStringLiteral("border"))) : base.darker(260);
     const double bw = line.number_(QStringLiteral("borderw"), std::max(2.0, std::round(H / 22.0)));
     const double radius = line.number_(QStringLiteral("radius"), H / 8.0);
-    const QRectF outer = QRectF(0, 0, W, H).adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2);
-    QPainterPath shape;
-    shape.addRoundedRect(outer, radius, radius);
-    p.setPen(Qt::NoPen);
-    p.setBrush(parseFill(bgText, outer));
-    p.drawPath(shape);
-    if (line.arg(QStringLiteral("gloss"), QStringLiteral("1")) != QLatin1String("0")) {
-        p.save();
-        p.setClipPath(shape);
-        QLinearGradient sheen(0, 0, 0, H * 0.55);
-        sheen.setColorAt(0, QColor(255, 255, 255, 90));
-        sheen.setColorAt(1, QColor(255, 255, 255, 0));
-        p.setBrush(sheen);
-        p.drawRect(QRectF(0, 0, W, H * 0.55));
-        p.restore();
-    }
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(border, bw));
-    p.drawPath(shape);
+    drawRoundedBody(p, line, W, H, line.arg(QStringLiteral("bg")), bw, radius, 90);
 }
 
 const QMap<QString, PictureRecipe> &pictureRecipes()
