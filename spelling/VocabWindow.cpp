@@ -255,6 +255,13 @@ void VocabWindow::Shuffle16() {
   const Sets& s = kSets[m.sh];
   const bool first = std::find(s.usual.begin(), s.usual.end(), m.WordNumber) != s.usual.end();
   const std::array<int, 3>& words = first ? s.first : s.usual;
+  layWrongWords(words, nullptr);
+}
+
+// The definitions of the three wrong words, then the four answers in the order the shuffle
+// `sh` chose.
+void VocabWindow::layWrongWords(const std::array<int, 3>& words, const char* gap) {
+  auto& m = QuillModule;
   QString* into[3] = {&m.TW1, &m.TW2, &m.TW3};
   for (int i = 0; i < 3; ++i) {
     m.SndName = m.Word[words[i]];
@@ -265,10 +272,10 @@ void VocabWindow::Shuffle16() {
   fw::Label* C = TextCorrect;
   fw::Label* const* W = TextWrong.data();
   switch (m.sh) {
-    case 1: lay({nullptr, C, W[1], W[2], W[3]}, nullptr); break;
-    case 2: lay({nullptr, W[1], C, W[2], W[3]}, nullptr); break;
-    case 3: lay({nullptr, W[2], W[1], C, W[3]}, nullptr); break;
-    default: lay({nullptr, W[3], W[1], W[2], C}, nullptr); break;
+    case 1: lay({nullptr, C, W[1], W[2], W[3]}, gap); break;
+    case 2: lay({nullptr, W[1], C, W[2], W[3]}, gap); break;
+    case 3: lay({nullptr, W[2], W[1], C, W[3]}, gap); break;
+    default: lay({nullptr, W[3], W[1], W[2], C}, gap); break;
   }
 }
 
@@ -304,21 +311,7 @@ void VocabWindow::Shuffle() {
   const bool second =
       std::find(s.takeSecond.begin(), s.takeSecond.end(), m.WordNumber) != s.takeSecond.end();
   const std::array<int, 3>& words = second ? s.second : s.first;
-  QString* into[3] = {&m.TW1, &m.TW2, &m.TW3};
-  for (int i = 0; i < 3; ++i) {
-    m.SndName = m.Word[words[i]];
-    m.SelectSndName();
-    m.GetCurrentDef();
-    *into[i] = m.CurrentDef;
-  }
-  fw::Label* C = TextCorrect;
-  fw::Label* const* W = TextWrong.data();
-  switch (m.sh) {
-    case 1: lay({nullptr, C, W[1], W[2], W[3]}, " "); break;
-    case 2: lay({nullptr, W[1], C, W[2], W[3]}, " "); break;
-    case 3: lay({nullptr, W[2], W[1], C, W[3]}, " "); break;
-    default: lay({nullptr, W[3], W[1], W[2], C}, " "); break;
-  }
+  layWrongWords(words, " ");
 }
 
 void VocabWindow::GetAbbrDefs() {

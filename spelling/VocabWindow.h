@@ -74,6 +74,7 @@ class VocabWindow : public fw::WindowOf<VocabWindow> {
   lesson::WeekList List;
 
  private:
+  void layWrongWords(const std::array<int, 3>& words, const char* gap);
   void lay(const std::array<fw::Label*, 5>& order, const char* gap);
   void scoreLine();
   void leaveForScores();
