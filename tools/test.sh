@@ -2,7 +2,7 @@
 # Builds the suite and runs every test, headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/build.sh
+bash tools/build.sh -DBUILD_TESTING=ON -DSUITE_BENCH=ON
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc 2>/dev/null || echo 2)
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
