@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs the benchmarks under a private X server (start-up against a bare window, timer drift,
-# the score window's list with 100,000 stored scores).
+# Runs the benchmarks under a private X server: the eight programs' start-up against a bare
+# window, timer drift, the score lists with 100 and 100,000 stored scores.
 #   bench/run.sh [build-dir]
 set -u
 build=${1:-build}
@@ -12,7 +12,7 @@ trap 'kill $xpid 2>/dev/null' EXIT
 sleep 0.7
 export DISPLAY=$disp
 rc=0
-"$build/bench/bench_startup" "$build/suite" "$build/bench-bin" 15 || rc=1
+"$build/bench/bench_startup" "$build/suite" "$build/bench-bin/bench_probe_bare" "${ROUNDS:-11}" || rc=1
 "$build/bench/bench_timer_drift" "${TIMER_PERIOD:-1000}" 60 || rc=1
 "$build/bench/bench_score_list" 15 || rc=1
 exit $rc

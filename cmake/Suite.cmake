@@ -4,16 +4,21 @@ if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/SuiteResources.cmake)
   include(${CMAKE_CURRENT_LIST_DIR}/SuiteResources.cmake)
 endif()
 
-# Common compile settings. Qt headers are precompiled once (fw_pch) and reused by every
-# target, which keeps a full build on two cores reasonable.
+# Common compile settings. The headers every file includes are precompiled once and reused:
+# fw_pch for the programs' code, fw_test_pch (the same plus GoogleTest) for test files.
+# suite_target_defaults(<target> [PCH <name>])
 function(suite_target_defaults target)
+  cmake_parse_arguments(PARSE_ARGV 1 A "" "PCH" "")
+  if(NOT A_PCH)
+    set(A_PCH fw_pch)
+  endif()
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   target_compile_definitions(${target} PRIVATE
     QT_NO_KEYWORDS
     SUITE_VERSION_TEXT="${SUITE_VERSION_TEXT}"
     FW_SUITE_DIR="${SUITE_DIR}")
-  if(TARGET fw_pch AND NOT "${target}" STREQUAL "fw_pch")
-    target_precompile_headers(${target} REUSE_FROM fw_pch)
+  if(TARGET ${A_PCH} AND NOT "${target}" STREQUAL "${A_PCH}")
+    target_precompile_headers(${target} REUSE_FROM ${A_PCH})
   endif()
 endfunction()
 
@@ -48,7 +53,7 @@ function(suite_test name)
   cmake_parse_arguments(PARSE_ARGV 1 A "" "" "SOURCES;LIBS;MANIFESTS")
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} fw_testmain GTest::gtest GTest::gmock)
-  suite_target_defaults(${name})
+  suite_target_defaults(${name} PCH fw_test_pch)
   if(TARGET suite_databases)
     add_dependencies(${name} suite_databases)
   endif()

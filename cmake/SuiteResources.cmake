@@ -37,7 +37,9 @@
 #   suite_resources() call for that manifest; later calls only link the existing suite_res_<m>.
 #   resgen reruns only when the manifest or the resgen binary changes (DEPENDS on both; the stamp is
 #   its OUTPUT), and within a run it remakes only lines that changed (its own cache), so editing one
-#   line of a big manifest is quick.
+#   line of a big manifest is quick. resgen rewrites a file, and the stamp, only when its bytes
+#   change; Ninja then sees the outputs unchanged (restat) and repacks and relinks only the
+#   programs whose resources really changed.
 include_guard(GLOBAL)
 
 get_filename_component(_suite_res_repo "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
@@ -92,7 +94,6 @@ function(_suite_res_library path name out_lib)
   add_custom_command(
     OUTPUT "${stamp}" "${qrc}" "${dir}/${name}.names"
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:resgen> ${jobs} "${path}" "${dir}"
-    COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
     DEPENDS "${path}" resgen
     COMMENT "Making the pictures and sounds of ${shown}"
     VERBATIM)

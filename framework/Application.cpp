@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QElapsedTimer>
+#include <cstdio>
 
 #include "Keyboard.h"
 #include "Sound.h"
@@ -23,6 +25,45 @@ MenuBarDef& currentBar() {
 }
 
 bool& quitFlag() { return testing::QuitRequestedFlag(); }
+
+// Started while the program's static objects are built, before main(): the reference of the
+// start-up figures below.
+QElapsedTimer& sinceStart() {
+  static QElapsedTimer t = [] {
+    QElapsedTimer e;
+    e.start();
+    return e;
+  }();
+  return t;
+}
+const bool startTimed = (sinceStart(), true);
+
+// Start-up measurement, for benchmarks and for starting a program from a script: with
+// FW_REPORT_FIRST_PAINT=1 the program writes "first-paint <ms> <title>" to stderr once its first
+// window has been painted, and "ready <ms>" once the work queued behind that paint (held-back
+// sounds) is done and the first key would be handled; with FW_QUIT_AFTER_FIRST_PAINT=1 it then
+// quits as Quit in the menu does.
+void reportFirstPaint(QWidget* w) {
+  static const bool report = qEnvironmentVariableIntValue("FW_REPORT_FIRST_PAINT") == 1;
+  static const bool quit = qEnvironmentVariableIntValue("FW_QUIT_AFTER_FIRST_PAINT") == 1;
+  if (!report && !quit) return;
+  const QString title = w->window()->windowTitle();
+  QMetaObject::invokeMethod(qApp, [title] {
+    if (report) {
+      std::fprintf(stderr, "first-paint %.1f %s\n", sinceStart().nsecsElapsed() / 1e6,
+                   qPrintable(title));
+      std::fflush(stderr);
+    }
+    // Queued behind the held-back sounds that the first paint releases.
+    QMetaObject::invokeMethod(qApp, [] {
+      if (report) {
+        std::fprintf(stderr, "ready %.1f\n", sinceStart().nsecsElapsed() / 1e6);
+        std::fflush(stderr);
+      }
+      if (quit) Application::Quit();
+    }, Qt::QueuedConnection);
+  }, Qt::QueuedConnection);
+}
 
 // Keeps the table of keys that are down, fed by every key event of the application.
 class KeyStateFilter : public QObject {
@@ -44,6 +85,7 @@ class KeyStateFilter : public QObject {
         if (!painted_ && o->isWidgetType()) {
           painted_ = true;
           QMetaObject::invokeMethod(qApp, [] { Sound::FirstWindowPainted(); }, Qt::QueuedConnection);
+          reportFirstPaint(static_cast<QWidget*>(o));
         }
         break;
       default:

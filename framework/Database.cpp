@@ -1,7 +1,9 @@
 #include "Database.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>

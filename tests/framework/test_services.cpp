@@ -1,4 +1,5 @@
 // Random numbers, dates, sounds, pictures, launching and the sound/message logs.
+#include <QBuffer>
 #include <QFileInfo>
 
 #include "tests/support/SuiteTest.h"

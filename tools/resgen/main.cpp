@@ -5,8 +5,9 @@
 //       snd/<Name>, so programs load ":/pic/Numbrook161" and "qrc:/snd/Click") and <out>/<manifest>.names
 //       (kind TAB name per line). Any bad line, unknown recipe or failing flite/sox call prints the
 //       manifest line and exits 1; the .qrc is then absent, so nothing half-made is embedded.
-//       A resource whose manifest line and resgen binary are unchanged since the last run is kept
-//       (see <out>/.resgen-cache); --force remakes everything.
+//       A resource whose manifest line and recipe code are unchanged since the last run is kept
+//       (see <out>/.resgen-cache); --force remakes everything. Files are rewritten only when
+//       their bytes change, and <out>/<manifest>.stamp only when anything did.
 //   resgen --check --manifest <m.tsv> [--manifest ...] <source folder>...
 //       fails when the code names a resource no manifest makes (see check.cpp).
 //
@@ -14,6 +15,7 @@
 #include "check.h"
 #include "manifest.h"
 #include "recipes.h"
+#include "sound_fingerprint.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -41,7 +43,26 @@ static QByteArray fileHash(const QString &path)
     return h.result().toHex();
 }
 
-static void makeOne(const Line &line, const QString &outDir)
+// Replaces path by tmpPath when their bytes differ; returns whether path changed. Rewriting an
+// identical file would make the build repack and relink everything that embeds it.
+static bool replaceIfChanged(const QString &tmpPath, const QString &path)
+{
+    QFile fresh(tmpPath), old(path);
+    if (fresh.open(QIODevice::ReadOnly) && old.open(QIODevice::ReadOnly) && fresh.size() == old.size()
+        && fresh.readAll() == old.readAll()) {
+        QFile::remove(tmpPath);
+        return false;
+    }
+    fresh.close();
+    old.close();
+    QFile::remove(path);
+    if (!QFile::rename(tmpPath, path))
+        throw LineError{QStringLiteral("cannot write %1").arg(path)};
+    return true;
+}
+
+// Makes one resource; returns whether its file changed.
+static bool makeOne(const Line &line, const QString &outDir)
 {
     const QString path = outDir + QLatin1Char('/') + line.relativeFile();
     const QString tmpPath = path + QStringLiteral(".part");
@@ -58,10 +79,9 @@ static void makeOne(const Line &line, const QString &outDir)
         (*it)(line, wav, work.path());
         if (!QFileInfo(wav).exists() || QFileInfo(wav).size() <= 44)
             throw LineError{QStringLiteral("the recipe wrote no sound")};
-        QFile::remove(path);
-        if (!QFile::copy(wav, path))
+        if (!QFile::copy(wav, tmpPath))
             throw LineError{QStringLiteral("cannot write %1").arg(path)};
-        return;
+        return replaceIfChanged(tmpPath, path);
     }
     const auto &table = pictureRecipes();
     const auto it = table.find(line.recipe);
@@ -87,9 +107,21 @@ static void makeOne(const Line &line, const QString &outDir)
     }
     if (!ok)
         throw LineError{QStringLiteral("cannot write %1").arg(path)};
-    QFile::remove(path);
-    if (!QFile::rename(tmpPath, path))
-        throw LineError{QStringLiteral("cannot write %1").arg(path)};
+    return replaceIfChanged(tmpPath, path);
+}
+
+// Writes text to path only when it differs from what the file holds (see replaceIfChanged).
+static bool writeIfChanged(const QString &path, const QByteArray &text, bool *changed)
+{
+    QFile old(path);
+    if (old.open(QIODevice::ReadOnly) && old.readAll() == text)
+        return true;
+    old.close();
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit())
+        return false;
+    *changed = true;
+    return true;
 }
 
 static int generate(const QString &manifest, const QString &outDir, int jobs, bool force)
@@ -110,10 +142,14 @@ static int generate(const QString &manifest, const QString &outDir, int jobs, bo
     const QString qrcPath = out.filePath(base + QStringLiteral(".qrc"));
     const QString namesPath = out.filePath(base + QStringLiteral(".names"));
     const QString cachePath = out.filePath(QStringLiteral(".resgen-cache"));
-    QFile::remove(qrcPath); // never leave a stale qrc behind a failed run
+    const QString stampPath = out.filePath(base + QStringLiteral(".stamp"));
 
-    // Cache: name -> hash(resgen binary, manifest line). Unchanged lines with an existing file are kept.
+    // Cache: name -> hash(recipe code, manifest line). Unchanged lines with an existing file are
+    // kept. Pictures are cheap to draw: their key is the whole resgen binary, so any change to the
+    // drawing code redraws them (and only files whose bytes change are rewritten). Sounds call
+    // flite and sox, which is slow: their key is the code of the sound recipes alone.
     const QByteArray self = fileHash(QCoreApplication::applicationFilePath());
+    const QByteArray soundCode = QByteArrayLiteral(RESGEN_SOUND_FINGERPRINT);
     QHash<QString, QByteArray> cache;
     if (!force) {
         QFile c(cachePath);
@@ -124,10 +160,9 @@ static int generate(const QString &manifest, const QString &outDir, int jobs, bo
                     cache.insert(QString::fromUtf8(parts[0]), parts[1]);
             }
     }
-    QFile::remove(cachePath);
     auto keyOf = [&](const Line &l) {
         QByteArray cleaned = l.text.trimmed().toUtf8();
-        return QCryptographicHash::hash(self + '\n' + cleaned, QCryptographicHash::Sha1).toHex();
+        return QCryptographicHash::hash((l.isSound() ? soundCode : self) + '\n' + cleaned, QCryptographicHash::Sha1).toHex();
     };
 
     // Make the resources, several at a time (flite and sox calls dominate).
@@ -135,6 +170,7 @@ static int generate(const QString &manifest, const QString &outDir, int jobs, bo
     std::mutex mutex;
     QMap<int, QString> failures; // line index -> message
     int made = 0, kept = 0;
+    std::atomic<bool> changed{!QFileInfo::exists(stampPath)};
     auto worker = [&] {
         for (int i = next++; i < lines.size(); i = next++) {
             const Line &l = lines[i];
@@ -145,7 +181,8 @@ static int generate(const QString &manifest, const QString &outDir, int jobs, bo
                 continue;
             }
             try {
-                makeOne(l, out.path());
+                if (makeOne(l, out.path()))
+                    changed = true;
                 std::lock_guard lock(mutex);
                 ++made;
             } catch (const LineError &e) {
@@ -163,6 +200,8 @@ static int generate(const QString &manifest, const QString &outDir, int jobs, bo
         for (const QString &f : failures)
             err << "resgen: " << f << '\n';
         err << "resgen: " << failures.size() << " resource(s) of " << manifest << " could not be made\n";
+        QFile::remove(qrcPath); // nothing half-made is embedded
+        QFile::remove(stampPath);
         return 1;
     }
 
@@ -172,18 +211,13 @@ static int generate(const QString &manifest, const QString &outDir, int jobs, bo
         wanted.insert(l.relativeFile());
     for (const QString sub : {QStringLiteral("pic"), QStringLiteral("snd")})
         for (const QString &f : QDir(out.filePath(sub)).entryList(QDir::Files))
-            if (!wanted.contains(sub + QLatin1Char('/') + f))
+            if (!wanted.contains(sub + QLatin1Char('/') + f)) {
                 QFile::remove(out.filePath(sub + QLatin1Char('/') + f));
+                changed = true;
+            }
 
-    QSaveFile names(namesPath);
-    QSaveFile qrc(qrcPath);
-    QSaveFile cacheFile(cachePath);
-    if (!names.open(QIODevice::WriteOnly | QIODevice::Text) || !qrc.open(QIODevice::WriteOnly | QIODevice::Text)
-        || !cacheFile.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        err << "resgen: cannot write into " << outDir << '\n';
-        return 1;
-    }
-    QTextStream n(&names), q(&qrc), c(&cacheFile);
+    QByteArray names, qrc, cacheText;
+    QTextStream n(&names), q(&qrc), c(&cacheText);
     q << "<!DOCTYPE RCC>\n<!-- generated by resgen from " << manifest.toHtmlEscaped() << "; do not edit -->\n"
       << "<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n";
     for (const Line &l : lines) {
@@ -195,9 +229,20 @@ static int generate(const QString &manifest, const QString &outDir, int jobs, bo
     n.flush();
     q.flush();
     c.flush();
-    if (!names.commit() || !cacheFile.commit() || !qrc.commit()) {
+    bool listsChanged = false, cacheChanged = false;
+    if (!writeIfChanged(namesPath, names, &listsChanged) || !writeIfChanged(qrcPath, qrc, &listsChanged)
+        || !writeIfChanged(cachePath, cacheText, &cacheChanged)) {
         err << "resgen: cannot write into " << outDir << '\n';
         return 1;
+    }
+    // The stamp tells the build that the packed resources must be made again; it is left alone
+    // when nothing that goes into them changed.
+    if (changed || listsChanged) {
+        QSaveFile stamp(stampPath);
+        if (!stamp.open(QIODevice::WriteOnly) || !stamp.commit()) {
+            err << "resgen: cannot write " << stampPath << '\n';
+            return 1;
+        }
     }
     QTextStream(stdout) << "resgen: " << manifest << ": " << lines.size() << " resources (" << made << " made, " << kept
                         << " unchanged) in " << outDir << '\n';
