@@ -7,7 +7,7 @@
 #   all       the test command's build (programs, tests, benchmarks)
 #   programs  the start command's build (-DBUILD_TESTING=OFF -DSUITE_BENCH=OFF)
 #
-# The build runs pinned to CPUs 0..CORES-1 (taskset) with -j CORES. It prints the wall time of
+# The build runs pinned to CPUs 0..CORES-1 (taskset; CPUS=2,3 picks others) with -j CORES. It prints the wall time of
 # configure and build and, from Ninja's log, the time spent per phase: generators (pictures,
 # sounds, databases, question bank), compiling, linking; then the time to rebuild after
 # touching one window's source (TOUCH=path, default arithmetic/RaceWindow.cpp). Phases overlap on several cores, so
@@ -15,9 +15,9 @@
 # Dependencies (apt) must already be installed (tools/install-deps.sh).
 set -euo pipefail
 kind=${1:-all}; cores=${2:-2}; rev=${3:-HEAD}
-repo=$(cd "$(dirname "$0")/.." && pwd)
+repo=${REPO:-$(cd "$(dirname "$0")/.." && pwd)}
 tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
-cpus=$(seq -s, 0 $((cores - 1)))
+cpus=${CPUS:-$(seq -s, 0 $((cores - 1)))}
 case "$kind" in
   all) opts=(-DBUILD_TESTING=ON -DSUITE_BENCH=ON) ;;
   programs) opts=(-DBUILD_TESTING=OFF -DSUITE_BENCH=OFF) ;;
