@@ -245,17 +245,8 @@ TEST_F(MatchTest, NothingChangesTheScoreOnceTheGameHasEnded) {
       for (int key : {K::N1, K::N2, K::N3, K::N4, K::Space}) fw::testing::PressKey(m, key);
       Advance(900);
     }
-    EXPECT_EQ(VarnelModule.StudentScore, atEnd) << ending;
-    EXPECT_EQ(Score(m), "Score: " + QString::number(atEnd)) << ending;
-    EXPECT_EQ(VarnelModule.PNumber, round) << ending;
-    Advance(200);
-    ASSERT_NE(scores::ScoreWindow::Current(), nullptr) << ending;
-    Advance(100);
-    EXPECT_EQ(QueryValue(File("VarnelScores.rsd"),
-                         "SELECT StudentScore FROM scores ORDER BY rowid DESC LIMIT 1")
-                  .toInt(),
-              atEnd)
-        << ending;
+    SCOPED_TRACE(ending);
+    ExpectEndStored(m->LabelStudentScore, atEnd, round, 200);
   }
 }
 

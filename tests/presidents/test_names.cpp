@@ -287,16 +287,7 @@ TEST_F(NamesTest, NothingChangesTheScoreOnceTheGameHasEnded) {
       for (int key : {K::N1, K::N2, K::N3, K::N4, K::Space}) fw::testing::PressKey(w, key);
       Advance(450);
     }
-    EXPECT_EQ(VarnelModule.StudentScore, atEnd) << ending;
-    EXPECT_EQ(w->LabelStudentScore->Text(), "Score: " + QString::number(atEnd)) << ending;
-    EXPECT_EQ(VarnelModule.PNumber, round) << ending;
-    Advance(200);
-    ASSERT_NE(scores::ScoreWindow::Current(), nullptr) << ending;
-    Advance(100);
-    EXPECT_EQ(QueryValue(File("VarnelScores.rsd"),
-                         "SELECT StudentScore FROM scores ORDER BY rowid DESC LIMIT 1")
-                  .toInt(),
-              atEnd)
-        << ending;
+    SCOPED_TRACE(ending);
+    ExpectEndStored(w->LabelStudentScore, atEnd, round, 200);
   }
 }
