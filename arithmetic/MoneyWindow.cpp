@@ -411,13 +411,9 @@ bool MoneyWindow::Event_KeyDown(const fw::Key& key) {
   fw::Sound::Play("Click");
   LabelGo->SetVisible(false);
   if (Keyboard::AsyncKeyDown(K::H)) {
-    // A hint costs its amount; once the race is over nothing is charged any more.
-    if (!Ended()) {
-      LabelHint->SetText(MathModule.N1 == 1 ? QString("One cent")
-                                            : QString::number(MathModule.N1) + " cents");
-      MathModule.StudentScore = std::max(0, MathModule.StudentScore - MathModule.N1);
-      LabelHint->SetVisible(true);
-    }
+    // A hint costs its amount.
+    TakeHint(MathModule.N1 == 1 ? QString("One cent") : QString::number(MathModule.N1) + " cents",
+             MathModule.N1);
   } else {
     LabelHint->SetVisible(false);
     ClearOnResetKey();
@@ -455,7 +451,7 @@ void MoneyWindow::Judge() {
   MathModule.KBoard = 0;
   ResetTimer->SetMode(fw::Timer::Off);
   MathModule.StudentScore += amount;
-  LabelScore->SetText("Score: " + QString::number(MathModule.StudentScore));
+  ShowScore();
   NextTimer->SetMode(fw::Timer::Single);
 }
 

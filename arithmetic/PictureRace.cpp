@@ -1,5 +1,7 @@
 #include "PictureRace.h"
 
+#include <algorithm>
+
 using namespace picturerace;
 
 PictureRace::PictureRace(const Rules& r)
@@ -42,6 +44,14 @@ void PictureRace::StopRaceTimers() {
 void PictureRace::HideProblem() { LabelN3->SetVisible(false); }
 
 void PictureRace::ResetTimer_Action() { LabelReset->SetVisible(true); }
+
+void PictureRace::TakeHint(const QString& text, int cost) {
+  if (MathModule.KBoard != 1 || Ended()) return;
+  LabelHint->SetText(text);
+  LabelHint->SetVisible(true);
+  MathModule.StudentScore = std::max(0, MathModule.StudentScore - cost);
+  ShowScore();
+}
 
 void PictureRace::ClearOnResetKey() {
   using fw::Keyboard;

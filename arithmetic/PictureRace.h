@@ -57,6 +57,12 @@ class PictureRace : public RaceBase {
   // The entry goes with every end.
   void HideProblem() override;
 
+  // The hint key. While a problem waits for its answer it shows `text` and takes `cost` from
+  // the score (never below 0), and the score label follows at once. In the countdown, in
+  // the pause after an answer and once the race is over there is no problem to hint at, so
+  // it does nothing.
+  void TakeHint(const QString& text, int cost);
+
   // Space and the delete keys start the entry over and take the reset prompt away.
   void ClearOnResetKey();
   // The end of a wrong-answer pause: the race's red again and an empty entry, open to keys.

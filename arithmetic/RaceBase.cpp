@@ -112,6 +112,10 @@ bool RaceBase::LabelEnd_MouseDown() {
   return false;
 }
 
+void RaceBase::ShowScore() {
+  LabelScore->SetText("Score: " + QString::number(MathModule.StudentScore));
+}
+
 void RaceBase::StopRaceTimers() {
   for (fw::Timer* t : {StartTimer, NextTimer, OopsTimer, TimeTimer}) t->SetMode(fw::Timer::Off);
 }

@@ -107,6 +107,8 @@ class RaceBase : public fw::Window {
   // Extra steps at the end, before the hand-over is armed.
   virtual void RaceEnded(const races::Ending&) {}
   void EndRace(const races::Ending& how);
+  // "Score: N" in the score label; every change of the score shows at once.
+  void ShowScore();
 
   const races::Flow flow_;
 

@@ -196,9 +196,8 @@ bool TellTimeWindow::Event_KeyDown(const fw::Key& key) {
   if (MathModule.KBoard == 1 && !Ended()) {
     const QChar c = key.ch();
     if (key.text.size() == 1 && (c == 'h' || c == 'H')) {
-      LabelHint->SetText(Level() == 1 ? MathModule.OClock + " O'Clock" : "Try " + MathModule.OClock);
-      LabelHint->SetVisible(true);
-      MathModule.StudentScore = std::max(0, MathModule.StudentScore - MathModule.N1);
+      TakeHint(Level() == 1 ? MathModule.OClock + " O'Clock" : "Try " + MathModule.OClock,
+               MathModule.N1);
     } else if (key.text.size() == 1 && c >= '0' && c <= '9') {
       TypedDigit(c);
     }
@@ -226,7 +225,7 @@ void TellTimeWindow::Judge() {
     ShowOClock();
     const int a = MathModule.Answer;
     MathModule.StudentScore += a >= 1 && a <= 12 ? a : Level() == 2 ? a / 10 : a / 5;
-    LabelScore->SetText("Score: " + QString::number(MathModule.StudentScore));
+    ShowScore();
     NextTimer->SetMode(fw::Timer::Single);
   } else if (text.size() == QString::number(MathModule.N1).size()) {
     SetBackColor(kBlack);

@@ -1,5 +1,7 @@
 #include "Printing.h"
 
+#include <algorithm>
+
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -18,6 +20,14 @@ PrintedPage::PrintedPage(std::unique_ptr<QPrinter> printer) : printer_(std::move
     painter_->scale(scale, scale);
   }
   graphics_ = std::make_unique<Graphics>(painter_.get());
+}
+
+void PrintedPage::FitDrawing(int width, int height) {
+  if (!painter_->isActive() || width <= 0 || height <= 0) return;
+  const double unit = printer_->resolution() / 72.0;
+  const double scale =
+      std::min({1.0, printer_->width() / unit / width, printer_->height() / unit / height});
+  painter_->scale(scale, scale);
 }
 
 PrintedPage::~PrintedPage() {

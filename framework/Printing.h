@@ -19,6 +19,10 @@ class PrintedPage {
   PrintedPage& operator=(const PrintedPage&) = delete;
   // The page's graphics, in the page's own pixel coordinates from its printable top left.
   Graphics& GetGraphics() { return *graphics_; }
+  // Scales what is drawn from now on so that a drawing of `width` by `height` pixels, laid
+  // out from the top left, lies whole inside the printable area, in proportion. A drawing
+  // that fits already is drawn one to one.
+  void FitDrawing(int width, int height);
 
  private:
   std::unique_ptr<QPrinter> printer_;

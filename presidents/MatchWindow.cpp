@@ -111,17 +111,19 @@ bool MatchWindow::CanvasQuit_MouseDown(int, int) {
 }
 
 bool MatchWindow::CanvasEndSession_MouseDown(int, int) {
+  if (end_.Ended()) return false;
   fw::Sound::Play("Click");
-  ScoresTimer->SetMode(fw::Timer::Single);
+  end_.End(ScoresTimer);
   return false;
 }
 
 void MatchWindow::ScoresTimer_Action() {
-  // One hand-over per game: the score window stores the score once.
-  varnel::HandOverToScores(handedOver_, PageTimer);
+  end_.HandOver(PageTimer);
 }
 
 void MatchWindow::NextTimer_Action() {
+  // An ended game deals no round: its pictures would come back to be clicked.
+  if (end_.Ended()) return;
   fw::Sound::Play("Click");
   const int n = VarnelModule.PNumber;
   if (const President* p = PresidentRow(n)) {
@@ -135,8 +137,11 @@ void MatchWindow::NextTimer_Action() {
     LabelInfo->SetText(p->fact);
     answered_ = false;
   } else if (n == kPresidentCount + 1) {
+    // The last president is answered: his picture stays where the answer put it.
     fw::Sound::Play("Tada");
-    ScoresTimer->SetMode(fw::Timer::Single);
+    LabelInfo->SetVisible(false);
+    end_.End(ScoresTimer);
+    return;
   }
   LabelInfo->SetVisible(false);
   ShufflePictures();
@@ -153,7 +158,7 @@ void MatchWindow::ShufflePictures() {
 }
 
 bool MatchWindow::CanvasMatch1_MouseDown(int, int) {
-  if (answered_) return false;
+  if (answered_ || end_.Ended()) return false;
   Correct();
   for (int k = 2; k <= 4; ++k) CanvasMatch[k]->SetVisible(false);
   LabelInfo->SetVisible(true);
@@ -171,6 +176,7 @@ void MatchWindow::ShiftTimer_Action() {
 }
 
 bool MatchWindow::WrongPicture_MouseDown(int k) {
+  if (end_.Ended()) return false;
   fw::Sound::Play("Click");
   Incorrect();
   CanvasMatch[k]->SetVisible(false);
@@ -180,7 +186,7 @@ bool MatchWindow::WrongPicture_MouseDown(int k) {
 void MatchWindow::Correct() {
   // A round counts once: further clicks on the right picture or on the labels during the
   // fact's pause would add 100 more and skip a president.
-  if (answered_) return;
+  if (answered_ || end_.Ended()) return;
   answered_ = true;
   fw::Sound::Play("Chimes");
   VarnelModule.StudentScore += 100;
@@ -201,13 +207,14 @@ void MatchWindow::Incorrect() {
 void MatchWindow::GetScoreColor() {
   if (varnel::WarnByMistakes(WrongStatus, {LabelFirst, LabelPName, LabelStudentName, LabelStudentScore})) {
     for (int k = 1; k <= 4; ++k) CanvasMatch[k]->SetVisible(false);
-    ScoresTimer->SetMode(fw::Timer::Single);
+    end_.End(ScoresTimer);
   }
 }
 
 bool MatchWindow::Event_KeyDown(const fw::Key&) {
   using fw::Keyboard;
   namespace K = fw::Keys;
+  if (end_.Ended()) return false;
   if (Keyboard::AsyncKeyDown(K::Space)) NextTimer->SetMode(fw::Timer::Single);
   const struct {
     int code, slot;

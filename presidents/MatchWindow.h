@@ -2,8 +2,10 @@
 // The picture-matching game: each of the 44 presidents in order of office, with portrait and
 // name, beside four pictures of which one belongs to him. A right pick scores 100, shows a
 // fact and leads to the next president 5 seconds later; a wrong pick costs 30, counts as a
-// mistake and removes the picture; the sixth mistake ends the game. The score window follows.
+// mistake and removes the picture; the sixth mistake ends the game. The score window follows;
+// once the game has ended nothing the child clicks or types changes its score.
 #include "framework/fw.h"
+#include "presidents/VarnelLook.h"
 
 class MatchWindow : public fw::WindowOf<MatchWindow> {
  public:
@@ -56,5 +58,5 @@ class MatchWindow : public fw::WindowOf<MatchWindow> {
   void ShowScore();
   // The round on screen has been answered: further right picks wait for the next deal.
   bool answered_ = false;
-  bool handedOver_ = false;
+  varnel::GameEnd end_;
 };

@@ -46,24 +46,17 @@ NamesWindow::NamesWindow() : WindowOf(varnel::Design("Varnelby - Pick a Presiden
   LabelName[1]->MouseDown = [this](int x, int y) { return LabelName1_MouseDown(x, y); };
   for (int k = 2; k <= 4; ++k)
     LabelName[k]->MouseDown = [this, k](int, int) { return WrongName_MouseDown(k); };
-  auto quitLabel = [](int, int) {
-    varnel::ClickAndQuit();
-    return false;
-  };
   LabelHint1 = AddLabel("LabelHint1", 305, 300, 550, 24, "He took the very first oath of office as president...");
   LabelHint1->SetFont({"Times New Roman", 18, true});
   LabelHint1->SetTextColor(kHintGreen);
   LabelHint1->SetVisible(false);
-  LabelHint1->MouseDown = quitLabel;
   LabelPNumber = varnel::AddGreyLabel(this, "LabelPNumber", 360, 5, 90, 60, "1", 66, true);
   LabelPNumber->SetAlignment(fw::Align::Center);
   LabelPNumber->SetMultiline(true);
-  LabelPNumber->MouseDown = quitLabel;
   LabelHint2 = AddLabel("LabelHint2", 305, 330, 550, 24, first.hint2);
   LabelHint2->SetFont({"Times New Roman", 18, true});
   LabelHint2->SetTextColor(kHintGreen);
   LabelHint2->SetVisible(false);
-  LabelHint2->MouseDown = quitLabel;
 
   for (int n = 9; n <= 20; ++n) AddThumbnail(n, 20 + 100 * (n - 1), 400, 90, true, true);
   for (int n = 21; n <= 24; ++n) AddThumbnail(n, 20 + 100 * (n - 21), 640, 90, true, false);
@@ -100,10 +93,6 @@ void NamesWindow::AddThumbnail(int n, int left, int top, int captionWidth, bool 
                                         top + 110, captionWidth, 20, p.caption, 14, true);
     LabelPres[n]->SetAlignment(fw::Align::Center);
     LabelPres[n]->SetVisible(shown);
-    LabelPres[n]->MouseDown = [](int, int) {
-      varnel::ClickAndQuit();
-      return false;
-    };
   }
 }
 
@@ -131,6 +120,7 @@ bool NamesWindow::LabelFirst_MouseDown(int, int) {
 }
 
 bool NamesWindow::CanvasHint1_MouseDown(int, int) {
+  if (end_.Ended()) return false;
   fw::Sound::Play("Click");
   LabelHint1->SetVisible(true);
   LabelName[4]->SetVisible(false);
@@ -142,6 +132,7 @@ bool NamesWindow::CanvasHint1_MouseDown(int, int) {
 }
 
 bool NamesWindow::CanvasHint2_MouseDown(int, int) {
+  if (end_.Ended()) return false;
   fw::Sound::Play("Click");
   LabelHint2->SetVisible(true);
   LabelName[3]->SetVisible(false);
@@ -153,14 +144,14 @@ bool NamesWindow::CanvasHint2_MouseDown(int, int) {
 }
 
 bool NamesWindow::CanvasEnd_MouseDown(int, int) {
+  if (end_.Ended()) return false;
   fw::Sound::Play("Click");
-  ScoresTimer->SetMode(fw::Timer::Single);
+  end_.End(ScoresTimer);
   return false;
 }
 
 void NamesWindow::ScoresTimer_Action() {
-  // One hand-over per game: the score window stores the score once.
-  varnel::HandOverToScores(handedOver_, PageTimer);
+  end_.HandOver(PageTimer);
 }
 
 void NamesWindow::ShowThumbnail(int n, bool shown) {
@@ -170,6 +161,8 @@ void NamesWindow::ShowThumbnail(int n, bool shown) {
 }
 
 void NamesWindow::NextTimer_Action() {
+  // An ended game sets up no round: its names would come back to be clicked.
+  if (end_.Ended()) return;
   fw::Sound::Play("Click");
   const int n = VarnelModule.PNumber;
   if (n >= 10 && n <= kPresidentCount + 1) {
@@ -195,7 +188,10 @@ void NamesWindow::NextTimer_Action() {
     LabelHint2->SetText(p->hint2);
     answered_ = false;
   } else if (n == kPresidentCount + 1) {
-    ScoresTimer->SetMode(fw::Timer::Single);
+    // The last president is answered: his round stays on show as answered until the score
+    // window takes over.
+    end_.End(ScoresTimer);
+    return;
   }
   ShuffleNames();
 }
@@ -220,6 +216,7 @@ bool NamesWindow::LabelName1_MouseDown(int, int) {
 }
 
 bool NamesWindow::WrongName_MouseDown(int k) {
+  if (end_.Ended()) return false;
   fw::Sound::Play("Click");
   Incorrect();
   LabelName[k]->SetTextColor(QColor(40, 40, 40));
@@ -229,7 +226,7 @@ bool NamesWindow::WrongName_MouseDown(int k) {
 void NamesWindow::Correct() {
   // A president counts once: another click on the green name (or on the student labels, or
   // the right key) in the pause would add 100 more and skip the next president.
-  if (answered_) return;
+  if (answered_ || end_.Ended()) return;
   answered_ = true;
   fw::Sound::Play("Chimes");
   LabelName[1]->SetTextColor(QColor(0, 255, 0));
@@ -261,7 +258,7 @@ void NamesWindow::Incorrect() {
 void NamesWindow::GetScoreColor() {
   if (varnel::WarnByMistakes(WrongStatus, {LabelFirst, LabelPNumber, LabelStudentName, LabelStudentScore})) {
     for (int k = 1; k <= 4; ++k) LabelName[k]->SetVisible(false);
-    ScoresTimer->SetMode(fw::Timer::Single);
+    end_.End(ScoresTimer);
   }
 }
 
@@ -299,6 +296,7 @@ void NamesWindow::ShiftVSPLeft() {
 bool NamesWindow::Event_KeyDown(const fw::Key&) {
   using fw::Keyboard;
   namespace K = fw::Keys;
+  if (end_.Ended()) return false;
   if (Keyboard::AsyncKeyDown(K::Space)) NextTimer->SetMode(fw::Timer::Single);
   const struct {
     int code, row;

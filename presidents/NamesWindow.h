@@ -3,8 +3,11 @@
 // by mouse or by the keys 1 to 4. A right pick scores 100 and leads to the next president
 // 4 seconds later; wrong mouse picks cost 50, 40, 5, then nothing, and two mistakes each;
 // each hint costs 30 and one mistake; 11 or 12 mistakes end the game. A strip below keeps
-// the last eight presidents answered, sliding left as each new one comes in.
+// the last eight presidents answered, sliding left as each new one comes in. The caption at the
+// top left quits; the texts the child reads while choosing (hints, round number, strip
+// captions) do nothing when clicked. Once the game has ended nothing changes its score.
 #include "framework/fw.h"
+#include "presidents/VarnelLook.h"
 
 class NamesWindow : public fw::WindowOf<NamesWindow> {
  public:
@@ -64,6 +67,6 @@ class NamesWindow : public fw::WindowOf<NamesWindow> {
   void ShowThumbnail(int n, bool shown);
   void ShowScore();
   bool answered_ = false;
-  bool handedOver_ = false;
+  varnel::GameEnd end_;
   int stripRound_ = 0;  // the president for whom the strip last moved on
 };

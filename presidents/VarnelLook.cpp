@@ -101,9 +101,15 @@ bool WarnByMistakes(int wrongStatus, const StatusLabels& labels) {
 
 void ShowScore(fw::Label* score, int value) { score->SetText("Score: " + QString::number(value)); }
 
-void HandOverToScores(bool& handedOver, fw::Timer* pageTimer) {
-  if (handedOver) return;
-  handedOver = true;
+void GameEnd::End(fw::Timer* scoresTimer) {
+  if (ended_) return;
+  ended_ = true;
+  scoresTimer->SetMode(fw::Timer::Single);
+}
+
+void GameEnd::HandOver(fw::Timer* pageTimer) {
+  if (handedOver_) return;
+  handedOver_ = true;
   scores::ScoreWindow::Show();
   pageTimer->SetMode(fw::Timer::Single);
 }

@@ -44,8 +44,22 @@ struct StatusLabels {
 bool WarnByMistakes(int wrongStatus, const StatusLabels& labels);
 // "Score: N" in the game's score label.
 void ShowScore(fw::Label* score, int value);
-// Shows the score window once per game and starts the game's page timer; later calls do
-// nothing, so the score is stored once.
-void HandOverToScores(bool& handedOver, fw::Timer* pageTimer);
+
+// Where a game stands on its way to the score window. Once it has ended (after its last
+// round, at the mistake limit or by its end button), nothing the child clicks or types
+// changes its score or its round: the score window stores the score at the end.
+class GameEnd {
+ public:
+  bool Ended() const { return ended_; }
+  // Ends the game and starts its timer to the score window; later calls do nothing.
+  void End(fw::Timer* scoresTimer);
+  // Shows the score window once per game and starts the game's page timer; later calls do
+  // nothing, so the score is stored once.
+  void HandOver(fw::Timer* pageTimer);
+
+ private:
+  bool ended_ = false;
+  bool handedOver_ = false;
+};
 
 }  // namespace varnel

@@ -40,6 +40,9 @@ struct QuillEdition {
   int stingMs = 50;           // one step of the scrambler's sting
   int spellingEndMs = 3000;   // the drill closes this long after it hands over
   int vocabEndMs = 2000;      // the quiz closes (sixteen-word: hands over) after this
+  // Sixteen-word editions: how long the last word of the quiz (and its bonus notice) stays in
+  // view before the scrambler opens.
+  int vocabNoticeMs = 2000;
 
   // The quiz's activity name stored with the score: empty keeps the week loader's
   // "Week N"; "5Quill" stores "5Quill" + N.

@@ -188,6 +188,7 @@ const QuillEdition& Third() {
     QuillEdition q = sixteenWords();
     q.program = "3Quill";
     q.gradeWord = "Third";
+    q.vocabNoticeMs = q.vocabEndMs;
     q.gradeLevel = "Third grade";
     q.version = "v 3.50";
     q.weeks = {

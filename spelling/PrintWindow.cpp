@@ -8,6 +8,26 @@
 
 namespace K = fw::Keys;
 
+namespace {
+// The drawing of the page: the white sheet with everything on it, from the top left.
+constexpr int kDrawingWidth = 630;
+constexpr int kDrawingHeight = 580;
+// Where a list line must end: inside the window's canvas (600 wide) with a margin.
+constexpr int kLineRight = 590;
+constexpr int kLineSize = 18;
+constexpr int kSmallestLineSize = 9;
+
+// One line of the list at its baseline; a line too long for the canvas is drawn smaller
+// until it fits.
+void DrawLine(fw::Graphics& g, const QString& text, int x, int y) {
+  int size = kLineSize;
+  g.SetTextSize(size);
+  while (size > kSmallestLineSize && x + g.StringWidth(text) > kLineRight) g.SetTextSize(--size);
+  g.DrawString(text, x, y);
+  g.SetTextSize(kLineSize);
+}
+}  // namespace
+
 PrintWindow::PrintWindow() : WindowOf(quill::BlackWindow(quill::Edition().printTitle)) {
   StaticText1 = quill::AddTitle(this, 20, 20);
   StaticText1->MouseDown = [this](int x, int y) { return StaticText1_MouseDown(x, y); };
@@ -68,7 +88,7 @@ PrintWindow* PrintWindow::ShowDrawn() {
 void PrintWindow::PrintList16(fw::Graphics& g) {
   auto& m = QuillModule;
   g.SetForeColor(QColor(255, 255, 255));
-  g.FillRect(10, 10, 620, 570);
+  g.FillRect(10, 10, kDrawingWidth - 10, kDrawingHeight - 10);
   g.SetForeColor(QColor(0, 0, 0));
   g.SetTextFont("Times New Roman");
   g.SetUnderline(true);
@@ -83,7 +103,7 @@ void PrintWindow::PrintList16(fw::Graphics& g) {
     m.GetCurrentDef();
     m.GetConvertedDefs();
     const QString label = QString::number(i) + (i < 10 ? ".  " : ". ");
-    g.DrawString(label + m.SndName + " - " + m.CurrentDef, 30, 75 + 25 * (i - 1));
+    DrawLine(g, label + m.SndName + " - " + m.CurrentDef, 30, 75 + 25 * (i - 1));
   }
   m.CloseDb();
 }
@@ -95,7 +115,7 @@ void PrintWindow::PrintList(fw::Graphics& g) {
     return;
   }
   g.SetForeColor(QColor(255, 255, 255));
-  g.FillRect(5, 5, 625, 575);
+  g.FillRect(5, 5, kDrawingWidth - 5, kDrawingHeight - 5);
   g.SetForeColor(QColor(0, 0, 0));
   g.SetTextFont("Times New Roman");
   g.SetUnderline(true);
@@ -119,7 +139,7 @@ void PrintWindow::PrintList(fw::Graphics& g) {
     m.SelectSndName();
     m.GetCurrentDef();
     const QString number = QString::number(i) + (i < 10 ? ".  " : ". ");
-    g.DrawString(number + word + " - " + m.CurrentDef, 20, 75 + 20 * (i - 1));
+    DrawLine(g, number + word + " - " + m.CurrentDef, 20, 75 + 20 * (i - 1));
   }
   m.CloseDb();
 }
@@ -136,7 +156,11 @@ void PrintWindow::StartTimer_Action() {
 
 void PrintWindow::PushPrint1_Action() {
   // Cancelled: nothing is drawn or printed.
-  if (auto printed = fw::OpenPrinterDialog()) PrintList(printed->GetGraphics());
+  // The page is the canvas's drawing made to fit the paper's printable area.
+  if (auto printed = fw::OpenPrinterDialog()) {
+    printed->FitDrawing(kDrawingWidth, kDrawingHeight);
+    PrintList(printed->GetGraphics());
+  }
 }
 
 void PrintWindow::step(int by) {

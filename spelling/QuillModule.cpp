@@ -135,6 +135,12 @@ QStringList QuillKeyTableNames() {
   return out;
 }
 
+bool QuillModuleState::SplitLetters() {
+  if (WordLength < 1 || WordLength > kMaxLetters) return false;
+  for (int i = 1; i <= kMaxLetters; ++i) L[i] = i <= WordLength ? CurrentWord.mid(i - 1, 1) : QString();
+  return true;
+}
+
 void QuillModuleState::LoadWeek(int week) {
   if (!Edition || week < 1 || week > static_cast<int>(Edition->weeks.size())) return;
   WeekNumber = week;

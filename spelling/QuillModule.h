@@ -34,6 +34,12 @@ struct QuillModuleState {
   int WordLength = 0;
   int CurrentL = 0;
   std::array<QString, 13> L{};
+  static constexpr int kMaxLetters = 12;
+  // Puts the WordLength letters of CurrentWord into L[1] .. and empties the slots after them,
+  // so nothing of an earlier word is left to show or say. Every word of 1 to kMaxLetters
+  // letters is split, the shortest as well as the longest; returns false (and writes
+  // nothing) for any other length.
+  bool SplitLetters();
 
   // Sound and database
   QString SndName;

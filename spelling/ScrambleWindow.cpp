@@ -12,8 +12,11 @@ const QColor kGreen(0, 238, 0);
 
 // The two scrambled orders of each word length: the button (letter number) standing in each
 // place, left to right. No order shows a word in its own order.
+// A word of two letters has one order only, and one of a single letter none to mix.
 const std::vector<int> kOrders[13][2] = {
-    {}, {}, {},
+    {},
+    {{1}, {1}},
+    {{2, 1}, {2, 1}},
     {{3, 1, 2}, {2, 3, 1}},
     {{2, 1, 4, 3}, {4, 3, 1, 2}},
     {{2, 4, 1, 5, 3}, {3, 5, 1, 2, 4}},
@@ -127,6 +130,10 @@ ScrambleWindow::ScrambleWindow()
     TextBonus->SetTextColor(QColor(46, 255, 4));
     TextBonus->SetVisible(false);
     TextBonus->MouseDown = [this](int x, int y) { return ScrambleText_MouseDown(x, y); };
+    DrillTimer = AddTimer("DrillTimer", e.scrambleEndMs, [this] {
+      SpellingWindow::Show();
+      EndTimer->SetMode(fw::Timer::Single);
+    });
     return;
   }
   List.AddWords(this, 1, 20, 102, 20);
@@ -243,8 +250,7 @@ void ScrambleWindow::PlaceLetters() {
   auto& m = QuillModule;
   HideButtons();
   const int n = m.WordLength;
-  if (n >= 3 && n <= 12) {
-    for (int k = 1; k <= n; ++k) m.L[k] = m.CurrentWord.mid(k - 1, 1);
+  if (m.SplitLetters()) {
     for (int k = 1; k <= n; ++k) Push[k]->SetCaption(m.L[k]);
     for (int k = 1; k <= n; ++k) Push[k]->SetVisible(true);
   }
@@ -255,7 +261,7 @@ void ScrambleWindow::Scramble() {
   auto& m = QuillModule;
   m.scram = fw::Random::InRange(1, 2);
   const int n = m.WordLength;
-  if (n < 3 || n > 12) return;
+  if (n < 1 || n > QuillModuleState::kMaxLetters) return;
   const std::vector<int>& order = kOrders[n][m.scram == 1 ? 0 : 1];
   for (int s = 1; s <= n; ++s)
     Push[order[s - 1]]->SetLeft(n <= 8 ? 20 + 40 * (s - 1) : 50 * s);
@@ -303,9 +309,9 @@ void ScrambleWindow::selectNextWord16() {
       TextBonus->SetVisible(true);
     }
     leave();
-    // The lesson goes on to the drill, as the other editions' scramblers do.
-    SpellingWindow::Show();
-    EndTimer->SetMode(fw::Timer::Single);
+    // The lesson goes on to the drill, as the other editions' scramblers do, once the last
+    // word and the notice have been in view for a while.
+    DrillTimer->SetMode(fw::Timer::Single);
   }
   TextCW->SetText(m.CurrentWord);
   m.CurrentL = 1;
@@ -333,7 +339,7 @@ void ScrambleWindow::NextTimer_Action() {
     m.PlaySound();
     m.CloseDb();
     asked_ = m.CurrentWord;
-    wordUp_ = !leaving_ && m.WordLength >= 3 && m.WordLength <= 12;
+    wordUp_ = !leaving_ && m.WordLength >= 1 && m.WordLength <= QuillModuleState::kMaxLetters;
   }
   SetFocus();
 }

@@ -67,6 +67,7 @@ class ScrambleWindow : public fw::WindowOf<ScrambleWindow> {
   fw::Timer* EndTimer = nullptr;
   fw::Timer* BuzzTimer = nullptr;
   fw::Timer* StingTimer = nullptr;
+  fw::Timer* DrillTimer = nullptr;  // sixteen-word editions: on to the drill after the last word
   lesson::Insects Bees;
   lesson::WeekList List;
 

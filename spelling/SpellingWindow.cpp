@@ -214,12 +214,7 @@ bool SpellingWindow::WordField_KeyDown(const fw::Key&) {
   return false;
 }
 
-void SpellingWindow::GetLetters() {
-  auto& m = QuillModule;
-  const int n = m.WordLength;
-  if (n < 3 || n > 12) return;
-  for (int i = 1; i <= n; ++i) m.L[i] = m.CurrentWord.mid(i - 1, 1);
-}
+void SpellingWindow::GetLetters() { QuillModule.SplitLetters(); }
 
 void SpellingWindow::PushSpell_Action() {
   auto& m = QuillModule;
@@ -235,6 +230,8 @@ void SpellingWindow::PushSpell_Action() {
   F7Module.OpenOVDB7();
   m.PlaySound();
   m.CloseDb();
+  // A one-letter word has had its last letter: the next tick only clears the field.
+  if (m.WordLength == m.sp + 1) m.sp = 11;
   SpellTimer->SetMode(fw::Timer::Multiple);
 }
 

@@ -117,7 +117,7 @@ VocabWindow::VocabWindow()
     TextBonus->SetTextColor(QColor(20, 255, 2));
     TextBonus->SetVisible(false);
     TextBonus->MouseDown = [this](int x, int y) { return StaticText1_MouseDown(x, y); };
-    if (e.Digit() == 2) TadaTimer = AddTimer("TadaTimer", 2000, [this] { TadaTimer_Action(); });
+    TadaTimer = AddTimer("TadaTimer", e.vocabNoticeMs, [this] { TadaTimer_Action(); });
   } else {
     List.AddWords(this, 17, 20, 100, 22);
     Bees.AddRange(this, e.vocabBees, 4, 5, say);
@@ -259,15 +259,27 @@ void VocabWindow::Shuffle16() {
 }
 
 // The definitions of the three wrong words, then the four answers in the order the shuffle
-// `sh` chose.
+// `sh` chose. The four answers are four different texts: a wrong word whose definition reads
+// like the right one or like a wrong one already chosen (a word a week holds twice, two
+// words that share a recording) gives way to the next word of the week, so that no copy of
+// the right answer is there to be judged wrong.
 void VocabWindow::layWrongWords(const std::array<int, 3>& words, const char* gap) {
   auto& m = QuillModule;
+  const int asked = m.WordNumber;
+  const int count = quill::Edition().wordsPerWeek;
+  QStringList taken{m.TC.trimmed()};
   QString* into[3] = {&m.TW1, &m.TW2, &m.TW3};
   for (int i = 0; i < 3; ++i) {
-    m.SndName = m.Word[words[i]];
-    m.SelectSndName();
-    m.GetCurrentDef();
+    int w = words[i];
+    for (int tried = 0; tried < count; ++tried, w = w % count + 1) {
+      if (w == asked) continue;
+      m.SndName = m.Word[w];
+      m.SelectSndName();
+      m.GetCurrentDef();
+      if (!taken.contains(m.CurrentDef.trimmed())) break;
+    }
     *into[i] = m.CurrentDef;
+    taken << m.CurrentDef.trimmed();
   }
   fw::Label* C = TextCorrect;
   fw::Label* const* W = TextWrong.data();
@@ -402,17 +414,16 @@ void VocabWindow::Correct16() {
     } else {
       fw::Sound::Play("Chimes");
     }
-    TadaTimer->SetMode(fw::Timer::Single);
   } else {
     fw::Sound::Play("Ding");
     if (bonus) {
       m.StudentScore = 1700;
       TextBonus->SetVisible(true);
     }
-    // On to the scrambler, as the other editions' quizzes go: the lesson goes on.
-    ScrambleWindow::Show();
-    EndTimer->SetMode(fw::Timer::Single);
   }
+  // On to the scrambler once the last word and its notice have been in view for a while, as
+  // the other editions' quizzes go: the lesson goes on.
+  TadaTimer->SetMode(fw::Timer::Single);
 }
 
 void VocabWindow::TadaTimer_Action() {

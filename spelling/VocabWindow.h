@@ -68,7 +68,7 @@ class VocabWindow : public fw::WindowOf<VocabWindow> {
   fw::Timer* BuzzTimer = nullptr;
   fw::Timer* GoScoreTimer = nullptr;
   fw::Timer* GoScrambleTimer = nullptr;
-  fw::Timer* TadaTimer = nullptr;  // second grade: on to the scrambler after the last word
+  fw::Timer* TadaTimer = nullptr;  // sixteen-word: on to the scrambler after the last word
   fw::Label* TextBonus = nullptr;  // sixteen-word editions: "No mistakes... 100 point bonus!"
   lesson::Insects Bees;
   lesson::WeekList List;

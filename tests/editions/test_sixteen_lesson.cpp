@@ -32,6 +32,8 @@ TEST_F(SecondGradeTest, APerfectLessonEarnsBothBonusesAndStoresTheSecondGrade) {
   EXPECT_EQ(s->List.Text[16]->Text(), EditionWeek(3)[15]);
   EXPECT_EQ(s->List.Title->Text(), "Spelling - Week 3");
 
+  EXPECT_EQ(SpellingWindow::Current(), nullptr) << "the notice is in view first";
+  Advance(500);
   SpellingWindow* d = SpellingWindow::Current();
   ASSERT_NE(d, nullptr) << "the lesson goes on to the drill";
   Advance(500);
@@ -105,6 +107,8 @@ TEST_F(ThirdGradeTest, AQuizEndsWithDingAndGoesOnToTheScrambler) {
   EXPECT_TRUE(v->TextBonus->Visible());
   EXPECT_FALSE(Sounds().contains("Tada2"));
   EXPECT_EQ(Sounds().last(), "Ding");
+  EXPECT_EQ(ScrambleWindow::Current(), nullptr) << "the notice is in view first";
+  Advance(1000);
   EXPECT_NE(ScrambleWindow::Current(), nullptr);
   Advance(1000);
   EXPECT_EQ(VocabWindow::Current(), nullptr);
@@ -169,5 +173,40 @@ TEST_F(ThirdGradeTest, OneWrongLetterCostsTheScramblersBonus) {
   TypeAll16(s);
   EXPECT_EQ(QuillModule.StudentScore, 1700 - 10 + 1600);
   EXPECT_FALSE(s->TextBonus->Visible());
+  Advance(500);
   EXPECT_NE(SpellingWindow::Current(), nullptr);
 }
+
+// A bonus notice is seen: no next activity covers it before its time is up, in the quiz
+// (two seconds in the second grade, one in the third) and in the scrambler (half a second).
+class BonusNoticeTest : public EditionTest, public testing::WithParamInterface<const QuillEdition*> {
+ protected:
+  BonusNoticeTest() : EditionTest(*GetParam()) {}
+};
+
+TEST_P(BonusNoticeTest, TheNoticeStaysInViewUntilTheNextActivityOpens) {
+  VocabWindow* v = QuizAtFirstWord(6);
+  AnswerAll16(v);
+  const int quizNotice = E().Digit() == 2 ? 2000 : 1000;
+  Advance(quizNotice - 1);
+  EXPECT_TRUE(v->TextBonus->Visible());
+  EXPECT_EQ(ScrambleWindow::Current(), nullptr);
+  Advance(1);
+  ScrambleWindow* s = ScrambleWindow::Current();
+  ASSERT_NE(s, nullptr);
+  Advance(70 * 75 + 2000);
+  TypeAll16(s);
+  EXPECT_EQ(QuillModule.StudentScore, 3400);
+  Advance(499);
+  EXPECT_TRUE(s->TextBonus->Visible());
+  EXPECT_EQ(SpellingWindow::Current(), nullptr);
+  EXPECT_EQ(ScrambleWindow::Current(), s);
+  Advance(1);
+  EXPECT_NE(SpellingWindow::Current(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, BonusNoticeTest,
+                         testing::Values(&Editions::Second(), &Editions::Third()),
+                         [](const testing::TestParamInfo<const QuillEdition*>& info) {
+                           return "Grade" + info.param->program.left(1).toStdString();
+                         });

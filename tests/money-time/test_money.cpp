@@ -183,8 +183,7 @@ TEST_F(MoneyRace, OneCentIsSingular) {
   EXPECT_EQ(MathModule.StudentScore, 1);
 }
 
-// The hint costs the amount, never below 0, and the score label shows it only at the next
-// right amount.
+// The hint costs the amount, never below 0, and the score label shows the new score at once.
 TEST_F(MoneyRace, HintCostsTheAmount) {
   MathModule.N1 = 0;
   MoneyWindow* w = OpenMoney(2);
@@ -196,11 +195,44 @@ TEST_F(MoneyRace, HintCostsTheAmount) {
   EXPECT_TRUE(w->LabelHint->Visible());
   EXPECT_EQ(w->LabelHint->Text(), "25 cents");
   EXPECT_EQ(MathModule.StudentScore, 0);
-  EXPECT_EQ(w->LabelScore->Text(), "Score: 8");
+  EXPECT_EQ(w->LabelScore->Text(), "Score: 0");
   Type(w, "2");  // any other key hides the hint
   EXPECT_FALSE(w->LabelHint->Visible());
   Type(w, "5");
   EXPECT_EQ(w->LabelScore->Text(), "Score: 25");
+}
+
+// H hints only while an amount waits for its answer: not in the countdown (where the amount
+// an earlier race left would show), nor between a right amount and the next.
+TEST_F(MoneyRace, HintIsTakenOnlyWhileAnAmountWaits) {
+  MathModule.N1 = 0;
+  MoneyWindow* w = OpenMoney(1);
+  ToFirstAmount(9);
+  Key(w, K::Escape);
+  Advance(1100);
+  ASSERT_NE(ScoreWindow::Current(), nullptr);
+  ScoreWindow::Current()->Close();
+
+  w = OpenMoney(1);
+  Advance(3000);
+  Key(w, K::H, "h");
+  EXPECT_FALSE(w->LabelHint->Visible());
+  Advance(55 * 100 - 3000);  // the question comes up
+  Key(w, K::H, "h");
+  EXPECT_TRUE(w->LabelHint->Visible());
+  EXPECT_EQ(w->LabelHint->Text(), "How much money is shown above?");
+  fw::testing::ScriptRandom({4});
+  Advance(200);
+  Type(w, "4");
+  Key(w, K::H, "h");  // the next amount is not posed yet
+  EXPECT_FALSE(w->LabelHint->Visible());
+  EXPECT_EQ(MathModule.StudentScore, 4);
+  EXPECT_EQ(w->LabelScore->Text(), "Score: 4");
+  NextAmount(3);
+  Key(w, K::H, "h");
+  EXPECT_EQ(w->LabelHint->Text(), "3 cents");
+  EXPECT_EQ(MathModule.StudentScore, 1);
+  EXPECT_EQ(w->LabelScore->Text(), "Score: 1");
 }
 
 TEST_F(MoneyRace, AWrongEntryBringsTheResetPrompt) {

@@ -192,6 +192,25 @@ TEST_F(TimeRace, HintCostsTheAnswerEachTime) {
   EXPECT_EQ(w->LabelHint->Text(), "Five O'Clock");
 }
 
+// The score label follows the hint at once; between a right answer and the next time H
+// takes nothing.
+TEST_F(TimeRace, TheScoreLabelFollowsTheHint) {
+  MathModule.OldN1 = 0;
+  TellTimeWindow* w = OpenTime(1);
+  ToFirstTime(10);
+  Type(w, "10");
+  EXPECT_EQ(w->LabelScore->Text(), "Score: 10");
+  Key(w, K::H, "h");
+  EXPECT_FALSE(w->LabelHint->Visible());
+  EXPECT_EQ(MathModule.StudentScore, 10);
+  fw::testing::ScriptRandom({2});
+  Advance(100);
+  Key(w, K::H, "h");
+  EXPECT_EQ(w->LabelHint->Text(), "Two O'Clock");
+  EXPECT_EQ(MathModule.StudentScore, 8);
+  EXPECT_EQ(w->LabelScore->Text(), "Score: 8");
+}
+
 TEST_F(TimeRace, AnAnswerThatCannotBecomeRightBringsThePrompt) {
   MathModule.OldN1 = 0;
   TellTimeWindow* w = OpenTime(3);

@@ -24,6 +24,21 @@ class VarnelTest : public SuiteTest {
   }
   void ClearSounds() { fw::testing::SoundLog().clear(); }
   bool Quit() const { return fw::Application::QuitRequested(); }
+  // After a game has ended and the child went on clicking and typing: the score, its label
+  // and the round are as the end left them, and the score window, due `untilScores` ms from
+  // now, stores that score.
+  void ExpectEndStored(fw::Label* scoreLabel, int atEnd, int round, int untilScores) {
+    EXPECT_EQ(VarnelModule.StudentScore, atEnd);
+    EXPECT_EQ(scoreLabel->Text(), "Score: " + QString::number(atEnd));
+    EXPECT_EQ(VarnelModule.PNumber, round);
+    Advance(untilScores);
+    ASSERT_NE(scores::ScoreWindow::Current(), nullptr);
+    Advance(100);
+    EXPECT_EQ(QueryValue(File("VarnelScores.rsd"),
+                         "SELECT StudentScore FROM scores ORDER BY rowid DESC LIMIT 1")
+                  .toInt(),
+              atEnd);
+  }
   // Rows of the score file, or -1 when it cannot be read.
   int ScoreRows() {
     const QVariant v = QueryValue(File("VarnelScores.rsd"), "SELECT COUNT(*) FROM scores");

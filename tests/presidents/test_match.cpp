@@ -139,7 +139,7 @@ TEST_F(MatchTest, EndSessionHandsTheScoreOverOnceAndItIsStoredOnce) {
   fw::testing::Click(m->CanvasMatch[1]);
   fw::testing::Click(m->CanvasEndSession);
   Advance(1000);
-  fw::testing::Click(m->CanvasEndSession);  // the timer restarts: still one hand-over
+  fw::testing::Click(m->CanvasEndSession);  // the game has already ended: still one hand-over
   Advance(2000);
   ASSERT_NE(scores::ScoreWindow::Current(), nullptr);
   Advance(1000);
@@ -206,6 +206,48 @@ TEST_F(MatchTest, AFullGameRunsThroughAll44AndEndsWithTada) {
   scores::ScoreWindow::Current()->Control<fw::PushButton>("PushMenu")->Push();
   EXPECT_EQ(VarnelModule.StudentScore, 0);
   ASSERT_NE(VarnelMenu::Current(), nullptr);
+}
+
+// However the game ends, what the child clicks or types until the score window takes over
+// changes nothing: the stored row holds the score at the end.
+TEST_F(MatchTest, NothingChangesTheScoreOnceTheGameHasEnded) {
+  enum Ending { LastRound, MistakeLimit, EndPicture };
+  for (Ending ending : {LastRound, MistakeLimit, EndPicture}) {
+    fw::testing::Reset();
+    MatchWindow* m = Start(1);
+    const int rightPicks = ending == LastRound ? 44 : 3;
+    for (int n = 1; n <= rightPicks; ++n) {
+      fw::testing::ScriptRandom({1});
+      fw::testing::Click(m->CanvasMatch[1]);
+      Advance(5000);
+    }
+    if (ending == MistakeLimit) {
+      for (int deal = 0; deal < 2; ++deal) {
+        for (int k = 2; k <= 4; ++k) fw::testing::Click(m->CanvasMatch[k]);
+        if (deal == 0) {
+          fw::testing::ScriptRandom({1});
+          fw::testing::PressKey(m, K::Space);
+          Advance(5000);
+        }
+      }
+    } else if (ending == EndPicture) {
+      fw::testing::Click(m->CanvasEndSession);
+    }
+    const int atEnd = VarnelModule.StudentScore;
+    const int round = VarnelModule.PNumber;
+    ASSERT_GT(atEnd, 0) << ending;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int k = 1; k <= 4; ++k)
+        if (m->CanvasMatch[k]->Visible()) fw::testing::Click(m->CanvasMatch[k]);
+      for (fw::Label* l : {m->LabelPName, m->LabelStudentName, m->LabelStudentScore, m->LabelInfo})
+        if (l->Visible()) fw::testing::Click(l);
+      fw::testing::Click(m->CanvasEndSession);
+      for (int key : {K::N1, K::N2, K::N3, K::N4, K::Space}) fw::testing::PressKey(m, key);
+      Advance(900);
+    }
+    SCOPED_TRACE(ending);
+    ExpectEndStored(m->LabelStudentScore, atEnd, round, 200);
+  }
 }
 
 TEST_F(MatchTest, PNumberOutsideTheGameDealsThePicturesOnly) {

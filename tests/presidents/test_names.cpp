@@ -215,8 +215,11 @@ TEST_F(NamesTest, AFullGameEndsAfterThe44thAndStoresTheScore) {
     AnswerRight(w);
   }
   EXPECT_EQ(VarnelModule.PNumber, 45);
-  EXPECT_EQ(w->LabelPNumber->Text(), "45");
+  // The last round stays on show as answered: no names come back to be clicked.
+  EXPECT_EQ(w->LabelPNumber->Text(), "44");
   EXPECT_EQ(w->LabelName[1]->Text(), "Barack Obama");
+  EXPECT_EQ(w->LabelName[1]->TextColor(), QColor(0, 255, 0));
+  for (int k = 2; k <= 4; ++k) EXPECT_FALSE(w->LabelName[k]->Visible()) << k;
   Advance(400);
   for (int k = 37; k <= 44; ++k) EXPECT_TRUE(w->CanvasPres[k]->Visible()) << k;
   EXPECT_EQ(w->CanvasPres[44]->Left(), 720);
@@ -231,16 +234,60 @@ TEST_F(NamesTest, AFullGameEndsAfterThe44thAndStoresTheScore) {
   EXPECT_EQ(ScoreRows(), 1);
 }
 
-TEST_F(NamesTest, QuitLabelsQuitThumbnailsAndThePortraitDoNot) {
-  for (const char* name : {"LabelPNumber", "LabelFirst", "LabelPres1"}) {
-    fw::testing::Reset();
-    NamesWindow* w = Start(1);
-    AnswerRight(w);  // thumbnail 1 comes into view
-    fw::testing::Click(w->Canvas1);
-    fw::testing::Click(w->CanvasPres[1]);
-    EXPECT_FALSE(Quit()) << name;
+TEST_F(NamesTest, TheCaptionQuitsTheTextsTheChildReadsDoNot) {
+  NamesWindow* w = Start(1);
+  AnswerRight(w);  // thumbnail 1 comes into view
+  fw::testing::Click(w->CanvasHint1);
+  fw::testing::Click(w->CanvasHint2);
+  ASSERT_TRUE(w->LabelHint1->Visible());
+  ASSERT_TRUE(w->LabelHint2->Visible());
+  const int score = VarnelModule.StudentScore;
+  for (const char* name : {"LabelHint1", "LabelHint2", "LabelPNumber", "LabelPres1"})
     fw::testing::Click(w->Control<fw::Label>(name));
-    EXPECT_TRUE(Quit()) << name;
-    EXPECT_EQ(Sounds().last(), "Click");
+  fw::testing::Click(w->Canvas1);
+  fw::testing::Click(w->CanvasPres[1]);
+  EXPECT_FALSE(Quit());
+  EXPECT_EQ(VarnelModule.StudentScore, score);
+  EXPECT_EQ(NamesWindow::Current(), w);
+  fw::testing::Click(w->LabelFirst);
+  EXPECT_TRUE(Quit());
+  EXPECT_EQ(Sounds().last(), "Click");
+}
+
+// However the game ends, what the child clicks or types until the score window takes over
+// changes nothing: the stored row holds the score at the end.
+TEST_F(NamesTest, NothingChangesTheScoreOnceTheGameHasEnded) {
+  enum Ending { LastRound, MistakeLimit, EndPicture };
+  for (Ending ending : {LastRound, MistakeLimit, EndPicture}) {
+    fw::testing::Reset();
+    VarnelModule.StudentScore = 0;
+    NamesWindow* w = Start(1);
+    switch (ending) {
+      case LastRound:
+        for (int n = 1; n <= 44; ++n) AnswerRight(w);
+        break;
+      case MistakeLimit:
+        AnswerRight(w);
+        for (int i = 0; i < 6; ++i) fw::testing::Click(w->LabelName[2]);
+        break;
+      case EndPicture:
+        AnswerRight(w);
+        fw::testing::Click(w->CanvasEnd);
+        break;
+    }
+    const int atEnd = VarnelModule.StudentScore;
+    const int round = VarnelModule.PNumber;
+    ASSERT_GT(atEnd, 0) << ending;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int k = 1; k <= 4; ++k)
+        if (w->LabelName[k]->Visible()) fw::testing::Click(w->LabelName[k]);
+      fw::testing::Click(w->CanvasHint1);
+      fw::testing::Click(w->CanvasHint2);
+      fw::testing::Click(w->CanvasEnd);
+      for (int key : {K::N1, K::N2, K::N3, K::N4, K::Space}) fw::testing::PressKey(w, key);
+      Advance(450);
+    }
+    SCOPED_TRACE(ending);
+    ExpectEndStored(w->LabelStudentScore, atEnd, round, 200);
   }
 }

@@ -1,6 +1,9 @@
 // The printed week list: drawn on the window's canvas, stepped by buttons and keys, and
 // printed on one page (checked in the PDF the test printer writes).
 #include <QFile>
+#include <QImage>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -56,6 +59,40 @@ TEST_F(PrintTest, PrintsOnePageWithEveryWordAndItsDefinition) {
   EXPECT_TRUE(text[20].startsWith("20. Wed. - short for Wednesday")) << text[20].toStdString();
   EXPECT_EQ(Sounds(), QStringList{"Click"}) << "printing plays no click";
   EXPECT_EQ(PdfPages(pdf), 1);
+}
+
+// The printed page lies inside the paper's printable area with every line whole: the
+// drawing is made to fit the page.
+TEST_F(PrintTest, ThePrintedPageFitsThePrintableArea) {
+  const QString pdf = File("w1.pdf");
+  fw::testing::PrintToPdf(pdf);
+  PrintWindow* p = Open(1);
+  Advance(100);
+  p->PushPrint1->Push();
+  const QStringList text = PdfText(pdf);
+  ASSERT_GE(text.size(), 21) << text.join("\n").toStdString();
+  const QString def =
+      QueryValue(File("OVDB7.rsd"), "SELECT Sdef FROM Sounds WHERE SName = ?", {"holiday"}).toString();
+  ASSERT_FALSE(def.isEmpty());
+  EXPECT_EQ(text[10], "10. holiday - " + def.simplified());
+
+  // The paper at 72 dots per inch: nothing is drawn outside its printable area.
+  QProcess render;
+  render.start(QStandardPaths::findExecutable("pdftoppm"),
+               {"-r", "72", "-png", "-singlefile", pdf, File("w1")});
+  ASSERT_TRUE(render.waitForFinished(20000));
+  const QImage paper(File("w1.png"));
+  ASSERT_FALSE(paper.isNull());
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(QPageSize::Letter));
+  const QRect printable = printer.pageLayout().paintRectPixels(72).adjusted(-1, -1, 1, 1);
+  int outside = 0;
+  for (int y = 0; y < paper.height(); ++y)
+    for (int x = 0; x < paper.width(); ++x)
+      if (!printable.contains(x, y) && paper.pixelColor(x, y) != QColor(Qt::white)) ++outside;
+  EXPECT_EQ(outside, 0) << "printable area " << printable.left() << "," << printable.top() << " "
+                        << printable.width() << "x" << printable.height();
 }
 
 TEST_F(PrintTest, LineNumbersAreFourCharactersAndBuiltInDefinitionsNeedNoDatabase) {
