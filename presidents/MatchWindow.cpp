@@ -1,5 +1,6 @@
 #include "MatchWindow.h"
 
+#include "common/TextFit.h"
 #include "presidents/Presidents.h"
 #include "presidents/VarnelLook.h"
 #include "presidents/VarnelModule.h"
@@ -130,7 +131,7 @@ void MatchWindow::NextTimer_Action() {
     if (n == 1) LabelClick->SetVisible(true);
     LabelPName->SetText(p->name);
     if (n == 2) LabelClick->SetVisible(false);
-    if (n >= 36) LabelFirst->SetText(p->ordinal);
+    if (n >= 36) textfit::ShowWhole(LabelFirst, p->ordinal);
     Canvas1->Backdrop(p->portrait);
     CanvasMatch[1]->Backdrop(p->right);
     for (int k = 2; k <= 4; ++k) CanvasMatch[k]->Backdrop(p->wrong[k - 2]);

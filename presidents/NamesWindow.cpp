@@ -1,5 +1,6 @@
 #include "NamesWindow.h"
 
+#include "common/TextFit.h"
 #include "presidents/Presidents.h"
 #include "presidents/VarnelLook.h"
 #include "presidents/VarnelModule.h"
@@ -91,9 +92,16 @@ void NamesWindow::AddThumbnail(int n, int left, int top, int captionWidth, bool 
     // The ninth caption stands two pixels right of its picture, as designed.
     LabelPres[n] = varnel::AddGreyLabel(this, QString("LabelPres%1").arg(n), n == 9 ? left + 2 : left,
                                         top + 110, captionWidth, 20, p.caption, 14, true);
+    textfit::ShowWhole(LabelPres[n], p.caption);
     LabelPres[n]->SetAlignment(fw::Align::Center);
     LabelPres[n]->SetVisible(shown);
   }
+}
+
+// The heading stops short of the round number beside it, shrinking when a long ordinal
+// ("Twenty-seventh President") would run into it.
+void NamesWindow::ShowOrdinal(const QString& ordinal) {
+  textfit::ShowWhole(LabelFirst, ordinal, LabelPNumber->Left() - LabelFirst->Left());
 }
 
 void NamesWindow::Event_Open() {
@@ -178,7 +186,7 @@ void NamesWindow::NextTimer_Action() {
   }
   if (const President* p = PresidentRow(n)) {
     if (n >= 2) {
-      LabelFirst->SetText(p->ordinal);
+      ShowOrdinal(p->ordinal);
       Canvas1->Backdrop(p->portrait);
     }
     VarnelModule.PName = p->name;

@@ -64,6 +64,7 @@ class NamesWindow : public fw::WindowOf<NamesWindow> {
 
  private:
   void AddThumbnail(int n, int left, int top, int captionWidth, bool canvas, bool caption);
+  void ShowOrdinal(const QString& ordinal);
   void ShowThumbnail(int n, bool shown);
   void ShowScore();
   bool answered_ = false;

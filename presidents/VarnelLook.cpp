@@ -3,6 +3,7 @@
 #include "common/F7Module.h"
 #include "common/ScoreWindow.h"
 #include "common/Placement.h"
+#include "common/TextFit.h"
 #include "presidents/Presidents.h"
 
 namespace varnel {
@@ -58,6 +59,7 @@ PortraitRow AddPortraitRow(fw::Window* w) {
     fw::Label* l = AddGreyLabel(w, QString("LabelPres%1").arg(n), 20 + 100 * (n - 1), 510, 90, 20,
                                 PresidentRow(n)->caption, 14, true);
     l->SetAlignment(fw::Align::Center);
+    textfit::ShowWhole(l, PresidentRow(n)->caption);
     l->MouseDown = [](int, int) {
       ClickAndQuit();
       return false;

@@ -1,5 +1,7 @@
 #include "BasicWindow.h"
 
+#include <QPainter>
+
 #include "BasicQuizMenu.h"
 #include "Look.h"
 #include "SQ1.h"
@@ -18,18 +20,26 @@ fw::Label* answerLabel(fw::Window* w, const char* name, int top, const QString& 
 
 }  // namespace
 
-// The answer picture is small (160 by 120); it is shown twice its size in the middle of the
-// question's white picture area rather than alone in its corner. No picture stays no picture.
-static fw::Picture answerPicture(const fw::Canvas* holder) {
-  const fw::Picture& small = holder->BackdropPicture();
-  if (small.IsNull()) return small;
-  fw::Picture shown(725, 250);
-  fw::Graphics g = shown.GetGraphics();
-  g.SetForeColor(Qt::white);
-  g.FillRect(0, 0, 725, 250);
-  const int w = std::min(small.Width() * 2, 725), h = std::min(small.Height() * 2, 250);
-  g.DrawPicture(small, (725 - w) / 2, (250 - h) / 2, w, h, 0, 0, small.Width(), small.Height());
-  return shown;
+fw::Picture BasicWindow::QuestionWithAnswer(const fw::Picture& question, const fw::Picture& answer) {
+  if (question.IsNull() && answer.IsNull()) return answer;
+  constexpr int kW = 725, kH = 250;
+  QImage shown(kW, kH, QImage::Format_RGB32);
+  shown.fill(Qt::white);
+  QPainter p(&shown);
+  if (question.IsNull()) {
+    p.drawImage(QPoint((kW - answer.Width()) / 2, (kH - answer.Height()) / 2), answer.Image());
+  } else {
+    // The coins, clock or drawing the child was reading keep their place on the left, a
+    // quarter smaller; making a picture smaller keeps it crisp.
+    const QImage q = question.Image().scaled(kAnswerLeft - 6, kH, Qt::KeepAspectRatio,
+                                             Qt::SmoothTransformation);
+    p.drawImage(QPoint(0, (kH - q.height()) / 2), q);
+    p.setPen(QPen(QColor(200, 200, 210), 2));
+    p.drawLine(kAnswerLeft - 3, 20, kAnswerLeft - 3, kH - 20);
+    if (!answer.IsNull()) p.drawImage(QPoint(kAnswerLeft, kAnswerTop), answer.Image());
+  }
+  p.end();
+  return fw::Picture(shown);
 }
 
 namespace {
@@ -271,7 +281,9 @@ void BasicWindow::SelectData() {
         reportOnce(pictureReported_,
                    QString("A picture of question %1 in SQDB7.rsd could not be read.").arg(pn));
     };
+    question_ = {};
     loadInto("Image1", Canvas1);
+    if (!rs.Column("Image1").StringValue().isEmpty()) question_ = Canvas1->BackdropPicture();
     loadInto("Image2", Canvas2);
   } else if (connected && offset >= 0) {
     reportOnce(rowReported_, QString("Question %1 of the quiz \"%2\" is missing from SQDB7.rsd.")
@@ -311,7 +323,7 @@ void BasicWindow::ShowLabels() {
 
 void BasicWindow::Correct1() {
   fw::Sound::Play("Chimes");
-  Canvas1->SetBackdropPicture(answerPicture(Canvas2));
+  showAnswerPicture();
   if (SQ1.ClickStatus == 0) {
     Answer1->SetTextColor(QColor(0, 255, 0));
     Answer2->SetVisible(false);
@@ -324,19 +336,21 @@ void BasicWindow::Correct1() {
   SQ1.ClickStatus = 1;
 }
 
-namespace {
-void wrong(fw::Canvas* c1, fw::Canvas* c2, fw::Label* chosen, fw::Label* hint) {
+void BasicWindow::showAnswerPicture() {
+  Canvas1->SetBackdropPicture(QuestionWithAnswer(question_, Canvas2->BackdropPicture()));
+}
+
+void BasicWindow::wrong(fw::Label* chosen) {
   fw::Sound::Play("Click");
-  c1->SetBackdropPicture(answerPicture(c2));
+  showAnswerPicture();
   chosen->SetVisible(false);
-  hint->SetVisible(true);
+  LabelHint->SetVisible(true);
   SQ1.GuessStatus = 0;
 }
-}  // namespace
 
-void BasicWindow::Wrong2() { wrong(Canvas1, Canvas2, Answer2, LabelHint); }
-void BasicWindow::Wrong3() { wrong(Canvas1, Canvas2, Answer3, LabelHint); }
-void BasicWindow::Wrong4() { wrong(Canvas1, Canvas2, Answer4, LabelHint); }
+void BasicWindow::Wrong2() { wrong(Answer2); }
+void BasicWindow::Wrong3() { wrong(Answer3); }
+void BasicWindow::Wrong4() { wrong(Answer4); }
 
 fw::Picture BasicWindow::GetThumbnail1(const fw::Picture& p) {
   fw::Picture out(725, 250);

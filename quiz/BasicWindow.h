@@ -27,6 +27,12 @@ class BasicWindow : public fw::WindowOf<BasicWindow> {
   void Wrong4();
   // A picture wider than tall drawn scaled into a new 725 by 250 picture.
   static fw::Picture GetThumbnail1(const fw::Picture& p);
+  // What the picture area shows after an answer: the question picture, made smaller so that
+  // all of it stays in view, with the answer picture beside it at its own size (so sharp).
+  // Either may be null; with no question picture the answer stands alone in the middle.
+  static fw::Picture QuestionWithAnswer(const fw::Picture& question, const fw::Picture& answer);
+  // Where QuestionWithAnswer puts the answer picture.
+  static constexpr int kAnswerLeft = 561, kAnswerTop = 65;
 
   fw::Canvas* SQCanvas;
   fw::Label* LabelGrade;
@@ -56,6 +62,11 @@ class BasicWindow : public fw::WindowOf<BasicWindow> {
   // A letter key answers through the label on its line, and not when that label is hidden.
   void answerByKey(fw::Label* label);
   void reportOnce(bool& reported, const QString& text);
+  // After an answer: the question picture stays in view beside the answer picture.
+  void showAnswerPicture();
+  void wrong(fw::Label* chosen);
+  // The current question's own picture, as loaded (null when its row had none).
+  fw::Picture question_;
   bool dbReported_ = false;
   bool rowReported_ = false;
   bool pictureReported_ = false;

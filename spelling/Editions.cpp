@@ -148,8 +148,8 @@ const QuillEdition& Second() {
         {"child's", "childs", "belonging to a son or daughter", "belonging to a son or daughter"},
         {"didn't", "didnt", "the contraction of did not", "did not"},
         {"don't", "dont", "the contraction of do not", "do not"},
-        {"girl's", "girls", "belonging to a female", "belonging to a female"},
-        {"girls'", "girls", "belonging to two or more females", "belonging to two or more females"},
+        {"girl's", "girls", "belonging to a young female", "belonging to a young female"},
+        {"girls'", "girls", "belonging to two or more young females", "belonging to two or more young females"},
         {"haven't", "havent", "the contraction of have not", "have not"},
         {"he'd", "heed", "the contraction of he would", "he had"},
         {"he's", "hes", "the contraction of he is", "he is"},
@@ -157,14 +157,14 @@ const QuillEdition& Second() {
         {"isn't", "isnt", "the contraction of is not", "is not"},
         {"it's", "its", "the contraction of it is", "it is"},
         {"let's", "lets", "the contraction of let us", nullptr},
-        {"man's", "mans", "belonging to a grown man", "belonging to a grown man"},
-        {"men's", "mens", "belonging to two or more grown men", "belonging to two or more grown men"},
+        {"man's", "mans", "belonging to a grown-up male", "belonging to a grown-up male"},
+        {"men's", "mens", "belonging to two or more grown-up males", "belonging to two or more grown-up males"},
         {"must've", "mustve", "the contraction of must have", nullptr},
         {"needn't", "neednt", "the contraction of need not", nullptr},
         {"she's", "shes", "the contraction of she is", "she is"},
         {"shouldn't", "shouldnt", "the contraction of should not", "should not"},
         {"sister's", "sisters", "belonging to a female sibling", "belonging to a female sibling"},
-        {"sisters'", "sisters", "showing possession of more than one sister", "showing possession of more than one sister"},
+        {"sisters'", "sisters", "belonging to two or more female siblings", "belonging to two or more female siblings"},
         {"that's", "thats", "the contraction of that is", nullptr},
         {"there's", "theres", "the contraction of there is", "there is"},
         {"they'd", "theyd", "the contraction of they would", "they had"},
@@ -177,6 +177,8 @@ const QuillEdition& Second() {
         {"you'll", "yule", "the contraction of you will", nullptr},
         {"you're", "youre", "the contraction of you are", "you are"},
         {"you've", "youve", "the contraction of you have", "you have"},
+        // A plain plural whose own spelling keys a possessive of the fourth grade.
+        {"cities", "cities-many", "large towns where many people live", nullptr},
     };
     return q;
   }();
@@ -231,12 +233,12 @@ const QuillEdition& Third() {
     q.keyTable = {
         {"brother's", "brothers", "belonging to a male sibling", "belonging to a male sibling"},
         {"child's", "childs", "belonging to a son or daughter", "belonging to a son or daughter"},
-        {"girl's", "girls", "belonging to a female", "belonging to a female"},
-        {"girls'", "girls", "belonging to two or more females", "belonging to two or more females"},
-        {"man's", "mans", "belonging to a grown man", "belonging to a grown man"},
-        {"men's", "mens", "belonging to two or more grown men", "belonging to two or more grown men"},
+        {"girl's", "girls", "belonging to a young female", "belonging to a young female"},
+        {"girls'", "girls", "belonging to two or more young females", "belonging to two or more young females"},
+        {"man's", "mans", "belonging to a grown-up male", "belonging to a grown-up male"},
+        {"men's", "mens", "belonging to two or more grown-up males", "belonging to two or more grown-up males"},
         {"sister's", "sisters", "belonging to a female sibling", "belonging to a female sibling"},
-        {"sisters'", "sisters", "showing possession of more than one sister", "showing possession of more than one sister"},
+        {"sisters'", "sisters", "belonging to two or more female siblings", "belonging to two or more female siblings"},
         {"uncle's", "uncles", "belonging to a brother of your parents", "belonging to a brother of your parents"},
         {"didn't", "didnt", "the contraction of did not", "did not"},
         {"don't", "dont", "the contraction of do not", "do not"},
@@ -254,6 +256,8 @@ const QuillEdition& Third() {
         {"won't", "wont", "the contraction of will not", "will not"},
         {"you're", "youre", "the contraction of you are", "you are"},
         {"you've", "youve", "the contraction of you have", "you have"},
+        // A plain plural whose own spelling keys a possessive of the fourth grade.
+        {"horses", "horses-many", "large animals with hooves that people ride", nullptr},
     };
     return q;
   }();

@@ -27,7 +27,7 @@ const KeyEntry kKeys[] = {
     {"children's", "childrens", "belonging to the son or daughter"},
     {"child's", "childs", "belonging to a son or daughter"},
     {"city's", "cities", "belonging to a large town"},
-    {"classes'", "classes", "belonging to two or more groups of students"},
+    {"classes'", "classes-many", "belonging to two or more groups of students"},
     {"class's", "classes", "belonging to a group of students"},
     {"couldn't", "couldnt", "the contraction of could not"},
     {"country's", "countries", "belonging to a nation"},
@@ -35,8 +35,8 @@ const KeyEntry kKeys[] = {
     {"didn't", "didnt", "the contraction of did not"},
     {"don't", "dont", "the contraction of do not"},
     {"friend's", "friends", "belonging to a person you like"},
-    {"girl's", "girls", "belonging to a female"},
-    {"girls'", "girls", "belonging to two or more females"},
+    {"girl's", "girls", "belonging to a young female"},
+    {"girls'", "girls", "belonging to two or more young females"},
     {"guest's", "guests", "belonging to a visitor in the home"},
     {"group's", "groups", "belonging to a number of people who are classes together"},
     {"hadn't", "hadnt", "the contraction of had not"},
@@ -49,8 +49,8 @@ const KeyEntry kKeys[] = {
     {"isn't", "isnt", "the contraction of is not"},
     {"it's", "its", "the contraction of it is"},
     {"I've", "Ive", "the contraction of I have"},
-    {"man's", "mans", "belonging to a grown man"},
-    {"men's", "mens", "belonging to two or more grown men"},
+    {"man's", "mans", "belonging to a grown-up male"},
+    {"men's", "mens", "belonging to two or more grown-up males"},
     {"owners'", "owners", "belonging to the people to whom an object belongs"},
     {"parents'", "parents", "belonging to the mothers and fathers of children"},
     {"player's", "players", "belonging to the participants of a game or sport"},
@@ -58,7 +58,7 @@ const KeyEntry kKeys[] = {
     {"shouldn't", "shouldnt", "the contraction of should not"},
     {"she's", "shes", "the contraction of she is"},
     {"sister's", "sisters", "belonging to a female sibling"},
-    {"sisters'", "sisters", "showing possession of more than one sister"},
+    {"sisters'", "sisters", "belonging to two or more female siblings"},
     {"students'", "students", "belonging to two or more groups of people studying in school"},
     {"teachers'", "teachers", "belonging to the instructors at a school"},
     {"team's", "teams", "belonging to the group of people who play on the same side"},
@@ -78,6 +78,9 @@ const KeyEntry kKeys[] = {
     {"you'd", "youd", "the contraction of you would"},
     {"you're", "youre", "the contraction of you are"},
     {"you've", "youve", "the contraction of you have"},
+    // A plain plural whose own spelling keys a possessive ("country's"): said and defined
+    // under a key of its own.
+    {"countries", "countries-many", "nations, each with its own land and leaders"},
 };
 
 const KeyEntry* findEntry(const QString& sndName) {

@@ -110,8 +110,8 @@ TEST(SixteenWordKeysTest, SoundKeysAndDefinitionsOfPossessivesAndContractions) {
       {&Editions::Third, "he'd", "heed", "the contraction of he would", "he had"},
       {&Editions::Third, "we'd", "weed", "the contraction of we would", "we had"},
       {&Editions::Third, "there's", "theres", "the contraction of there is", "there is"},
-      {&Editions::Third, "girls'", "girls", "belonging to two or more females",
-       "belonging to two or more females"},
+      {&Editions::Third, "girls'", "girls", "belonging to two or more young females",
+       "belonging to two or more young females"},
       {&Editions::Third, "girls", "girls", "", ""},
       {&Editions::Third, "can't", "can't", "", ""},  // no rule in the third grade
       {&Editions::Third, "shouldn't", "shouldn't", "", ""},

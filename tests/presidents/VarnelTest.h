@@ -1,6 +1,8 @@
 #pragma once
 // Fixture of the presidents program's tests: Varnelby started as its main starts it (menu
 // bar, score window, the suite database opened), with its modules at program-start values.
+#include <QFontMetrics>
+
 #include "common/F7Module.h"
 #include "common/ScoreWindow.h"
 #include "presidents/VarnelModule.h"
@@ -38,6 +40,11 @@ class VarnelTest : public SuiteTest {
                          "SELECT StudentScore FROM scores ORDER BY rowid DESC LIMIT 1")
                   .toInt(),
               atEnd);
+  }
+  // Whether a label's text fits on one line of `width` pixels (the label's width when 0) in
+  // the font it is drawn with: nothing of it is cut off.
+  static bool ShownWhole(const fw::Label* l, int width = 0) {
+    return QFontMetrics(l->font()).horizontalAdvance(l->Text()) <= (width ? width : l->Width());
   }
   // Rows of the score file, or -1 when it cannot be read.
   int ScoreRows() {

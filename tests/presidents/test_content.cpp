@@ -1,5 +1,7 @@
 // The presidents' content: the shapes and rules the games rely on, and that every picture a
 // row names is made.
+#include <QFile>
+#include <QHash>
 #include <QSet>
 
 #include "VarnelTest.h"
@@ -59,6 +61,68 @@ TEST(PresidentContent, PicturesFollowTheGameRules) {
   EXPECT_EQ(othersRight, 112);
   EXPECT_EQ(othersNone, 20);
   EXPECT_EQ(all.size() - rights.size(), 3);
+}
+
+namespace {
+struct FactCase {
+  int row;
+  const char* says;     // some text of the row (hints and fact) says this
+  const char* never;    // and none says this
+};
+QString RowTexts(const President& p) {
+  return QString(p.hint1) + " | " + p.hint2 + " | " + p.fact;
+}
+}  // namespace
+
+// Facts a child can trust: each row states what happened to that president in that term.
+TEST(PresidentContent, RowsStateTheFactsRight) {
+  const FactCase cases[] = {
+      {9, "Tecumseh's brother", "Tecumseh at Tippecanoe"},
+      {4, "before the British burned the White House", "from a fire"},
+      {20, "teacher", "Latin"},
+      {22, "married Frances Folsom", "split terms"},
+      {24, "first president to serve two split terms", "Frances"},
+  };
+  for (const FactCase& c : cases) {
+    const QString texts = RowTexts(*PresidentRow(c.row));
+    EXPECT_TRUE(texts.contains(c.says)) << c.row << ": " << texts.toStdString();
+    EXPECT_FALSE(texts.contains(c.never)) << c.row << ": " << texts.toStdString();
+  }
+  for (const President& p : kPresidents)
+    EXPECT_FALSE(RowTexts(p).contains("only president to serve two")) << p.number;
+  // The wedding of 1886 belongs to the first term, the return to the second.
+  EXPECT_STREQ(PresidentRow(22)->right, "FrancesCleveland150");
+  EXPECT_STREQ(PresidentRow(24)->right, "SplitTerms150");
+}
+
+// Each picture's drawing (its emoji) in the manifest, by picture name.
+QHash<QString, QString> EmojiOfPictures() {
+  QHash<QString, QString> out;
+  QFile f(VARNELBY_MANIFEST);
+  if (!f.open(QIODevice::ReadOnly)) return out;
+  for (const QString& line : QString::fromUtf8(f.readAll()).split('\n')) {
+    const QStringList cols = line.split('\t');
+    for (const QString& c : cols)
+      if (c.startsWith("emoji=")) out[cols[0]] = c.mid(6);
+  }
+  return out;
+}
+
+// No round offers two pictures that look alike: a wrong picture is drawn with a subject of its
+// own, not with another picture's drawing under another title.
+TEST(PresidentContent, NoRoundOffersTwoPicturesDrawnAlike) {
+  const QHash<QString, QString> emoji = EmojiOfPictures();
+  ASSERT_FALSE(emoji.isEmpty());
+  for (const President& p : kPresidents) {
+    QHash<QString, QString> drawnAs;  // emoji -> picture
+    for (const char* pic : {p.right, p.wrong[0], p.wrong[1], p.wrong[2]}) {
+      const QString e = emoji.value(pic);
+      if (e.isEmpty()) continue;
+      EXPECT_FALSE(drawnAs.contains(e)) << "row " << p.number << ": " << pic << " is drawn as "
+                                        << drawnAs.value(e).toStdString();
+      drawnAs[e] = pic;
+    }
+  }
 }
 
 namespace {

@@ -250,6 +250,18 @@ TEST_F(MatchTest, NothingChangesTheScoreOnceTheGameHasEnded) {
   }
 }
 
+// The ordinal heading of rounds 36 to 44 and every fact are read whole.
+TEST_F(MatchTest, HeadingsAndFactsAreShownWhole) {
+  MatchWindow* m = Start(1);
+  for (int n = 1; n <= 44; ++n) {
+    fw::testing::Click(m->CanvasMatch[1]);
+    EXPECT_TRUE(ShownWhole(m->LabelFirst)) << m->LabelFirst->Text().toStdString();
+    EXPECT_TRUE(ShownWhole(m->LabelInfo)) << n;
+    Advance(5000);
+  }
+  EXPECT_EQ(m->LabelFirst->Text(), "Forty-fourth President");
+}
+
 TEST_F(MatchTest, PNumberOutsideTheGameDealsThePicturesOnly) {
   MatchWindow* m = Start(1);
   fw::testing::Click(m->CanvasMatch[2]);

@@ -291,3 +291,23 @@ TEST_F(NamesTest, NothingChangesTheScoreOnceTheGameHasEnded) {
     ExpectEndStored(w->LabelStudentScore, atEnd, round, 200);
   }
 }
+
+// The heading and the strip's captions are read whole in every round: a long ordinal or
+// caption is drawn smaller, and the heading stops before the round number beside it.
+TEST_F(NamesTest, HeadingsAndCaptionsAreShownWholeInEveryRound) {
+  NamesWindow* w = Start(1);
+  for (int n = 1; n <= 44; ++n) {
+    EXPECT_EQ(w->LabelFirst->Text(), n == 1 ? "First President" : PresidentRow(n)->ordinal);
+    EXPECT_TRUE(ShownWhole(w->LabelFirst, w->LabelPNumber->Left() - w->LabelFirst->Left()))
+        << w->LabelFirst->Text().toStdString();
+    if (n == 2) { EXPECT_EQ(w->LabelFirst->font().pixelSize(), 40) << "a short one at full size"; }
+    if (n == 17) { EXPECT_LT(w->LabelFirst->font().pixelSize(), 40) << "\"Seventeenth President\""; }
+    AnswerRight(w);
+  }
+  for (int n = 1; n <= 44; ++n) {
+    EXPECT_EQ(w->LabelPres[n]->Text(), PresidentRow(n)->caption);
+    EXPECT_TRUE(ShownWhole(w->LabelPres[n])) << n;
+  }
+  EXPECT_LT(w->LabelPres[41]->font().pixelSize(), 14) << "\"41. G.H.W. Bush\" is drawn smaller";
+  EXPECT_EQ(w->LabelPres[16]->font().pixelSize(), 14);
+}

@@ -1,5 +1,7 @@
 // The built question bank: every quiz of the menu has its twenty rows, each a question with
 // one right answer among four different choices, a hint, and pictures that decode.
+#include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 #include "SumquestTest.h"
@@ -51,4 +53,41 @@ TEST_F(BankTest, EveryQuizOfTheMenuHasItsTwentyPlayableRows) {
     }
   }
   EXPECT_EQ(offsets.size(), 18) << "every button leads to a quiz of its own";
+}
+
+namespace {
+// Whether `hint` holds `answer` as words of its own, ignoring case.
+bool HintGivesAway(const QString& hint, const QString& answer) {
+  const QRegularExpression re("(^|\\W)" + QRegularExpression::escape(answer.trimmed()) + "($|\\W)",
+                              QRegularExpression::CaseInsensitiveOption);
+  return re.match(hint).hasMatch();
+}
+}  // namespace
+
+// Over the whole bank: no question is asked twice (same text, same right answer), and no hint
+// holds the right answer's text.
+TEST_F(BankTest, NoQuestionTwiceAndNoHintGivesTheAnswerAway) {
+  fw::Database db(File("SQDB7.rsd"));
+  ASSERT_TRUE(db.Connect());
+  auto rs = db.SQLSelect("SELECT MNumber, MName, Answer, Hint FROM Basic");
+  ASSERT_TRUE(rs);
+  QHash<QString, QString> seen;
+  int rows = 0;
+  for (; !rs->AtEnd(); rs->MoveNext(), ++rows) {
+    const QString key = rs->Column("MNumber").StringValue();
+    const QString answer = rs->Column("Answer").StringValue();
+    const QString hint = rs->Column("Hint").StringValue();
+    const QString id = rs->Column("MName").StringValue().simplified().toLower() + "\n" +
+                       answer.simplified().toLower();
+    EXPECT_FALSE(seen.contains(id)) << "key " << key.toStdString() << " repeats key "
+                                    << seen.value(id).toStdString();
+    seen.insert(id, key);
+    EXPECT_FALSE(HintGivesAway(hint, answer))
+        << "key " << key.toStdString() << ": " << hint.toStdString();
+  }
+  EXPECT_EQ(rows, sumquest::kLastKey);
+  // The rule itself: whole words only, any case.
+  EXPECT_TRUE(HintGivesAway("An ice cream Cone has this shape.", "cone"));
+  EXPECT_TRUE(HintGivesAway("A pound is 16 ounces.", "16 ounces"));
+  EXPECT_FALSE(HintGivesAway("Count by fives up to 25.", "5"));
 }

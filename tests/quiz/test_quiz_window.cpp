@@ -108,11 +108,12 @@ TEST_F(QuizTest, AQuestionEarnsCreditOnlyAtItsFirstRightAnswer) {
     EXPECT_EQ(SQ1.StudentScore, 10 * c.credit);
     EXPECT_EQ(w->Answer1->TextColor(), QColor(0, 255, 0));
     EXPECT_FALSE(w->Answer2->Visible());
-    // The answer picture shows in the middle of the picture area, on white.
+    // The answer picture shows beside the question picture, on white.
     const QImage shown = w->Canvas1->BackdropPicture().Image();
     ASSERT_EQ(shown.size(), QSize(725, 250));
     EXPECT_EQ(QColor(shown.pixel(5, 5)), QColor(Qt::white));
-    EXPECT_NE(QColor(shown.pixel(362, 125)), QColor(Qt::white));
+    EXPECT_NE(QColor(shown.pixel(BasicWindow::kAnswerLeft + 80, BasicWindow::kAnswerTop + 60)),
+              QColor(Qt::white));
     // Clicking the right answer again during the wait adds nothing and restarts nothing.
     Advance(3000);
     ClearSounds();
@@ -121,6 +122,52 @@ TEST_F(QuizTest, AQuestionEarnsCreditOnlyAtItsFirstRightAnswer) {
     EXPECT_EQ(SQ1.GoodGuesses, c.credit);
     Advance(1000);
     EXPECT_EQ(LabelText(w, "LabelQN"), "2") << "the next question 4000 ms after the first right answer";
+    w->Close();
+  }
+}
+
+namespace {
+// The mean difference of two pictures of one size, 0 to 255 per colour channel.
+double MeanDifference(const QImage& a, const QImage& b) {
+  const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+  double sum = 0;
+  for (int r = 0; r < x.height(); ++r)
+    for (int c = 0; c < x.width(); ++c) {
+      const QRgb p = x.pixel(c, r), q = y.pixel(c, r);
+      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+    }
+  return sum / (3.0 * x.width() * x.height());
+}
+}  // namespace
+
+// After a wrong pick the coins, clock or drawing the child needs stay in view, and the answer
+// picture stands beside them at its own size, pixel for pixel (not enlarged, so not blurred).
+TEST_F(QuizTest, AfterAnAnswerTheQuestionPictureStaysBesideTheSharpAnswer) {
+  for (const char* quiz : {"Money", "Clock Time", "Fahrenheit"}) {
+    SCOPED_TRACE(quiz);
+    BasicWindow* w = StartQuiz(quiz, {1});
+    const QImage question = w->Canvas1->BackdropPicture().Image();
+    const QImage answer = w->Canvas2->BackdropPicture().Image();
+    ASSERT_EQ(question.size(), QSize(725, 250));
+    fw::testing::Click(w->Answer2);
+    const QImage shown = w->Canvas1->BackdropPicture().Image();
+    ASSERT_EQ(shown.size(), QSize(725, 250));
+    EXPECT_EQ(shown.copy(BasicWindow::kAnswerLeft, BasicWindow::kAnswerTop, answer.width(), answer.height())
+                  .convertToFormat(QImage::Format_RGB32),
+              answer.convertToFormat(QImage::Format_RGB32));
+    // The question picture, a quarter smaller, fills the rest: it looks like the question.
+    const QImage left = question.scaled(BasicWindow::kAnswerLeft - 6, 250, Qt::KeepAspectRatio,
+                                        Qt::SmoothTransformation);
+    const QImage inPlace = shown.copy(0, (250 - left.height()) / 2, left.width(), left.height());
+    EXPECT_LT(MeanDifference(inPlace, left), 2.0);
+    QImage white(left.size(), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    EXPECT_GT(MeanDifference(inPlace, white), 2.0) << "not a blank area";
+    // A second wrong pick shows the same, not the picture within itself.
+    fw::testing::Click(w->Answer3);
+    EXPECT_EQ(w->Canvas1->BackdropPicture().Image(), shown);
+    fw::testing::Click(w->Answer1);
+    EXPECT_EQ(w->Canvas1->BackdropPicture().Image(), shown);
     w->Close();
   }
 }

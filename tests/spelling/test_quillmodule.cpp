@@ -114,6 +114,12 @@ TEST_F(QuillModuleTest, SoundKeysAndBuiltInDefinitions) {
       {"Ave.", "Ave.", nullptr},
       {"spelling", "spelling", nullptr},
       {"q", "q", nullptr},
+      // Two words of one week that would share a key, and a plain plural whose spelling is a
+      // possessive's key, each get a key of their own.
+      {"class's", "classes", "belonging to a group of students"},
+      {"classes'", "classes-many", "belonging to two or more groups of students"},
+      {"country's", "countries", "belonging to a nation"},
+      {"countries", "countries-many", "nations, each with its own land and leaders"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(QuillSoundKey(c.name), c.key) << c.name;
@@ -126,7 +132,7 @@ TEST_F(QuillModuleTest, SoundKeysAndBuiltInDefinitions) {
     EXPECT_FALSE(QuillSoundKey(n).contains('\'')) << n.toStdString();
     builtIn += QuillBuiltInDefinition(n).has_value();
   }
-  EXPECT_EQ(builtIn, 57);
+  EXPECT_EQ(builtIn, 58) << "57 possessives and contractions and one plain plural";
 }
 
 TEST_F(QuillModuleTest, PlaySoundSaysTheKeysRecordingFromMemory) {

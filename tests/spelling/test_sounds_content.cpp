@@ -59,12 +59,18 @@ TEST_F(SoundsContentTest, EveryWordOfTheOtherEditionsListsHasARecordingAndADefin
     QuillModuleInit(*e);
     for (const QString& name : QuillKeyTableNames()) expectRecording(QuillSoundKey(name), name);
   }
-  // A plain plural of the lists shares its possessive's recording but is defined as the
-  // plural (the possessive's own definition is built in).
-  for (const char* plural : {"girls", "horses", "cities"}) {
-    auto rs = row(plural);
-    ASSERT_TRUE(rs && rs->RecordCount() == 1);
-    EXPECT_TRUE(rs->Column("Sdef").StringValue().startsWith("more than one")) << plural;
+  // A plain plural of the lists is said and defined as the plural under the key its edition
+  // gives it, even where its spelling is the key of a possessive ("horse's" to "horses").
+  const struct {
+    const QuillEdition& (*edition)();
+    const char* plural;
+  } plurals[] = {{&Editions::Third, "girls"}, {&Editions::Third, "horses"},
+                 {&Editions::Second, "cities"}, {&Editions::Fourth, "countries"}};
+  for (const auto& p : plurals) {
+    QuillModuleInit(p.edition());
+    auto rs = row(QuillSoundKey(p.plural));
+    ASSERT_TRUE(rs && rs->RecordCount() == 1) << p.plural;
+    EXPECT_FALSE(rs->Column("Sdef").StringValue().startsWith("belonging")) << p.plural;
   }
 }
 

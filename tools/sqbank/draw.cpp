@@ -186,7 +186,7 @@ Drawing Thermometer(QChar scale, int lo, int hi, int value, const QString& capti
   };
 }
 
-Drawing Coins(const std::vector<int>& cents, int bills) {
+Drawing Coins(const std::vector<int>& cents, int bills, const QString& caption) {
   return [=](QPainter& p) {
     double x = 30;
     for (int b = 0; b < bills; ++b) {
@@ -213,7 +213,8 @@ Drawing Coins(const std::vector<int>& cents, int bills) {
       p.drawText(QRectF(x, 110 - r, 2 * r, 2 * r), Qt::AlignCenter, label);
       x += 2 * r + 14;
     }
-    text(p, QRectF(20, 190, kQuestionW - 40, 50), "Count the money.", 30);
+    text(p, QRectF(20, 190, kQuestionW - 40, 50),
+         caption.isEmpty() ? QString("Count the money.") : caption, 30);
   };
 }
 
@@ -354,12 +355,14 @@ Drawing Lines(const QString& kind) {
       arrow(p, QPointF(150, 170), QPointF(580, 170));
       arrow(p, QPointF(580, 170), QPointF(150, 170));
     } else if (kind == "perpendicular") {
-      arrow(p, QPointF(180, 200), QPointF(560, 200));
-      arrow(p, QPointF(560, 200), QPointF(180, 200));
-      arrow(p, QPointF(360, 200), QPointF(360, 25));
+      // Two lines, each with arrows at both ends: neither may look like a ray.
+      arrow(p, QPointF(180, 150), QPointF(560, 150));
+      arrow(p, QPointF(560, 150), QPointF(180, 150));
+      arrow(p, QPointF(360, 235), QPointF(360, 15));
+      arrow(p, QPointF(360, 15), QPointF(360, 235));
       p.setPen(QPen(QColor(220, 40, 40), 4));
       p.setBrush(Qt::NoBrush);
-      p.drawRect(QRectF(360, 170, 30, 30));
+      p.drawRect(QRectF(360, 120, 30, 30));
     } else if (kind == "intersecting") {
       arrow(p, QPointF(180, 40), QPointF(560, 210));
       arrow(p, QPointF(560, 210), QPointF(180, 40));
@@ -408,9 +411,14 @@ Drawing Jugs(const std::vector<Jug>& jugs) {
     for (const Jug& j : jugs) {
       const QRectF body(x, 40, w, 160);
       p.setPen(Qt::NoPen);
-      p.setBrush(QColor(90, 170, 255));
+      p.setBrush(j.liquid);
       const double h = body.height() * std::clamp(j.fill, 0.0, 1.0);
       p.drawRect(QRectF(body.left(), body.bottom() - h, body.width(), h));
+      if (j.liquid.lightness() > 220 && h > 0) {
+        // A pale liquid (milk) shows its top edge against the white page.
+        p.setPen(QPen(QColor(200, 200, 190), 2));
+        p.drawLine(QPointF(body.left(), body.bottom() - h + 1), QPointF(body.right(), body.bottom() - h + 1));
+      }
       p.setPen(QPen(QColor(40, 60, 100), 4));
       p.setBrush(Qt::NoBrush);
       QPainterPath glass;
@@ -451,13 +459,16 @@ Drawing Calendar(const QString& month, int days, int firstWeekday, int marked) {
   };
 }
 
-Drawing Track(const QStringList& marks, const QString& caption) {
+Drawing Track(const QStringList& marks, const QString& caption, const std::vector<double>& at) {
   return [=](QPainter& p) {
     const double x0 = 60, x1 = kQuestionW - 60, y = 150;
     p.setPen(QPen(QColor(20, 60, 160), 5));
     p.drawLine(QPointF(x0, y), QPointF(x1, y));
+    const bool toScale = at.size() == size_t(marks.size()) && at.size() > 1 && at.back() > at.front();
     for (int i = 0; i < marks.size(); ++i) {
-      const double x = marks.size() == 1 ? x0 : x0 + i * (x1 - x0) / (marks.size() - 1);
+      const double x = toScale ? x0 + (at[size_t(i)] - at.front()) / (at.back() - at.front()) * (x1 - x0)
+                       : marks.size() == 1 ? x0
+                                           : x0 + i * (x1 - x0) / (marks.size() - 1);
       p.setPen(QPen(QColor(20, 60, 160), 4));
       p.drawLine(QPointF(x, y - 15), QPointF(x, y + 15));
       text(p, QRectF(x - 60, y + 20, 120, 30), marks[i], 20);

@@ -24,8 +24,9 @@ Drawing Ruler(int units, const QString& unit, double length, const QString& thin
 Drawing Clock(int h, int m, const QString& caption = {});
 // A thermometer of the scale "F" or "C" between lo and hi reading `value`.
 Drawing Thermometer(QChar scale, int lo, int hi, int value, const QString& caption = {});
-// Coins by value in cents (1, 5, 10, 25, 50, 100) and dollar bills (100 with bill = true).
-Drawing Coins(const std::vector<int>& cents, int bills = 0);
+// Coins by value in cents (1, 5, 10, 25, 50, 100) and dollar bills, with a caption under
+// them ("Count the money." when none is given).
+Drawing Coins(const std::vector<int>& cents, int bills = 0, const QString& caption = {});
 // A flat shape: "square", "rectangle", "triangle", "right triangle", "circle", "pentagon",
 // "hexagon", "octagon", "oval", "rhombus", "trapezoid", with the given side labels.
 Drawing Shape(const QString& kind, const QStringList& sideLabels = {}, const QString& caption = {});
@@ -37,16 +38,19 @@ Drawing Angle(int degrees, bool showNumber);
 Drawing Lines(const QString& kind);
 // A kitchen scale whose dial reads `reading` (a text such as "2 lb").
 Drawing Scale(const QString& reading, const QString& thing);
-// Measuring jugs: each reads its label and is filled to its fraction.
+// Measuring jugs: each reads its label and is filled to its fraction (water unless another
+// colour is given).
 struct Jug {
   QString label;
   double fill;
+  QColor liquid = QColor(90, 170, 255);
 };
 Drawing Jugs(const std::vector<Jug>& jugs);
 // A month calendar page: name, number of days, weekday of the 1st (0 = Sunday), a marked day.
 Drawing Calendar(const QString& month, int days, int firstWeekday, int marked);
-// A number line of steps from `from` to `to` in `step`, with a caption: time lines, distance.
-Drawing Track(const QStringList& marks, const QString& caption);
+// A line with marks and a caption: time lines, distances. The marks stand evenly apart, or
+// at the distances `at` (one for each mark, increasing) drawn to scale.
+Drawing Track(const QStringList& marks, const QString& caption, const std::vector<double>& at = {});
 
 QImage RenderQuestion(const Drawing& d);
 QImage AnswerCard(const QString& answer, const QColor& tone);

@@ -5,14 +5,17 @@
 //   sqbank OUT_DIR      writes OUT_DIR/sqdb7.rows and OUT_DIR/pics/q<key>.jpg, a<key>.jpg
 //
 // The bank is checked before anything is written: 18 quizzes of 20 rows, keys 1 to 360,
-// every row with a question, a hint and four different answers, and texts that fit the quiz
-// window's labels. Any fault fails the build.
+// every row with a question, a hint and four different answers, texts that fit the quiz
+// window's labels, no question asked twice and no hint that gives the right answer away.
+// Any fault fails the build.
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <cstdio>
 
@@ -104,6 +107,35 @@ void check(const sqbank::QuizBank& quiz) {
   }
 }
 
+// Whether `hint` holds `answer` as words of its own ("12 inches" in "... has 12 inches on
+// it", "cone" in "... ice cream cone ..."), ignoring case.
+bool givesAway(const QString& hint, const QString& answer) {
+  const QString a = answer.trimmed();
+  if (a.isEmpty()) return false;
+  const QRegularExpression re("(^|\\W)" + QRegularExpression::escape(a) + "($|\\W)",
+                              QRegularExpression::CaseInsensitiveOption);
+  return re.match(hint).hasMatch();
+}
+
+// Checks over the whole bank: a question is the same question when its text and its right
+// answer are the same, whatever its picture or quiz.
+void checkAcross(const std::vector<sqbank::QuizBank>& bank) {
+  QHash<QString, int> firstKey;
+  for (const auto& quiz : bank) {
+    for (size_t i = 0; i < quiz.rows.size(); ++i) {
+      const sqbank::Question& q = quiz.rows[i];
+      const int key = quiz.offset + int(i) + 1;
+      const QString where = QString("key %1").arg(key);
+      const QString id = q.text.simplified().toLower() + '\n' + q.answer.simplified().toLower();
+      if (firstKey.contains(id))
+        fault(where, QString("the same question as key %1: %2").arg(firstKey[id]).arg(q.text));
+      else
+        firstKey.insert(id, key);
+      if (givesAway(q.hint, q.answer)) fault(where, "the hint gives the answer away: " + q.hint);
+    }
+  }
+}
+
 bool saveJpeg(const QImage& img, const QString& path) {
   QImageWriter w(path, "jpg");
   w.setQuality(85);
@@ -125,6 +157,7 @@ int main(int argc, char** argv) {
     if (bank[i].offset != int(i) * 20) fault(bank[i].name, "row offset out of order");
     check(bank[i]);
   }
+  checkAcross(bank);
   if (failures) return 1;
 
   QDir().mkpath(out + "/pics");

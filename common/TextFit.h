@@ -1,0 +1,20 @@
+#pragma once
+// Texts shown whole: a label whose text would run past its width is drawn at the largest
+// smaller pixel size that fits on one line, never cut off or wrapped out of sight.
+#include <QString>
+
+class QLabel;
+
+namespace textfit {
+
+// The largest pixel size from `designPx` down to `minPx` at which `text`, in the label's
+// font, fits on one line of `width` pixels (`minPx` when none does).
+int FittedSize(const QLabel* label, const QString& text, int width, int designPx, int minPx = 8);
+
+// Shows `text` in `label` at the label's design size, or smaller when it needs to be to fit
+// `width` pixels (the label's own width when `width` is 0). The design size is the font's
+// pixel size the first time the label passes through here, so a short text after a long one
+// goes back to full size.
+void ShowWhole(QLabel* label, const QString& text, int width = 0);
+
+}  // namespace textfit
