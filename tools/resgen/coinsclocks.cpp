@@ -364,6 +364,7 @@ void recipeCoins(const Line &line, QImage &image)
 //   hour=<1..12> minute=<0..59>   the time shown (required)
 //   bg=<colour>    around the clock (default #c00000, the time race's background)
 //   face=<colour>  the dial (default #fffdf5); rim=<colour> its ring (default #1c4fa0)
+//   minutehand=<colour>  the minute hand (default #e01010): pick one far from the rim's
 namespace {
 // Where the numbers' centres lie, as a share of the dial's radius.
 constexpr double kNumeralRing = 0.70;
@@ -433,11 +434,12 @@ void recipeClockFace(const Line &line, QImage &image)
     const double minuteAngle = M_PI / 30 * minute;
     const double numeralsInner = kNumeralRing - 0.17; // the numbers' nearest ink to the middle
     hand(hourAngle, r * (numeralsInner - 0.2), std::max(3.0, R * 0.08), QColor(0x1a, 0x1a, 0x1a));
-    hand(minuteAngle, r * (numeralsInner - 0.05), std::max(2.0, R * 0.045), QColor(0xe0, 0x10, 0x10));
+    const QColor minuteHand = parseColor(line.arg(QStringLiteral("minutehand"), QStringLiteral("#e01010")));
+    hand(minuteAngle, r * (numeralsInner - 0.05), std::max(2.0, R * 0.045), minuteHand);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x1a, 0x1a, 0x1a));
     p.drawEllipse(c, R * 0.06, R * 0.06);
-    p.setBrush(QColor(0xe0, 0x10, 0x10));
+    p.setBrush(minuteHand);
     p.drawEllipse(c, R * 0.03, R * 0.03);
 }
 
