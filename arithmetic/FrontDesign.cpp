@@ -1,5 +1,7 @@
 #include "FrontDesign.h"
 
+#include <algorithm>
+
 #include "common/F7Module.h"
 #include "common/Placement.h"
 
@@ -35,7 +37,10 @@ std::vector<fw::Canvas*> AddSigns(fw::Window* w, const SignNames& names, bool vi
 }
 
 fw::Canvas* AddLogo(fw::Window* w, int width, int height) {
-  fw::Canvas* c = w->AddCanvas("LabelMath", 20, 20, width, height);
+  // A canvas laid out smaller than the logo would cut its bottom or its right side off.
+  const QSize logo = fw::Picture::Named("Numbrook250").Image().size();
+  fw::Canvas* c = w->AddCanvas("LabelMath", 20, 20, std::max(width, logo.width()),
+                               std::max(height, logo.height()));
   c->Backdrop("Numbrook250");
   return c;
 }

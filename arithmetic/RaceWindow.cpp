@@ -536,7 +536,9 @@ const RaceRules kMultiplication{
     .sayLevel = &MathModuleState::SayMLevel,
     .topIsN3 = false,
     .labelX = {250, 232, 25, 32, "X", 32, true, Align::Left},
-    .labelModule = {275, 35, 155, 30, "Multiplication", 25, true, Align::Left},
+    // The larger logo ends at 270: the title keeps clear of it (its 25-pixel bold text
+    // still ends before "Level").
+    .labelModule = {282, 35, 158, 30, "Multiplication", 25, true, Align::Left},
     .labelLevel = {442, 35, 150, 30, "Level ", 25, true, Align::Left},
     .labelGo = {50, 226, 150, 50, "Ready...", 44, false, Align::Left},
     .top = {280, 160, 64, 48, "12", 58, false, Align::Right},

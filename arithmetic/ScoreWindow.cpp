@@ -8,6 +8,7 @@
 #include "MathModule.h"
 #include "MathName.h"
 #include "common/F7Module.h"
+#include "common/ScoreDates.h"
 #include "common/Placement.h"
 #include "launcher/ShellWindow.h"
 
@@ -173,10 +174,13 @@ ScoreWindow::ScoreWindow() : WindowOf([] {
 
   CanvasE = AddCanvas("CanvasE", 477, 325, 240, 100);
   CanvasE->SetVisible(false);
-  TextEScore = label("TextEScore", 600, 350, 170, 51, "You beat Talvesh!", 20,
+  // The caption sits wholly on the badge's plain dark panel, right of its emblem, on two
+  // centred lines ("You beat" / "Quorvin!"), never over the emblem or past the badge's edge.
+  TextEScore = label("TextEScore", 582, 350, 128, 51, "You beat Talvesh!", 20,
                      QColor(0xFF, 0xF1, 0x02), false);
   TextEScore->SetFont({kFont, 20, true});
   TextEScore->SetMultiline(true);
+  TextEScore->SetAlignment(fw::Align::Center);
   boardClick(TextEScore);
 
   StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
@@ -490,7 +494,7 @@ void ScoreWindow::StudentQuery() {
       lastName = name;
       if (QString::compare(name, race_.student, Qt::CaseInsensitive) != 0) continue;
       rows.append({name, rs->Column("StudentScore").StringValue(),
-                   rs->Column("ScoreDate").StringValue()});
+                   common::ListDate(rs->Column("ScoreDate").StringValue())});
     }
     if (rs->RecordCount() > 0) {
       TextV->SetText(lastName);

@@ -24,17 +24,19 @@ std::array<ClockTime, 48> MakeTimes() {
       minutes = index % 2 == 1 ? 15 : 45;
     }
     const QString word = kHours[hour - 1];
-    QString picture;
+    QString picture, spoken;
     switch (minutes) {
       case 0: picture = word + (hour == 12 ? "Oclock" : "OClock"); break;
-      case 30: picture = word + "Thirty"; break;
-      case 15: picture = word + "Fifteen"; break;
-      default: picture = word + "FortyFive"; break;
+      case 30: picture = word + "Thirty"; spoken = "thirty"; break;
+      case 15: picture = word + "Fifteen"; spoken = "fifteen"; break;
+      default: picture = word + "FortyFive"; spoken = "forty-five"; break;
     }
+    // The name is read by the child in hints ("Try three thirty"), so it is written as words
+    // are said, not as the picture's joined-up name.
     t[index - 1] = {index,
                     QString("%1:%2").arg(hour).arg(minutes, 2, 10, QChar('0')),
                     picture,
-                    minutes == 0 ? word : picture,
+                    minutes == 0 ? word : word.toLower() + ' ' + spoken,
                     minutes == 0 ? hour : hour * 100 + minutes};
   }
   return t;

@@ -2,6 +2,7 @@
 
 #include "arithmetic/MathModule.h"
 #include "common/F7Module.h"
+#include "common/ScoreDates.h"
 #include "common/Placement.h"
 #include "launcher/F7Window.h"
 #include "launcher/ShellWindow.h"
@@ -30,7 +31,7 @@ const char* const kListForSearch =
 
 QStringList cells(const fw::RecordSet& rs) {
   return {rs.Column("StudentName").StringValue(), rs.Column("StudentScore").StringValue(),
-          rs.Column("ModuleName").StringValue(), rs.Column("ScoreDate").StringValue()};
+          rs.Column("ModuleName").StringValue(), common::ListDate(rs.Column("ScoreDate").StringValue())};
 }
 
 fw::Canvas* pictureButton(fw::Window* w, const char* name, int l, int t, int width, int h,
@@ -81,7 +82,7 @@ void SScoresWindow::Event_Open() {
   PlaceWindow(this, F7Module.ScreenStatus, Placement::Numbrook);
   MathModule.d = fw::Date::Now();
   ListBoxScores->SetColumnCount(4);
-  ListBoxScores->SetColumnWidths("30%,20%,25%,25%");
+  ListBoxScores->SetColumnWidths("22%,14%,31%,33%");
   // A database that cannot be opened or read has been reported by the helper; the browser
   // then stays open with an empty list and a count of 0.
   QList<QStringList> rows;

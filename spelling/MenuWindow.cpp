@@ -1,5 +1,8 @@
 #include "MenuWindow.h"
 
+#include <QFontMetrics>
+#include <algorithm>
+
 #include "common/F7Module.h"
 #include "spelling/ListWindow.h"
 #include "spelling/NameWindow.h"
@@ -108,6 +111,10 @@ MenuWindow::MenuWindow() : WindowOf(quill::BlackWindow(quill::Edition().program 
     TextVersion->SetFont({"Times New Roman", 16});
   }
   TextVersion->SetTextColor(QColor(238, 228, 1));
+  // The title's font draws it wider than its design allowed for, so the version stands just
+  // right of the title's last letter rather than on it (the bees begin well to its right).
+  const int titleEnd = StaticText1->Left() + QFontMetrics(StaticText1->font()).horizontalAdvance(StaticText1->Text());
+  TextVersion->SetLeft(std::max(TextVersion->Left(), titleEnd + 6));
 }
 
 void MenuWindow::Event_Open() {

@@ -532,3 +532,19 @@ TEST_F(MenuTest, ASecondVisitReplaysTheWholeScript) {
   Advance(100);
   EXPECT_FALSE(f->PushAdd->Visible());
 }
+
+// The logo of every front window is shown whole: no canvas cuts its bottom or its side.
+TEST_F(MenuTest, EveryMenuShowsTheWholeLogo) {
+  const std::function<fw::Window*()> opens[] = {[] { return MathMenu::Show(); },
+                                                 [] { return FractionsMenu::Show(); }};
+  for (const auto& open : opens) {
+    fw::Window* w = open();
+    const fw::Canvas* logo = w->Control<fw::Canvas>("LabelMath");
+    ASSERT_NE(logo, nullptr) << w->Title().toStdString();
+    const QSize picture = logo->BackdropPicture().Image().size();
+    ASSERT_FALSE(picture.isEmpty()) << w->Title().toStdString();
+    EXPECT_GE(logo->Width(), picture.width()) << w->Title().toStdString();
+    EXPECT_GE(logo->Height(), picture.height()) << w->Title().toStdString();
+    w->Close();
+  }
+}

@@ -6,6 +6,7 @@
 #include "launcher/F7Window.h"
 #include "launcher/ShellWindow.h"
 #include "tests/launcher/NumbrookTest.h"
+#include "tests/support/TextFit.h"
 
 namespace K = fw::Keys;
 
@@ -55,12 +56,12 @@ TEST_F(ScoreBrowserTest, OpensWithEveryRecentScoreByNameActivityAndScore) {
   SScoresWindow* w = Open();
   EXPECT_EQ(w->Title(), "Student Scores");
   EXPECT_EQ(w->LabelScores->Text(), "Student Scores ");
-  EXPECT_EQ(Rows(w), (QStringList{"|10|Time|2026-03-06 10:00:00",
-                                  "Amy|410|Addition|2026-03-04 10:00:00",
-                                  "Amy|340|Subtraction|2026-03-02 10:00:00",
-                                  "Bo|75|Time|2026-03-05 10:00:00",
-                                  "Zoe|120|Addition|2026-03-01 10:00:00",
-                                  "amy|90|Addition|2026-03-03 10:00:00"}));
+  EXPECT_EQ(Rows(w), (QStringList{"|10|Time|03/06/26 10:00 AM",
+                                  "Amy|410|Addition|03/04/26 10:00 AM",
+                                  "Amy|340|Subtraction|03/02/26 10:00 AM",
+                                  "Bo|75|Time|03/05/26 10:00 AM",
+                                  "Zoe|120|Addition|03/01/26 10:00 AM",
+                                  "amy|90|Addition|03/03/26 10:00 AM"}));
   EXPECT_EQ(w->TextCount->Text(), "6");
   EXPECT_EQ(MathModule.RSCount, 6);
   ASSERT_TRUE(MathModule.d.has_value());
@@ -77,11 +78,11 @@ TEST_F(ScoreBrowserTest, SearchFindsTheWholeNameInAnyCaseAndEmptiesTheField) {
     const char* typed;
     QStringList rows;
   } cases[] = {
-      {"AMY", {"Amy|410|Addition|2026-03-04 10:00:00", "amy|90|Addition|2026-03-03 10:00:00",
-               "Amy|340|Subtraction|2026-03-02 10:00:00"}},
+      {"AMY", {"Amy|410|Addition|03/04/26 10:00 AM", "amy|90|Addition|03/03/26 10:00 AM",
+               "Amy|340|Subtraction|03/02/26 10:00 AM"}},
       {"Am", {}},
       {"Amy ", {}},
-      {"", {"|10|Time|2026-03-06 10:00:00"}},
+      {"", {"|10|Time|03/06/26 10:00 AM"}},
       {"x' OR '1'='1", {}},  // the name is compared, never run as SQL
   };
   SScoresWindow* w = Open();
@@ -98,6 +99,23 @@ TEST_F(ScoreBrowserTest, SearchFindsTheWholeNameInAnyCaseAndEmptiesTheField) {
   EXPECT_TRUE(Messages().isEmpty());
 }
 
+// A teacher tells two races of one day apart: every cell, the date to the minute and the
+// longest activity name among them, is read whole in its column.
+TEST_F(ScoreBrowserTest, EveryCellIsReadWholeAndDatesShowToTheMinute) {
+  ASSERT_TRUE(ExecSql(Db(), "DELETE FROM Scores"));
+  Store("Maximiliana", 12345, "2026-12-17 00:41:07", "Multiply Fractions");
+  Store("Maximiliana", 2150, "2026-12-17 12:41:59", "Multiplication");
+  Store("Bo", 75, "2026-11-28 23:58:00", "Subtraction");
+  SScoresWindow* w = Open();
+  EXPECT_EQ(Rows(w), (QStringList{"Bo|75|Subtraction|11/28/26 11:58 PM",
+                                  "Maximiliana|2150|Multiplication|12/17/26 12:41 PM",
+                                  "Maximiliana|12345|Multiply Fractions|12/17/26 12:41 AM"}));
+  for (int row = 0; row < w->ListBoxScores->ListCount(); ++row)
+    for (int column = 0; column < 4; ++column)
+      EXPECT_TRUE(textfit::CellFits(w->ListBoxScores, row, column))
+          << w->ListBoxScores->Cell(row, column).toStdString();
+}
+
 TEST_F(ScoreBrowserTest, ReturnSearchesOnceWithOneClickAndReturnAgainSearchesTheEmptyName) {
   StoreSample();
   SScoresWindow* w = Open();
@@ -105,10 +123,10 @@ TEST_F(ScoreBrowserTest, ReturnSearchesOnceWithOneClickAndReturnAgainSearchesThe
   fw::testing::SoundLog().clear();
   fw::testing::PressKey(w, K::Return, "\r");
   EXPECT_EQ(Sounds(), QStringList{"Click"}) << "one key, one click";
-  EXPECT_EQ(Rows(w), QStringList{"Bo|75|Time|2026-03-05 10:00:00"});
+  EXPECT_EQ(Rows(w), QStringList{"Bo|75|Time|03/05/26 10:00 AM"});
   fw::testing::PressKey(w, K::Return, "\r");
   EXPECT_EQ(w->LabelScores->Text(), "Student Scores for ");
-  EXPECT_EQ(Rows(w), QStringList{"|10|Time|2026-03-06 10:00:00"});
+  EXPECT_EQ(Rows(w), QStringList{"|10|Time|03/06/26 10:00 AM"});
   // Escape alone only clicks; with Return held it quits.
   fw::testing::PressKey(w, K::Escape, "\x1b");
   EXPECT_FALSE(fw::Application::QuitRequested());

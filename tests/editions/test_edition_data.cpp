@@ -1,6 +1,7 @@
 // The edition tables as a person meets them: titles, grade words, version labels, the week
 // lists, and the word sounds and definitions of the sixteen-word editions.
 #include "EditionTest.h"
+#include "tests/support/TextFit.h"
 #include "spelling/NameWindow.h"
 #include "spelling/WindowF7.h"
 
@@ -28,6 +29,21 @@ TEST_P(EditionTextsTest, WindowsNameTheEditionAndItsGrade) {
   MenuWindow* m = MenuWindow::Show();
   EXPECT_EQ(m->windowTitle(), E().program + " Menu ");
   EXPECT_EQ(m->TextVersion->Text(), c.version);
+  // Every text of the menu is read whole: none is cut by its box or lies on another text or
+  // on a bee.
+  const QList<fw::Label*> labels = m->Content()->findChildren<fw::Label*>();
+  for (const fw::Label* a : labels) {
+    if (!a->Visible() || a->Text().isEmpty()) continue;
+    EXPECT_TRUE(textfit::ShowsWhole(a)) << a->Text().toStdString();
+    for (const fw::Label* b : labels)
+      if (a < b && b->Visible() && !b->Text().isEmpty())
+        EXPECT_FALSE(textfit::DrawnText(a).intersects(textfit::DrawnText(b)))
+            << a->Text().toStdString() << " / " << b->Text().toStdString();
+    for (const fw::Canvas* bee : m->Content()->findChildren<fw::Canvas*>())
+      if (bee->objectName().startsWith("Bee"))
+        EXPECT_FALSE(textfit::DrawnText(a).intersects(textfit::InWindow(bee)))
+            << a->Text().toStdString() << " / " << bee->objectName().toStdString();
+  }
   VocabWindow* v = VocabWindow::Show();
   EXPECT_EQ(v->windowTitle(), E().program + " Vocabulary");
   EXPECT_EQ(v->TextGNS->Text(), c.vocabTitle);

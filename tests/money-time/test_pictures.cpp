@@ -1,5 +1,6 @@
 // The coin pictures of the seven money levels and the clock faces of the 48 times: the
 // tables that choose them, and that every picture they name is embedded.
+#include <cmath>
 #include <set>
 
 #include "tests/money-time/MoneyTimeTest.h"
@@ -79,6 +80,71 @@ TEST_F(MoneyPictures, TheSameAmountLooksDifferentByLevel) {
   EXPECT_EQ(w->Canvas2->BackdropName(), "QuarterTwoDime");
 }
 
+namespace {
+// The box of the coin in a one-coin picture: every pixel that is neither the red table nor
+// the coin's shadow on it (both have no green).
+QRect CoinBox(const QImage& picture) {
+  QRect box;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (qGreen(picture.pixel(x, y)) > 40) box = box.united(QRect(x, y, 1, 1));
+  return box;
+}
+
+// The middle of a coin (its face, without the rim), at one size, in grey, with its mean
+// brightness and contrast taken out: what is left is the drawing, not the metal's tone.
+std::vector<double> CoinFace(const QImage& picture) {
+  const QRect b = CoinBox(picture);
+  const QRect middle(b.x() + b.width() * 15 / 100, b.y() + b.height() * 15 / 100, b.width() * 7 / 10,
+                     b.height() * 7 / 10);
+  const QImage g = picture.copy(middle)
+                       .scaled(64, 64, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                       .convertToFormat(QImage::Format_Grayscale8);
+  std::vector<double> v;
+  for (int y = 0; y < g.height(); ++y)
+    for (int x = 0; x < g.width(); ++x) v.push_back(qGray(g.pixel(x, y)));
+  double mean = 0, spread = 0;
+  for (double d : v) mean += d;
+  mean /= v.size();
+  for (double& d : v) spread += (d - mean) * (d - mean);
+  spread = std::sqrt(spread / v.size());
+  for (double& d : v) d = (d - mean) / spread;
+  return v;
+}
+
+double Likeness(const std::vector<double>& a, const std::vector<double>& b) {
+  double sum = 0;
+  for (size_t i = 0; i < a.size(); ++i) sum += a[i] * b[i];
+  return sum / a.size();
+}
+}  // namespace
+
+// A child tells the coins apart by their faces, not only by a shade of grey: no two coins'
+// faces look alike once size and tone are taken out, and their sizes keep the real coins'
+// proportions (dime < penny < nickel < quarter < half dollar).
+TEST_F(MoneyPictures, EachCoinHasItsOwnFaceAndItsTrueSize) {
+  const struct {
+    const char* picture;
+    double millimetres;
+  } coins[] = {{"OneDime", 17.91}, {"OnePenny", 19.05}, {"OneNickel", 21.21},
+               {"OneQuarter", 24.26}, {"HalfDollar", 30.61}};
+  std::vector<std::vector<double>> faces;
+  std::vector<int> widths;
+  for (const auto& c : coins) {
+    const QImage picture = fw::Picture::Named(c.picture).Image();
+    ASSERT_FALSE(picture.isNull()) << c.picture;
+    faces.push_back(CoinFace(picture));
+    widths.push_back(CoinBox(picture).width());
+  }
+  for (size_t a = 0; a < faces.size(); ++a) {
+    for (size_t b = a + 1; b < faces.size(); ++b)
+      EXPECT_LT(Likeness(faces[a], faces[b]), 0.9) << coins[a].picture << " / " << coins[b].picture;
+    if (a > 0) EXPECT_LT(widths[a - 1], widths[a]) << coins[a].picture;
+    EXPECT_NEAR(double(widths[a]) / widths.back(), coins[a].millimetres / coins[4].millimetres, 0.05)
+        << coins[a].picture;
+  }
+}
+
 class ClockPictures : public MoneyTimeTest {};
 
 TEST_F(ClockPictures, TheFortyEightTimes) {
@@ -91,12 +157,12 @@ TEST_F(ClockPictures, TheFortyEightTimes) {
   } rows[] = {
       {1, "1:00", "OneOClock", "One", 1},
       {12, "12:00", "TwelveOclock", "Twelve", 12},
-      {13, "1:30", "OneThirty", "OneThirty", 130},
-      {24, "12:30", "TwelveThirty", "TwelveThirty", 1230},
-      {25, "1:15", "OneFifteen", "OneFifteen", 115},
-      {26, "1:45", "OneFortyFive", "OneFortyFive", 145},
-      {37, "7:15", "SevenFifteen", "SevenFifteen", 715},
-      {48, "12:45", "TwelveFortyFive", "TwelveFortyFive", 1245},
+      {13, "1:30", "OneThirty", "one thirty", 130},
+      {24, "12:30", "TwelveThirty", "twelve thirty", 1230},
+      {25, "1:15", "OneFifteen", "one fifteen", 115},
+      {26, "1:45", "OneFortyFive", "one forty-five", 145},
+      {37, "7:15", "SevenFifteen", "seven fifteen", 715},
+      {48, "12:45", "TwelveFortyFive", "twelve forty-five", 1245},
   };
   for (const auto& r : rows) {
     const telltime::ClockTime* t = telltime::TimeOf(r.index);
@@ -116,6 +182,52 @@ TEST_F(ClockPictures, TheFortyEightTimes) {
   }
   EXPECT_EQ(prefixes.size(), 83u);
   EXPECT_TRUE(fw::Picture::Exists("RedClock"));
+}
+
+namespace {
+double ColourDistance(QRgb a, QRgb b) {
+  return std::hypot(qRed(a) - qRed(b), qGreen(a) - qGreen(b), qBlue(a) - qBlue(b));
+}
+}  // namespace
+
+// The minute hand ends short of the number it points at, so the number stays whole to read,
+// and its colour stands out from the dial and from the rim.
+TEST_F(ClockPictures, TheMinuteHandLeavesItsNumberClearAndStandsOut) {
+  const struct {
+    const char* picture;
+    int minute;
+  } clocks[] = {{"ThreeOClock", 0}, {"NineThirty", 30}, {"OneFifteen", 15}, {"OneFortyFive", 45}};
+  for (const auto& c : clocks) {
+    const QImage picture = fw::Picture::Named(c.picture).Image();
+    ASSERT_FALSE(picture.isNull()) << c.picture;
+    const QPointF centre(picture.width() / 2.0, picture.height() / 2.0);
+    const QRgb table = picture.pixel(1, 1);
+    int edge = picture.width() - 1;  // the clock's right edge: the first pixel off the table
+    while (edge > centre.x() && ColourDistance(picture.pixel(edge, int(centre.y())), table) < 60) --edge;
+    const double radius = edge - centre.x();
+    const auto at = [&](double angleDegrees, double distance) {
+      const double a = angleDegrees * M_PI / 180;
+      return picture.pixel(int(std::lround(centre.x() + std::sin(a) * distance)),
+                           int(std::lround(centre.y() - std::cos(a) * distance)));
+    };
+    const double pointing = c.minute * 6.0;
+    const QRgb hand = at(pointing, radius * 0.3);
+    const QRgb dial = at(pointing + 90, radius * 0.45);
+    const QRgb rim = at(pointing + 90, radius * 0.95);
+    EXPECT_GT(ColourDistance(hand, dial), 150) << c.picture;
+    EXPECT_GT(ColourDistance(hand, rim), 150) << c.picture << ": the hand takes the rim's colour";
+    // Walking out from the middle within a narrow wedge round the hand: where the hand's
+    // colour ends, and where the number's dark ink begins (inside the ring of hour marks).
+    double handEnd = 0, numberStart = radius;
+    for (double d = radius * 0.2; d < radius * 0.72; d += 0.5)
+      for (double off = -8; off <= 8; off += 1) {
+        const QRgb p = at(pointing + off, d);
+        if (ColourDistance(p, hand) < 60) handEnd = std::max(handEnd, d);
+        if (qGray(p) < 90 && ColourDistance(p, hand) >= 60) numberStart = std::min(numberStart, d);
+      }
+    EXPECT_LT(numberStart, radius * 0.72) << c.picture << ": no number where the hand points";
+    EXPECT_LT(handEnd + 2, numberStart) << c.picture << ": the hand runs onto its number";
+  }
 }
 
 // Both races place themselves by the display mode, as every arithmetic window does.

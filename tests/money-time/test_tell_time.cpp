@@ -72,7 +72,7 @@ TEST_F(TimeRace, CountdownHidesTheClockAndPosesTheFirstTimeBeforeTheClockRuns) {
   Advance(100);
   EXPECT_EQ(MathModule.N1, 330);
   EXPECT_EQ(MathModule.OldN1, 15);
-  EXPECT_EQ(MathModule.OClock, "ThreeThirty");
+  EXPECT_EQ(MathModule.OClock, "three thirty");
   EXPECT_EQ(w->CanvasClock->BackdropName(), "ThreeThirty");
   EXPECT_EQ(MathModule.KBoard, 1);
   EXPECT_TRUE(w->LabelN3->Visible());
@@ -180,7 +180,7 @@ TEST_F(TimeRace, HintCostsTheAnswerEachTime) {
   MathModule.StudentScore = 1300;
   Key(w, K::H, "h");
   EXPECT_TRUE(w->LabelHint->Visible());
-  EXPECT_EQ(w->LabelHint->Text(), "Try TwelveFortyFive");
+  EXPECT_EQ(w->LabelHint->Text(), "Try twelve forty-five");
   EXPECT_EQ(MathModule.StudentScore, 55);
   Key(w, K::H, "H");
   EXPECT_EQ(MathModule.StudentScore, 0);
@@ -294,4 +294,23 @@ TEST_F(TimeRace, TitleLabelsQuit) {
   EXPECT_FALSE(fw::Application::QuitRequested());
   ClickOn(w->LabelMath);
   EXPECT_TRUE(fw::Application::QuitRequested());
+}
+
+// A hint is read by a child: the time in words with spaces, never a joined-up resource name.
+TEST_F(TimeRace, HintsWriteTheTimeInWords) {
+  const struct {
+    int level, draw;
+    const char* hint;
+  } cases[] = {
+      {2, 15, "Try three thirty"},    {2, 24, "Try twelve thirty"}, {3, 25, "Try one fifteen"},
+      {3, 38, "Try seven forty-five"}, {3, 7, "Try Seven"},          {1, 11, "Eleven O'Clock"},
+  };
+  for (const auto& c : cases) {
+    MathModule.OldN1 = 0;
+    TellTimeWindow* w = OpenTime(c.level);
+    ToFirstTime(c.draw);
+    Key(w, K::H, "h");
+    EXPECT_EQ(w->LabelHint->Text(), c.hint) << c.level << "/" << c.draw;
+    w->Close();
+  }
 }

@@ -1,6 +1,7 @@
 // What the subtraction, division and multiplication races do differently from the addition
 // race, and what the four share: the three ways a race ends, the hand-over and the pictures.
 #include "arithmetic/HandOvers.h"
+#include "tests/support/TextFit.h"
 #include "tests/races/RaceTest.h"
 
 namespace K = fw::Keys;
@@ -26,6 +27,31 @@ struct EndCase {
   bool nameYellow, scoreYellow, endShown;
 };
 }  // namespace
+
+// Each race's heading is read whole: the logo is not cut by its canvas, and the race's title
+// keeps clear of the logo and of the level beside it.
+TEST_F(RaceRules, LogoAndTitlesKeepClearOfEachOther) {
+  for (int race = 0; race < 4; ++race) {
+    RaceWindow* w = nullptr;
+    switch (race) {
+      case 0: w = OpenRace<AddWindow>(); break;
+      case 1: w = OpenRace<SubtractWindow>(); break;
+      case 2: w = OpenRace<DivideWindow>(); break;
+      default: w = OpenRace<TimesWindow>(); break;
+    }
+    const std::string what = w->Title().toStdString();
+    const QSize logo = w->LabelMath->BackdropPicture().Image().size();
+    EXPECT_GE(w->LabelMath->Width(), logo.width()) << what;
+    EXPECT_GE(w->LabelMath->Height(), logo.height()) << what;
+    const QRect logoBox = textfit::InWindow(w->LabelMath);
+    const QRect title = textfit::DrawnText(w->LabelModule);
+    EXPECT_TRUE(textfit::ShowsWhole(w->LabelModule)) << what;
+    EXPECT_FALSE(title.intersects(logoBox.adjusted(0, 0, 6, 0))) << what << ": the title touches the logo";
+    w->LabelLevel->SetText("Level 16");
+    EXPECT_FALSE(title.intersects(textfit::DrawnText(w->LabelLevel))) << what;
+    w->Close();
+  }
+}
 
 TEST_F(RaceRules, EachRaceEndsItsOwnWay) {
   const EndCase cases[] = {

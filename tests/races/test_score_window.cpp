@@ -6,6 +6,7 @@
 #include "arithmetic/MathName.h"
 #include "launcher/ShellWindow.h"
 #include "tests/races/RaceTest.h"
+#include "tests/support/TextFit.h"
 
 namespace K = fw::Keys;
 
@@ -249,6 +250,29 @@ TEST_F(ScoreWin, BadgesByActivityAndScore) {
   }
 }
 
+// The badge's caption is read whole on the badge's dark panel: inside the badge, over none
+// of its emblem or border (every pixel beneath the text is dark), and cut by nothing.
+TEST_F(ScoreWin, BadgeCaptionLiesWhollyOnTheBadgesDarkPanel) {
+  const struct {
+    int page, score;
+  } cases[] = {{1, 300}, {3, 2000}};
+  for (const auto& c : cases) {
+    ScoreWindow* w = Score(c.score, c.page);
+    ASSERT_TRUE(w->TextEScore->Visible());
+    const QRect text = textfit::DrawnText(w->TextEScore);
+    const QRect badge = textfit::InWindow(w->CanvasE);
+    EXPECT_TRUE(textfit::ShowsWhole(w->TextEScore)) << w->TextEScore->Text().toStdString();
+    ASSERT_TRUE(badge.contains(text)) << w->TextEScore->Text().toStdString() << " " << text.x() << "," << text.y() << " " << text.width() << "x" << text.height() << " in " << badge.x() << "," << badge.y() << " " << badge.width() << "x" << badge.height();
+    const QImage& picture = w->CanvasE->BackdropPicture().Image();
+    int brightest = 0;
+    for (int y = text.top(); y <= text.bottom(); ++y)
+      for (int x = text.left(); x <= text.right(); ++x)
+        brightest = std::max(brightest, qGray(picture.pixel(x - badge.left(), y - badge.top())));
+    EXPECT_LT(brightest, 140) << w->TextEScore->Text().toStdString();
+    w->Close();
+  }
+}
+
 // ---- The student's list ----------------------------------------------------------------
 
 TEST_F(ScoreWin, ListsTheStudentsScoresOfTheActivityBestFirst) {
@@ -264,9 +288,29 @@ TEST_F(ScoreWin, ListsTheStudentsScoresOfTheActivityBestFirst) {
   EXPECT_EQ(l->Cell(0, 1), "90");
   EXPECT_EQ(l->Cell(1, 0), "Ada");
   EXPECT_EQ(l->Cell(1, 1), "60");
-  EXPECT_EQ(l->Cell(1, 2), "2026-12-16 10:30:00");
+  EXPECT_EQ(l->Cell(1, 2), "12/16/26 10:30 AM");
   EXPECT_EQ(l->Cell(2, 0), "ada");
   EXPECT_EQ(l->ListIndex(), 1);
+}
+
+// A teacher tells two races of one day apart: the date shows to the minute, whole, in its column.
+TEST_F(ScoreWin, DatesShowToTheMinuteAndFitTheirColumn) {
+  AddScoreRow(1, "Ada", 90, "2026-12-17 00:41:07", "Addition");
+  AddScoreRow(2, "Ada", 80, "2026-12-17 12:41:59", "Addition");
+  AddScoreRow(3, "Ada", 70, "2026-11-28 23:58:00", "Addition");
+  ScoreWindow* w = Score(60);
+  fw::ListBox* l = w->ListBoxScores;
+  ASSERT_EQ(l->ListCount(), 4);
+  const char* const shown[] = {"12/17/26 12:41 AM", "12/17/26 12:41 PM", "11/28/26 11:58 PM",
+                               "12/16/26 10:30 AM"};
+  for (int row = 0; row < 4; ++row) {
+    EXPECT_EQ(l->Cell(row, 2), shown[row]);
+    for (int column = 0; column < 3; ++column)
+      EXPECT_TRUE(textfit::CellFits(l, row, column)) << l->Cell(row, column).toStdString();
+  }
+  // What is stored keeps its sortable form.
+  EXPECT_EQ(QueryValue(Db(), "SELECT ScoreDate FROM Scores WHERE StudentScore = 60").toString(),
+            "2026-12-16 10:30:00");
 }
 
 TEST_F(ScoreWin, NamesMatchWhateverTheCaseOfTheirLetters) {

@@ -774,8 +774,8 @@ static void recipeBanknote(const Line &line, QImage &image)
     p.setPen(QPen(ink, 1));
     p.drawRect(note.adjusted(m * 1.8, m * 1.8, -m * 1.8, -m * 1.8));
 
-    // Portrait: a bust in an oval in the middle.
-    const QRectF oval(W / 2 - H * 0.32, H * 0.17, H * 0.64, H * 0.66);
+    // Portrait: a bust in an oval in the middle, between the two lines of words.
+    const QRectF oval(W / 2 - H * 0.21, H * 0.255, H * 0.42, H * 0.47);
     p.setPen(QPen(ink, std::max(1.5, H * 0.025)));
     p.setBrush(paper.lighter(110));
     p.drawEllipse(oval);
@@ -807,8 +807,13 @@ static void recipeBanknote(const Line &line, QImage &image)
     const QString serif = QStringLiteral("Liberation Serif");
     const double inner = m * 2.2;
     const double cw = H * 0.3, ch = H * 0.26;
-    const QRectF top(inner + cw, inner * 0.7, W - 2 * (inner + cw), H * 0.14);
-    const QRectF bottom(inner + cw, H - inner * 0.7 - H * 0.15, W - 2 * (inner + cw), H * 0.15);
+    // The lines of words keep clear of the corner values beside them and of the inner frame
+    // line above or below them, so that every letter of "ONE HUNDRED DOLLARS" stands free.
+    const double clear = H * 0.05;
+    const double frameLine = m * 1.8 + 1;
+    const QRectF top(inner + cw + clear, frameLine + clear * 0.5, W - 2 * (inner + cw + clear), H * 0.13);
+    const QRectF bottom(inner + cw + clear, H - frameLine - clear * 0.5 - H * 0.14, W - 2 * (inner + cw + clear),
+                        H * 0.14);
     const auto centred = [&](const QString &text, const QRectF &box, int maxPx) {
         const int px = fittingPixelSize(text, serif, true, box, maxPx);
         p.setFont(textFont(serif, true, px));

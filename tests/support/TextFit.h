@@ -1,0 +1,39 @@
+#pragma once
+// Where a window's texts are drawn, to test that every text is read whole: not cut by its own
+// box, not covered by or covering another text or picture, and a list cell inside its column.
+#include <QFontMetrics>
+#include <QLabel>
+#include <QRect>
+#include <QStyle>
+#include <QTableWidget>
+
+namespace textfit {
+
+// The rectangle a widget covers, in its window's coordinates.
+inline QRect InWindow(const QWidget* w) {
+  return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+}
+
+// The rectangle a label's text is drawn in, in its window's coordinates: the lines as the
+// label's font lays them out in its box with its alignment and wrapping.
+inline QRect DrawnText(const QLabel* l) {
+  int flags = static_cast<int>(l->alignment());
+  if (l->wordWrap()) flags |= Qt::TextWordWrap;
+  const QRect local = QFontMetrics(l->font()).boundingRect(l->contentsRect(), flags, l->text());
+  return local.translated(l->mapTo(l->window(), QPoint(0, 0)));
+}
+
+// Whether the label's whole text lies inside its own box (a label clips what runs past it).
+inline bool ShowsWhole(const QLabel* l) {
+  return InWindow(l).contains(DrawnText(l));
+}
+
+// Whether a list cell's text fits its column, with the padding the style draws around it.
+inline bool CellFits(const QTableWidget* t, int row, int column) {
+  const QTableWidgetItem* item = t->item(row, column);
+  if (!item) return false;
+  const int padding = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
+  return QFontMetrics(t->font()).horizontalAdvance(item->text()) + padding <= t->columnWidth(column);
+}
+
+}  // namespace textfit
