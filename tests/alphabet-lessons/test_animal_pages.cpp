@@ -3,6 +3,8 @@
 #include "LessonsTest.h"
 #include "alphabet/AnimalPage.h"
 
+#include <QFontMetrics>
+
 namespace K = fw::Keys;
 
 namespace {
@@ -401,6 +403,18 @@ TEST_F(AnimalPageTest, TheMammalsPageShowsSixPicturesThatDoNothing) {
   EXPECT_EQ(Sounds(), QStringList{"Click"});
   EXPECT_TRUE(LabelText(p, "LabelClick112").startsWith("North American Mammals will be here soon... check"));
   EXPECT_TRUE(fw::testing::MissingResources().isEmpty()) << fw::testing::MissingResources().join(" ").toStdString();
+}
+
+TEST_F(AnimalPageTest, TheMammalsPagesUpgradeLineIsReadWhole) {
+  NorthAmericaOne* p = NorthAmericaOne::Show();
+  fw::Label* line = p->LabelClick112;
+  const QString text = line->Text();
+  ASSERT_TRUE(text.endsWith(kUpgradeAddress));
+  // Every line the text wraps into must fit the label's height, and the label the window.
+  const QRect need = QFontMetrics(line->font()).boundingRect(QRect(0, 0, line->width(), 10000), Qt::TextWordWrap, text);
+  EXPECT_LE(need.height(), line->height()) << "the text wraps and its last line is cut off";
+  EXPECT_LE(need.width(), line->width());
+  EXPECT_LE(line->x() + line->width(), 1088);
 }
 
 TEST_F(AnimalPageTest, TheMammalsPageReturnsWithTheMenusRightColumnShown) {
