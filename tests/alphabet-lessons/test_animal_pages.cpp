@@ -3,6 +3,7 @@
 #include "LessonsTest.h"
 #include "alphabet/AnimalPage.h"
 
+#include <QDir>
 #include <QFontMetrics>
 
 namespace K = fw::Keys;
@@ -472,4 +473,51 @@ TEST_F(AnimalPageTest, AQuickReturnMeetsTheClosingMenuAndStillEndsOnAMenu) {
   EXPECT_TRUE(old->IsClosed());
   EXPECT_TRUE(p->IsClosed());
   EXPECT_TRUE(Shown(AlphaMenu::Current())) << "a fresh menu stands";
+}
+
+// ---- The pictures themselves
+
+namespace {
+// What a picture draws on its card: the pixels unlike the card's own colour at the left edge of
+// their row (the cards are top-to-bottom gradients), on a grid of half the picture's size.
+std::vector<bool> Silhouette(const QImage& picture) {
+  const QImage img = picture.convertToFormat(QImage::Format_ARGB32).scaled(125, 125);
+  std::vector<bool> mask(125 * 125);
+  for (int y = 0; y < 125; ++y) {
+    const QColor edge = img.pixelColor(0, y);
+    for (int x = 0; x < 125; ++x) {
+      const QColor c = img.pixelColor(x, y);
+      mask[y * 125 + x] =
+          std::abs(c.red() - edge.red()) + std::abs(c.green() - edge.green()) + std::abs(c.blue() - edge.blue()) >= 24;
+    }
+  }
+  return mask;
+}
+}  // namespace
+
+TEST_F(AnimalPageTest, NoPictureIsAnotherPictureRecolouredOrRepeated) {
+  // Every quiz and lesson picture names one thing; a second name on the same outline (a quail
+  // that is the bird recoloured, a zucchini that is the cucumber) is not a picture of it. The
+  // colour rounds' rainbows are one arch in many colours, on purpose.
+  static const QStringList kRainbows = {"Red250",   "Yellow250", "Blue250",  "Green250",    "Orange250",
+                                        "Purple250", "Black250",  "White250", "Brown250",    "Gray250",
+                                        "Rainbow250a", "Rainbow250b", "Rainbow250c"};
+  QStringList names;
+  for (const QString& n : QDir(":/pic").entryList())
+    if ((n.endsWith("250") || n.endsWith("251") || n.endsWith("250a") || n.endsWith("250b") || n.endsWith("250c")) &&
+        !kRainbows.contains(n) && fw::Picture::Named(n).Width() == 250)
+      names << n;
+  ASSERT_GT(names.size(), 90) << names.join(" ").toStdString();
+  std::vector<std::vector<bool>> masks;
+  for (const QString& n : names) masks.push_back(Silhouette(fw::Picture::Named(n).Image()));
+  for (int i = 0; i < names.size(); ++i)
+    for (int j = i + 1; j < names.size(); ++j) {
+      int both = 0, either = 0;
+      for (size_t k = 0; k < masks[i].size(); ++k) {
+        both += masks[i][k] && masks[j][k];
+        either += masks[i][k] || masks[j][k];
+      }
+      EXPECT_LT(double(both) / std::max(1, either), 0.97)
+          << names[i].toStdString() << " and " << names[j].toStdString() << " are one outline";
+    }
 }

@@ -156,6 +156,7 @@ struct Beast {
     Coat marks;
     bool tearLines = false;
     bool mane = false;
+    bool whiskers = false;
 };
 
 QPainterPath beastBody(const Beast &b)
@@ -198,8 +199,11 @@ void drawBeast(QPainter &p, const Beast &b)
     p.restore();
     leg(b.x0 + 7, b.bottom - 6, b.legW, b.coat, 1.5);
     leg(b.x1 - 11, b.bottom - 8, b.hindW, b.coat, -2.5);
-    // the hind thigh
-    fill(p, ellipse(b.x1 - 9, (b.topBack + b.bottom) / 2 + 2, L * 0.17, (b.bottom - b.topBack) * 0.42, 10), b.coat, 0.5);
+    // the hind thigh, a soft shade on the flank
+    p.save();
+    p.setClipPath(body);
+    flat(p, ellipse(b.x1 - 9, (b.topBack + b.bottom) / 2 + 3, L * 0.16, (b.bottom - b.topBack) * 0.42, 10), b.coat.darker(108));
+    p.restore();
 
     if (b.mane)
         for (int i = 0; i < 9; ++i) {
@@ -274,6 +278,12 @@ void drawBeast(QPainter &p, const Beast &b)
     const QPointF e(h.x() - r * 0.25, h.y() - r * 0.28);
     flat(p, ellipse(e.x(), e.y(), r * 0.2, r * 0.15, -10), QColor(235, 200, 90));
     eye(p, e.x() - 0.2, e.y(), r * 0.12);
+    if (b.whiskers) {
+        // a dark patch each side of the muzzle, and whiskers
+        flat(p, ellipse(nose.x() + r * 0.5, nose.y() + r * 0.35, r * 0.2, r * 0.14), b.dark);
+        for (int i = 0; i < 3; ++i)
+            line(p, {{nose.x() + r * 0.45, nose.y() + r * 0.35}, {nose.x() - r * 0.6, nose.y() + r * (0.1 + i * 0.22)}}, 0.45, QColor(60, 50, 40));
+    }
     if (b.tearLines)
         line(p, {{e.x() - r * 0.1, e.y() + r * 0.12}, {e.x() - r * 0.2, e.y() + r * 0.45}, {nose.x() + r * 0.55, nose.y() + r * 0.52}},
              1.3, QColor(30, 22, 18));
@@ -316,7 +326,7 @@ void cougar(QPainter &p)
     b.tail = {{79, 46}, {88, 58}, {89, 74}, {96, 80}, {98, 74}}; b.tailW = 5.5;
     b.coat = QColor(192, 146, 96); b.belly = QColor(236, 220, 196); b.muzzle = QColor(246, 240, 230);
     b.dark = QColor(70, 46, 30); b.tailTip = QColor(58, 38, 26);
-    b.marks = Coat::Plain;
+    b.marks = Coat::Plain; b.whiskers = true;
     drawBeast(p, b);
 }
 
@@ -675,6 +685,120 @@ void cicada(QPainter &p)
             line(p, {{50 + side * 8, 40 + i * 6}, {50 + side * 14, 42 + i * 7}, {50 + side * 16, 48 + i * 7}}, 1.2, body);
 }
 
+
+void moth(QPainter &p)
+{
+    // seen from above, resting with its broad wings spread flat in a wide triangle; dusty brown-grey
+    // with wavy bands and a dark eyespot, a furry body and feathery antennae
+    const QColor wing(168, 146, 120), band(110, 90, 72), body(120, 100, 80);
+    for (int side : {-1, 1}) {
+        const auto X = [side](double dx) { return 50 + side * dx; };
+        const QPainterPath hind = blob({{X(3), 52}, {X(26), 56}, {X(34), 70}, {X(22), 80}, {X(6), 72}});
+        fill(p, hind, wing.lighter(110));
+        const QPainterPath fore = blob({{X(3), 34}, {X(30), 26}, {X(47), 36}, {X(44), 50}, {X(24), 60}, {X(5), 56}});
+        fill(p, fore, wing);
+        p.save();
+        p.setClipPath(fore);
+        for (int i = 0; i < 3; ++i)
+            line(p, {{X(8 + i * 10), 30}, {X(12 + i * 10), 40}, {X(9 + i * 10), 48}, {X(13 + i * 10), 58}}, 1.1, band);
+        p.restore();
+        flat(p, ellipse(X(26), 42, 3.6, 3.2), QColor(70, 54, 44));
+        flat(p, ellipse(X(26), 42, 1.6, 1.4), QColor(230, 214, 180));
+        // a feathery antenna
+        line(p, {{X(2), 26}, {X(8), 14}, {X(16), 8}}, 0.9, body.darker(140));
+        for (int i = 0; i < 6; ++i) {
+            const double t = i / 6.0;
+            const QPointF a(X(3 + t * 12), 24 - t * 15);
+            line(p, {a, a + QPointF(side * 2.6, 1.6)}, 0.6, body.darker(140));
+            line(p, {a, a + QPointF(-side * 1.4, -2.2)}, 0.6, body.darker(140));
+        }
+    }
+    // a thick, furry body
+    fill(p, blob({{50, 24}, {55, 30}, {55, 56}, {50, 74}, {45, 56}, {45, 30}}), body);
+    for (int i = 0; i < 8; ++i)
+        line(p, {{46, 32 + i * 5}, {54, 32 + i * 5}}, 0.7, body.darker(130));
+    fill(p, ellipse(50, 24, 5, 4.2), body.lighter(110));
+    flat(p, ellipse(47, 22.5, 1.5, 1.5), QColor(30, 24, 20));
+    flat(p, ellipse(53, 22.5, 1.5, 1.5), QColor(30, 24, 20));
+}
+
+void newt(QPainter &p)
+{
+    // a red eft seen from above, curving across the picture: bright orange skin, a row of red spots
+    // ringed in black along each side, a long tail flattened like a paddle, four little splayed feet
+    const QColor skin(240, 112, 30), spot(220, 30, 20);
+    const Pts spine{{16, 30}, {28, 38}, {44, 46}, {58, 54}, {70, 66}, {78, 80}, {90, 90}};
+    const auto foot = [&](QPointF hip, QPointF knee, QPointF paw) {
+        limb(p, {hip, knee, paw}, 3.2, skin);
+        for (int f = -1; f <= 1; ++f)
+            line(p, {paw, paw + QPointF(f * 2.2 + (paw - knee).x() * 0.25, (paw - knee).y() * 0.25 + std::abs(f) * 0.6)}, 1.2, skin.darker(115));
+    };
+    foot({32, 40}, {30, 30}, {36, 24});
+    foot({30, 42}, {24, 50}, {18, 50});
+    foot({56, 53}, {62, 44}, {68, 42});
+    foot({54, 56}, {50, 66}, {44, 70});
+    limb(p, {{60, 56}, {70, 66}, {78, 80}, {90, 90}, {96, 92}}, 7, skin);       // tail
+    limb(p, {{24, 36}, {36, 42}, {48, 48}, {60, 56}}, 12, skin);                 // body
+    fill(p, ellipse(18, 31, 8.5, 7, 30), skin);                                  // head
+    for (int i = 0; i < 5; ++i) { // the ringed spots down each side
+        const QPointF c = curve(spine).pointAtPercent(0.18 + i * 0.11);
+        for (int side : {-1, 1}) {
+            const QPointF at = c + QPointF(-side * 3.2, side * 3.6);
+            flat(p, ellipse(at.x(), at.y(), 1.9, 1.9), QColor(30, 20, 16));
+            flat(p, ellipse(at.x(), at.y(), 1.2, 1.2), spot);
+        }
+    }
+    eye(p, 14.5, 27.5, 1.6);
+    eye(p, 20.5, 24.5, 1.6);
+    line(p, {{11, 34}, {15, 36.5}}, 0.7, skin.darker(170));
+}
+
+void plum(QPainter &p)
+{
+    // two round purple plums with the soft groove down one side, a stem and a green leaf
+    const QColor skin(120, 44, 150);
+    shadow(p, 50, 88, 42, 4);
+    for (const QPointF &c : {QPointF(36, 58), QPointF(66, 62)}) {
+        const QPainterPath plum = blob({{c.x(), c.y() - 26}, {c.x() + 20, c.y() - 18}, {c.x() + 24, c.y() + 4}, {c.x() + 12, c.y() + 24},
+                                        {c.x() - 10, c.y() + 24}, {c.x() - 24, c.y() + 4}, {c.x() - 20, c.y() - 18}});
+        fill(p, plum, skin);
+        line(p, {{c.x() + 2, c.y() - 24}, {c.x() + 6, c.y() - 4}, {c.x() + 4, c.y() + 20}}, 1.2, skin.darker(150)); // the groove
+        flat(p, ellipse(c.x() - 10, c.y() - 8, 4, 8, 20), QColor(255, 255, 255, 70));
+    }
+    limb(p, {{38, 33}, {40, 24}, {44, 18}}, 2, QColor(110, 80, 40), 0.5);
+    fill(p, blob({{44, 18}, {56, 12}, {68, 16}, {58, 22}}), QColor(70, 150, 60), 0.6);
+    line(p, {{46, 18}, {58, 16}, {66, 16}}, 0.6, QColor(40, 100, 40));
+}
+
+void blackberry(QPainter &p)
+{
+    // two blackberries: tight clusters of shiny, near-black round drupelets under green sepals
+    shadow(p, 50, 88, 40, 4);
+    for (const QPointF &c : {QPointF(36, 56), QPointF(66, 62)}) {
+        for (int row = 0; row < 6; ++row) {
+            const int count = row == 0 || row == 5 ? 3 : 4;
+            for (int i = 0; i < count; ++i) {
+                const double x = c.x() + (i - (count - 1) / 2.0) * 7.4 + (row % 2) * 1.5;
+                const double y = c.y() - 18 + row * 7;
+                QRadialGradient g(QPointF(x - 1.3, y - 1.5), 4.5);
+                g.setColorAt(0, QColor(120, 90, 140));
+                g.setColorAt(0.35, QColor(42, 26, 52));
+                g.setColorAt(1, QColor(16, 10, 22));
+                p.setPen(QPen(QColor(10, 6, 14), 0.5));
+                p.setBrush(g);
+                p.drawEllipse(QPointF(x, y), 4.3, 4.1);
+                flat(p, ellipse(x - 1.4, y - 1.5, 1, 0.8), QColor(255, 255, 255, 190));
+            }
+        }
+        for (int s = 0; s < 5; ++s) { // sepals
+            const double a = (200 + s * 35) * M_PI / 180;
+            fill(p, blob({{c.x(), c.y() - 22}, {c.x() + std::cos(a) * 8, c.y() - 22 + std::sin(a) * 5}, {c.x() + std::cos(a) * 12, c.y() - 24 + std::sin(a) * 6}}),
+                 QColor(80, 150, 60), 0.4);
+        }
+        limb(p, {{c.x(), c.y() - 24}, {c.x() + 2, c.y() - 32}}, 1.8, QColor(90, 130, 50), 0.4);
+    }
+}
+
 // ---- foods ----
 
 void coconut(QPainter &p)
@@ -808,7 +932,7 @@ void chex(QPainter &p)
 
         p.restore();
     };
-    shadow(p, 50, 88, 44, 4);
+    shadow(p, 50, 80, 44, 4);
     // the back of the bowl, the heap, then the front of the bowl
     fill(p, ellipse(50, 52, 40, 10), QColor(60, 110, 190));
     flat(p, ellipse(50, 52, 37, 8), QColor(230, 236, 248));
@@ -816,12 +940,12 @@ void chex(QPainter &p)
                              {60, 36, 18}, {42, 26, 35}, {55, 27, -25}, {22, 52, -30}, {50, 50, 40}, {66, 53, -15}, {78, 53, 20}};
     for (const auto &q : pos)
         square(q[0], q[1], 12, q[2]);
+    fill(p, ellipse(50, 76, 14, 3.5), QColor(50, 90, 160)); // the foot, under the bowl
     QPainterPath front;
     front.moveTo(10, 52);
     front.cubicTo(12, 82, 88, 82, 90, 52);
     front.cubicTo(80, 60, 20, 60, 10, 52);
     fill(p, front, QColor(70, 124, 206));
-    flat(p, ellipse(50, 84, 14, 3), QColor(50, 90, 160));
     line(p, {{18, 62}, {30, 70}}, 2, QColor(255, 255, 255, 120));
     square(16, 86, 11, 15);
     square(84, 88, 11, -25);
@@ -970,7 +1094,9 @@ void recipeDrawn(const Line &line, QImage &image)
         {QStringLiteral("vulture"), vulture},     {QStringLiteral("ostrich"), ostrich},
         {QStringLiteral("alligator"), alligator}, {QStringLiteral("urchin"), urchin},
         {QStringLiteral("mantis"), mantis},       {QStringLiteral("cicada"), cicada},
-        {QStringLiteral("fig"), fig},             {QStringLiteral("coconut"), coconut},             {QStringLiteral("raisins"), raisins},
+        {QStringLiteral("fig"), fig},             {QStringLiteral("coconut"), coconut},
+        {QStringLiteral("moth"), moth},           {QStringLiteral("newt"), newt},
+        {QStringLiteral("plum"), plum},           {QStringLiteral("blackberry"), blackberry},             {QStringLiteral("raisins"), raisins},
         {QStringLiteral("walnut"), walnut},       {QStringLiteral("chex"), chex},
         {QStringLiteral("yellowsquash"), yellowSquash}, {QStringLiteral("zucchini"), zucchini},
     };
