@@ -157,6 +157,7 @@ struct Beast {
     bool tearLines = false;
     bool mane = false;
     bool whiskers = false;
+    int tailRings = 0;        // dark rings near the tail's end
 };
 
 QPainterPath beastBody(const Beast &b)
@@ -189,6 +190,12 @@ void drawBeast(QPainter &p, const Beast &b)
     if (b.tailTip.alpha() > 0 && b.tail.size() >= 2) {
         const QPointF end = b.tail.back(), before = b.tail[b.tail.size() - 2];
         limb(p, {before + (end - before) * 0.55, end}, b.tailW * 1.05, b.tailTip);
+        const QPointF across(-(end - before).y(), (end - before).x());
+        const QPointF unit = across / std::hypot(across.x(), across.y()) * b.tailW * 0.75;
+        for (int i = 0; i < b.tailRings; ++i) {
+            const QPointF at = before + (end - before) * (0.5 - 0.17 * (i + 1));
+            line(p, {at - unit, at + unit}, 1.6, b.tailTip);
+        }
     }
     const QPainterPath body = beastBody(b);
     fill(p, body, b.coat);
@@ -289,59 +296,26 @@ void drawBeast(QPainter &p, const Beast &b)
              1.3, QColor(30, 22, 18));
 }
 
-void jaguar(QPainter &p)
-{
-    Beast b{};
-    b.x0 = 30; b.x1 = 82; b.topFront = 38; b.topBack = 39; b.bottom = 64; b.tuck = 2; b.ground = 86;
-    b.legW = 9.5; b.hindW = 10;
-    b.head = {22, 41}; b.headR = 12.5; b.snout = 2.5; b.ear = 4.5; b.roundEars = true;
-    b.tail = {{81, 46}, {90, 56}, {92, 68}, {97, 73}}; b.tailW = 5;
-    b.coat = QColor(226, 160, 56); b.belly = QColor(248, 228, 186); b.muzzle = QColor(246, 222, 176);
-    b.dark = QColor(40, 26, 16); b.tailTip = QColor(40, 26, 16);
-    b.marks = Coat::Rosettes;
-    drawBeast(p, b);
-}
-
-void cheetah(QPainter &p)
-{
-    Beast b{};
-    b.x0 = 32; b.x1 = 78; b.topFront = 40; b.topBack = 43; b.bottom = 60; b.tuck = 7; b.ground = 92;
-    b.legW = 5.2; b.hindW = 6;
-    b.head = {25, 37}; b.headR = 8.5; b.snout = 1.2; b.ear = 3; b.roundEars = true;
-    b.tail = {{77, 47}, {86, 60}, {88, 76}, {95, 84}}; b.tailW = 3.6;
-    b.coat = QColor(236, 190, 104); b.belly = QColor(252, 240, 214); b.muzzle = QColor(250, 236, 206);
-    b.dark = QColor(30, 22, 16); b.tailTip = QColor(30, 22, 16);
-    b.marks = Coat::Spots; b.tearLines = true;
-    drawBeast(p, b);
-    for (int i = 0; i < 3; ++i) // rings near the tail's end
-        line(p, {{86.5 + i * 1.6, 68 + i * 4.5}, {89.5 + i * 1.6, 67 + i * 4.5}}, 1.6, b.dark);
-}
-
-void cougar(QPainter &p)
-{
-    Beast b{};
-    b.x0 = 30; b.x1 = 80; b.topFront = 40; b.topBack = 40; b.bottom = 62; b.tuck = 4; b.ground = 88;
-    b.legW = 7.5; b.hindW = 8.5;
-    b.head = {22, 38}; b.headR = 9.5; b.snout = 1.8; b.ear = 3.5; b.roundEars = true;
-    b.tail = {{79, 46}, {88, 58}, {89, 74}, {96, 80}, {98, 74}}; b.tailW = 5.5;
-    b.coat = QColor(192, 146, 96); b.belly = QColor(236, 220, 196); b.muzzle = QColor(246, 240, 230);
-    b.dark = QColor(70, 46, 30); b.tailTip = QColor(58, 38, 26);
-    b.marks = Coat::Plain; b.whiskers = true;
-    drawBeast(p, b);
-}
-
-void hyena(QPainter &p)
-{
-    Beast b{};
-    b.x0 = 30; b.x1 = 78; b.topFront = 34; b.topBack = 46; b.bottom = 62; b.tuck = 3; b.ground = 88;
-    b.legW = 7; b.hindW = 7.5;
-    b.head = {21, 42}; b.headR = 10; b.snout = 5; b.ear = 5.5; b.roundEars = true;
-    b.tail = {{77, 50}, {83, 58}, {85, 66}}; b.tailW = 4.5;
-    b.coat = QColor(196, 168, 120); b.belly = QColor(222, 204, 166); b.muzzle = QColor(70, 56, 46);
-    b.dark = QColor(74, 52, 34); b.tailTip = QColor(46, 36, 28);
-    b.marks = Coat::HyenaSpots; b.mane = true;
-    drawBeast(p, b);
-}
+// The big cats and the hyena, one row a beast, in the order of Beast's fields: body, legs, head,
+// tail, colours, markings. The jaguar is stocky with rosettes, the cheetah slender and long-legged
+// with solid spots and tear lines, the cougar plain tawny with a dark-tipped tail, the hyena high
+// at the shoulder with a low rump, a mane and blotched spots.
+const Beast kJaguar{30, 82, 38, 39, 64, 2, 86, 9.5, 10, {22, 41}, 12.5, 2.5, 4.5, true,
+                    {{81, 46}, {90, 56}, {92, 68}, {97, 73}}, 5,
+                    QColor(226, 160, 56), QColor(248, 228, 186), QColor(246, 222, 176), QColor(40, 26, 16), QColor(40, 26, 16),
+                    Coat::Rosettes};
+const Beast kCheetah{32, 78, 40, 43, 60, 7, 92, 5.2, 6, {25, 37}, 8.5, 1.2, 3, true,
+                     {{77, 47}, {86, 60}, {88, 76}, {95, 84}}, 3.6,
+                     QColor(236, 190, 104), QColor(252, 240, 214), QColor(250, 236, 206), QColor(30, 22, 16), QColor(30, 22, 16),
+                     Coat::Spots, /*tearLines*/ true, false, false, /*tailRings*/ 3};
+const Beast kCougar{30, 80, 40, 40, 62, 4, 88, 7.5, 8.5, {22, 38}, 9.5, 1.8, 3.5, true,
+                    {{79, 46}, {88, 58}, {89, 74}, {96, 80}, {98, 74}}, 5.5,
+                    QColor(192, 146, 96), QColor(236, 220, 196), QColor(246, 240, 230), QColor(70, 46, 30), QColor(58, 38, 26),
+                    Coat::Plain, false, false, /*whiskers*/ true};
+const Beast kHyena{30, 78, 34, 46, 62, 3, 88, 7, 7.5, {21, 42}, 10, 5, 5.5, true,
+                   {{77, 50}, {83, 58}, {85, 66}}, 4.5,
+                   QColor(196, 168, 120), QColor(222, 204, 166), QColor(70, 56, 46), QColor(74, 52, 34), QColor(46, 36, 28),
+                   Coat::HyenaSpots, false, /*mane*/ true};
 
 // ---- the other animals ----
 
@@ -1087,8 +1061,10 @@ void recipeRainbow(const Line &line, QImage &image)
 void recipeDrawn(const Line &line, QImage &image)
 {
     static const QMap<QString, std::function<void(QPainter &)>> kSubjects{
-        {QStringLiteral("jaguar"), jaguar},       {QStringLiteral("cheetah"), cheetah},
-        {QStringLiteral("cougar"), cougar},       {QStringLiteral("hyena"), hyena},
+        {QStringLiteral("jaguar"), [](QPainter &p) { drawBeast(p, kJaguar); }},
+        {QStringLiteral("cheetah"), [](QPainter &p) { drawBeast(p, kCheetah); }},
+        {QStringLiteral("cougar"), [](QPainter &p) { drawBeast(p, kCougar); }},
+        {QStringLiteral("hyena"), [](QPainter &p) { drawBeast(p, kHyena); }},
         {QStringLiteral("yak"), yak},             {QStringLiteral("porcupine"), porcupine},
         {QStringLiteral("meerkat"), meerkat},     {QStringLiteral("quail"), quail},
         {QStringLiteral("vulture"), vulture},     {QStringLiteral("ostrich"), ostrich},
