@@ -61,7 +61,7 @@ script::Table buildSong() {
       const char* sound;
       const char* text;
     } hToO[] = {{30, "HH", "H"}, {33, "II", "I"}, {36, "JJ", "J"},  {39, "KK", "K"},
-                {42, "LL", "L"}, {44, "LLLL", "M"}, {46, "LL", "N"}, {48, "LLLL", "O"}};
+                {42, "LL", "L"}, {44, "LLLL", "M"}, {46, "NN", "N"}, {48, "OO", "O"}};
     for (const auto& r : hToO) {
       std::vector<Op> texts;
       for (const char* c : secondLine) texts.push_back(Text(c, r.text));

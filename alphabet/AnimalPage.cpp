@@ -366,7 +366,7 @@ NorthAmericaOne::NorthAmericaOne()
     return false;
   };
   LabelClick112 = alpha::AddLetter(
-      this, "LabelClick112", 20, 590, 755, 30,
+      this, "LabelClick112", 20, 590, 1048, 30,
       QStringLiteral("North American Mammals will be here soon... check for free upgrade at ") + kUpgradeAddress,
       20, QColor(0xF8, 0xFF, 0x04));
   LabelClick112->SetMultiline(true);

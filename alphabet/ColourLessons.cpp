@@ -5,6 +5,7 @@
 
 namespace {
 const QColor kLetterYellow(248, 255, 4);
+const QColor kWordBlue(150, 205, 255);
 
 fw::Label* addNameLabel(fw::Window* w) {
   fw::Label* l = alpha::AddLetter(w, "LabelAB", 20, 20, 200, 60, "Letterfen", 48, QColor(243, 255, 7), true);
@@ -96,7 +97,8 @@ void RainbowOne::Colour(const char* word, QColor colour, fw::Canvas* rainbow, co
 }
 
 void RainbowOne::TurnRed() { Colour("RED", QColor(255, 0, 0), Rainbow1, "Red250", "Red"); }
-void RainbowOne::TurnBlue() { Colour("BLUE", QColor(0, 0, 155), Rainbow3, "Blue250", "Blue"); }
+// A navy word would vanish on the window's blue: the word is a light sky blue instead.
+void RainbowOne::TurnBlue() { Colour("BLUE", kWordBlue, Rainbow3, "Blue250", "Blue"); }
 void RainbowOne::TurnYellow() { Colour("YELLOW", QColor(255, 255, 0), Rainbow2, "Yellow250", "Yellow"); }
 
 void RainbowOne::Clicked(int& flag, int value) {

@@ -109,3 +109,57 @@ TEST_F(BoardTables, BoardOneAndTwoDealsKeepTheirLoneCardWhereTheBoardWantsIt) {
     EXPECT_EQ(Cell(two, "YellowButton"), yellowAt[rbs - 1]) << "deal " << rbs;
   }
 }
+
+namespace {
+// The letter's ink on a card (its strongly coloured pixels), cropped to the ink and scaled onto a
+// 32 by 32 grid: what a child compares when telling two cards apart.
+std::vector<bool> LetterShape(const QString& card) {
+  const QImage img = fw::Picture::Named(card).Image().convertToFormat(QImage::Format_ARGB32);
+  QRect ink;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (img.pixelColor(x, y).hsvSaturationF() > 0.5 && img.pixelColor(x, y).valueF() > 0.4)
+        ink = ink.united(QRect(x, y, 1, 1));
+  std::vector<bool> grid(32 * 32, false);
+  for (int gy = 0; gy < 32; ++gy)
+    for (int gx = 0; gx < 32; ++gx) {
+      const QColor c = img.pixelColor(ink.left() + (gx * ink.width()) / 32, ink.top() + (gy * ink.height()) / 32);
+      grid[gy * 32 + gx] = c.hsvSaturationF() > 0.5 && c.valueF() > 0.4;
+    }
+  return grid;
+}
+
+double Unlike(const std::vector<bool>& a, const std::vector<bool>& b) {
+  int both = 0, either = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    both += a[i] && b[i];
+    either += a[i] || b[i];
+  }
+  return either ? 1.0 - double(both) / either : 0.0;
+}
+}  // namespace
+
+TEST_F(BoardTables, NoTwoLetterCardsOfDifferentLettersLookAlike) {
+  // Cards of one letter (a and A) are meant to go together; any two others must differ in shape,
+  // as a tailed l differs from a capital I with serifs, where two plain bars would not.
+  struct Card {
+    QChar letter;
+    QString name;
+  };
+  std::vector<Card> cards;
+  for (QChar c : QStringLiteral("abcdefghijklmnopqrstuvwxyz")) {
+    const QString lower = QString("lst").contains(c) ? QString(c.toUpper()) + "99" : QString(c) + "99";
+    cards.push_back({c, lower});
+    cards.push_back({c, QString(c.toUpper()).repeated(2) + "99"});
+  }
+  std::vector<std::vector<bool>> shapes;
+  for (const Card& c : cards) {
+    ASSERT_TRUE(fw::Picture::Exists(c.name)) << c.name.toStdString();
+    shapes.push_back(LetterShape(c.name));
+  }
+  for (size_t i = 0; i < cards.size(); ++i)
+    for (size_t j = i + 1; j < cards.size(); ++j)
+      if (cards[i].letter != cards[j].letter)
+        EXPECT_GE(Unlike(shapes[i], shapes[j]), 0.1)
+            << cards[i].name.toStdString() << " looks like " << cards[j].name.toStdString();
+}

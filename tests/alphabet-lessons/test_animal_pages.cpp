@@ -3,6 +3,9 @@
 #include "LessonsTest.h"
 #include "alphabet/AnimalPage.h"
 
+#include <QDir>
+#include <QFontMetrics>
+
 namespace K = fw::Keys;
 
 namespace {
@@ -403,6 +406,18 @@ TEST_F(AnimalPageTest, TheMammalsPageShowsSixPicturesThatDoNothing) {
   EXPECT_TRUE(fw::testing::MissingResources().isEmpty()) << fw::testing::MissingResources().join(" ").toStdString();
 }
 
+TEST_F(AnimalPageTest, TheMammalsPagesUpgradeLineIsReadWhole) {
+  NorthAmericaOne* p = NorthAmericaOne::Show();
+  fw::Label* line = p->LabelClick112;
+  const QString text = line->Text();
+  ASSERT_TRUE(text.endsWith(kUpgradeAddress));
+  // Every line the text wraps into must fit the label's height, and the label the window.
+  const QRect need = QFontMetrics(line->font()).boundingRect(QRect(0, 0, line->width(), 10000), Qt::TextWordWrap, text);
+  EXPECT_LE(need.height(), line->height()) << "the text wraps and its last line is cut off";
+  EXPECT_LE(need.width(), line->width());
+  EXPECT_LE(line->x() + line->width(), 1088);
+}
+
 TEST_F(AnimalPageTest, TheMammalsPageReturnsWithTheMenusRightColumnShown) {
   NorthAmericaOne* p = NorthAmericaOne::Show();
   Click(p->LabelClick1);
@@ -458,4 +473,51 @@ TEST_F(AnimalPageTest, AQuickReturnMeetsTheClosingMenuAndStillEndsOnAMenu) {
   EXPECT_TRUE(old->IsClosed());
   EXPECT_TRUE(p->IsClosed());
   EXPECT_TRUE(Shown(AlphaMenu::Current())) << "a fresh menu stands";
+}
+
+// ---- The pictures themselves
+
+namespace {
+// What a picture draws on its card: the pixels unlike the card's own colour at the left edge of
+// their row (the cards are top-to-bottom gradients), on a grid of half the picture's size.
+std::vector<bool> Silhouette(const QImage& picture) {
+  const QImage img = picture.convertToFormat(QImage::Format_ARGB32).scaled(125, 125);
+  std::vector<bool> mask(125 * 125);
+  for (int y = 0; y < 125; ++y) {
+    const QColor edge = img.pixelColor(0, y);
+    for (int x = 0; x < 125; ++x) {
+      const QColor c = img.pixelColor(x, y);
+      mask[y * 125 + x] =
+          std::abs(c.red() - edge.red()) + std::abs(c.green() - edge.green()) + std::abs(c.blue() - edge.blue()) >= 24;
+    }
+  }
+  return mask;
+}
+}  // namespace
+
+TEST_F(AnimalPageTest, NoPictureIsAnotherPictureRecolouredOrRepeated) {
+  // Every quiz and lesson picture names one thing; a second name on the same outline (a quail
+  // that is the bird recoloured, a zucchini that is the cucumber) is not a picture of it. The
+  // colour rounds' rainbows are one arch in many colours, on purpose.
+  static const QStringList kRainbows = {"Red250",   "Yellow250", "Blue250",  "Green250",    "Orange250",
+                                        "Purple250", "Black250",  "White250", "Brown250",    "Gray250",
+                                        "Rainbow250a", "Rainbow250b", "Rainbow250c"};
+  QStringList names;
+  for (const QString& n : QDir(":/pic").entryList())
+    if ((n.endsWith("250") || n.endsWith("251") || n.endsWith("250a") || n.endsWith("250b") || n.endsWith("250c")) &&
+        !kRainbows.contains(n) && fw::Picture::Named(n).Width() == 250)
+      names << n;
+  ASSERT_GT(names.size(), 90) << names.join(" ").toStdString();
+  std::vector<std::vector<bool>> masks;
+  for (const QString& n : names) masks.push_back(Silhouette(fw::Picture::Named(n).Image()));
+  for (int i = 0; i < names.size(); ++i)
+    for (int j = i + 1; j < names.size(); ++j) {
+      int both = 0, either = 0;
+      for (size_t k = 0; k < masks[i].size(); ++k) {
+        both += masks[i][k] && masks[j][k];
+        either += masks[i][k] || masks[j][k];
+      }
+      EXPECT_LT(double(both) / std::max(1, either), 0.97)
+          << names[i].toStdString() << " and " << names[j].toStdString() << " are one outline";
+    }
 }

@@ -4,9 +4,21 @@
 #include "LessonsTest.h"
 #include "alphabet/ColourLessons.h"
 
+#include <cmath>
+
 namespace K = fw::Keys;
 
 namespace {
+// The contrast ratio of two colours as readability guidelines define it: 1 (none) to 21.
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const auto luminance = [](const QColor& c) {
+    const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 class RainbowOneTest : public LessonsTest {
  protected:
   static QString Row(RainbowOne* w) {
@@ -71,13 +83,15 @@ TEST_F(RainbowOneTest, EachRainbowSpellsAndSaysItsColour) {
     const char* picture;
   } cases[] = {{1, "RED", QColor(255, 0, 0), "Red250"},
                {2, "YELLOW", QColor(255, 255, 0), "Yellow250"},
-               {3, "BLUE", QColor(0, 0, 155), "Blue250"}};
+               {3, "BLUE", QColor(150, 205, 255), "Blue250"}};
   RainbowOne* w = RainbowOne::Show();
   for (const auto& c : cases) {
     fw::Canvas* rainbow = w->Control<fw::Canvas>(QString("Rainbow%1").arg(c.rainbow));
     Click(rainbow);
     EXPECT_EQ(Row(w), c.word);
     EXPECT_EQ(w->Label[0]->TextColor(), c.colour);
+    // The word and the name stay readable on the window's blue (a navy "BLUE" could not be read).
+    EXPECT_GE(ContrastRatio(c.colour, w->BackColor()), 2.0) << c.word;
     EXPECT_EQ(w->LabelAB->TextColor(), c.colour) << "the name takes the last colour";
     EXPECT_EQ(rainbow->BackdropName(), c.picture);
     EXPECT_EQ(Sounds().mid(Sounds().size() - 2), (QStringList{"Click", QString(c.word).left(1) +
@@ -374,4 +388,80 @@ TEST_F(RainbowTwoTest, EveryPictureAndSoundOfTheRoundsExists) {
   RainbowTwo::Show();
   for (const QString& s : RainbowOne::ClosingScript().Sounds()) EXPECT_TRUE(fw::Sound::Exists(s));
   EXPECT_TRUE(fw::testing::MissingResources().isEmpty()) << fw::testing::MissingResources().join(" ").toStdString();
+}
+
+// ---- What the pictures of the rounds show
+
+namespace {
+// The colour a child would name for one pixel, among the colours the rounds ask for.
+QString ColourName(const QColor& c) {
+  const double h = c.hsvHueF() * 360, s = c.hsvSaturationF(), v = c.valueF();
+  if (v < 0.25) return "Black";
+  if (s < 0.2) return v > 0.85 ? "White" : v < 0.35 ? "Black" : "Gray";
+  if (h < 50 && (v < 0.6 || (h >= 15 && s < 0.6 && v < 0.75))) return "Brown";
+  if (h < 15 || h >= 335) return "Red";
+  if (h < 42) return "Orange";
+  if (h < 70) return "Yellow";
+  if (h < 165) return "Green";
+  if (h < 255) return "Blue";
+  return "Purple";
+}
+
+// The share of each colour among a picture's drawn pixels. The card behind the drawing is a
+// top-to-bottom gradient, so a pixel like the one at the left edge of its row is background.
+QMap<QString, double> ColourShares(const QImage& picture) {
+  const QImage img = picture.convertToFormat(QImage::Format_ARGB32);
+  QMap<QString, double> share;
+  int drawn = 0;
+  for (int y = 0; y < img.height(); ++y) {
+    const QColor edge = img.pixelColor(0, y);
+    for (int x = 0; x < img.width(); ++x) {
+      const QColor c = img.pixelColor(x, y);
+      if (c.alpha() < 128) continue;
+      if (std::abs(c.red() - edge.red()) + std::abs(c.green() - edge.green()) + std::abs(c.blue() - edge.blue()) < 24)
+        continue;
+      share[ColourName(c)] += 1;
+      ++drawn;
+    }
+  }
+  for (auto it = share.begin(); it != share.end(); ++it) it.value() /= std::max(1, drawn);
+  return share;
+}
+
+std::string Describe(const QMap<QString, double>& shares) {
+  QStringList parts;
+  for (auto it = shares.begin(); it != shares.end(); ++it)
+    if (it.value() >= 0.03) parts << QString("%1 %2%").arg(it.key()).arg(int(it.value() * 100));
+  return parts.join(", ").toStdString();
+}
+}  // namespace
+
+TEST_F(RainbowTwoTest, EachRoundShowsExactlyOneObjectOfItsColourAndThatOnePlainly) {
+  RainbowTwo* w = Opened();
+  for (int r = 0; r < 18; ++r) {
+    const ColourRound& round = kColourRounds[r];
+    ASSERT_EQ(w->StageRound(), r);
+    Click(w->Swatch[round.rightSwatch - 1]);
+    const QString swatch = w->Swatch[round.rightSwatch - 1]->BackdropName();
+    EXPECT_GE(ColourShares(fw::Picture::Named(swatch).Image()).value(round.colourSaid), 0.5)
+        << "round " << r + 1 << ": the swatch " << swatch.toStdString() << " is " << round.colourSaid;
+    Advance(2000);
+    for (int slot = 1; slot <= 3; ++slot) {
+      const QString name = w->Object[slot - 1]->BackdropName();
+      const auto shares = ColourShares(fw::Picture::Named(name).Image());
+      const double mine = shares.value(round.colourSaid);
+      if (slot == round.rightObject) {
+        double most = 0;
+        for (double v : shares) most = std::max(most, v);
+        EXPECT_TRUE(mine >= 0.35 && mine == most)
+            << "round " << r + 1 << " (" << round.colourSaid << "): the answer " << name.toStdString()
+            << " is not plainly that colour: " << Describe(shares);
+      } else {
+        EXPECT_LT(mine, 0.15) << "round " << r + 1 << " (" << round.colourSaid << "): " << name.toStdString()
+                              << " is judged wrong but has that colour: " << Describe(shares);
+      }
+    }
+    Click(w->Object[round.rightObject - 1]);
+    Advance(6000);
+  }
 }

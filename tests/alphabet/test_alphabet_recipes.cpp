@@ -68,7 +68,9 @@ class AlphabetRecipes : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     out_ = env("RESGEN_OUT");
-    QDir(out_).removeRecursively();
+    // Run by hand without ctest's environment there is no output folder: an empty name would be
+    // the current folder, which must never be wiped.
+    if (!out_.isEmpty()) QDir(out_).removeRecursively();
     exit_ = run({"--force", env("RESGEN_FIXTURES") + "/recipes.tsv", out_}, &log_);
   }
   static inline QString out_, log_;

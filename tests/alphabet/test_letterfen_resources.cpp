@@ -28,7 +28,7 @@ TEST_F(LetterfenResources, ScriptsNameOnlyMadeResourcesAndFormControls) {
   ExpectTableSound(AlphaMenu::KeyboardExit(), "keyboard exit");
   ExpectTableSound(KeyboardLetters::Zoom(), "zoom");
   ExpectTableSound(AlphaAnimals::Praise(), "praise");
-  EXPECT_EQ(AlphaIntro::Song().Sounds().size(), 24) << "the 24 song fragments";
+  EXPECT_EQ(AlphaIntro::Song().Sounds().size(), 26) << "the 26 song fragments";
 
   ExpectControlsOnForm(AlphaIntro::Show(), AlphaIntro::Song(), "song");
   AlphaMenu* m = AlphaMenu::Show();

@@ -97,11 +97,16 @@ TEST_F(IntroTest, SecondLineRunsThroughTheAlphabetAndSpeedsUp) {
     int tick;
     const char* sound;
     const char* text;
-  } line[] = {{30, "HH", "H"}, {42, "LL", "L"}, {44, "LLLL", "M"}, {46, "LL", "N"}, {48, "LLLL", "O"}};
+  } line[] = {{30, "HH", "H"}, {33, "II", "I"}, {36, "JJ", "J"}, {39, "KK", "K"},
+               {42, "LL", "L"}, {44, "LLLL", "M"}, {46, "NN", "N"},  {48, "OO", "O"}};
+  QMap<QString, QString> sung;  // each fragment sings one letter: the one shown while it sounds
   for (const auto& s : line) {
     const size_t before = fw::testing::SoundLog().size();
     ToTick(s.tick);
-    EXPECT_EQ(SoundsSince(before).last(), s.sound) << "tick " << s.tick;
+    const QString fragment = SoundsSince(before).last();
+    EXPECT_EQ(fragment, s.sound) << "tick " << s.tick;
+    EXPECT_EQ(sung.value(fragment, s.text), s.text) << fragment.toStdString() << " sung for two letters";
+    sung[fragment] = s.text;
     for (fw::Label* l : {w->LabelX, w->LabelY, w->LabelZ, w->LabelG}) EXPECT_EQ(l->Text(), s.text);
   }
   EXPECT_EQ(w->ABCTimer->Period(), 160);

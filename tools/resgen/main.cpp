@@ -10,12 +10,15 @@
 //       their bytes change, and <out>/<manifest>.stamp only when anything did.
 //   resgen --check --manifest <m.tsv> [--manifest ...] <source folder>...
 //       fails when the code names a resource no manifest makes (see check.cpp).
+//   resgen --sheet <out.png> <picture folder>...
+//       draws every picture of the folders on one contact sheet, each with its name (see sheet.cpp).
 //
 // Manifest format: manifest.h. Recipes: recipes.h (dispatch tables in pictures.cpp and sounds.cpp).
 #include "check.h"
 #include "manifest.h"
 #include "recipes.h"
 #include "sound_fingerprint.h"
+#include "sheet.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -252,7 +255,8 @@ static int generate(const QString &manifest, const QString &outDir, int jobs, bo
 static int usage()
 {
     QTextStream(stderr) << "usage: resgen [-j N] [--force] <manifest.tsv> <output folder>\n"
-                           "       resgen --check --manifest <m.tsv> [--manifest <m2.tsv> ...] <source folder>...\n";
+                           "       resgen --check --manifest <m.tsv> [--manifest <m2.tsv> ...] <source folder>...\n"
+                           "       resgen --sheet <out.png> <picture folder>...\n";
     return 2;
 }
 
@@ -285,6 +289,12 @@ int main(int argc, char **argv)
                 dirs << args[i];
         }
         return runCheck(manifests, dirs);
+    }
+
+    if (args.value(0) == QLatin1String("--sheet")) {
+        if (args.size() < 3)
+            return usage();
+        return makeContactSheet(args[1], args.mid(2));
     }
 
     int jobs = std::max(1, QThread::idealThreadCount());

@@ -186,7 +186,9 @@ static QString familyFor(const Line &line, const QString &fallback)
         return QStringLiteral("Liberation Sans");
     if (f == QLatin1String("mono"))
         return QStringLiteral("Liberation Mono");
-    throw LineError{QStringLiteral("font=%1: use serif, sans or mono").arg(f)};
+    if (f == QLatin1String("tailed")) // DejaVu Sans Mono: its l has a tail, unlike a capital I
+        return QStringLiteral("DejaVu Sans Mono");
+    throw LineError{QStringLiteral("font=%1: use serif, sans, mono or tailed").arg(f)};
 }
 
 // Draws one line of text centred in `box`, as large as fits (<= maxPx), with an outline for contrast.
@@ -272,7 +274,8 @@ static void recipeEmoji(const Line &line, QImage &image)
 // tile / banner / button: a rounded panel with a title, optional subtitle and emoji decoration.
 //   title=<text>            main text (bold); "\n" is not supported: one line
 //   subtitle=<text>         smaller second line under the title
-//   font=sans|serif|mono    title family (default: tile sans, banner serif, button sans)
+//   font=sans|serif|mono|tailed  title family (default: tile sans, banner serif, button sans;
+//                           tailed: a sans with a tailed l)
 //   subfont=sans|serif|mono subtitle family (default sans)
 //   bg=<fill>               colour or top-to-bottom gradient "c1,c2[,c3]" (default: a blue gradient)
 //   border=<colour>         frame colour (default: a dark shade of bg); borderw=<px> frame width
@@ -1007,6 +1010,8 @@ const QMap<QString, PictureRecipe> &pictureRecipes()
         {QStringLiteral("coins"), recipeCoins},
         {QStringLiteral("clockface"), recipeClockFace},
         {QStringLiteral("portrait"), recipePortrait},
+        {QStringLiteral("drawn"), recipeDrawn},
+        {QStringLiteral("rainbow"), recipeRainbow},
     };
     return table;
 }

@@ -37,6 +37,10 @@ void recipeCoins(const Line &line, QImage &image);
 void recipeClockFace(const Line &line, QImage &image);
 const QMap<QString, SoundRecipe> &soundRecipes();
 
+// Animals and foods no emoji shows, and the rainbows of the colour lessons (creatures.cpp).
+void recipeDrawn(const Line &line, QImage &image);
+void recipeRainbow(const Line &line, QImage &image);
+
 // Recipes of the presidents program (presidents.cpp).
 void recipePortrait(const Line &line, QImage &image);
 void recipeMarch(const Line &line, const QString &wavPath, const QString &workDir);
