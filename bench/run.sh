@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the benchmarks under a private X server (start-up against a bare window, timer drift,
-# the score window's list with 100,000 stored scores).
+# the three score lists with 100 and with 100,000 stored scores).
 #   bench/run.sh [build-dir]
 set -u
 build=${1:-build}
