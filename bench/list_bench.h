@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "framework/fw.h"
@@ -39,6 +40,49 @@ inline double MedianMs(int runs, const std::function<void()>& open) {
   }
   std::sort(ms.begin(), ms.end());
   return ms[ms.size() / 2];
+}
+
+// Lets an opened window run `ms` of its timers and paint its list, then closes it; returns
+// the list's row count (-1: no window).
+template <class W>
+int SettleAndClose(W* w, qint64 ms) {
+  if (ms > 0) fw::testing::Advance(ms);
+  fw::testing::ProcessEvents();
+  const int listed = w ? w->ListBoxScores->ListCount() : -1;
+  if (w) w->Close();
+  fw::testing::ProcessEvents();
+  return listed;
+}
+
+// A stored score's date, any day from 2014 to 2026.
+inline QString RandomDate(std::mt19937& rng) {
+  return QString("%1-%2-%3 10:00:00")
+      .arg(2014 + rng() % 13)
+      .arg(1 + rng() % 12, 2, 10, QChar('0'))
+      .arg(1 + rng() % 28, 2, 10, QChar('0'));
+}
+
+// Test mode on the virtual clock; returns the runs asked for (default 15).
+inline int Start(int argc, char** argv) {
+  fw::testing::Enable();
+  return argc > 1 ? std::max(1, atoi(argv[1])) : 15;
+}
+
+constexpr int kSizes[2] = {kSmall, kLarge};
+
+// Runs `step` for each size (0: 100 rows, 1: 100,000) in a fresh programs' folder holding
+// `files`; false as soon as a step fails. Messages the windows showed are printed.
+inline bool EachSize(const QStringList& files,
+                     const std::function<bool(int, const fw::testing::ProgramsFolder&)>& step) {
+  for (int k = 0; k < 2; ++k) {
+    fw::testing::ProgramsFolder folder(files);
+    if (!step(k, folder)) return false;
+    if (!fw::testing::MessageLog().isEmpty()) {
+      std::printf("messages: %s\n", qPrintable(fw::testing::MessageLog().join(" | ")));
+      fw::testing::MessageLog().clear();
+    }
+  }
+  return true;
 }
 
 inline void PrintHeader() {

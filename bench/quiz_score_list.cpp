@@ -3,7 +3,6 @@
 //
 //   bench_quiz_list [runs]
 #include <QFile>
-#include <random>
 
 #include "bench/list_bench.h"
 #include "common/MenuBars.h"
@@ -32,10 +31,7 @@ bool Fill(const QString& path, int rows) {
     const QString name = heavy ? QString(kHeavy) : QString("Student %1").arg(rng() % 250);
     const QString quiz = heavy ? "Money" : kQuizzes[rng() % 10];
     const int score = 10 * static_cast<int>(rng() % 11);
-    const QString date = QString("%1-%2-%3 10:00:00")
-                             .arg(2014 + rng() % 13)
-                             .arg(1 + rng() % 12, 2, 10, QChar('0'))
-                             .arg(1 + rng() % 28, 2, 10, QChar('0'));
+    const QString date = listbench::RandomDate(rng);
     if (!db.SQLExecute("INSERT INTO scores VALUES (?, ?, ?, ' ', ?)", {name, score, date, quiz}))
       return false;
   }
@@ -49,12 +45,8 @@ void OpenScoreWindow() {
   SQ1.StudentScore = 50;
   SQ1.CurrentModule = "Money";
   SQ1.ModDescription = " ";
-  ScoreWindow* w = ScoreWindow::Show();
-  fw::testing::Advance(100);  // the score is stored and the list filled 100 ms after opening
-  fw::testing::ProcessEvents();
-  listed = w ? w->ListBoxScores->ListCount() : -1;
-  if (w) w->Close();
-  fw::testing::ProcessEvents();
+  // The score is stored and the list filled 100 ms after opening.
+  listed = listbench::SettleAndClose(ScoreWindow::Show(), 100);
 }
 
 }  // namespace
@@ -62,22 +54,20 @@ void OpenScoreWindow() {
 int main(int argc, char** argv) {
   listbench::QuietOffscreen();
   QApplication qapp(argc, argv);
-  const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
-  fw::testing::Enable();
+  const int runs = listbench::Start(argc, argv);
   fw::Application::SetMenuBar(MenuBar1());
   double ms[2] = {0, 0};
   bool ok = true;
-  const int sizes[2] = {listbench::kSmall, listbench::kLarge};
-  for (int k = 0; k < 2; ++k) {
-    fw::testing::ProgramsFolder folder({"OVDB7.rsd", "SQDB7.rsd"});
-    if (!Fill(folder.File("SQScores.rsd"), sizes[k])) {
-      std::fprintf(stderr, "could not fill %s\n", qPrintable(folder.File("SQScores.rsd")));
-      return 2;
-    }
-    ms[k] = listbench::MedianMs(runs, OpenScoreWindow);
-    ok = ok && listed >= sizes[k] / 10;
-    if (!fw::testing::MessageLog().isEmpty())
-      std::printf("messages: %s\n", qPrintable(fw::testing::MessageLog().join(" | ")));
+  const bool filled = listbench::EachSize(
+      {"OVDB7.rsd", "SQDB7.rsd"}, [&](int k, const fw::testing::ProgramsFolder& folder) {
+        if (!Fill(folder.File("SQScores.rsd"), listbench::kSizes[k])) return false;
+        ms[k] = listbench::MedianMs(runs, OpenScoreWindow);
+        ok = ok && listed >= listbench::kSizes[k] / 10;
+        return true;
+      });
+  if (!filled) {
+    std::fprintf(stderr, "could not fill the score file\n");
+    return 2;
   }
   if (!ok) std::printf("the list was shorter than the student's stored rows\n");
   ok = listbench::PrintRow("Sumquest's score window", ms[0], ms[1]) && ok;

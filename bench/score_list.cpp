@@ -11,7 +11,6 @@
 // Sumquest's window lives in another program and is timed by bench_quiz_list (run from here).
 #include <QCoreApplication>
 #include <QProcess>
-#include <random>
 
 #include "arithmetic/Leaderboards.h"
 #include "arithmetic/MathModule.h"
@@ -37,10 +36,7 @@ bool Fill(const QString& path, int rows) {
     const QString name = heavy ? QString(kHeavy) : QString("Student %1").arg(rng() % 250);
     const QString activity = heavy ? "Addition" : kActivities[rng() % 7];
     const int score = 1 + static_cast<int>(rng() % 2000);
-    const QString date = QString("%1-%2-%3 10:00:00")
-                             .arg(2014 + rng() % 13)
-                             .arg(1 + rng() % 12, 2, 10, QChar('0'))
-                             .arg(1 + rng() % 28, 2, 10, QChar('0'));
+    const QString date = listbench::RandomDate(rng);
     if (!db.SQLExecute("INSERT INTO Scores (Idx, StudentName, StudentScore, ScoreDate, "
                        "ModuleName) VALUES (?, ?, ?, ?, ?)",
                        {i, name, score, date, activity}))
@@ -58,20 +54,12 @@ void OpenRaceWindow() {
   SeedLeaderboard(boards::kAddSubtract);
   ScoreWindow* w = ScoreWindow::Show();
   MathModule.MathPage = 1;  // the race window sets it right after showing the window
-  fw::testing::Advance(200);
-  fw::testing::ProcessEvents();
-  raceListed = w ? w->ListBoxScores->ListCount() : -1;
-  if (w) w->Close();
-  fw::testing::ProcessEvents();
+  raceListed = listbench::SettleAndClose(w, 200);
 }
 
 int browserListed = 0;
 void OpenBrowser() {
-  SScoresWindow* w = SScoresWindow::Show();
-  fw::testing::ProcessEvents();
-  browserListed = w ? w->ListBoxScores->ListCount() : -1;
-  if (w) w->Close();
-  fw::testing::ProcessEvents();
+  browserListed = listbench::SettleAndClose(SScoresWindow::Show(), 0);
 }
 
 }  // namespace
@@ -79,26 +67,24 @@ void OpenBrowser() {
 int main(int argc, char** argv) {
   listbench::QuietOffscreen();
   QApplication qapp(argc, argv);
-  const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
-  fw::testing::Enable();
+  const int runs = listbench::Start(argc, argv);
   MathModuleInit();
   fw::Application::SetMenuBar(MenuBarNB());
-
   double race[2] = {0, 0};
   double browser[2] = {0, 0};
   bool ok = true;
-  const int sizes[2] = {listbench::kSmall, listbench::kLarge};
-  for (int k = 0; k < 2; ++k) {
-    fw::testing::ProgramsFolder folder({"OVDB7.rsd"});
-    if (!Fill(folder.File("OVDB7.rsd"), sizes[k])) {
-      std::fprintf(stderr, "could not fill %s\n", qPrintable(folder.File("OVDB7.rsd")));
-      return 2;
-    }
-    race[k] = listbench::MedianMs(runs, OpenRaceWindow);
-    browser[k] = listbench::MedianMs(runs, OpenBrowser);
-    ok = ok && raceListed >= sizes[k] / 10 && browserListed >= sizes[k];
-    if (!fw::testing::MessageLog().isEmpty())
-      std::printf("messages: %s\n", qPrintable(fw::testing::MessageLog().join(" | ")));
+  const bool filled =
+      listbench::EachSize({"OVDB7.rsd"}, [&](int k, const fw::testing::ProgramsFolder& folder) {
+        if (!Fill(folder.File("OVDB7.rsd"), listbench::kSizes[k])) return false;
+        race[k] = listbench::MedianMs(runs, OpenRaceWindow);
+        browser[k] = listbench::MedianMs(runs, OpenBrowser);
+        ok = ok && raceListed >= listbench::kSizes[k] / 10 &&
+             browserListed >= listbench::kSizes[k];
+        return true;
+      });
+  if (!filled) {
+    std::fprintf(stderr, "could not fill the scores\n");
+    return 2;
   }
   if (!ok) std::printf("a list was shorter than its stored rows\n");
   listbench::PrintHeader();
