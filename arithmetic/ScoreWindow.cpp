@@ -463,59 +463,43 @@ bool ScoreWindow::Store() {
 
 void ScoreWindow::StudentQuery() {
   const QString activity = ActivityName(Page());
-  const QString scoreText = QString::number(race_.score);
-  std::unique_ptr<fw::RecordSet> rs;
-  if (!activity.isEmpty() && OpenDb()) {
-    // Names match whatever the case of their letters. A plain-ASCII name is matched by the
-    // engine (its NOCASE folds ASCII letters, and the activity index serves it); a name with
-    // other letters is compared here, row by row, with Unicode case folding.
-    bool ascii = true;
-    for (QChar c : race_.student) ascii = ascii && c.unicode() < 128;
-    QString sql =
-        "SELECT StudentName, StudentScore, ScoreDate FROM Scores WHERE ModuleName = ? AND "
-        "ScoreDate > '2013-01-01'";
-    QVariantList params{activity};
-    if (ascii) {
-      sql += " AND StudentName = ? COLLATE NOCASE";
-      params << race_.student;
-    }
-    // "+" keeps the engine on the activity index rather than walking every score in order.
-    sql += " ORDER BY +StudentScore DESC";
-    rs = Db()->SQLSelect(sql, params);
-  }
   ListBoxScores->SetColumnCount(3);
   ListBoxScores->SetFont({kFont, 18, false});
   ListBoxScores->SetColumnWidths("35%,30%,35%");
-  if (rs) {
-    QList<QStringList> rows;
-    QString lastName;
-    for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
-      const QString name = rs->Column("StudentName").StringValue();
-      lastName = name;
-      if (QString::compare(name, race_.student, Qt::CaseInsensitive) != 0) continue;
-      rows.append({name, rs->Column("StudentScore").StringValue(),
-                   common::ListDate(rs->Column("ScoreDate").StringValue())});
-    }
-    if (rs->RecordCount() > 0) {
-      TextV->SetText(lastName);
+  fw::ListRows race;  // the rows with this race's score
+  if (!activity.isEmpty() && OpenDb()) {
+    fw::Database* db = Db();
+    const QString scope = "FROM Scores WHERE ModuleName = ? AND ScoreDate > '2013-01-01'";
+    // Names match whatever the case of their letters.
+    const fw::SqlCondition name =
+        fw::SameTextAnyCase(*db, "StudentName", race_.student, scope, {activity});
+    // The list reads only the rows it shows; the activity index (activity, name without
+    // case, score, date) hands them over in this order.
+    fw::ListQuery query;
+    query.database = db->Path();
+    query.columns = "StudentName, StudentScore, ScoreDate";
+    query.from = scope + " AND " + name.sql;
+    query.params = QVariantList{activity} + name.params;
+    query.orderBy = "StudentScore DESC, ScoreDate, rowid";
+    query.cells = [](const QVariantList& v) {
+      return QStringList{v.value(0).toString(), v.value(1).toString(),
+                         common::ListDate(v.value(2).toString())};
+    };
+    if (ListBoxScores->ShowQuery(query) && ListBoxScores->ListCount() > 0) {
+      TextV->SetText(ListBoxScores->Cell(ListBoxScores->LastIndex(), 0));
       TextSName->SetText(race_.student);
     }
-    ListBoxScores->AddRows(rows);
+    race = ListBoxScores->FindQueryRows("StudentScore = ?", {race_.score});
   }
   MathModule.CloseDb();
 
   // The highest row with this race's score is selected; the scroll follows the lowest.
   MathModule.SelectedStatus = 0;
-  int last = 0;
-  for (int i = 0; i < ListBoxScores->ListCount(); ++i) {
-    if (ListBoxScores->Cell(i, 1) != scoreText) continue;
-    if (MathModule.SelectedStatus == 0) {
-      ListBoxScores->SetSelected(i);
-      MathModule.SelectedStatus = 1;
-    }
-    last = i;
+  if (race.first >= 0) {
+    ListBoxScores->SetSelected(race.first);
+    MathModule.SelectedStatus = 1;
   }
-  if (last > 14) ListBoxScores->SetScrollPosition(last - 7);
+  if (race.last > 14) ListBoxScores->SetScrollPosition(race.last - 7);
   ListBoxScores->Refresh();
   // Keys go to the window, whose Return presses "Play Again".
   SetFocus();
@@ -524,15 +508,9 @@ void ScoreWindow::StudentQuery() {
 bool ScoreWindow::BoardLabel_MouseDown() {
   ListBoxScores->DeleteAllRows();
   StudentQuery();
-  const QString scoreText = QString::number(race_.score);
-  int found = 0;
-  for (int i = 0; i < ListBoxScores->ListCount(); ++i) {
-    if (QString::compare(ListBoxScores->Cell(i, 0), race_.student, Qt::CaseInsensitive) != 0)
-      continue;
-    if (ListBoxScores->Cell(i, 1) != scoreText) continue;
-    ListBoxScores->SetSelected(i);
-    found = i;
-  }
+  // Every listed row is the student's: the last one with this race's score is selected.
+  const int found = ListBoxScores->FindQueryRows("StudentScore = ?", {race_.score}).last;
+  if (found >= 0) ListBoxScores->SetSelected(found);
   if (found > 20) ListBoxScores->SetScrollPosition(found - 7);
   ListBoxScores->Refresh();
   return false;

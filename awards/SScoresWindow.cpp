@@ -21,17 +21,23 @@ fw::WindowDesign design() {
 const QString kFont = "Times New Roman";
 
 // Scores before this date belong to an old scoring scheme and are never shown.
-const char* const kListAll =
-    "SELECT StudentName, StudentScore, ScoreDate, ModuleName FROM Scores "
-    "WHERE ScoreDate>'2012-07-21'  ORDER BY StudentName, ModuleName, StudentScore DESC";
-// The search reads every row and compares names here, so a typed name never becomes SQL.
-const char* const kListForSearch =
-    "SELECT StudentName, StudentScore, ScoreDate, ModuleName FROM Scores "
-    "WHERE ScoreDate>'2012-07-21' ORDER BY ModuleName, StudentScore DESC";
+const char* const kOldestShown = "2012-07-21";
+const QString kScope = QString("FROM Scores WHERE ScoreDate>'%1'").arg(kOldestShown);
 
-QStringList cells(const fw::RecordSet& rs) {
-  return {rs.Column("StudentName").StringValue(), rs.Column("StudentScore").StringValue(),
-          rs.Column("ModuleName").StringValue(), common::ListDate(rs.Column("ScoreDate").StringValue())};
+// The list reads only the rows it shows; each order has an index that holds the rows in it.
+fw::ListQuery listQuery(const QString& database, const QString& from, const QVariantList& params,
+                        const QString& orderBy) {
+  fw::ListQuery q;
+  q.database = database;
+  q.columns = "StudentName, StudentScore, ModuleName, ScoreDate";
+  q.from = from;
+  q.params = params;
+  q.orderBy = orderBy;
+  q.cells = [](const QVariantList& v) {
+    return QStringList{v.value(0).toString(), v.value(1).toString(), v.value(2).toString(),
+                       common::ListDate(v.value(3).toString())};
+  };
+  return q;
 }
 
 fw::Canvas* pictureButton(fw::Window* w, const char* name, int l, int t, int width, int h,
@@ -85,16 +91,18 @@ void SScoresWindow::Event_Open() {
   ListBoxScores->SetColumnWidths("22%,14%,31%,33%");
   // A database that cannot be opened or read has been reported by the helper; the browser
   // then stays open with an empty list and a count of 0.
-  QList<QStringList> rows;
+  ListBoxScores->DeleteAllRows();
   if (F7Module.OpenOVDB7()) {
-    MathModule.rs = MathModule.db->SQLSelect(kListAll);
-    if (MathModule.rs) {
-      for (; !MathModule.rs->EOF_(); MathModule.rs->MoveNext()) rows << cells(*MathModule.rs);
-    }
+    fw::ListQuery all = listQuery(MathModule.db->Path(), kScope, {},
+                                  "StudentName, ModuleName, StudentScore DESC, ScoreDate, rowid");
+    // Every row less the old ones: the engine counts a whole table without walking its rows.
+    all.count = QString("SELECT (SELECT COUNT(*) FROM Scores) - (SELECT COUNT(*) FROM Scores "
+                        "WHERE ScoreDate <= '%1' OR ScoreDate IS NULL)")
+                    .arg(kOldestShown);
+    ListBoxScores->ShowQuery(all);
   }
-  MathModule.RSCount = int(rows.size());
+  MathModule.RSCount = ListBoxScores->ListCount();
   TextCount->SetText(QString::number(MathModule.RSCount));
-  ListBoxScores->AddRows(rows);
   MathModule.CloseDb();
   NameField->SetFocus();
 }
@@ -105,17 +113,14 @@ void SScoresWindow::SearchScores() {
   const QString name = NameField->Text();
   NameField->SetText({});
   LabelScores->SetText("Student Scores for " + name);
-  QList<QStringList> rows;
   if (F7Module.OpenOVDB7()) {
-    MathModule.rs = MathModule.db->SQLSelect(kListForSearch);
-    if (MathModule.rs) {
-      for (; !MathModule.rs->EOF_(); MathModule.rs->MoveNext()) {
-        if (MathModule.rs->Column("StudentName").StringValue().compare(name, Qt::CaseInsensitive) == 0)
-          rows << cells(*MathModule.rs);
-      }
-    }
+    // The typed name is a bound value, never SQL; any case of its letters matches.
+    const fw::SqlCondition match =
+        fw::SameTextAnyCase(*MathModule.db, "StudentName", name, kScope, {});
+    ListBoxScores->ShowQuery(listQuery(MathModule.db->Path(), kScope + " AND " + match.sql,
+                                       match.params,
+                                       "ModuleName, StudentScore DESC, ScoreDate, rowid"));
   }
-  ListBoxScores->AddRows(rows);
   MathModule.CloseDb();
 }
 

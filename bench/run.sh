@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs the benchmarks under a private X server: the eight programs' start-up against a bare
-# window, timer drift, the score lists with 100 and 100,000 stored scores.
+# Runs the benchmarks under a private X server (start-up against a bare window, timer drift,
+# the three score lists with 100 and with 100,000 stored scores).
 #   bench/run.sh [build-dir]
 set -u
 build=${1:-build}

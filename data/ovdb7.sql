@@ -24,11 +24,18 @@ CREATE TABLE Scores (
   ModuleName   TEXT
 );
 CREATE INDEX Scores_StudentScore ON Scores (StudentScore);
-CREATE INDEX Scores_StudentName  ON Scores (StudentName);
+-- The score browser lists every row by name, activity, best score first; its search lists one
+-- name's rows (without regard to case) by activity, best score first. The lists read a page at
+-- a time, so each has an index that holds its rows in its order.
+CREATE INDEX Scores_StudentName  ON Scores (StudentName, ModuleName, StudentScore DESC, ScoreDate);
+CREATE INDEX Scores_Student      ON Scores (StudentName COLLATE NOCASE, ModuleName, StudentScore DESC, ScoreDate);
+-- The browser counts the rows it lists as every row less the old ones, which this index
+-- counts without walking the recent ones.
+CREATE INDEX Scores_Date         ON Scores (ScoreDate);
 -- The next Idx is the largest + 1; a race's list is one student's rows of one activity,
--- names compared without regard to case.
+-- names compared without regard to case, best score first.
 CREATE INDEX Scores_Idx          ON Scores (Idx);
-CREATE INDEX Scores_Activity     ON Scores (ModuleName, StudentName COLLATE NOCASE);
+CREATE INDEX Scores_Activity     ON Scores (ModuleName, StudentName COLLATE NOCASE, StudentScore DESC, ScoreDate);
 
 -- Sounds: SName is a word, letter, mark or key name; SSnd the bytes of a WAV file;
 -- Sdef a child-friendly definition.

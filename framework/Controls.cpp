@@ -1,11 +1,15 @@
 #include "Controls.h"
 
+#include <QAbstractTableModel>
+#include <QHash>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "Database.h"
 #include "Window.h"
 #include "testing/Testing.h"
 
@@ -243,7 +247,168 @@ void TextField::keyPressEvent(QKeyEvent* e) {
 
 // ---- ListBox
 
-ListBox::ListBox(QWidget* parent, int columns) : QTableWidget(0, columns, parent), ControlBase(this) {
+namespace {
+// Rows read at once from a shown query.
+constexpr int kQueryPage = 64;
+}  // namespace
+
+// The rows of a list box: the rows of a shown query, read a page at a time when first asked
+// for (the view asks only for the rows it draws), then the rows given.
+class ListModel : public QAbstractTableModel {
+ public:
+  ListModel(QObject* parent, int columns) : QAbstractTableModel(parent), columns_(columns) {}
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : queryRows_ + static_cast<int>(rows_.size());
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : columns_;
+  }
+  QVariant data(const QModelIndex& i, int role) const override {
+    if (!i.isValid() || role != Qt::DisplayRole) return {};
+    return text(i.row(), i.column());
+  }
+  QVariant headerData(int section, Qt::Orientation o, int role) const override {
+    if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < headings_.size())
+      return headings_[section];
+    return {};
+  }
+  Qt::ItemFlags flags(const QModelIndex& i) const override {
+    return i.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+  }
+
+  QString text(int row, int column) const {
+    if (column < 0 || column >= columns_) return {};
+    const QStringList* cells = rowCells(row);
+    return cells && column < cells->size() ? (*cells)[column] : QString();
+  }
+  void setColumns(int n) {
+    n = std::max(0, n);
+    if (n > columns_) {
+      beginInsertColumns({}, columns_, n - 1);
+      columns_ = n;
+      endInsertColumns();
+    } else if (n < columns_) {
+      beginRemoveColumns({}, n, columns_ - 1);
+      columns_ = n;
+      endRemoveColumns();
+    }
+  }
+  void setHeadings(const QStringList& headings) {
+    headings_ = headings;
+    if (columns_ > 0) Q_EMIT headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
+  }
+  void append(const QList<QStringList>& rows) {
+    if (rows.isEmpty()) return;
+    const int r = rowCount();
+    beginInsertRows({}, r, r + static_cast<int>(rows.size()) - 1);
+    rows_ += rows;
+    endInsertRows();
+  }
+  void setCell(int row, int column, const QString& t) {
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columns_) return;
+    if (!rowCells(row)) return;  // a query's row that cannot be read
+    QStringList& cells = row >= queryRows_ ? rows_[row - queryRows_]
+                                           : pages_[row / kQueryPage][row % kQueryPage];
+    while (cells.size() <= column) cells.append(QString());
+    cells[column] = t;
+    Q_EMIT dataChanged(index(row, column), index(row, column));
+  }
+  void clear() {
+    beginResetModel();
+    rows_.clear();
+    query_.reset();
+    db_.reset();
+    queryRows_ = 0;
+    pages_.clear();
+    endResetModel();
+  }
+  bool showQuery(const ListQuery& query) {
+    clear();
+    auto db = std::make_unique<Database>(query.database);
+    const QString count = query.count.isEmpty() ? "SELECT COUNT(*) " + query.from : query.count;
+    std::unique_ptr<RecordSet> rs;
+    if (db->Connect()) rs = db->SQLSelect(count, query.params);
+    db->Close();
+    if (!rs || rs->RecordCount() != 1) return false;
+    beginResetModel();
+    query_ = std::make_unique<ListQuery>(query);
+    db_ = std::move(db);
+    queryRows_ = std::max(0, rs->IdxField(1).IntegerValue());
+    endResetModel();
+    return true;
+  }
+  ListRows find(const QString& condition, const QVariantList& params) const {
+    ListRows found;
+    if (!query_) return found;
+    // The condition comes first in the statement, so its parameters bind first.
+    const QString sql = "SELECT MIN(n), MAX(n) FROM (SELECT ROW_NUMBER() OVER (ORDER BY " +
+                        query_->orderBy + ") - 1 AS n, (" + condition + ") AS hit " +
+                        query_->from + ") WHERE hit";
+    const auto rs = read(sql, QVariantList(params) + query_->params);
+    if (!rs || rs->RecordCount() != 1 || rs->IdxField(1).IsNull()) return found;
+    found.first = rs->IdxField(1).IntegerValue();
+    found.last = rs->IdxField(2).IntegerValue();
+    if (found.last >= queryRows_) found = {};  // rows stored since the list was filled
+    return found;
+  }
+  int rowsRead() const {
+    int n = 0;
+    for (const QList<QStringList>& page : pages_) n += static_cast<int>(page.size());
+    return n;
+  }
+
+ private:
+  // The connection is open only while reading, so the list holds no file between reads.
+  std::unique_ptr<RecordSet> read(const QString& sql, const QVariantList& params) const {
+    if (!db_ || !db_->Connect()) return nullptr;
+    auto rs = db_->SQLSelect(sql, params);
+    db_->Close();
+    return rs;
+  }
+  const QStringList* rowCells(int row) const {
+    if (row < 0) return nullptr;
+    if (row >= queryRows_) {
+      const qsizetype k = row - queryRows_;
+      return k < rows_.size() ? &rows_[k] : nullptr;
+    }
+    const int page = row / kQueryPage;
+    auto it = pages_.constFind(page);
+    if (it == pages_.constEnd()) {
+      const auto rs = read("SELECT " + query_->columns + " " + query_->from + " ORDER BY " +
+                               query_->orderBy + " LIMIT ? OFFSET ?",
+                           QVariantList(query_->params) << kQueryPage << page * kQueryPage);
+      if (!rs) return nullptr;  // read again when next asked for
+      QList<QStringList> rows;
+      for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
+        QVariantList values;
+        for (int i = 1; i <= rs->FieldCount(); ++i) values << rs->IdxField(i).Value();
+        QStringList cells;
+        if (query_->cells) {
+          cells = query_->cells(values);
+        } else {
+          for (const QVariant& v : values) cells << Field(v).StringValue();
+        }
+        rows << cells;
+      }
+      it = pages_.insert(page, rows);
+    }
+    const qsizetype k = row % kQueryPage;
+    return k < it->size() ? &(*it)[k] : nullptr;
+  }
+
+  int columns_;
+  QStringList headings_;
+  QList<QStringList> rows_;
+  std::unique_ptr<ListQuery> query_;
+  std::unique_ptr<Database> db_;
+  int queryRows_ = 0;
+  mutable QHash<int, QList<QStringList>> pages_;
+};
+
+ListBox::ListBox(QWidget* parent, int columns)
+    : QTableView(parent), ControlBase(this), model_(new ListModel(this, columns)) {
+  setModel(model_);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -254,19 +419,24 @@ ListBox::ListBox(QWidget* parent, int columns) : QTableWidget(0, columns, parent
   setWordWrap(false);
   verticalHeader()->setDefaultSectionSize(20);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-  connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
-    if (!filling_ && Change) Change();
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (Change) Change();
   });
-  connect(this, &QTableWidget::cellClicked, this, [this](int r, int c) {
-    if (CellClick) CellClick(r, c);
+  connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) {
+    if (CellClick) CellClick(i.row(), i.column());
   });
-  connect(this, &QTableWidget::currentCellChanged, this, [this](int r, int c, int, int) {
-    if (!filling_ && r >= 0 && CellGotFocus) CellGotFocus(r, c);
-  });
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& i) {
+            if (i.isValid() && CellGotFocus) CellGotFocus(i.row(), i.column());
+          });
 }
 
+ListBox::~ListBox() = default;
+
+int ListBox::ColumnCount() const { return model_->columnCount(); }
+
 void ListBox::SetColumnCount(int n) {
-  setColumnCount(n);
+  model_->setColumns(n);
   applyWidths();
 }
 
@@ -276,7 +446,7 @@ void ListBox::SetColumnWidths(const QString& spec) {
 }
 
 void ListBox::SetHeadings(const QStringList& headings) {
-  setHorizontalHeaderLabels(headings);
+  model_->setHeadings(headings);
   horizontalHeader()->show();
 }
 
@@ -284,7 +454,7 @@ void ListBox::applyWidths() {
   if (widths_.isEmpty()) return;
   const QStringList parts = widths_.split(',');
   const int total = viewport()->width() > 0 ? viewport()->width() : width();
-  for (int i = 0; i < parts.size() && i < columnCount(); ++i) {
+  for (int i = 0; i < parts.size() && i < ColumnCount(); ++i) {
     QString p = parts[i].trimmed();
     int w = 0;
     if (p.endsWith('%')) w = total * p.chopped(1).toInt() / 100;
@@ -294,48 +464,37 @@ void ListBox::applyWidths() {
 }
 
 void ListBox::resizeEvent(QResizeEvent* e) {
-  QTableWidget::resizeEvent(e);
+  QTableView::resizeEvent(e);
   applyWidths();
 }
 
-void ListBox::AddRow(const QStringList& cells) {
-  filling_ = true;
-  const int r = rowCount();
-  insertRow(r);
-  for (int c = 0; c < cells.size() && c < columnCount(); ++c)
-    setItem(r, c, new QTableWidgetItem(cells[c]));
-  filling_ = false;
-}
+void ListBox::AddRow(const QStringList& cells) { model_->append({cells}); }
 
-void ListBox::AddRows(const QList<QStringList>& rows) {
-  if (rows.isEmpty()) return;
-  filling_ = true;
-  setUpdatesEnabled(false);
-  int r = rowCount();
-  setRowCount(r + static_cast<int>(rows.size()));
-  for (const QStringList& cells : rows) {
-    for (int c = 0; c < cells.size() && c < columnCount(); ++c)
-      setItem(r, c, new QTableWidgetItem(cells[c]));
-    ++r;
-  }
-  setUpdatesEnabled(true);
-  filling_ = false;
-}
+void ListBox::AddRows(const QList<QStringList>& rows) { model_->append(rows); }
 
 void ListBox::DeleteAllRows() {
-  filling_ = true;
-  setRowCount(0);
-  filling_ = false;
+  model_->clear();
+  verticalScrollBar()->setValue(0);
 }
 
-QString ListBox::Cell(int row, int column) const {
-  const QTableWidgetItem* it = item(row, column);
-  return it ? it->text() : QString();
+bool ListBox::ShowQuery(const ListQuery& query) {
+  const bool ok = model_->showQuery(query);
+  verticalScrollBar()->setValue(0);
+  return ok;
 }
+
+ListRows ListBox::FindQueryRows(const QString& condition, const QVariantList& params) const {
+  return model_->find(condition, params);
+}
+
+int ListBox::QueryRowsRead() const { return model_->rowsRead(); }
+
+int ListBox::ListCount() const { return model_->rowCount(); }
+
+QString ListBox::Cell(int row, int column) const { return model_->text(row, column); }
 
 void ListBox::SetCell(int row, int column, const QString& text) {
-  if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) return;
-  setItem(row, column, new QTableWidgetItem(text));
+  model_->setCell(row, column, text);
 }
 
 int ListBox::ListIndex() const {
@@ -344,7 +503,7 @@ int ListBox::ListIndex() const {
 }
 
 void ListBox::SetListIndex(int row) {
-  if (row < 0 || row >= rowCount()) {
+  if (row < 0 || row >= ListCount()) {
     clearSelection();
     return;
   }
@@ -352,7 +511,7 @@ void ListBox::SetListIndex(int row) {
 }
 
 void ListBox::SetSelected(int row) {
-  if (row < 0 || row >= rowCount()) return;
+  if (row < 0 || row >= ListCount()) return;
   selectRow(row);
 }
 

@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
+#include <QVariantList>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "Keyboard.h"
@@ -164,11 +166,39 @@ class TextField : public QLineEdit, public ControlBase {
   void keyPressEvent(QKeyEvent*) override;
 };
 
-class ListBox : public QTableWidget, public ControlBase {
+// Rows a list box reads from a database as it shows them.
+struct ListQuery {
+  QString database;     // path of the database file (never created by reading it)
+  QString columns;      // the select list
+  QString from;         // "FROM ... WHERE ...", ? for each parameter
+  QVariantList params;
+  // Must give every row one place, so that pages read at different times fit together:
+  // end it with a unique key (rowid).
+  QString orderBy;
+  // The row's cells from its values; none: each value's text.
+  std::function<QStringList(const QVariantList&)> cells;
+  // A statement counting the rows (same parameters) where COUNT(*) over `from` would walk
+  // every row; empty: that COUNT(*).
+  QString count;
+};
+
+// The first and last list rows that meet a condition; -1 when none does.
+struct ListRows {
+  int first = -1;
+  int last = -1;
+};
+
+class ListModel;
+
+// A list of rows of plain-text cells. Its rows are given (AddRow) or are a query's, read from
+// the database a page at a time as they come into view (ShowQuery); the list holds only what
+// it has shown.
+class ListBox : public QTableView, public ControlBase {
   Q_OBJECT
  public:
   ListBox(QWidget* parent, int columns);
-  int ColumnCount() const { return columnCount(); }
+  ~ListBox() override;
+  int ColumnCount() const;
   void SetColumnCount(int n);
   // "30%,20%,25%,25%" or pixel widths "100,50".
   void SetColumnWidths(const QString& spec);
@@ -178,12 +208,23 @@ class ListBox : public QTableWidget, public ControlBase {
   // Appends many rows at once (one redraw, however many rows).
   void AddRows(const QList<QStringList>& rows);
   void DeleteAllRows();
-  int ListCount() const { return rowCount(); }
+  // Shows the rows of a query in place of the list's rows. The count comes from the
+  // database; the rows themselves are read a page at a time when they are drawn or a cell is
+  // asked for, so a long list costs what it shows. False (and an empty list) when the
+  // database cannot be read.
+  bool ShowQuery(const ListQuery& query);
+  // The list rows of the first and the last row of the shown query that meet the condition,
+  // an SQL expression over the query's table with ? parameters. The database finds them: no
+  // row is read into the list.
+  ListRows FindQueryRows(const QString& condition, const QVariantList& params = {}) const;
+  // How many rows of the shown query have been read so far.
+  int QueryRowsRead() const;
+  int ListCount() const;
   QString Cell(int row, int column) const;
   void SetCell(int row, int column, const QString& text);
   int ListIndex() const;
   void SetListIndex(int row);
-  int LastIndex() const { return rowCount() - 1; }
+  int LastIndex() const { return ListCount() - 1; }
   // Selects the row, replacing the earlier selection (single selection).
   void SetSelected(int row);
   // The row shown at the top of the list (scrolled as far as the rows allow).
@@ -200,8 +241,8 @@ class ListBox : public QTableWidget, public ControlBase {
 
  private:
   void applyWidths();
+  ListModel* model_;
   QString widths_;
-  bool filling_ = false;
 };
 
 // A straight line between two points of the window.

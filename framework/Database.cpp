@@ -207,4 +207,23 @@ bool Database::Rollback() {
   return ok;
 }
 
+SqlCondition SameTextAnyCase(Database& db, const QString& column, const QString& text,
+                             const QString& scope, const QVariantList& scopeParams) {
+  bool ascii = true;
+  for (QChar c : text) ascii = ascii && c.unicode() < 128;
+  if (ascii) return {column + " = ? COLLATE NOCASE", {text}};
+  QStringList marks;
+  QVariantList spellings;
+  if (auto rs = db.SQLSelect("SELECT DISTINCT " + column + " " + scope, scopeParams)) {
+    for (; !rs->EOF_(); rs->MoveNext()) {
+      const QString stored = rs->IdxField(1).StringValue();
+      if (stored.compare(text, Qt::CaseInsensitive) != 0) continue;
+      marks << "?";
+      spellings << stored;
+    }
+  }
+  if (spellings.isEmpty()) return {"0", {}};
+  return {column + " IN (" + marks.join(", ") + ")", spellings};
+}
+
 }  // namespace fw

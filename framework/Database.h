@@ -93,4 +93,18 @@ class Database {
   int rowsAffected_ = 0;
 };
 
+// An SQL condition with its parameters.
+struct SqlCondition {
+  QString sql;
+  QVariantList params;
+};
+
+// The condition that a text column equals `text` whatever the case of its letters. Plain
+// ASCII text is compared by the engine (its NOCASE folds ASCII letters, and an index of that
+// collation serves it); other text is compared here with full Unicode case folding against
+// the distinct values the column holds in `scope` ("FROM ... WHERE ..."), and the condition
+// names the stored spellings that match.
+SqlCondition SameTextAnyCase(Database& db, const QString& column, const QString& text,
+                             const QString& scope, const QVariantList& scopeParams);
+
 }  // namespace fw

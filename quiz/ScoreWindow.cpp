@@ -18,6 +18,33 @@ QString longDateOf(const QString& stored) {
   return day.isValid() ? fw::Date(QDateTime(day, QTime(0, 0))).LongDate() : stored;
 }
 
+// The lists read a page at a time: each has an index that holds its rows in its order (a
+// student's rows by name, names compared without regard to case; every row by name). A file
+// without the table gets none and lists nothing.
+void AddListIndexes(fw::Database& db) {
+  db.SQLExecute("CREATE INDEX IF NOT EXISTS Scores_Student ON Scores "
+                "(ModuleName, StudentName COLLATE NOCASE, StudentName DESC, StudentScore DESC)");
+  db.SQLExecute("CREATE INDEX IF NOT EXISTS Scores_Name ON Scores "
+                "(ModuleName, StudentName, StudentScore DESC)");
+}
+
+// A listed row: name, score, grade, a spacer and the long date.
+fw::ListQuery listQuery(const fw::Database& db, const QString& from, const QVariantList& params,
+                        const QString& orderBy, const QString& spacer) {
+  fw::ListQuery q;
+  q.database = db.Path();
+  q.columns = "StudentName, StudentScore, GradeLevel, ScoreDate";
+  q.from = from;
+  q.params = params;
+  q.orderBy = orderBy;
+  q.cells = [spacer](const QVariantList& v) {
+    return QStringList{fw::Field(v[0]).StringValue(), fw::Field(v[1]).StringValue(),
+                       fw::Field(v[2]).StringValue(), spacer,
+                       longDateOf(fw::Field(v[3]).StringValue())};
+  };
+  return q;
+}
+
 fw::WindowDesign design() {
   fw::WindowDesign d = sumquest::Design("Sumquest scores", QColor(0, 0, 255));
   d.resizable = true;
@@ -112,6 +139,7 @@ void ScoreWindow::Event_Open() {
   }
   SQ1.db = std::make_unique<fw::Database>(path);
   if (!SQ1.db->Connect()) fw::MsgBox("Could not connect to SQScores.rsd");
+  else AddListIndexes(*SQ1.db);
 
   if (SQ1.StudentScore > 0) InsertTimer->SetMode(fw::Timer::Single);
 }
@@ -141,61 +169,52 @@ void ScoreWindow::InsertTimer_Action() {
   ScoreQuery();
 }
 
+// The number of every student's rows of the quiz; -1 when the file cannot be read.
+int ScoreWindow::CountRows(const QString& quiz) {
+  auto rs = SQ1.db->SQLSelect("SELECT COUNT(*) FROM Scores WHERE ModuleName = ?", {quiz});
+  return rs && rs->RecordCount() == 1 ? rs->IdxField(1).IntegerValue() : -1;
+}
+
 void ScoreWindow::ScoreQuery() {
   SQ1.OpenSQScores();
   SQ1.rs.reset();
-  if (SQ1.db->IsConnected())
-    SQ1.rs = SQ1.db->SQLSelect(
-        "SELECT StudentName, StudentScore, ScoreDate, GradeLevel FROM Scores WHERE ModuleName = ? "
-        "ORDER BY StudentName DESC, StudentScore DESC",
-        {SQ1.CurrentModule});
-  if (SQ1.rs) {
-    LabelCount->SetText(QString::number(SQ1.rs->RecordCount()));
-    QList<QStringList> rows;
-    for (; !SQ1.rs->AtEnd(); SQ1.rs->MoveNext()) {
-      SQ1.LongD = longDateOf(SQ1.rs->IdxField(3).StringValue());
-      const QString name = SQ1.rs->IdxField(1).StringValue();
-      if (name.compare(SQ1.StudentName, Qt::CaseInsensitive) != 0) continue;
-      rows << QStringList{name, SQ1.rs->IdxField(2).StringValue(),
-                          SQ1.rs->IdxField(4).StringValue(), QString(), SQ1.LongD};
+  const QString scope = "FROM Scores WHERE ModuleName = ?";
+  if (SQ1.db->IsConnected()) {
+    const int all = CountRows(SQ1.CurrentModule);
+    if (all >= 0) {
+      LabelCount->SetText(QString::number(all));
+      // The student's rows, names compared without regard to case.
+      const fw::SqlCondition name = fw::SameTextAnyCase(*SQ1.db, "StudentName", SQ1.StudentName,
+                                                        scope, {SQ1.CurrentModule});
+      ListBoxScores->ShowQuery(listQuery(*SQ1.db, scope + " AND " + name.sql,
+                                         QVariantList{SQ1.CurrentModule} + name.params,
+                                         "StudentName DESC, StudentScore DESC, rowid", QString()));
     }
-    ListBoxScores->AddRows(rows);
   }
   SQ1.db->Close();
 
   // The first row of this score is selected; the list scrolls so that the last one shows.
   SQ1.SelectedStatus = 0;
-  const QString mine = QString::number(SQ1.StudentScore);
-  int last = 0;
-  for (int r = 0; r < ListBoxScores->ListCount(); ++r) {
-    if (ListBoxScores->Cell(r, 1) != mine) continue;
-    if (SQ1.SelectedStatus == 0) {
-      ListBoxScores->SetSelected(r);
-      SQ1.SelectedStatus = 1;
-    }
-    last = r;
+  const fw::ListRows mine = ListBoxScores->FindQueryRows("StudentScore = ?", {SQ1.StudentScore});
+  if (mine.first >= 0) {
+    ListBoxScores->SetSelected(mine.first);
+    SQ1.SelectedStatus = 1;
   }
-  if (last > 14) ListBoxScores->SetScrollPosition(last - 7);
+  if (mine.last > 14) ListBoxScores->SetScrollPosition(mine.last - 7);
   ListBoxScores->Refresh();
 }
 
 void ScoreWindow::AllScoresQuery() {
   SQ1.OpenSQScores();
   SQ1.rs.reset();
-  if (SQ1.db->IsConnected())
-    SQ1.rs = SQ1.db->SQLSelect(
-        "SELECT StudentName, StudentScore, ScoreDate, GradeLevel FROM Scores WHERE ModuleName = ? "
-        "ORDER BY StudentName ASC, StudentScore DESC",
-        {QString("Sumquest 2")});
-  if (SQ1.rs) {
-    LabelCount->SetText(QString::number(SQ1.rs->RecordCount()));
-    ListBoxScores->DeleteAllRows();
-    QList<QStringList> rows;
-    for (; !SQ1.rs->AtEnd(); SQ1.rs->MoveNext())
-      rows << QStringList{SQ1.rs->IdxField(1).StringValue(), SQ1.rs->IdxField(2).StringValue(),
-                          SQ1.rs->IdxField(4).StringValue(), "       ",
-                          longDateOf(SQ1.rs->IdxField(3).StringValue())};
-    ListBoxScores->AddRows(rows);
+  const QString quiz = "Sumquest 2";
+  if (SQ1.db->IsConnected()) {
+    const int all = CountRows(quiz);
+    if (all >= 0) {
+      LabelCount->SetText(QString::number(all));
+      ListBoxScores->ShowQuery(listQuery(*SQ1.db, "FROM Scores WHERE ModuleName = ?", {quiz},
+                                         "StudentName, StudentScore DESC, rowid", "       "));
+    }
   }
   SQ1.db->Close();
 }

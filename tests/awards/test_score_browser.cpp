@@ -1,6 +1,7 @@
 // The score browser: every stored race score after 21 July 2012, sorted, counted, and narrowed
 // to one student by a search that never puts the typed name into SQL.
 #include <QFile>
+#include <QScrollBar>
 
 #include "awards/SScoresWindow.h"
 #include "launcher/F7Window.h"
@@ -114,6 +115,34 @@ TEST_F(ScoreBrowserTest, EveryCellIsReadWholeAndDatesShowToTheMinute) {
     for (int column = 0; column < 4; ++column)
       EXPECT_TRUE(textfit::CellFits(w->ListBoxScores, row, column))
           << w->ListBoxScores->Cell(row, column).toStdString();
+}
+
+TEST_F(ScoreBrowserTest, AThousandScoresListInOrderToTheEndAndASearchNarrowsThem) {
+  ASSERT_TRUE(ExecSql(Db(), "DELETE FROM Scores"));
+  fw::Database db(Db());
+  ASSERT_TRUE(db.Connect() && db.Begin());
+  for (int i = 0; i < 1000; ++i)
+    ASSERT_TRUE(db.SQLExecute("INSERT INTO Scores (StudentName, StudentScore, ScoreDate, ModuleName) "
+                              "VALUES (?, ?, '2026-03-01 10:00:00', ?)",
+                              {QString("Kid %1").arg(999 - i / 2, 3, 10, QChar('0')), i,
+                               i % 2 ? "Time" : "Addition"}));
+  ASSERT_TRUE(db.Commit());
+  db.Close();
+  SScoresWindow* w = Open();
+  fw::ListBox* l = w->ListBoxScores;
+  EXPECT_EQ(w->TextCount->Text(), "1000");
+  ASSERT_EQ(l->ListCount(), 1000);
+  EXPECT_EQ(Rows(w).mid(0, 3), (QStringList{"Kid 500|998|Addition|03/01/26 10:00 AM",
+                                            "Kid 500|999|Time|03/01/26 10:00 AM",
+                                            "Kid 501|996|Addition|03/01/26 10:00 AM"}));
+  l->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+  EXPECT_GT(l->ScrollPosition(), 950);
+  EXPECT_EQ(l->Cell(999, 0), "Kid 999");
+  EXPECT_EQ(l->Cell(999, 1), "1");
+  EXPECT_EQ(l->Cell(999, 2), "Time");
+  Search(w, "KID 777");
+  EXPECT_EQ(Rows(w), (QStringList{"Kid 777|444|Addition|03/01/26 10:00 AM",
+                                  "Kid 777|445|Time|03/01/26 10:00 AM"}));
 }
 
 TEST_F(ScoreBrowserTest, ReturnSearchesOnceWithOneClickAndReturnAgainSearchesTheEmptyName) {

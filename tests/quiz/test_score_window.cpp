@@ -1,6 +1,7 @@
 // The score window: the result and its sound, the score file made on first use, the stored
 // row, the student's list with this score selected, the full list, and the ways out.
 #include <QFile>
+#include <QScrollBar>
 
 #include "SumquestTest.h"
 
@@ -113,6 +114,44 @@ TEST_F(ScoreTest, ALongListScrollsToTheLastRowOfThisScore) {
   ASSERT_EQ(w->ListBoxScores->ListCount(), 47);
   EXPECT_EQ(w->ListBoxScores->ListIndex(), 15) << "the first row of this score";
   EXPECT_EQ(w->ListBoxScores->ScrollPosition(), 16 - 7) << "from the last row of this score";
+}
+
+TEST_F(ScoreTest, AThousandRowListShowsItsTopAndEndAndThisScoreInView) {
+  MakeFile();
+  fw::Database db(ScoresFile());
+  ASSERT_TRUE(db.Connect() && db.Begin());
+  // Sam's rows under two spellings, scores 100 down to 0 in each, among other students' rows.
+  for (int i = 0; i < 1000; ++i)
+    ASSERT_TRUE(db.SQLExecute("INSERT INTO scores VALUES (?, ?, '2026-01-05 10:00:00', ' ', ?)",
+                              {i % 4 == 0 ? "SAM" : i % 4 == 1 ? "Sam" : "Ann", 10 * (i % 11),
+                               i % 4 == 3 ? "Celsius" : "Money"}));
+  ASSERT_TRUE(db.Commit());
+  db.Close();
+  ScoreWindow* w = Finish("Sam", 4);
+  Advance(100);
+  fw::ListBox* l = w->ListBoxScores;
+  // 250 rows of each spelling and this one: "Sam" first (names descending), best first.
+  ASSERT_EQ(l->ListCount(), 501);
+  EXPECT_EQ(l->Cell(0, 0), "Sam");
+  EXPECT_EQ(l->Cell(0, 1), "100");
+  EXPECT_EQ(LabelText(w, "LabelCount"), "751");
+  // Sam's 40s follow his 100s down to 50s.
+  int above = 0;
+  for (int s = 50; s <= 100; s += 10)
+    above += QueryValue(ScoresFile(), "SELECT COUNT(*) FROM scores WHERE StudentName = 'Sam' AND "
+                                      "StudentScore = ?", {s}).toInt();
+  EXPECT_EQ(l->ListIndex(), above) << "the first row of this score";
+  EXPECT_EQ(l->Cell(above, 1), "40");
+  // The last 40 is SAM's; the list scrolls so that it shows.
+  int last = -1;
+  for (int r = l->ListCount() - 1; r >= 0 && last < 0; --r)
+    if (l->Cell(r, 1) == "40") last = r;
+  EXPECT_EQ(l->Cell(last, 0), "SAM");
+  EXPECT_EQ(l->ScrollPosition(), last - 7);
+  l->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+  EXPECT_EQ(l->Cell(500, 0), "SAM");
+  EXPECT_EQ(l->Cell(500, 1), "0");
+  EXPECT_EQ(l->Cell(500, 4), "Monday, January 5, 2026");
 }
 
 TEST_F(ScoreTest, AFileWithoutTheTableIsReportedAndNothingIsClaimedSaved) {

@@ -1,5 +1,6 @@
 // The race score window: run counter, storing, ranking and badges, the student's list, the
 // buttons and keys, and the rules of a series of races with its max-out lock.
+#include <QScrollBar>
 #include <QRegularExpression>
 
 #include "arithmetic/MathMenu.h"
@@ -335,6 +336,49 @@ TEST_F(ScoreWin, TheRaceRowIsSelectedAndScrolledIntoView) {
   ClickOn(w->TextScore[8]);
   EXPECT_EQ(l->ListCount(), 62);
   EXPECT_EQ(l->ListIndex(), 18);
+}
+
+TEST_F(ScoreWin, AThousandRowListShowsItsTopAndEndAndTheRaceRowInView) {
+  // Scores 1000 down to 1, one each, plus other students' and activities' rows.
+  ASSERT_TRUE(ExecSql(File("OVDB7.rsd"), "DELETE FROM Scores"));
+  fw::Database db(File("OVDB7.rsd"));
+  ASSERT_TRUE(db.Connect() && db.Begin());
+  for (int i = 1; i <= 1000; ++i) {
+    ASSERT_TRUE(db.SQLExecute("INSERT INTO Scores (Idx, StudentName, StudentScore, ScoreDate, "
+                              "ModuleName) VALUES (?, ?, ?, '2026-01-05 09:00:00', ?)",
+                              {i, i % 2 ? "Ada" : "ADA", i, "Addition"}));
+    ASSERT_TRUE(db.SQLExecute("INSERT INTO Scores (Idx, StudentName, StudentScore, ScoreDate, "
+                              "ModuleName) VALUES (?, ?, ?, '2026-01-05 09:00:00', ?)",
+                              {2000 + i, i % 2 ? "Bob" : "Ada", i, i % 2 ? "Addition" : "Money"}));
+  }
+  ASSERT_TRUE(db.Commit());
+  db.Close();
+  ScoreWindow* w = Score(500);
+  fw::ListBox* l = w->ListBoxScores;
+  l->Refresh();
+  EXPECT_LT(l->QueryRowsRead(), 300) << "the list reads the rows it shows, not all of them";
+  ASSERT_EQ(l->ListCount(), 1001);
+  EXPECT_EQ(l->Cell(0, 1), "1000");
+  EXPECT_EQ(l->Cell(0, 0), "ADA");
+  EXPECT_EQ(l->Cell(1, 1), "999");
+  // The stored 500 (older) is the highest row of this score and selected; the race's own row
+  // follows it, and the list shows both.
+  EXPECT_EQ(l->ListIndex(), 500);
+  EXPECT_EQ(l->Cell(500, 2), "2026-01-05 09:00:00");
+  EXPECT_EQ(l->Cell(501, 1), "500");
+  EXPECT_EQ(l->Cell(501, 2), "2026-12-16 10:30:00");
+  EXPECT_EQ(l->ScrollPosition(), 501 - 7);
+  const int shown = l->viewport()->height() / l->rowHeight(0);
+  EXPECT_GE(l->ScrollPosition() + shown, 502) << "both rows of this score in view";
+  // Scrolled to the end, the lowest score shows last.
+  l->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+  EXPECT_EQ(l->Cell(1000, 1), "1");
+  EXPECT_EQ(l->Cell(1000, 0), "Ada");
+  // A click on the board selects the race's row, the last of this score.
+  ClickOn(w->TextScore[8]);
+  EXPECT_EQ(l->ListCount(), 1001);
+  EXPECT_EQ(l->ListIndex(), 501);
+  EXPECT_EQ(l->ScrollPosition(), 501 - 7);
 }
 
 TEST_F(ScoreWin, ABoardClickListsTheRowsOfARaceThatWasNotStored) {
