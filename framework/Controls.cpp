@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -195,6 +196,13 @@ RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent), ControlBase(th
 
 void RadioButton::SetValue(bool v) { setChecked(v); }
 
+void RadioButton::ShowValue(bool v) {
+  const QSignalBlocker quiet(this);
+  setAutoExclusive(false);
+  setChecked(v);
+  setAutoExclusive(true);
+}
+
 void RadioButton::SetTextColor(const QColor& c) {
   QPalette p = palette();
   p.setColor(QPalette::WindowText, c);
@@ -245,6 +253,9 @@ void TextField::keyPressEvent(QKeyEvent* e) {
 
 ListBox::ListBox(QWidget* parent, int columns) : QTableWidget(0, columns, parent), ControlBase(this) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // A list is chosen from by click and scrolled; it never keeps the keyboard from the window
+  // or its text field.
+  setFocusPolicy(Qt::NoFocus);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setShowGrid(false);
