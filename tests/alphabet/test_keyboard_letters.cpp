@@ -181,7 +181,9 @@ TEST_F(KeyboardTest, OtherDisplayModesPlaceTheWindowsByTheirDesignSize) {
   const struct {
     int mode, sw, sh;
     int left, top, width, height;  // -1: the design place, not asserted
-  } cases[] = {{1, 1024, 768, -8, -6, 800, 600}, {1, 1280, 1024, 24, 58, 800, 600}, {1, 800, 600, -36, -48, 800, 600},
+  } cases[] = {// Offsets that would put the window off the screen are brought back onto it; on a
+               // screen too small for the content below the 19-pixel menu bar it gives up its foot.
+               {1, 1024, 768, 0, 0, 800, 600}, {1, 1280, 1024, 24, 58, 800, 600}, {1, 800, 600, 0, 0, 800, 581},
                {3, 1024, 768, -1, -1, 1088, 793}};
   for (const auto& c : cases) {
     fw::testing::Reset();
