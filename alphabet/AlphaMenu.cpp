@@ -14,6 +14,7 @@ std::vector<script::Op> lettersTop(int top) {
 }  // namespace
 
 AlphaMenu::AlphaMenu() : WindowOf(alpha::Design("Letterfen - Menu", 800, 600)) {
+  SetMenu();
   const fw::FontSpec buttonFont{"Times New Roman", 16, true};
   auto button = [&](const char* name, int l, int t, int w, const char* caption,
                     void (AlphaMenu::*action)()) {

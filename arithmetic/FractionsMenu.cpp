@@ -57,6 +57,7 @@ QString FractionsMenu::TypedVersion(const QString& text, int step) {
 }
 
 FractionsMenu::FractionsMenu() : WindowOf(front::WindowDesign("Numbrook ")) {
+  SetMenu();
   PushFAdd = AddPushButton("PushFAdd", 80, 320, 200, 32, "Add Fractions");
   PushFMultiply = AddPushButton("PushFMultiply", 320, 320, 200, 32, "Multiply Fractions");
   for (fw::PushButton* b : {PushFAdd, PushFMultiply}) {

@@ -54,6 +54,7 @@ struct Activity {
 }  // namespace
 
 MathMenu::MathMenu() : WindowOf(front::WindowDesign("Numbrook ")) {
+  SetMenu();
   fw::PushButton* buttons[8];
   for (int i = 0; i < 8; ++i) buttons[i] = front::AddMenuButton(this, front::kMenuButtons[i], false);
   PushAdd = buttons[0];

@@ -1,5 +1,7 @@
 #include "Placement.h"
 
+#include <algorithm>
+
 #include "framework/System.h"
 #include "framework/Window.h"
 
@@ -16,14 +18,39 @@ Placement::Rect Placement::Compute(int mode, const PlacementParams& p, int w, in
   return {0, 0, w, h, false};
 }
 
-void PlaceWindow(fw::Window* w, int mode, const PlacementParams& p) {
+Placement::Rect Placement::Fit(Rect r, int menuBar, int sw, int sh, bool screenSized) {
+  // One axis: the window's edge at pos, its size, what sits before the content (the menu bar)
+  // and the screen's extent.
+  auto fit = [screenSized](int& pos, int& size, int before, int screen) {
+    const int room = screen - before;  // the most content the screen can show
+    pos = std::max(pos, 0);
+    if (screenSized || size > room) {
+      size = std::min(size, room - (screenSized ? pos : 0));
+      if (!screenSized) pos = 0;
+    }
+    if (pos + before + size > screen) pos = screen - before - size;
+  };
+  fit(r.left, r.width, 0, sw);
+  fit(r.top, r.height, menuBar, sh);
+  r.width = std::max(r.width, 1);
+  r.height = std::max(r.height, 1);
+  return r;
+}
+
+void PlaceWindowAt(fw::Window* w, Placement::Rect r, bool screenSized) {
   if (!w) return;
-  const auto r = Placement::Compute(mode, p, w->Width(), w->Height(), fw::Screen::Width(),
-                                    fw::Screen::Height());
-  if (!r.changed) return;
+  r = Placement::Fit(r, w->MenuBarHeight(), fw::Screen::Width(), fw::Screen::Height(), screenSized);
   w->SetFrame(0);
   w->SetLeft(r.left);
   w->SetTop(r.top);
   w->SetWidth(r.width);
   w->SetHeight(r.height);
+}
+
+void PlaceWindow(fw::Window* w, int mode, const PlacementParams& p) {
+  if (!w) return;
+  const auto r = Placement::Compute(mode, p, w->Width(), w->Height(), fw::Screen::Width(),
+                                    fw::Screen::Height());
+  if (!r.changed) return;
+  PlaceWindowAt(w, r, mode == 2);
 }

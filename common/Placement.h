@@ -30,7 +30,14 @@ struct Rect {
 };
 // The pure rule: where a window of size w x h goes on a screen sw x sh.
 Rect Compute(int mode, const PlacementParams& p, int w, int h, int sw, int sh);
+// Keeps the whole content area of a placed window on the screen, below the window's menu bar
+// (menuBar pixels high, above the content). A screen-sized window keeps its place and gives
+// up what would lie beyond the screen's right and bottom edges; any other window is moved
+// back onto the screen, and shrunk only where the screen is smaller than it.
+Rect Fit(Rect r, int menuBar, int sw, int sh, bool screenSized);
 }  // namespace Placement
 
-// Places the window by the display mode on the main screen.
+// Places the window by the display mode on the main screen, wholly on it.
 void PlaceWindow(fw::Window* w, int mode, const PlacementParams& p);
+// Places the window at this place and size, wholly on the main screen.
+void PlaceWindowAt(fw::Window* w, Placement::Rect r, bool screenSized);

@@ -69,18 +69,8 @@ void reportFirstPaint(QWidget* w) {
 class KeyStateFilter : public QObject {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
+    if (Keyboard::Filter(o, e)) return true;
     switch (e->type()) {
-      case QEvent::KeyPress:
-        Keyboard::SetDown(Keyboard::MacCodeOf(static_cast<QKeyEvent*>(e)), true);
-        break;
-      case QEvent::KeyRelease: {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (!k->isAutoRepeat()) Keyboard::SetDown(Keyboard::MacCodeOf(k), false);
-        break;
-      }
-      case QEvent::ApplicationDeactivate:
-        Keyboard::ClearAll();
-        break;
       case QEvent::Paint:
         if (!painted_ && o->isWidgetType()) {
           painted_ = true;

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -198,6 +199,13 @@ RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent), ControlBase(th
 }
 
 void RadioButton::SetValue(bool v) { setChecked(v); }
+
+void RadioButton::ShowValue(bool v) {
+  const QSignalBlocker quiet(this);
+  setAutoExclusive(false);
+  setChecked(v);
+  setAutoExclusive(true);
+}
 
 void RadioButton::SetTextColor(const QColor& c) {
   QPalette p = palette();
@@ -410,6 +418,9 @@ ListBox::ListBox(QWidget* parent, int columns)
     : QTableView(parent), ControlBase(this), model_(new ListModel(this, columns)) {
   setModel(model_);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // A list is chosen from by click and scrolled; it never keeps the keyboard from the window
+  // or its text field.
+  setFocusPolicy(Qt::NoFocus);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setShowGrid(false);

@@ -140,6 +140,9 @@ class RadioButton : public QRadioButton, public ControlBase {
   explicit RadioButton(QWidget* parent);
   bool Value() const { return isChecked(); }
   void SetValue(bool v);
+  // Shows the button selected or not without running its action; unlike SetValue(false) this
+  // can leave every button of the group unselected.
+  void ShowValue(bool v);
   QString Caption() const { return text(); }
   void SetCaption(const QString& c) { setText(c); }
   void SetFont(const FontSpec& f) { setFont(MakeFont(f)); }

@@ -1,15 +1,68 @@
 #include "Keyboard.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
 #include <array>
 #include <bitset>
+#include <vector>
 
 namespace fw {
 namespace {
 
-std::bitset<128>& downTable() {
-  static std::bitset<128> t;
-  return t;
+struct KeyState {
+  std::bitset<128> down;
+  // The window each down key went down in, and a number that tells its presses apart.
+  std::array<QPointer<QWidget>, 128> origin;
+  std::array<quint64, 128> pressNo{};
+  quint64 presses = 0;
+  // A window shown while a key was down in another window that is still on screen: presses of
+  // that key do nothing in it until the other window has gone.
+  struct HandOver {
+    QPointer<QWidget> window;
+    int code;
+    QPointer<QWidget> from;
+  };
+  std::vector<HandOver> handOvers;
+};
+
+KeyState& ks() {
+  static KeyState s;
+  return s;
+}
+
+// Forgets the keys that are down now (those for which keep() is true) once the event being
+// handled is done: the key of a press counts as down until its handler returns.
+template <class Pred>
+void forgetLater(Pred keep) {
+  auto& s = ks();
+  std::vector<std::pair<int, quint64>> keys;
+  for (int c = 0; c < 128; ++c)
+    if (s.down.test(static_cast<size_t>(c)) && !keep(c)) keys.emplace_back(c, s.pressNo[c]);
+  if (keys.empty()) return;
+  QMetaObject::invokeMethod(
+      qApp,
+      [keys] {
+        auto& s = ks();
+        for (const auto& [c, no] : keys) {
+          if (s.pressNo[c] != no) continue;  // pressed again since
+          s.down.reset(static_cast<size_t>(c));
+          s.origin[c] = nullptr;
+        }
+      },
+      Qt::QueuedConnection);
+}
+
+bool inHandOver(QWidget* window, int code) {
+  auto& s = ks();
+  bool found = false;
+  std::erase_if(s.handOvers, [&](const KeyState::HandOver& h) {
+    if (!h.window || !h.from || !h.from->isVisible()) return true;
+    if (h.window == window && h.code == code) found = true;
+    return false;
+  });
+  return found;
 }
 
 // X11 keycode -> Mac virtual key code. X11 keycodes are the Linux evdev codes plus 8.
@@ -58,15 +111,73 @@ int letterCode(QChar c) {
 
 bool Keyboard::AsyncKeyDown(int macCode) {
   if (macCode < 0 || macCode >= 128) return false;
-  return downTable().test(static_cast<size_t>(macCode));
+  return ks().down.test(static_cast<size_t>(macCode));
 }
 
 void Keyboard::SetDown(int macCode, bool down) {
   if (macCode < 0 || macCode >= 128) return;
-  downTable().set(static_cast<size_t>(macCode), down);
+  ks().down.set(static_cast<size_t>(macCode), down);
 }
 
-void Keyboard::ClearAll() { downTable().reset(); }
+void Keyboard::ClearAll() {
+  auto& s = ks();
+  s.down.reset();
+  for (auto& o : s.origin) o = nullptr;
+  s.handOvers.clear();
+}
+
+bool Keyboard::Filter(QObject* receiver, QEvent* e) {
+  auto& s = ks();
+  switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      auto* k = static_cast<QKeyEvent*>(e);
+      const int code = MacCodeOf(k);
+      if (code < 0 || code >= 128) return false;
+      auto* w = qobject_cast<QWidget*>(receiver);
+      QWidget* window = w ? w->window() : nullptr;
+      // A held key repeats where it went down and nowhere else (a forgotten key: nowhere).
+      if (k->isAutoRepeat()) return s.origin[code] != window;
+      if (e->type() == QEvent::KeyPress) {
+        if (inHandOver(window, code)) return true;
+        s.down.set(static_cast<size_t>(code));
+        s.origin[code] = window;
+        s.pressNo[code] = ++s.presses;
+        return false;
+      }
+      s.down.reset(static_cast<size_t>(code));
+      const bool elsewhere = s.origin[code] && s.origin[code] != window;
+      s.origin[code] = nullptr;
+      return elsewhere;
+    }
+    case QEvent::Show: {
+      auto* w = qobject_cast<QWidget*>(receiver);
+      if (!w || !w->isWindow()) break;
+      for (int c = 0; c < 128; ++c) {
+        QWidget* from = s.origin[c];
+        if (s.down.test(static_cast<size_t>(c)) && from && from != w && from->isVisible())
+          s.handOvers.push_back({w, c, from});
+      }
+      break;
+    }
+    case QEvent::Hide: {
+      // A window that hides or closes (a dialog answered with Return, a window left with a key)
+      // never sees the release of the keys that went down in it: the display server sends it
+      // to a window that has gone. A key whose release can still come (its window is on
+      // screen, the focus merely moved to another of ours) stays down until it comes.
+      auto* w = qobject_cast<QWidget*>(receiver);
+      if (!w || !w->isWindow()) break;
+      forgetLater([&](int c) { return s.origin[c] != w; });
+      break;
+    }
+    case QEvent::ApplicationDeactivate:
+      ClearAll();
+      break;
+    default:
+      break;
+  }
+  return false;
+}
 
 int Keyboard::MacCodeFromX11(int x11) {
   for (const auto& p : kX11ToMac)

@@ -3,7 +3,9 @@
 #include <QString>
 #include <Qt>
 
+class QEvent;
 class QKeyEvent;
+class QObject;
 
 namespace fw {
 
@@ -37,7 +39,9 @@ struct Key {
 class Keyboard {
  public:
   // Whether the key with this Mac code is down now. The key of the press being handled
-  // counts as down; the table is cleared when the application loses focus.
+  // counts as down. A key counts as down only while it is physically down: the table is
+  // cleared when the application loses the keyboard focus, and forgets the keys that went
+  // down in a window or dialog that then hides or closes (their release goes nowhere).
   static bool AsyncKeyDown(int macCode);
 
   // X11 keycode (evdev + 8) to Mac code, -1 if the key has no Mac counterpart.
@@ -48,7 +52,14 @@ class Keyboard {
   static int MacCodeFromQt(int qtKey, Qt::KeyboardModifiers mods);
   static int MacCodeOf(const QKeyEvent* e);
 
-  // Fed by the application's event filter.
+  // Fed by the application's event filter with every event. Keeps the table of keys that are
+  // down and answers true for a key event that must do nothing: a key acts in the window where
+  // it went down, so its auto-repeats and its release do nothing in another window (one its
+  // press opened), and while a hand-over is under way (the window that opened this one on a
+  // key press is still on screen) a fresh press of that same key does nothing in the new
+  // window either.
+  static bool Filter(QObject* receiver, QEvent* e);
+
   static void SetDown(int macCode, bool down);
   static void ClearAll();
 };

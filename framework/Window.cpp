@@ -36,6 +36,11 @@ std::vector<Window*>& allWindows() {
   return v;
 }
 
+quint64& showings() {
+  static quint64 n = 0;
+  return n;
+}
+
 void quitIfNoWindowLeft() {
   for (Window* w : allWindows())
     if (!w->IsClosed() && w->isVisible()) return;
@@ -48,7 +53,9 @@ Window::Window(const WindowDesign& d)
   allWindows().push_back(this);
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowTitle(d.title);
-  setFocusPolicy(Qt::StrongFocus);
+  // A click on the window's background (or a label, a picture) leaves the keyboard focus where
+  // it is; keys reach the window when no control takes them.
+  setFocusPolicy(Qt::NoFocus);
   Qt::WindowFlags f = Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint;
   if (d.closeBox) f |= Qt::WindowCloseButtonHint;
   if (d.minimizable) f |= Qt::WindowMinimizeButtonHint;
@@ -88,8 +95,10 @@ std::vector<Window*> Window::OpenWindows() {
 
 QWidget* Window::Content() const { return content_; }
 
+int Window::MenuBarHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
+
 void Window::applyGeometry() {
-  const int mb = menuBar_ ? menuBar_->sizeHint().height() : 0;
+  const int mb = MenuBarHeight();
   if (menuBar_) menuBar_->setGeometry(0, 0, width_, mb);
   content_->setGeometry(0, mb, width_, height_);
   setFixedSize(width_, height_ + mb);
@@ -119,6 +128,13 @@ void Window::SetBackColor(const QColor& c) {
 }
 
 void Window::openNow() {
+  // The window put on screen last is the one handing over to this one; a window opened from a
+  // menu, or from a window that goes back to one, goes back to that menu.
+  Window* from = nullptr;
+  for (Window* w : allWindows())
+    if (w != this && !w->closed_ && w->shownNo_ > 0 && (!from || w->shownNo_ > from->shownNo_))
+      from = w;
+  if (from) backToMenu_ = from->menu_ ? from->showAgain_ : from->backToMenu_;
   opening_ = true;
   hiddenWhileOpening_ = false;
   Event_Open();
@@ -129,6 +145,7 @@ void Window::openNow() {
 
 void Window::Show() {
   if (closed_) return;
+  shownNo_ = ++showings();
   show();
   raise();
   activateWindow();
@@ -158,8 +175,14 @@ void Window::Close() {
 }
 
 void Window::closeEvent(QCloseEvent* e) {
-  // The close box: close the window the framework's way.
+  // The close box: back to the menu this window came from, or closed the framework's way.
   e->ignore();
+  if (closed_) return;
+  if (backToMenu_ && !menu_) {
+    const auto back = backToMenu_;
+    back();
+    if (closed_) return;  // showing the menu closed this window already
+  }
   Close();
 }
 

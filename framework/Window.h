@@ -10,6 +10,15 @@
 //
 // Hand-over rule: a window whose close timer is armed counts as closing; showing that
 // class again closes the old instance now and opens a fresh one.
+//
+// The close box: a program's menu is marked with SetMenu(). A window opened from a menu,
+// directly or through later hand-overs (activity, score page), goes back to that menu when
+// its close box is used: the menu is shown again and the window closes (its timers stop).
+// The close box of any other window (a program's first windows, its menus) closes it, and
+// the program ends when no window is left on screen.
+//
+// Keyboard focus: a window never takes the keyboard focus from its text field on a click;
+// keys reach Event_KeyDown whatever has the focus, except the keys a text field takes.
 #include <QColor>
 #include <QPointer>
 #include <QWidget>
@@ -76,9 +85,14 @@ class Window : public QWidget {
   bool Closing() const;
   // Gives this window the keyboard focus (keys then reach Event_KeyDown).
   void SetFocus();
+  // Marks this window as its program's menu (see the close box above).
+  void SetMenu() { menu_ = true; }
+  bool IsMenu() const { return menu_; }
 
   QWidget* Content() const;
   QMenuBar* MenuBarWidget() const { return menuBar_; }
+  // Height of the menu bar above the content area (0 without one).
+  int MenuBarHeight() const;
 
   // Event handlers of the window.
   virtual void Event_Open() {}
@@ -118,8 +132,9 @@ class Window : public QWidget {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
-  // Set by the accessor template: forgets the single instance.
+  // Set by the accessor template: forgets the single instance, and shows this class again.
   std::function<void()> forget_;
+  std::function<void()> showAgain_;
   void openNow();  // runs Event_Open then shows, unless Event_Open closed it
 
  private:
@@ -131,6 +146,10 @@ class Window : public QWidget {
   bool closed_ = false;
   bool opening_ = false;
   bool hiddenWhileOpening_ = false;
+  bool menu_ = false;
+  // When this window was last put on screen, and the menu its close box goes back to.
+  quint64 shownNo_ = 0;
+  std::function<void()> backToMenu_;
   std::vector<Timer*> timers_;
   template <class W, class Base>
   friend class WindowOf;
@@ -158,6 +177,7 @@ class WindowOf : public Base {
       w->forget_ = [w] {
         if (instance_ == w) instance_ = nullptr;
       };
+      w->showAgain_ = [] { Show(); };
       w->openNow();
       // Event_Open may already have closed the window.
       return instance_ == w ? w : nullptr;

@@ -133,6 +133,7 @@ void F7Window::Event_Open() {
   PlaceWindow(this, mode, Placement::Numbrook);
   if (mode == 1) Radio800->SetValue(true);
   else if (mode == 2) RadioFull->SetValue(true);
+  ShowModeInForce();
 
   for (const RunCount& r : kRunCounts) {
     Content()->findChild<fw::Label*>(r.name)->SetText(
@@ -142,8 +143,20 @@ void F7Window::Event_Open() {
   if (MathModule.d) LabelDate->SetText(MathModule.d->LongDate());
 }
 
-void F7Window::RadioFull_Action() { SwitchMode(1, 2); }
-void F7Window::Radio800_Action() { SwitchMode(2, 1); }
+void F7Window::RadioFull_Action() {
+  SwitchMode(1, 2);
+  ShowModeInForce();
+}
+void F7Window::Radio800_Action() {
+  SwitchMode(2, 1);
+  ShowModeInForce();
+}
+
+void F7Window::ShowModeInForce() {
+  // A refused or meaningless switch puts the selection back: the buttons tell the mode in force.
+  Radio800->ShowValue(F7Module.ScreenStatus == 1);
+  RadioFull->ShowValue(F7Module.ScreenStatus == 2);
+}
 
 void F7Window::SwitchMode(int fromMode, int toMode) {
   fw::Sound::Play("Click");
@@ -170,10 +183,7 @@ void F7Window::SwitchMode(int fromMode, int toMode) {
   F7Module.ScreenStatus = toMode;
   if (toMode == 2) {
     // The switched panel stands at top 3, left 3, unlike the windows that open in mode 2.
-    SetLeft(3);
-    SetTop(3);
-    SetWidth(fw::Screen::Width());
-    SetHeight(fw::Screen::Height());
+    PlaceWindowAt(this, {3, 3, fw::Screen::Width(), fw::Screen::Height(), true}, true);
   } else {
     SetWidth(800);
     SetHeight(600);

@@ -42,5 +42,7 @@ class F7Window : public fw::WindowOf<F7Window> {
  private:
   // Stores `mode` in the settings row and, once stored, applies it to the panel.
   void SwitchMode(int fromMode, int toMode);
+  // Selects the button of the mode in force (neither in an odd mode).
+  void ShowModeInForce();
   void ShowShell();
 };

@@ -16,6 +16,7 @@ constexpr Flight kFlight[] = {{90, 650, 250}, {50, 625, 300}, {20, 600, 400}, {5
 }  // namespace
 
 VarnelMenu::VarnelMenu() : WindowOf(varnel::Design("Varnelby Menu", 1088, 793)) {
+  SetMenu();
   StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
   LabelVarnel = varnel::AddTitle(this);
   PresidentialCanvas = varnel::AddPortrait(this);

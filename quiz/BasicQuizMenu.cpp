@@ -7,6 +7,7 @@
 
 BasicQuizMenu::BasicQuizMenu()
     : WindowOf(sumquest::Design("Basic Math Knowledge Quizzes", QColor(2, 7, 255))) {
+  SetMenu();
   Canvas1 = AddCanvas("Canvas1", 20, 20, 780, 110);
   Canvas1->Backdrop("SQBanner780");
   Canvas1->MouseDown = [](int, int) {

@@ -60,6 +60,7 @@ void MenuWindow::addWordLabel(int i) {
 }
 
 MenuWindow::MenuWindow() : WindowOf(quill::BlackWindow(quill::Edition().program + " Menu ")) {
+  SetMenu();
   const QuillEdition& e = quill::Edition();
   // Controls in the design's creation order.
   addWeekButton(1);

@@ -1,12 +1,14 @@
 #include "Testing.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QtTest/qtestspontaneevent.h>
 #include <deque>
 #include <memory>
 
@@ -133,17 +135,39 @@ Qt::Key qtKeyFor(int mac, const QString& text) {
   return Qt::Key_unknown;
 }
 
-void sendKey(Window* w, QEvent::Type type, int mac, const QString& text) {
+// What the event loop does between two events from the display server: the calls queued
+// while the last one was handled run first.
+void betweenEvents() { QCoreApplication::sendPostedEvents(qApp, QEvent::MetaCall); }
+
+// Sends an event as the display server does (spontaneous).
+void deliver(QObject* target, QEvent* e) {
+  QSpontaneKeyEvent::setSpontaneous(e);
+  QApplication::sendEvent(target, e);
+}
+
+void sendKey(Window* w, QEvent::Type type, int mac, const QString& text, bool repeat = false) {
+  betweenEvents();
   const int x11 = Keyboard::X11FromMacCode(mac);
   Qt::KeyboardModifiers mods = Qt::NoModifier;
   if ((mac >= Keys::KeypadDecimal && mac <= Keys::Keypad9) && mac != Keys::KeypadClear)
     mods |= Qt::KeypadModifier;
   if (!text.isEmpty() && text.at(0).isUpper()) mods |= Qt::ShiftModifier;
   QKeyEvent ev(type, qtKeyFor(mac, text), mods, x11 > 0 ? quint32(x11) : 0u, 0u, 0u,
-               type == QEvent::KeyPress ? text : QString());
+               type == QEvent::KeyPress ? text : QString(), repeat);
   QApplication::sendEvent(keyTarget(w), &ev);
 }
+
+bool onScreen(Window* w) { return w && !w->IsClosed() && w->isVisible(); }
 }  // namespace
+
+Window* KeyboardWindow() {
+  if (auto* w = qobject_cast<Window*>(QApplication::activeWindow()); onScreen(w)) return w;
+  // Without a window manager's word, the window shown last has the keyboard.
+  Window* last = nullptr;
+  for (Window* w : Window::OpenWindows())
+    if (onScreen(w)) last = w;
+  return last;
+}
 
 void KeyDownOnly(Window* w, int macCode, const QString& text) {
   if (!w) return;
@@ -159,8 +183,24 @@ void PressKey(Window* w, int macCode, const QString& text) {
   if (!w) return;
   QPointer<Window> alive(w);
   sendKey(w, QEvent::KeyPress, macCode, text);
-  if (alive) sendKey(w, QEvent::KeyRelease, macCode, {});
-  else Keyboard::SetDown(macCode, false);
+  if (alive && onScreen(w)) sendKey(w, QEvent::KeyRelease, macCode, {});
+}
+
+void HoldKey(Window* w, int macCode, qint64 ms, const QString& text) {
+  if (!w) return;
+  sendKey(w, QEvent::KeyPress, macCode, text);
+  qint64 held = std::min<qint64>(kRepeatDelayMs, ms);
+  Advance(held);
+  while (held + kRepeatMs <= ms) {
+    if (Window* k = KeyboardWindow()) {
+      sendKey(k, QEvent::KeyRelease, macCode, {}, true);
+      if (Window* k2 = KeyboardWindow()) sendKey(k2, QEvent::KeyPress, macCode, text, true);
+    }
+    Advance(kRepeatMs);
+    held += kRepeatMs;
+  }
+  Advance(ms - held);
+  if (Window* k = KeyboardWindow()) sendKey(k, QEvent::KeyRelease, macCode, {});
 }
 
 void TypeText(Window* w, const QString& text) {
@@ -176,15 +216,23 @@ void TypeText(Window* w, const QString& text) {
 
 void Click(QWidget* control, int x, int y) {
   if (!control) return;
+  betweenEvents();
   const QPointF p(x < 0 ? control->width() / 2 : x, y < 0 ? control->height() / 2 : y);
   QPointer<QWidget> alive(control);
   QMouseEvent press(QEvent::MouseButtonPress, p, control->mapToGlobal(p), Qt::LeftButton,
                     Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(control, &press);
+  deliver(control, &press);
   if (!alive) return;
   QMouseEvent release(QEvent::MouseButtonRelease, p, control->mapToGlobal(p), Qt::LeftButton,
                       Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(control, &release);
+  deliver(control, &release);
+}
+
+void CloseBox(Window* w) {
+  if (!w) return;
+  betweenEvents();
+  QCloseEvent e;
+  deliver(w, &e);
 }
 
 void ClickWindow(Window* w, int x, int y) {

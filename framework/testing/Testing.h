@@ -46,15 +46,28 @@ void ScriptRandom(const std::vector<int>& values);
 bool NextScripted(int* out);
 
 // Keys as a child presses them: press then release, through the application's event
-// routing, to the focused control of the window or the window itself.
+// routing, to the focused control of the window or the window itself. A window that hides
+// or closes on the press never gets the release (the key's release goes nowhere).
 void PressKey(Window* w, int macCode, const QString& text = {});
 void KeyDownOnly(Window* w, int macCode, const QString& text = {});
 void KeyUpOnly(Window* w, int macCode);
 void TypeText(Window* w, const QString& text);
-// Mouse press and release at a point of a control (default: its centre).
+// A key held down for ms on the virtual clock: the press goes to w, then the keyboard's
+// auto-repeat (a repeated release and press every kRepeatMs after kRepeatDelayMs) and the
+// final release go to the window that has the keyboard at that moment, as a display server
+// sends them.
+inline constexpr int kRepeatDelayMs = 500;
+inline constexpr int kRepeatMs = 40;
+void HoldKey(Window* w, int macCode, qint64 ms, const QString& text = {});
+// The open, visible window that has the keyboard now (nullptr if none).
+Window* KeyboardWindow();
+// Mouse press and release at a point of a control (default: its centre), as the display
+// server delivers them (the keyboard focus follows the controls' focus rules).
 void Click(QWidget* control, int x = -1, int y = -1);
-// Mouse press on the window's content area at x, y.
+// Mouse press and release on the window's content area at x, y (on whatever control is there).
 void ClickWindow(Window* w, int x, int y);
+// The window's close box, as the window manager asks a window to close.
+void CloseBox(Window* w);
 // The pointer entering a control (its pointer-enter handler runs) and leaving it.
 void Hover(QWidget* control);
 void Unhover(QWidget* control);

@@ -20,7 +20,7 @@ TEST_F(BoardPlay, OpensFaceDownThenDealsAndIntroducesItself) {
   ASSERT_TRUE(Shown(b));
   EXPECT_EQ(b->Title(), "Letterfen - VevudIv Group 1");
   EXPECT_EQ(LabelText(b, "LabelVevudIv"), "VevudIv 1");
-  EXPECT_EQ(b->Width(), 1024) << "screen-sized";
+  EXPECT_EQ(b->Width(), 1024 - 4) << "screen-sized, wholly on the screen";
   for (const char* c : kCards1) EXPECT_EQ(FaceOf(b, c), "Blank99") << c;
   EXPECT_EQ(Cell(b, "A1"), QPoint(40, 80)) << "the form's place until the deal";
   MarkSounds();

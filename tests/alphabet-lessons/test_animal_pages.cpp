@@ -69,7 +69,7 @@ TEST_F(AnimalPageTest, EveryLayoutFillsTheSixSlotsAndLayoutOneIsTheForm) {
       }
       EXPECT_EQ(p->Left(), 4);
       EXPECT_EQ(p->Top(), 40);
-      EXPECT_EQ(p->Width(), 1024);
+      EXPECT_EQ(p->Width(), 1024 - 4);
       p->Close();
     }
 }

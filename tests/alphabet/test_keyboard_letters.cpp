@@ -24,8 +24,8 @@ TEST_F(KeyboardTest, OpensWithTheBigXAndAHiddenRow) {
   EXPECT_EQ(w->Title(), "Letterfen - Letters of the Keyboard");
   EXPECT_EQ(w->Left(), 4);
   EXPECT_EQ(w->Top(), 40);
-  EXPECT_EQ(w->Width(), 1024);
-  EXPECT_EQ(w->Height(), 768);
+  EXPECT_EQ(w->Width(), 1024 - 4);
+  EXPECT_EQ(w->Height(), 768 - 40 - w->MenuBarHeight());
   EXPECT_EQ(w->LabelX->Text(), "X");
   EXPECT_EQ(RowShown(w), 0);
   EXPECT_FALSE(w->LabelClick->Visible());
@@ -181,7 +181,9 @@ TEST_F(KeyboardTest, OtherDisplayModesPlaceTheWindowsByTheirDesignSize) {
   const struct {
     int mode, sw, sh;
     int left, top, width, height;  // -1: the design place, not asserted
-  } cases[] = {{1, 1024, 768, -8, -6, 800, 600}, {1, 1280, 1024, 24, 58, 800, 600}, {1, 800, 600, -36, -48, 800, 600},
+  } cases[] = {// Offsets that would put the window off the screen are brought back onto it; on a
+               // screen too small for the content below the 19-pixel menu bar it gives up its foot.
+               {1, 1024, 768, 0, 0, 800, 600}, {1, 1280, 1024, 24, 58, 800, 600}, {1, 800, 600, 0, 0, 800, 581},
                {3, 1024, 768, -1, -1, 1088, 793}};
   for (const auto& c : cases) {
     fw::testing::Reset();
@@ -196,4 +198,28 @@ TEST_F(KeyboardTest, OtherDisplayModesPlaceTheWindowsByTheirDesignSize) {
     EXPECT_EQ(w->Height(), c.height);
     EXPECT_EQ(w->XTimer->Mode(), fw::Timer::Multiple);
   }
+}
+
+TEST_F(KeyboardTest, EscapeHeldOrPressedTwiceQuicklyGoesBackToTheMenuAndNoFurther) {
+  // Held: the repeats reach the menu, whose own Escape quits.
+  KeyboardLetters* w = Open();
+  Advance(1500);
+  fw::testing::HoldKey(w, K::Escape, 3000);
+  EXPECT_FALSE(fw::testing::QuitRequestedFlag());
+  EXPECT_TRUE(Shown(AlphaMenu::Current()));
+  EXPECT_EQ(KeyboardLetters::Current(), nullptr);
+
+  // Twice quickly: the second press comes while the game is still handing over.
+  fw::testing::Reset();
+  w = Open();
+  Advance(1500);
+  Key(w, K::Escape);
+  Advance(200);
+  Key(AlphaMenu::Current(), K::Escape);
+  EXPECT_FALSE(fw::testing::QuitRequestedFlag());
+  EXPECT_TRUE(Shown(AlphaMenu::Current()));
+  // Once the game has gone, the menu's Escape quits as it always does.
+  Advance(2000);
+  Key(AlphaMenu::Current(), K::Escape);
+  EXPECT_TRUE(fw::testing::QuitRequestedFlag());
 }

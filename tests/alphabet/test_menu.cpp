@@ -24,7 +24,7 @@ TEST_F(MenuTest, OpensScreenSizedAndRevealsItsButtonsTwoByTwo) {
   EXPECT_EQ(m->Title(), "Letterfen - Menu");
   EXPECT_EQ(m->Left(), 4);
   EXPECT_EQ(m->Top(), 40);
-  EXPECT_EQ(m->Width(), 1024);
+  EXPECT_EQ(m->Width(), 1024 - 4);
   for (const char* b : kLeft) EXPECT_FALSE(Visible(m, b)) << b;
   Advance(50 + 90 * 2);
   EXPECT_TRUE(m->PushAfrican->Visible());

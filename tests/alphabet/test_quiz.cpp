@@ -56,7 +56,7 @@ TEST_P(QuizTest, OpensOnTheFirstLetter) {
   EXPECT_EQ(q.window->Title(), Animals() ? "Letterfen - Alpha Animals" : "Letterfen - Alpha Food");
   EXPECT_EQ(q.window->Left(), 4);
   EXPECT_EQ(q.window->Top(), 40);
-  EXPECT_EQ(q.window->Width(), 1024);
+  EXPECT_EQ(q.window->Width(), 1024 - 4);
   EXPECT_EQ(Shown3(q), "ABC");
   EXPECT_EQ(q.picture->BackdropName(), Animals() ? "Alligator250" : "Apple250");
   EXPECT_EQ(q.key->BackdropName(), "BlueKey65");

@@ -53,8 +53,9 @@ TEST_F(IntroTest, OpensScreenSizedWithTheVersionLine) {
   AlphaIntro* w = Open();
   EXPECT_EQ(w->Left(), 4);
   EXPECT_EQ(w->Top(), 40);
-  EXPECT_EQ(w->Width(), 1024);
-  EXPECT_EQ(w->Height(), 768);
+  // Screen-sized, with the whole content area on the screen below the menu bar.
+  EXPECT_EQ(w->Width(), 1024 - 4);
+  EXPECT_EQ(w->Height(), 768 - 40 - w->MenuBarHeight());
   EXPECT_EQ(w->LabelVersion->Text(), "Letterfen  10.00.06");
   EXPECT_FALSE(w->LabelA->Visible());
   EXPECT_EQ(w->CanvasApple->BackdropName(), "Apple250");

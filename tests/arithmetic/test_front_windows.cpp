@@ -62,8 +62,8 @@ TEST_F(FrontTest, StartWindowLoadsTheSettingsRowShowsTheIntroAndClosesAfter100ms
 TEST_F(FrontTest, StartWindowAndIntroOpenInTheStoredDisplayMode) {
   const struct {
     int mode;
-    int left, top, width, height;
-  } cases[] = {{1, 14, 21, 800, 600}, {2, 0, 5, 1024, 768}, {3, -1, -1, 800, 600}};
+    int left, top, width, height;  // height below the 19-pixel menu bar, wholly on the screen
+  } cases[] = {{1, 14, 21, 800, 600}, {2, 0, 5, 1024, 768 - 5 - 19}, {3, -1, -1, 800, 600}};
   for (const auto& c : cases) {
     SetSettings(QString("ScreenSize = %1").arg(c.mode));
     StartWindow* start = StartWindow::Show();
@@ -437,4 +437,21 @@ TEST_F(FrontTest, TheWholeRoadFromTheLauncherToTheMenu) {
   EXPECT_FALSE(fw::Application::QuitRequested());
   EXPECT_TRUE(fw::testing::MissingResources().isEmpty())
       << fw::testing::MissingResources().join(", ").toStdString();
+}
+
+TEST_F(FrontTest, AClickOnTheNameWindowsBackgroundOrASignLeavesTheFieldTheKeyboard) {
+  MathName* w = MathName::Show();
+  Advance(1500);
+  ASSERT_TRUE(w->NameField->hasFocus());
+  fw::testing::TypeText(w, "Ji");
+  auto* sign = w->Control<fw::Canvas>("CanvasPlus");
+  ASSERT_NE(sign, nullptr);
+  fw::testing::Click(sign);
+  fw::testing::ClickWindow(w, w->Width() - 5, w->Height() - 5);  // bare background
+  fw::testing::TypeText(w, "m");
+  EXPECT_EQ(w->NameField->Text(), "Jim");
+  EXPECT_EQ(MathModule.StudentName, "Jim");
+  fw::testing::PressKey(w, K::Return);
+  ASSERT_NE(MathMenu::Current(), nullptr);
+  EXPECT_EQ(MathMenu::Current()->LabelName->Text(), "Jim");
 }

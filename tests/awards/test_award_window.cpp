@@ -296,7 +296,7 @@ TEST_F(AwardTest, TheAdultWindowsPlaceThemselvesByTheDisplayModeButThePostingFor
   const struct {
     int mode;
     Place placed;
-  } modes[] = {{1, {14, 21, 800, 600}}, {2, {0, 5, 1024, 768}}};
+  } modes[] = {{1, {14, 21, 800, 600}}, {2, {0, 5, 1024, 768 - 5 - 19}}};
   for (const auto& m : modes) {
     F7Module.ScreenStatus = m.mode;
     MathModule.WhichAward = 1;

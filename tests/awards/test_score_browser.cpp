@@ -220,3 +220,16 @@ TEST_F(ScoreBrowserTest, TheControlPanelPictureOpensTheBrowserAndThePanelCloses)
   EXPECT_EQ(F7Window::Current(), nullptr);
   EXPECT_TRUE(SScoresWindow::Current()->Visible());
 }
+
+TEST_F(ScoreBrowserTest, AClickOnARowOrTheBackgroundLeavesTheNameFieldTheKeyboard) {
+  StoreSample();
+  SScoresWindow* w = Open();
+  const QPoint row = w->ListBoxScores->geometry().topLeft() + QPoint(20, 10);
+  for (QPoint at : {row, QPoint(w->Width() - 5, w->Height() - 5)}) {
+    w->NameField->SetFocus();
+    fw::testing::ClickWindow(w, at.x(), at.y());
+    fw::testing::TypeText(w, "bo");
+    fw::testing::PressKey(w, K::Return, "\r");
+    EXPECT_EQ(Rows(w), QStringList{"Bo|75|Time|2026-03-05 10:00:00"}) << at.x() << "," << at.y();
+  }
+}

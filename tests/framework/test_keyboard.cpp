@@ -74,3 +74,58 @@ TEST_F(KeyTest, TypedCharactersAndKeypadKeysAreTold) {
   EXPECT_EQ(w->seen[1].code, K::N7);
   EXPECT_EQ(w->seen[0].text, "7");
 }
+
+namespace {
+// A name window: a text field among a label, a picture, a list and bare background.
+class FieldWindow : public fw::WindowOf<FieldWindow> {
+ public:
+  FieldWindow() : WindowOf(fw::WindowDesign{"Field", 400, 300}) {
+    Title = AddLabel("Title", 10, 10, 200, 20, "Your name");
+    Field = AddTextField("NameField", 10, 40, 150, 22);
+    Picture = AddCanvas("Picture", 200, 40, 80, 80);
+    List = AddListBox("List", 10, 130, 200, 100);
+    for (const char* row : {"Ann", "Bo", "Cy"}) List->AddRow({row});
+  }
+  bool Event_KeyDown(const fw::Key& k) override {
+    seen.push_back(k.code);
+    return true;
+  }
+  fw::Label* Title;
+  fw::TextField* Field;
+  fw::Canvas* Picture;
+  fw::ListBox* List;
+  std::vector<int> seen;
+};
+}  // namespace
+
+TEST_F(KeyTest, AClickBesideTheFieldLeavesItTheKeyboard) {
+  const struct {
+    const char* what;
+    int x, y;  // a point of the window's content area
+  } cases[] = {
+      {"the background", 350, 280}, {"a label", 20, 15}, {"a picture", 240, 80}, {"a list row", 50, 160},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FieldWindow* w = FieldWindow::Show();
+    w->Field->SetFocus();
+    fw::testing::TypeText(w, "Al");
+    fw::testing::ClickWindow(w, c.x, c.y);
+    fw::testing::TypeText(w, "ex");
+    EXPECT_EQ(w->Field->Text(), "Alex");
+    fw::testing::PressKey(w, K::Return);
+    EXPECT_EQ(w->seen, std::vector<int>{K::Return}) << "Return reaches the window";
+    w->Close();
+  }
+}
+
+TEST_F(KeyTest, AListIsChosenFromByClickAndNeverKeepsTheKeys) {
+  FieldWindow* w = FieldWindow::Show();
+  w->Field->SetVisible(false);  // a window without a field: keys belong to the window
+  w->SetFocus();
+  fw::testing::ClickWindow(w, 50, 165);
+  EXPECT_EQ(w->List->ListIndex(), 1) << "the clicked row is chosen";
+  fw::testing::TypeText(w, "mnq");
+  EXPECT_EQ(w->seen, (std::vector<int>{K::M, K::N, K::Q}));
+  EXPECT_EQ(w->List->ListIndex(), 1) << "letters do not move the list";
+}

@@ -63,15 +63,17 @@ TEST_F(ControlPanelTest, ShowsTheRunCountsAndTheLastDate) {
 TEST_F(ControlPanelTest, OpensInTheModeInForceWithoutWritingTheDatabase) {
   const struct {
     int mode;
-    int left, top, width, height;
-    bool fullSelected;
-  } cases[] = {{1, 14, 21, 800, 600, false}, {2, 0, 5, 1024, 768, true}, {3, -1, -1, 800, 600, true}};
+    int left, top, width, height;  // height below the 19-pixel menu bar
+    bool fullSelected, selected800;
+  } cases[] = {{1, 14, 21, 800, 600, false, true},
+               {2, 0, 5, 1024, 768 - 5 - 19, true, false},
+               {3, -1, -1, 800, 600, false, false}};  // an odd mode: neither is in force
   for (const auto& c : cases) {
     F7Window* w = Open(c.mode);
     if (c.left >= 0) ExpectPlace(w, c.left, c.top, c.width, c.height);
     EXPECT_EQ(w->Width(), c.width);
     EXPECT_EQ(w->RadioFull->Value(), c.fullSelected) << c.mode;
-    EXPECT_EQ(w->Radio800->Value(), !c.fullSelected) << c.mode;
+    EXPECT_EQ(w->Radio800->Value(), c.selected800) << c.mode;
     EXPECT_EQ(StoredMode(), c.mode);
     EXPECT_EQ(F7Module.ScreenStatus, c.mode);
     EXPECT_TRUE(Messages().isEmpty());
@@ -100,9 +102,10 @@ TEST_F(ControlPanelTest, SwitchingToFullScreenPutsThePanelAtThreeThree) {
   EXPECT_EQ(Sounds(), (QStringList{"Click", "Chimes"}));
   EXPECT_EQ(StoredMode(), 2);
   EXPECT_EQ(F7Module.ScreenStatus, 2);
-  ExpectPlace(w, 3, 3, 1024, 768);
+  // The whole content area on the screen, below the menu bar.
+  ExpectPlace(w, 3, 3, 1024 - 3, 768 - 3 - w->MenuBarHeight());
   ShellWindow* shell = ShellWindow::Show();
-  ExpectPlace(shell, 0, 5, 1024, 768);
+  ExpectPlace(shell, 0, 5, 1024, 768 - 5 - shell->MenuBarHeight());
 }
 
 TEST_F(ControlPanelTest, TheModeInForceOrAnOddModeOnlyClicks) {
@@ -135,8 +138,9 @@ TEST_F(ControlPanelTest, ARefusedWriteIsToldAndChangesNothing) {
   EXPECT_EQ(Sounds(), QStringList{"Click"}) << "no chime";
   EXPECT_EQ(StoredMode(), 2);
   EXPECT_EQ(F7Module.ScreenStatus, 2);
-  ExpectPlace(w, 0, 5, 1024, 768);
-  EXPECT_TRUE(w->Radio800->Value()) << "the button the user chose stays selected";
+  ExpectPlace(w, 0, 5, 1024, 768 - 5 - w->MenuBarHeight());
+  EXPECT_FALSE(w->Radio800->Value()) << "the refused choice does not stay selected";
+  EXPECT_TRUE(w->RadioFull->Value()) << "the mode in force is shown";
   EXPECT_FALSE(MathModule.db->IsConnected()) << "the failed write is rolled back and closed";
   // The database is not left locked: another connection can write.
   EXPECT_TRUE(ExecSql(File("OVDB7.rsd"), "DROP TRIGGER refuse"));
@@ -269,4 +273,31 @@ TEST_F(ControlPanelTest, ThePanelShowsTheCountTheLauncherLoaded) {
   EXPECT_EQ(LabelText(w, "LabelNumbrook"), "Numbrook : 31 times");
   EXPECT_EQ(LabelText(w, "Label3Quill"), "3Quill Spelling has run 8 times");
   EXPECT_EQ(LabelText(w, "LabelDate"), MathModule.d->LongDate());
+}
+
+TEST_F(ControlPanelTest, TheButtonsAlwaysShowTheModeInForce) {
+  const struct {
+    const char* what;
+    int mode;
+    std::function<void()> before;
+  } cases[] = {
+      {"in an odd mode", 3, [] {}},
+      {"without the settings row", 1,
+       [this] { ASSERT_TRUE(ExecSql(File("OVDB7.rsd"), "DELETE FROM OVK")); }},
+      {"without the database", 2, [this] { QFile::remove(File("OVDB7.rsd")); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fw::testing::Reset();
+    F7Window* w = Open(c.mode);
+    c.before();
+    EXPECT_EQ(w->Radio800->Value(), c.mode == 1);
+    EXPECT_EQ(w->RadioFull->Value(), c.mode == 2);
+    for (fw::RadioButton* r : {w->Radio800, w->RadioFull}) {
+      fw::testing::Click(r);
+      EXPECT_EQ(F7Module.ScreenStatus, c.mode);
+      EXPECT_EQ(w->Radio800->Value(), c.mode == 1) << r->Caption().toStdString();
+      EXPECT_EQ(w->RadioFull->Value(), c.mode == 2) << r->Caption().toStdString();
+    }
+  }
 }

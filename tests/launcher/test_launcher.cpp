@@ -40,7 +40,7 @@ TEST_F(LauncherTest, OpensWithChimeDateSettingsAndScreenSizedPlacement) {
   EXPECT_EQ(w->Left(), 0);
   EXPECT_EQ(w->Top(), 5);
   EXPECT_EQ(w->Width(), 1024);
-  EXPECT_EQ(w->Height(), 768);
+  EXPECT_EQ(w->Height(), 768 - 5 - w->MenuBarHeight()) << "the whole content area is on the screen";
   EXPECT_EQ(w->Control<fw::Canvas>("Math")->Left(), 20) << "tiles keep their design places";
   EXPECT_TRUE(Messages().isEmpty());
   EXPECT_TRUE(fw::testing::MissingResources().isEmpty()) << fw::testing::MissingResources().join(", ").toStdString();

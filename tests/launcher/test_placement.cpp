@@ -3,13 +3,18 @@
 
 #include "common/Placement.h"
 
+namespace {
+// A window of w x h placed in a mode on a screen sw x sh, and where it goes.
+struct PlacementCase {
+  int mode;
+  PlacementParams p;
+  int w, h, sw, sh;
+  int left, top, width, height;
+};
+}  // namespace
+
 TEST(Placement, RuleTable) {
-  const struct {
-    int mode;
-    PlacementParams p;
-    int w, h, sw, sh;
-    int left, top, width, height;
-  } cases[] = {
+  const PlacementCase cases[] = {
       {1, Placement::Numbrook, 800, 600, 1024, 768, 14, 21, 800, 600},
       {1, Placement::Numbrook, 800, 600, 1280, 800, 30, 25, 800, 600},
       {1, Placement::Quill, 800, 600, 1024, 768, 14, 21, 800, 600},
@@ -35,4 +40,35 @@ TEST(Placement, RuleTable) {
 
 TEST(Placement, AnyOtherModeChangesNothing) {
   for (int mode : {0, 3, -1}) EXPECT_FALSE(Placement::Compute(mode, Placement::Numbrook, 800, 600, 1024, 768).changed);
+}
+
+// Whatever the mode and the screen, the content area lies wholly on the screen below the menu
+// bar (19 pixels here).
+TEST(Placement, TheWholeContentAreaStaysOnTheScreen) {
+  const PlacementCase cases[] = {
+      // Screen-sized windows keep their place and end at the screen's edges.
+      {2, Placement::Sumquest, 800, 600, 1024, 768, 0, 10, 1024, 739},
+      {2, Placement::Numbrook, 800, 600, 1024, 768, 0, 5, 1024, 744},
+      {2, Placement::Quill, 800, 600, 1280, 800, 3, 45, 1277, 736},
+      {2, Placement::Letterfen, 800, 600, 1024, 768, 4, 40, 1020, 709},
+      // An 800 by 600 window moves up onto a small screen, and shrinks only on a smaller one.
+      {1, Placement::Numbrook, 800, 600, 1024, 768, 14, 21, 800, 600},
+      {1, Placement::Numbrook, 800, 600, 800, 600, 0, 0, 800, 581},
+      {1, Placement::Numbrook, 800, 600, 1024, 620, 14, 1, 800, 600},
+      {1, Placement::Numbrook, 1200, 900, 1024, 768, 0, 0, 800, 600},
+  };
+  for (const auto& c : cases) {
+    const auto r = Placement::Fit(Placement::Compute(c.mode, c.p, c.w, c.h, c.sw, c.sh), 19, c.sw,
+                                  c.sh, c.mode == 2);
+    const std::string what = std::to_string(c.sw) + "x" + std::to_string(c.sh) + " mode " +
+                             std::to_string(c.mode) + " top " + std::to_string(c.p.t);
+    EXPECT_EQ(r.left, c.left) << what;
+    EXPECT_EQ(r.top, c.top) << what;
+    EXPECT_EQ(r.width, c.width) << what;
+    EXPECT_EQ(r.height, c.height) << what;
+    EXPECT_GE(r.left, 0) << what;
+    EXPECT_GE(r.top, 0) << what;
+    EXPECT_LE(r.left + r.width, c.sw) << what;
+    EXPECT_LE(r.top + 19 + r.height, c.sh) << what;
+  }
 }

@@ -61,7 +61,8 @@ TEST_F(LessonTest, EveryActivityPlacesItselfByTheDisplayMode) {
     int mode;
     QRect rect;
   } cases[] = {
-      {1, {14, 21, 800, 600}}, {2, {3, 45, 1024, 768}},
+      // Screen-sized: the whole content area on the screen below the 19-pixel menu bar.
+      {1, {14, 21, 800, 600}}, {2, {3, 45, 1024 - 3, 768 - 45 - 19}},
   };
   QuillModule.LoadWeek(2);
   for (const auto& c : cases) {
@@ -97,4 +98,47 @@ TEST_F(LessonTest, TheRedBeeIsTheBeeInRed) {
     }
   // The yellow bee turns red: its green falls well below its red.
   EXPECT_GT(bRed - bGreen, 2 * (aRed - aGreen));
+}
+
+TEST_F(LessonTest, TheCloseBoxOfALessonWindowBringsTheMenuBackAndStoresNothing) {
+  const struct {
+    const char* what;
+    int played;  // activities played through before the close box
+  } cases[] = {{"the quiz", 0}, {"the scrambler", 1}, {"the drill", 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fw::testing::Reset();
+    VocabWindow* v = StartFromMenu(1);
+    ASSERT_NE(v, nullptr);
+    fw::Window* w = v;
+    if (c.played >= 1) {
+      PlayQuiz(v);
+      w = ScrambleWindow::Current();
+    }
+    if (c.played >= 2) {
+      PlayScrambler(ScrambleWindow::Current());
+      w = SpellingWindow::Current();
+    }
+    ASSERT_NE(w, nullptr);
+    Advance(1000);
+    fw::testing::CloseBox(w);
+    EXPECT_FALSE(fw::testing::QuitRequestedFlag()) << "the program goes on";
+    ASSERT_NE(MenuWindow::Current(), nullptr);
+    EXPECT_TRUE(MenuWindow::Current()->Visible());
+    EXPECT_TRUE(w->IsClosed());
+    Advance(10000);
+    EXPECT_TRUE(MenuWindow::Current()->Visible());
+    EXPECT_EQ(scores::ScoreWindow::Current(), nullptr);
+    EXPECT_EQ(StoredRows(), 0);
+    EXPECT_FALSE(fw::testing::QuitRequestedFlag());
+  }
+}
+
+TEST_F(LessonTest, EscapeHeldInALessonLeadsToTheScoresAndNoFurther) {
+  VocabWindow* v = StartFromMenu(1);
+  ASSERT_NE(v, nullptr);
+  Advance(100 + 2500);
+  fw::testing::HoldKey(v, fw::Keys::Escape, 4000);
+  EXPECT_FALSE(fw::testing::QuitRequestedFlag()) << "the scores' Escape is not reached by repeats";
+  EXPECT_NE(scores::ScoreWindow::Current(), nullptr);
 }

@@ -238,7 +238,7 @@ TEST_F(PictureRacePlacement, DisplayModesPlaceBothRaces) {
     int mode, screenW, screenH, left, top, width, height;
   } cases[] = {{1, 1024, 768, 14, 21, 800, 600},
                {1, 1280, 1024, 30, 53, 800, 600},
-               {2, 1440, 900, 0, 5, 1440, 900}};
+               {2, 1440, 900, 0, 5, 1440, 900 - 5 - 19}};  // wholly on the screen
   for (const auto& c : cases) {
     F7Module.ScreenStatus = c.mode;
     fw::testing::SetScreenSize(c.screenW, c.screenH);

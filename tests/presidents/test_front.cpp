@@ -55,8 +55,9 @@ TEST_F(StartTest, EveryWindowIsPlacedAsLargeAsTheScreen) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Left(), 4) << w->Title().toStdString();
     EXPECT_EQ(w->Top(), 40);
-    EXPECT_EQ(w->Width(), 1280);
-    EXPECT_EQ(w->Height(), 800);
+    // As large as the screen lets the whole content area be, below the menu bar.
+    EXPECT_EQ(w->Width(), 1280 - 4);
+    EXPECT_EQ(w->Height(), 800 - 40 - w->MenuBarHeight());
   }
   fw::Window* score = scores::ScoreWindow::Show();
   EXPECT_EQ(score->Left(), 3);
@@ -307,4 +308,39 @@ TEST_F(MenuTest, ComingBackGivesAFreshMenu) {
   EXPECT_TRUE(again->CanvasMatch->Visible());
   EXPECT_FALSE(again->LabelName->Visible());
   EXPECT_EQ(again->LabelVersion->Text(), "version 9.05 f6");
+}
+
+TEST_F(MenuTest, TheCloseBoxOfAGameBringsTheMenuBack) {
+  const struct {
+    const char* what;
+    std::function<fw::Window*(VarnelMenu*)> open;
+  } cases[] = {
+      {"the names game",
+       [](VarnelMenu* m) -> fw::Window* {
+         fw::testing::Click(m->CanvasNames);
+         return NamesWindow::Current();
+       }},
+      {"the match game",
+       [](VarnelMenu* m) -> fw::Window* {
+         fw::testing::Click(m->CanvasMatch);
+         return MatchWindow::Current();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fw::testing::Reset();
+    const int rows = ScoreRows();
+    fw::Window* game = c.open(Open());
+    ASSERT_NE(game, nullptr);
+    Advance(1000);
+    ASSERT_EQ(VarnelMenu::Current(), nullptr) << "the menu has closed behind the game";
+    fw::testing::CloseBox(game);
+    EXPECT_FALSE(Quit()) << "the program goes on";
+    ASSERT_NE(VarnelMenu::Current(), nullptr);
+    EXPECT_TRUE(VarnelMenu::Current()->Visible());
+    EXPECT_TRUE(game->IsClosed());
+    Advance(5000);
+    EXPECT_FALSE(Quit());
+    EXPECT_EQ(ScoreRows(), rows) << "nothing stored";
+  }
 }

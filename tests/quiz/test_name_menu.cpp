@@ -24,7 +24,8 @@ TEST_F(NameMenuTest, OpeningResetsTheCountersAndTakesTheScreenWhateverTheSetting
   EXPECT_EQ(w->Left(), 0);
   EXPECT_EQ(w->Top(), 10);
   EXPECT_EQ(w->Width(), 1024);
-  EXPECT_EQ(w->Height(), 768);
+  // The whole content area is on the screen, below the menu bar.
+  EXPECT_EQ(w->Top() + w->MenuBarHeight() + w->Height(), 768);
   EXPECT_FALSE(SQ1.db->IsConnected()) << "the suite database is closed again";
   Advance(999);
   EXPECT_FALSE(Sounds().contains("TypeInName"));

@@ -14,6 +14,13 @@ class QuizTest : public SumquestTest {
     Press(w, SQ1.MixRandom == 2 ? K::C : K::A);
     Advance(4000);
   }
+  // The grams quiz opened from the menu, once the menu has hidden behind it.
+  BasicWindow* QuizFromMenu(BasicQuizMenu* m) {
+    fw::testing::Click(m->Control<fw::Canvas>("Grams"));
+    Advance(1100);
+    EXPECT_FALSE(m->Visible());
+    return BasicWindow::Current();
+  }
 };
 }  // namespace
 
@@ -229,11 +236,8 @@ TEST_F(QuizTest, LeavingEarlyKeepsTheScoreSoFarAndDropsThePendingQuestion) {
 
 TEST_F(QuizTest, TheMenuButtonReturnsToTheMenuAndClosesTheQuiz) {
   BasicQuizMenu* m = BasicQuizMenu::Show();
-  fw::testing::Click(m->Control<fw::Canvas>("Grams"));
-  Advance(1100);
-  BasicWindow* w = BasicWindow::Current();
+  BasicWindow* w = QuizFromMenu(m);
   ASSERT_NE(w, nullptr);
-  EXPECT_FALSE(m->Visible());
   Press(w, K::A);
   fw::testing::Click(w->SQMenu);
   EXPECT_TRUE(m->Visible());
@@ -278,4 +282,18 @@ TEST_F(QuizTest, LoadingWritesOnlyTheEntriesOfItsKey) {
   EXPECT_EQ(SQ1.QQ[342], Row(342, "MName"));
   EXPECT_TRUE(SQ1.QQ[2].isEmpty());
   EXPECT_EQ(SQ1.QQ.size(), 601u);
+}
+
+TEST_F(QuizTest, TheCloseBoxBringsTheMenuBackAndStopsTheQuiz) {
+  BasicQuizMenu* m = BasicQuizMenu::Show();
+  BasicWindow* w = QuizFromMenu(m);
+  ASSERT_NE(w, nullptr);
+  fw::testing::CloseBox(w);
+  EXPECT_FALSE(Quit()) << "the program goes on";
+  EXPECT_TRUE(m->Visible());
+  EXPECT_EQ(BasicWindow::Current(), nullptr);
+  Advance(5000);
+  EXPECT_EQ(ScoreWindow::Current(), nullptr) << "no score window pops up over the menu";
+  EXPECT_TRUE(m->Visible());
+  EXPECT_FALSE(Quit());
 }

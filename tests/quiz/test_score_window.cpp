@@ -217,3 +217,27 @@ TEST_F(ScoreTest, AKeyWithNoMeaningOnlyClicks) {
   EXPECT_EQ(w->PageTimer->Mode(), fw::Timer::Off);
   EXPECT_EQ(SQ1.StudentScore, 40);
 }
+
+TEST_F(ScoreTest, AClickOnTheListLeavesMNAndQToTheWindow) {
+  const struct {
+    int key;
+    const char* text;
+    std::function<bool()> done;
+  } cases[] = {
+      {K::M, "m", [] { return BasicQuizMenu::Current() && BasicQuizMenu::Current()->Visible(); }},
+      {K::N, "n", [] { return NameMenu::Current() != nullptr; }},
+      {K::Q, "q", [] { return fw::testing::QuitRequestedFlag(); }},
+  };
+  for (const auto& c : cases) {
+    fw::testing::Reset();
+    MakeFile();
+    Store("Sam", 40, "Money");
+    ScoreWindow* w = Finish("Sam", 5);
+    Advance(100);
+    ASSERT_GE(w->ListBoxScores->ListCount(), 1);
+    fw::testing::Click(w->ListBoxScores->viewport(), 20, 5);
+    fw::testing::PressKey(w, c.key, c.text);
+    EXPECT_TRUE(c.done()) << c.text;
+    QFile::remove(ScoresFile());
+  }
+}

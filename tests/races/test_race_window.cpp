@@ -1,5 +1,8 @@
 // The addition race, the model of the race mechanism: opening, countdown, problems, judging,
 // scoring, hints, level keys, the ways a race ends and the hand-over.
+#include "arithmetic/MathIntro.h"
+#include "arithmetic/MathMenu.h"
+#include "arithmetic/MathName.h"
 #include "tests/races/RaceTest.h"
 
 namespace K = fw::Keys;
@@ -407,4 +410,52 @@ TEST_F(AddRace, LevelProgressionAcrossRepeatedRaces) {
   Advance(300);
   EXPECT_EQ(ScoreWindow::Current(), nullptr);
   EXPECT_EQ(MathModule.RaceCount, 3);
+}
+
+namespace {
+// The road a child takes into an addition race: the intro left with Space, a name typed, the
+// menu's A key.
+AddWindow* RaceFromTheIntro() {
+  MathIntro* intro = MathIntro::Show();
+  fw::testing::Advance(500);
+  fw::testing::PressKey(intro, K::Space, " ");
+  MathName* name = MathName::Current();
+  if (!name) return nullptr;
+  fw::testing::Advance(1500);
+  fw::testing::TypeText(name, "Kim");
+  fw::testing::PressKey(name, K::Return, "\r");
+  fw::testing::Advance(50);
+  MathMenu* menu = MathMenu::Current();
+  if (!menu) return nullptr;
+  fw::testing::Advance(MathMenu::kLastTick * 120);
+  fw::testing::PressKey(menu, K::A, "a");
+  fw::testing::Advance(50);
+  return AddWindow::Current();
+}
+}  // namespace
+
+TEST_F(AddRace, SpaceThatLeftTheIntroIsNotStillDownInTheRace) {
+  AddWindow* w = RaceFromTheIntro();
+  ASSERT_NE(w, nullptr);
+  Key(w, K::Equal);  // level 10: answers of two digits
+  ToFirstProblem(w, {12, 7});
+  Type(w, "19");
+  EXPECT_EQ(w->LabelN3->Text(), "19");
+  EXPECT_FALSE(Sounds().contains("Oops"));
+  EXPECT_EQ(MathModule.StudentScore, 19);
+}
+
+TEST_F(AddRace, TheCloseBoxBringsTheMenuBackAndStopsTheRace) {
+  AddWindow* w = RaceFromTheIntro();
+  ASSERT_NE(w, nullptr);
+  ToFirstProblem(w, {3, 3});
+  fw::testing::CloseBox(w);
+  EXPECT_FALSE(fw::testing::QuitRequestedFlag()) << "the program goes on";
+  ASSERT_NE(MathMenu::Current(), nullptr);
+  EXPECT_TRUE(MathMenu::Current()->Visible());
+  EXPECT_EQ(AddWindow::Current(), nullptr);
+  Advance(70000);
+  EXPECT_EQ(ScoreWindow::Current(), nullptr) << "the race is over: no score comes";
+  EXPECT_EQ(Rows("StudentName = 'Kim'"), 0);
+  EXPECT_FALSE(fw::testing::QuitRequestedFlag());
 }

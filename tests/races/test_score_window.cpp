@@ -53,8 +53,9 @@ TEST_F(ScoreWin, PlacesItselfByTheDisplayMode) {
   } cases[] = {
       {1, 1440, 900, 15, 0, 800, 600},   // offsets from the stored 1200 by 900
       {1, 1920, 1200, 45, 37, 800, 600},
-      {1, 1024, 768, -11, -16, 800, 600},  // the design size is larger than the screen
-      {2, 1280, 800, 0, 5, 1280, 800},
+      // The design size is larger than the screen: the window is moved onto it.
+      {1, 1024, 768, 0, 0, 800, 600},
+      {2, 1280, 800, 0, 5, 1280, 800 - 5 - 19},  // wholly on the screen below the menu bar
   };
   for (const Case& c : cases) {
     F7Module.ScreenStatus = c.mode;

@@ -35,7 +35,7 @@ TEST_F(PanelTest, ShowsTheCountsTheDateAndTheMakerWithoutASellerPhoto) {
   EXPECT_EQ(w->CanvasRep1->BackdropName(), "AuthorPhoto175");
   EXPECT_TRUE(w->LabelTechSupport->Text().startsWith("Tech support phone number is "));
   EXPECT_EQ(w->Left(), 3);
-  EXPECT_EQ(w->Height(), 768);
+  EXPECT_EQ(w->Height(), 768 - 45 - w->MenuBarHeight()) << "wholly on the screen";
 
   w->Close();
   QuillModule.d = fw::Date(QDateTime(QDate(2026, 3, 2), QTime(8, 0)));
@@ -71,7 +71,7 @@ TEST_F(PanelTest, DisplayButtonsStoreAndApplyTheMode) {
   w->PushFull->Push();
   EXPECT_EQ(F7Module.ScreenStatus, 2);
   EXPECT_EQ(StoredMode(), 2);
-  EXPECT_EQ(w->Width(), 1024);
+  EXPECT_EQ(w->Width(), 1024 - 3);
   EXPECT_TRUE(Messages().isEmpty());
   ASSERT_TRUE(QuillModule.db);
   EXPECT_FALSE(QuillModule.db->IsConnected());
@@ -84,7 +84,7 @@ TEST_F(PanelTest, ARefusedOrImpossibleSwitchChangesNothing) {
   w->Push600->Push();
   EXPECT_EQ(Messages(), QStringList{"Window size not changed..."});
   EXPECT_EQ(F7Module.ScreenStatus, 2);
-  EXPECT_EQ(w->Width(), 1024);
+  EXPECT_EQ(w->Width(), 1024 - 3);
   EXPECT_FALSE(Sounds().contains("Chimes"));
 
   fw::testing::MessageLog().clear();

@@ -335,8 +335,8 @@ TEST_F(MenuTest, ScreenSizedModeKeepsTheControlsInPlace) {
   MenuWindow* m = Open();
   EXPECT_EQ(m->Left(), 3);
   EXPECT_EQ(m->Top(), 45);
-  EXPECT_EQ(m->Width(), 1440);
-  EXPECT_EQ(m->Height(), 900);
+  EXPECT_EQ(m->Width(), 1440 - 3);
+  EXPECT_EQ(m->Height(), 900 - 45 - m->MenuBarHeight());
   EXPECT_EQ(m->Push[30]->Left(), 380);
   F7Module.ScreenStatus = 1;
   m->Close();

@@ -210,7 +210,7 @@ TEST_F(ScoreTest, PresidentsVariant) {
   EXPECT_EQ(w->Title(), "Varnelby Scores");
   EXPECT_EQ(w->LabelScore, nullptr);
   EXPECT_EQ(w->Left(), 3);
-  EXPECT_EQ(w->Width(), 1024);
+  EXPECT_EQ(w->Width(), 1024 - 3);
   EXPECT_NE(w->Control<fw::Canvas>("Varnel"), nullptr);
   Advance(100);
   EXPECT_TRUE(QFile::exists(File("VarnelScores.rsd")));

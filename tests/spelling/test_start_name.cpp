@@ -40,9 +40,11 @@ TEST_F(StartTest, ReadsTheSettingsRowAndHandsOverToTheNameWindow) {
 
 TEST_F(StartTest, DisplayModePlacesTheNameWindow) {
   const struct {
-    int mode, left, top, width, height;
-  } cases[] = {
-      {1, 14, 21, 800, 600}, {2, 3, 45, 1024, 768}, {0, -1, -1, 800, 600}, {3, -1, -1, 800, 600}};
+    int mode, left, top, width, height;  // height below the 19-pixel menu bar
+  } cases[] = {{1, 14, 21, 800, 600},
+               {2, 3, 45, 1024 - 3, 768 - 45 - 19},
+               {0, -1, -1, 800, 600},
+               {3, -1, -1, 800, 600}};
   for (const auto& c : cases) {
     SetSettings(QString("ScreenSize = %1").arg(c.mode));
     StartWindow::Show();
@@ -95,7 +97,7 @@ TEST_F(StartTest, AMissingSettingsRowKeepsTheStartValues) {
   EXPECT_EQ(F7Module.ScreenStatus, 2);
   EXPECT_EQ(F7Module.FourQuillRT, 0);
   ASSERT_NE(NameWindow::Current(), nullptr);
-  EXPECT_EQ(NameWindow::Current()->Width(), 1024);
+  EXPECT_EQ(NameWindow::Current()->Width(), 1024 - 3);
 }
 
 namespace {

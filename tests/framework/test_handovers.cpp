@@ -1,0 +1,199 @@
+// Hand-overs as a child meets them: held and quickly repeated keys across a change of window,
+// the key-state table across closing windows, and the close box of windows opened from a menu.
+#include <algorithm>
+
+#include "tests/support/SuiteTest.h"
+
+namespace K = fw::Keys;
+
+namespace {
+// A program's first window: any key goes on to the menu and the window closes at once.
+class Front : public fw::WindowOf<Front> {
+ public:
+  Front() : WindowOf(fw::WindowDesign{"Front", 300, 200}) {}
+  bool Event_KeyDown(const fw::Key&) override;
+};
+
+// The menu: Return starts the activity (the menu hides, as some programs' menus do), Escape
+// quits; every key it sees is noted with the keys the table says are down.
+class Menu : public fw::WindowOf<Menu> {
+ public:
+  Menu() : WindowOf(fw::WindowDesign{"Menu", 300, 200}) {
+    SetMenu();
+    HideTimer = AddTimer("HideTimer", 300, [this] { Hide(); });
+  }
+  bool Event_KeyDown(const fw::Key& k) override;
+  fw::Timer* HideTimer;
+  std::vector<int> seen;
+  std::vector<bool> spaceDown;
+};
+
+// The activity's score page.
+class Score : public fw::WindowOf<Score> {
+ public:
+  Score() : WindowOf(fw::WindowDesign{"Score", 300, 200}) {}
+};
+
+// The activity: Escape goes back to the menu, S to its score page; a ticking timer; the page
+// timer closes it after a hand-over.
+class Activity : public fw::WindowOf<Activity> {
+ public:
+  Activity() : WindowOf(fw::WindowDesign{"Activity", 300, 200}) {
+    PageTimer = AddPageTimer("PageTimer", 300);
+    Tick = AddTimer("Tick", 100, [this] { ++ticks; }, fw::Timer::Multiple);
+  }
+  bool Event_KeyDown(const fw::Key& k) override {
+    seen.push_back(k.code);
+    if (fw::Keyboard::AsyncKeyDown(K::Escape)) {
+      Menu::Show();
+      PageTimer->SetMode(fw::Timer::Single);
+    } else if (k.code == K::S) {
+      Score::Show();
+      PageTimer->SetMode(fw::Timer::Single);
+    }
+    return true;
+  }
+  fw::Timer* PageTimer;
+  fw::Timer* Tick;
+  int ticks = 0;
+  std::vector<int> seen;
+};
+
+bool Front::Event_KeyDown(const fw::Key&) {
+  Menu::Show();
+  Close();
+  return true;
+}
+
+bool Menu::Event_KeyDown(const fw::Key& k) {
+  seen.push_back(k.code);
+  spaceDown.push_back(fw::Keyboard::AsyncKeyDown(K::Space));
+  if (fw::Keyboard::AsyncKeyDown(K::Escape)) {
+    fw::Application::Quit();
+  } else if (fw::Keyboard::AsyncKeyDown(K::Return)) {
+    Activity::Show();
+    HideTimer->SetMode(fw::Timer::Single);
+  }
+  return true;
+}
+
+class HandOverTest : public SuiteTest {
+ protected:
+  // The road a child takes: the first window, Space, the menu, Return, the activity.
+  Activity* ToActivity() {
+    fw::testing::PressKey(Front::Show(), K::Space, " ");
+    fw::testing::PressKey(Menu::Current(), K::Return);
+    Advance(300);
+    return Activity::Current();
+  }
+  static bool Shown(fw::Window* w) { return w && !w->IsClosed() && w->Visible(); }
+  bool Quit() const { return fw::testing::QuitRequestedFlag(); }
+};
+}  // namespace
+
+TEST_F(HandOverTest, AHeldKeyActsOnceInTheWindowWhereItWentDown) {
+  Activity* a = ToActivity();
+  ASSERT_TRUE(Shown(a));
+  ASSERT_FALSE(Shown(Menu::Current()));
+  // Escape held for two seconds: the activity hands back to the menu, whose own Escape quits;
+  // the repeats reach the menu and must do nothing there.
+  fw::testing::HoldKey(a, K::Escape, 2000);
+  EXPECT_FALSE(Quit());
+  ASSERT_TRUE(Shown(Menu::Current()));
+  EXPECT_EQ(std::count(Menu::Current()->seen.begin(), Menu::Current()->seen.end(), K::Escape), 0);
+  EXPECT_EQ(Activity::Current(), nullptr);
+  // Let go and press again: now it is the menu's key.
+  fw::testing::PressKey(Menu::Current(), K::Escape);
+  EXPECT_TRUE(Quit());
+}
+
+TEST_F(HandOverTest, AHeldKeyRepeatsInItsOwnWindow) {
+  Activity* a = ToActivity();
+  fw::testing::HoldKey(a, K::N1, 1000, "1");
+  // The press, then a repeat every 40 ms after half a second.
+  EXPECT_EQ(a->seen.size(), 1u + (1000 - fw::testing::kRepeatDelayMs) / fw::testing::kRepeatMs);
+}
+
+TEST_F(HandOverTest, ASecondQuickPressDoesNothingInTheWindowTheFirstOpened) {
+  Activity* a = ToActivity();
+  fw::testing::PressKey(a, K::Escape);
+  Menu* m = Menu::Current();
+  ASSERT_TRUE(Shown(m));
+  // Pressed again while the activity is still handing over.
+  Advance(150);
+  fw::testing::PressKey(m, K::Escape);
+  EXPECT_FALSE(Quit());
+  EXPECT_EQ(std::count(m->seen.begin(), m->seen.end(), K::Escape), 0);
+  // Once the activity has gone, Escape is the menu's again.
+  Advance(150);
+  ASSERT_EQ(Activity::Current(), nullptr);
+  fw::testing::PressKey(m, K::Escape);
+  EXPECT_TRUE(Quit());
+}
+
+TEST_F(HandOverTest, AWindowClosedOnAPressLeavesNoKeyDown) {
+  // The first window closes on Space before its release comes; every later key on the menu
+  // must not find Space still down.
+  fw::testing::PressKey(Front::Show(), K::Space, " ");
+  Menu* m = Menu::Current();
+  ASSERT_TRUE(Shown(m));
+  EXPECT_EQ(Front::Current(), nullptr);
+  for (const char* typed : {"1", "2"}) fw::testing::PressKey(m, typed[0] == '1' ? K::N1 : K::N2, typed);
+  EXPECT_EQ(m->spaceDown, (std::vector<bool>{false, false}));
+}
+
+TEST_F(HandOverTest, AKeyIsForgottenWhenItsWindowGoesAndKeptWhileItsReleaseCanCome) {
+  Activity* a = ToActivity();
+  // A held while the activity hands over to its score page: its release still reaches us.
+  fw::testing::KeyDownOnly(a, K::A, "a");
+  fw::testing::PressKey(a, K::S, "s");
+  Advance(100);
+  EXPECT_TRUE(fw::Keyboard::AsyncKeyDown(K::A)) << "still held";
+  // The activity closes before A is let go: the release goes nowhere.
+  Advance(200);
+  ASSERT_EQ(Activity::Current(), nullptr);
+  fw::testing::ProcessEvents();
+  EXPECT_FALSE(fw::Keyboard::AsyncKeyDown(K::A));
+}
+
+TEST_F(HandOverTest, TheCloseBoxOfAWindowOpenedFromTheMenuBringsTheMenuBack) {
+  const struct {
+    const char* name;
+    std::function<fw::Window*(Activity*)> open;  // the window whose close box is used
+  } cases[] = {
+      {"the activity", [](Activity* a) { return a; }},
+      {"its score page",
+       [](Activity* a) -> fw::Window* {
+         fw::testing::PressKey(a, K::S, "s");
+         fw::testing::Advance(300);
+         return Score::Current();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Activity* a = ToActivity();
+    fw::Window* w = c.open(a);
+    ASSERT_TRUE(Shown(w));
+    fw::Timer* tick = a && Activity::Current() == a ? a->Tick : nullptr;
+    fw::testing::CloseBox(w);
+    EXPECT_FALSE(Quit());
+    EXPECT_TRUE(Shown(Menu::Current()));
+    EXPECT_TRUE(w->IsClosed());
+    if (tick) EXPECT_EQ(tick->Mode(), fw::Timer::Off) << "its timers stop";
+    Advance(1000);
+    EXPECT_TRUE(Shown(Menu::Current()));
+    EXPECT_FALSE(Quit());
+    fw::testing::Reset();
+  }
+}
+
+TEST_F(HandOverTest, TheCloseBoxOfTheFirstWindowOrTheMenuEndsTheProgram) {
+  fw::testing::CloseBox(Front::Show());
+  EXPECT_TRUE(Quit());
+  fw::testing::Reset();
+  ToActivity();
+  fw::testing::PressKey(Activity::Current(), K::Escape);
+  Advance(300);
+  fw::testing::CloseBox(Menu::Current());
+  EXPECT_TRUE(Quit());
+}
