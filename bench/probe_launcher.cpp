@@ -3,7 +3,6 @@
 #include "common/MenuBars.h"
 #include "framework/fw.h"
 #include "launcher/ShellWindow.h"
-#include "framework/testing/Testing.h"
 #include "probe_common.h"
 
 #include <QDir>
@@ -14,7 +13,7 @@ int main(int argc, char** argv) {
   qapp.installEventFilter(&probe);
   fw::Application app(argc, argv);
   // The probe lives beside the build, not in the programs' folder it is started in.
-  fw::testing::SetProgramsFolder(QDir::currentPath());
+  fw::Files::SetProgramsFolder(QDir::currentPath());
   MathModuleInit();
   fw::Application::SetMenuBar(MenuBarNB());
   ShellWindow::Show();

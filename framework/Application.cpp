@@ -9,10 +9,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <cstdio>
 
 #include "Keyboard.h"
 #include "Sound.h"
-#include "testing/Testing.h"
+#include "Backends.h"
 
 namespace fw {
 namespace {
@@ -22,7 +27,86 @@ MenuBarDef& currentBar() {
   return bar;
 }
 
-bool& quitFlag() { return testing::QuitRequestedFlag(); }
+// Start-up as measured by the first paint, for benchmarks and unattended runs of the built
+// programs: FW_REPORT_FIRST_PAINT=1 prints "first-paint <ms> <window title>" on stderr when
+// the first window is first drawn (ms since the process started), and
+// FW_QUIT_AFTER_FIRST_PAINT=1 then quits through that window's own Ctrl+Q menu item. A
+// message box shown before that window is printed as "message <text>" and, in an unattended
+// run, answered with its default button as a person would.
+QElapsedTimer& sinceStart() {
+  static QElapsedTimer t = [] {
+    QElapsedTimer e;
+    e.start();
+    return e;
+  }();
+  return t;
+}
+const bool kStartTimed = (sinceStart(), true);
+
+bool reportFirstPaint() {
+  static const bool on = qEnvironmentVariableIntValue("FW_REPORT_FIRST_PAINT") == 1;
+  return on;
+}
+bool quitAfterFirstPaint() {
+  static const bool on = qEnvironmentVariableIntValue("FW_QUIT_AFTER_FIRST_PAINT") == 1;
+  return on;
+}
+
+void quitLikeCtrlQ(QPointer<QWidget> window) {
+  // A person answers an open message box before pressing Ctrl+Q in the window.
+  if (QApplication::activeModalWidget()) {
+    QTimer::singleShot(50, qApp, [window] { quitLikeCtrlQ(window); });
+    return;
+  }
+  if (window) {
+    const QKeySequence ctrlQ(Qt::CTRL | Qt::Key_Q);
+    for (QAction* a : window->findChildren<QAction*>()) {
+      if (a->shortcut() == ctrlQ && a->isEnabled()) {
+        a->trigger();
+        return;
+      }
+    }
+  }
+  std::fprintf(stderr, "first-paint: the first window has no Ctrl+Q item\n");
+  QCoreApplication::exit(3);
+}
+
+// A message box drawn: printed, and answered in an unattended run. False for other windows.
+bool answerMessageBox(QWidget* window) {
+  auto* box = qobject_cast<QMessageBox*>(window);
+  if (!box) return false;
+  if (!box->property("fw-answered").toBool()) {
+    box->setProperty("fw-answered", true);
+    if (reportFirstPaint()) {
+      std::fprintf(stderr, "message %s\n", qPrintable(box->text()));
+      std::fflush(stderr);
+    }
+    if (quitAfterFirstPaint()) {
+      QPointer<QMessageBox> b(box);
+      QMetaObject::invokeMethod(qApp, [b] {
+        if (b) b->done(QMessageBox::Ok);
+      }, Qt::QueuedConnection);
+    }
+  }
+  return true;
+}
+
+void firstPaint(QWidget* window) {
+  if (reportFirstPaint()) {
+    std::fprintf(stderr, "first-paint %lld %s\n", static_cast<long long>(sinceStart().elapsed()),
+                 qPrintable(window->windowTitle()));
+    std::fflush(stderr);
+  }
+  if (quitAfterFirstPaint()) {
+    QPointer<QWidget> w(window);
+    QMetaObject::invokeMethod(qApp, [w] { quitLikeCtrlQ(w); }, Qt::QueuedConnection);
+  }
+}
+
+bool& quitFlag() {
+  static bool f = false;
+  return f;
+}
 
 // Keeps the table of keys that are down, fed by every key event of the application.
 class KeyStateFilter : public QObject {
@@ -45,6 +129,13 @@ class KeyStateFilter : public QObject {
           painted_ = true;
           QMetaObject::invokeMethod(qApp, [] { Sound::FirstWindowPainted(); }, Qt::QueuedConnection);
         }
+        if (o->isWidgetType() && (reportFirstPaint() || quitAfterFirstPaint())) {
+          QWidget* window = static_cast<QWidget*>(o)->window();
+          if (!answerMessageBox(window) && !firstWindowDrawn_) {
+            firstWindowDrawn_ = true;
+            firstPaint(window);
+          }
+        }
         break;
       default:
         break;
@@ -54,6 +145,7 @@ class KeyStateFilter : public QObject {
 
  private:
   bool painted_ = false;
+  bool firstWindowDrawn_ = false;
 };
 
 QKeySequence shortcutOf(const QString& s) {
@@ -165,10 +257,10 @@ QMenuBar* Application::BuildMenuBar(QWidget* parent) {
 
 void Application::Quit() {
   quitFlag() = true;
-  if (testing::Active()) return;
-  QApplication::quit();
+  Installed().quit();
 }
 
+bool& Application::QuitRequestedFlag() { return quitFlag(); }
 bool Application::QuitRequested() { return quitFlag(); }
 
 std::function<void()>& Application::OnClose() {
