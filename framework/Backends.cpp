@@ -47,7 +47,9 @@ Backends RealBackends() {
     if (!QFileInfo(path).isExecutable()) return;
     QProcess::startDetached(path, {}, QFileInfo(path).absolutePath());
   };
-  b.quit = [] { QApplication::quit(); };
+  // Ends the event loop at once: quitting does not ask the windows, which may be in the middle
+  // of handing over to one another.
+  b.quit = [] { QCoreApplication::exit(0); };
   b.screenSize = [] {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->geometry().size() : QSize(1024, 768);
