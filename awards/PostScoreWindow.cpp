@@ -1,6 +1,8 @@
 #include "PostScoreWindow.h"
 
-#include <QSettings>
+#include <QFutureWatcher>
+#include <QHash>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "ScoreText.h"
 #include "framework/MySQL.h"
@@ -19,33 +21,92 @@ fw::WindowDesign design() {
 
 }  // namespace
 
-std::optional<PostSettings> PostSettings::Load() {
-  const QString path = fw::Files::InPrograms(FileName());
-  if (!fw::Files::Exists(path)) return std::nullopt;
-  QSettings ini(path, QSettings::IniFormat);
+std::optional<PostSettings> PostSettings::Load(QString* problem) {
+  QString text;
+  if (!fw::Files::ReadText(fw::Files::InPrograms(FileName()), &text)) {
+    if (problem) *problem = "Score posting is not set up: " + FileName() + " beside the programs must name the server, the database and the user.";
+    return std::nullopt;
+  }
+  return Parse(text, problem);
+}
+
+std::optional<PostSettings> PostSettings::Parse(const QString& text, QString* problem) {
+  QHash<QString, QString> values;
+  QString section;
+  for (QString line : text.split('\n')) {
+    line = line.trimmed();
+    if (line.isEmpty() || line.startsWith('#') || line.startsWith(';')) continue;
+    if (line.startsWith('[') && line.endsWith(']')) {
+      section = line.mid(1, line.size() - 2).trimmed().toLower();
+      continue;
+    }
+    const qsizetype eq = line.indexOf('=');
+    if (eq <= 0) continue;
+    values.insert(section + "/" + line.left(eq).trimmed().toLower(), line.mid(eq + 1).trimmed());
+  }
   PostSettings s;
-  auto text = [&ini](const char* key) { return ini.value(key).toString(); };
-  auto number = [&ini](const char* key, int fallback) {
+  auto text_ = [&values](const char* key) { return values.value(key); };
+  auto number = [&values](const char* key, int fallback) {
     bool ok = false;
-    const int v = ini.value(key).toInt(&ok);
+    const int v = values.value(key).toInt(&ok);
     return ok ? v : fallback;
   };
-  s.host = text("server/host");
+  s.host = text_("server/host");
   s.port = number("server/port", 3306);
-  s.database = text("server/database");
-  s.user = text("server/user");
-  s.password = text("server/password");
-  s.schoolId = text("school/schoolid");
-  s.schoolName = text("school/schoolname");
-  s.teacherName = text("school/teachername");
-  s.teacherCode = text("school/teachercode");
+  s.database = text_("server/database");
+  s.user = text_("server/user");
+  s.password = text_("server/password");
+  s.schoolId = text_("school/schoolid");
+  s.schoolName = text_("school/schoolname");
+  s.teacherName = text_("school/teachername");
+  s.teacherCode = text_("school/teachercode");
   s.teacherId = number("school/teacherid", 12345);
-  s.city = text("school/city");
-  s.state = text("school/state");
-  s.county = text("school/county");
-  s.zip = text("school/zip");
-  if (s.host.isEmpty() || s.database.isEmpty() || s.user.isEmpty()) return std::nullopt;
+  s.city = text_("school/city");
+  s.state = text_("school/state");
+  s.county = text_("school/county");
+  s.zip = text_("school/zip");
+  QStringList missing;
+  if (s.host.isEmpty()) missing << "host";
+  if (s.database.isEmpty()) missing << "database";
+  if (s.user.isEmpty()) missing << "user";
+  if (!missing.isEmpty()) {
+    if (problem)
+      *problem = "Score posting is not set up: " + FileName() + " has no " + missing.join(", ") +
+                 " in its [server] section.";
+    return std::nullopt;
+  }
   return s;
+}
+
+PostOutcome SendScoreRow(const PostSettings& settings, const QString& name, int score,
+                         const QString& grade, const fw::Date& when) {
+  fw::MySQLCommunityServer server;
+  server.Host = settings.host;
+  server.Port = settings.port;
+  server.DatabaseName = settings.database;
+  server.UserName = settings.user;
+  server.Password = settings.password;
+  if (!server.Connect()) return PostOutcome::NotConnected;
+  fw::DatabaseRecord rec;
+  rec.Column("schoolid", settings.schoolId);
+  rec.Column("schoolname", settings.schoolName);
+  rec.Column("teachername", settings.teacherName);
+  rec.Column("teachercode", settings.teacherCode);
+  rec.IntegerColumn("teacherid", settings.teacherId);
+  rec.Column("studentname", name);
+  rec.IntegerColumn("score", score);
+  rec.DateColumn("date", when);
+  rec.Column("grade", grade);
+  rec.Column("city", settings.city);
+  rec.Column("state", settings.state);
+  rec.Column("county", settings.county);
+  rec.Column("zip", settings.zip);
+  server.InsertRecord("NumbrookScores", rec);
+  if (!server.Error()) server.Commit();
+  const bool failed = server.Error();
+  if (failed) server.Rollback();
+  server.Close();
+  return failed ? PostOutcome::NotPosted : PostOutcome::Posted;
 }
 
 PostScoreWindow::PostScoreWindow() : WindowOf(design()) {
@@ -71,16 +132,23 @@ PostScoreWindow::PostScoreWindow() : WindowOf(design()) {
 }
 
 void PostScoreWindow::PushButton1_Action() {
-  // A failed post keeps what was typed, so the teacher can try again without retyping.
-  if (!PostNewScore()) return;
-  NameField->SetText({});
-  ScoreField->SetText({});
-  GradeField->SetText({});
+  // A post on its way is not sent twice; a failed post keeps what was typed, so the teacher
+  // can try again without retyping (the fields are cleared once the row is in).
+  if (posting_) return;
+  PostNewScore();
 }
 
 void PostScoreWindow::Label3_MouseDown() { PushButton1->SetVisible(true); }
 
+void PostScoreWindow::setBusy(bool busy) {
+  posting_ = busy;
+  PushButton1->SetCaption(busy ? "Connecting..." : "Post Score");
+  for (fw::TextField* f : {NameField, ScoreField, GradeField}) f->SetEnabled(!busy);
+  PushButton1->SetEnabled(!busy);
+}
+
 bool PostScoreWindow::PostNewScore() {
+  if (posting_) return false;
   const fw::Date now = fw::Date::Now();
   // A score that is not a number would reach the table as 0: it is refused before anything
   // is sent. A fraction is rounded to the nearest whole number.
@@ -89,45 +157,39 @@ bool PostScoreWindow::PostNewScore() {
     fw::MsgBox("The score must be a number, such as 350.");
     return false;
   }
-  const std::optional<PostSettings> settings = PostSettings::Load();
+  QString problem;
+  const std::optional<PostSettings> settings = PostSettings::Load(&problem);
   if (!settings) {
-    fw::MsgBox("Score posting is not set up: " + PostSettings::FileName() +
-               " beside the programs must name the server, the database and the user.");
+    fw::MsgBox(problem);
     return false;
   }
-  fw::MySQLCommunityServer server;
-  server.Host = settings->host;
-  server.Port = settings->port;
-  server.DatabaseName = settings->database;
-  server.UserName = settings->user;
-  server.Password = settings->password;
-  if (!server.Connect()) {
-    fw::MsgBox("Not able to connect to Database");
-    return false;
-  }
-  fw::DatabaseRecord rec;
-  rec.Column("schoolid", settings->schoolId);
-  rec.Column("schoolname", settings->schoolName);
-  rec.Column("teachername", settings->teacherName);
-  rec.Column("teachercode", settings->teacherCode);
-  rec.IntegerColumn("teacherid", settings->teacherId);
-  rec.Column("studentname", NameField->Text());
-  rec.IntegerColumn("score", *score);
-  rec.DateColumn("date", now);
-  rec.Column("grade", GradeField->Text());
-  rec.Column("city", settings->city);
-  rec.Column("state", settings->state);
-  rec.Column("county", settings->county);
-  rec.Column("zip", settings->zip);
-  server.InsertRecord("NumbrookScores", rec);
-  if (!server.Error()) server.Commit();
-  if (server.Error()) {
-    server.Rollback();
-    server.Close();
-    fw::MsgBox("New score not posted...");
-    return false;
+  // An unreachable server can take seconds to answer: the window keeps drawing, its timers
+  // and sounds go on, and the button says that it is connecting meanwhile.
+  setBusy(true);
+  auto* watcher = new QFutureWatcher<PostOutcome>(this);
+  QObject::connect(watcher, &QFutureWatcher<PostOutcome>::finished, this, [this, watcher] {
+    watcher->deleteLater();
+    postFinished(watcher->result());
+  });
+  watcher->setFuture(QtConcurrent::run(SendScoreRow, *settings, NameField->Text(), *score,
+                                       GradeField->Text(), now));
+  return true;
+}
+
+void PostScoreWindow::postFinished(PostOutcome outcome) {
+  setBusy(false);
+  switch (outcome) {
+    case PostOutcome::NotConnected:
+      fw::MsgBox("Not able to connect to Database");
+      return;
+    case PostOutcome::NotPosted:
+      fw::MsgBox("New score not posted...");
+      return;
+    case PostOutcome::Posted:
+      break;
   }
   PushButton1->SetVisible(false);
-  server.Close();
-  return true;
+  NameField->SetText({});
+  ScoreField->SetText({});
+  GradeField->SetText({});
 }

@@ -8,7 +8,10 @@
 #include "framework/fw.h"
 
 // The posting settings of one installation, read from "NumbrookPost.ini" beside the programs
-// at each post. Nothing of them is built into the program. An INI file, section [server]:
+// at each post. Nothing of them is built into the program. Plain "key = value" lines: the
+// value is everything after the first "=", trimmed, taken as written (commas, semicolons,
+// quotes and further "=" are part of it). "[server]" and "[school]" lines start sections;
+// blank lines and lines starting with "#" or ";" are skipped. Section [server]:
 //   host, port (3306), database, user, password
 // and section [school]:
 //   schoolid, schoolname, teachername, teachercode, teacherid (12345), city, state, county, zip
@@ -25,9 +28,18 @@ struct PostSettings {
   QString city, state, county, zip;
 
   static QString FileName() { return "NumbrookPost.ini"; }
-  // Nothing when the file is missing or names no host, database or user.
-  static std::optional<PostSettings> Load();
+  // Reads the settings file; nothing (and *problem says why, naming the missing keys) when
+  // the file is missing or names no host, database or user.
+  static std::optional<PostSettings> Load(QString* problem = nullptr);
+  // The same from the file's text.
+  static std::optional<PostSettings> Parse(const QString& text, QString* problem = nullptr);
 };
+
+// What one post came to.
+enum class PostOutcome { Posted, NotConnected, NotPosted };
+// Sends one row (connect, insert, commit, close) on the calling thread.
+PostOutcome SendScoreRow(const PostSettings& settings, const QString& name, int score,
+                         const QString& grade, const fw::Date& when);
 
 class PostScoreWindow : public fw::WindowOf<PostScoreWindow> {
  public:
@@ -35,8 +47,12 @@ class PostScoreWindow : public fw::WindowOf<PostScoreWindow> {
 
   void PushButton1_Action();
   void Label3_MouseDown();
-  // Posts the typed row; false (after saying why) when nothing was posted.
+  // Starts posting the typed row: the connection is made off the window's thread while the
+  // window stays alive and shows that it is connecting; the result is told when it is known.
+  // False (after saying why) when nothing could be sent.
   bool PostNewScore();
+  // Whether a post is on its way.
+  bool Posting() const { return posting_; }
 
   fw::Canvas* Canvas1;
   fw::TextField* NameField;
@@ -46,4 +62,9 @@ class PostScoreWindow : public fw::WindowOf<PostScoreWindow> {
   fw::TextField* GradeField;
   fw::Label* Label3;
   fw::PushButton* PushButton1;
+
+ private:
+  void postFinished(PostOutcome outcome);
+  void setBusy(bool busy);
+  bool posting_ = false;
 };

@@ -9,12 +9,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
 #include <cstdio>
 
 #include "Keyboard.h"
 #include "Sound.h"
-#include "testing/Testing.h"
+#include "Backends.h"
 
 namespace fw {
 namespace {
@@ -24,10 +27,12 @@ MenuBarDef& currentBar() {
   return bar;
 }
 
-bool& quitFlag() { return testing::QuitRequestedFlag(); }
-
-// Started while the program's static objects are built, before main(): the reference of the
-// start-up figures below.
+// Start-up as measured by the first paint, for benchmarks and unattended runs of the built
+// programs: FW_REPORT_FIRST_PAINT=1 prints "first-paint <ms> <window title>" on stderr when
+// the first window is first drawn (ms since the process started), and
+// FW_QUIT_AFTER_FIRST_PAINT=1 then quits through that window's own Ctrl+Q menu item. A
+// message box shown before that window is printed as "message <text>" and, in an unattended
+// run, answered with its default button as a person would.
 QElapsedTimer& sinceStart() {
   static QElapsedTimer t = [] {
     QElapsedTimer e;
@@ -36,33 +41,77 @@ QElapsedTimer& sinceStart() {
   }();
   return t;
 }
-const bool startTimed = (sinceStart(), true);
+const bool kStartTimed = (sinceStart(), true);
 
-// Start-up measurement, for benchmarks and for starting a program from a script: with
-// FW_REPORT_FIRST_PAINT=1 the program writes "first-paint <ms> <title>" to stderr once its first
-// window has been painted, and "ready <ms>" once the work queued behind that paint (held-back
-// sounds) is done and the first key would be handled; with FW_QUIT_AFTER_FIRST_PAINT=1 it then
-// quits as Quit in the menu does.
-void reportFirstPaint(QWidget* w) {
-  static const bool report = qEnvironmentVariableIntValue("FW_REPORT_FIRST_PAINT") == 1;
-  static const bool quit = qEnvironmentVariableIntValue("FW_QUIT_AFTER_FIRST_PAINT") == 1;
-  if (!report && !quit) return;
-  const QString title = w->window()->windowTitle();
-  QMetaObject::invokeMethod(qApp, [title] {
-    if (report) {
-      std::fprintf(stderr, "first-paint %.1f %s\n", sinceStart().nsecsElapsed() / 1e6,
-                   qPrintable(title));
+bool reportFirstPaint() {
+  static const bool on = qEnvironmentVariableIntValue("FW_REPORT_FIRST_PAINT") == 1;
+  return on;
+}
+bool quitAfterFirstPaint() {
+  static const bool on = qEnvironmentVariableIntValue("FW_QUIT_AFTER_FIRST_PAINT") == 1;
+  return on;
+}
+
+void quitLikeCtrlQ(QPointer<QWidget> window) {
+  // A person answers an open message box before pressing Ctrl+Q in the window.
+  if (QApplication::activeModalWidget()) {
+    QTimer::singleShot(50, qApp, [window] { quitLikeCtrlQ(window); });
+    return;
+  }
+  if (window) {
+    const QKeySequence ctrlQ(Qt::CTRL | Qt::Key_Q);
+    for (QAction* a : window->findChildren<QAction*>()) {
+      if (a->shortcut() == ctrlQ && a->isEnabled()) {
+        a->trigger();
+        return;
+      }
+    }
+  }
+  std::fprintf(stderr, "first-paint: the first window has no Ctrl+Q item\n");
+  QCoreApplication::exit(3);
+}
+
+// A message box drawn: printed, and answered in an unattended run. False for other windows.
+bool answerMessageBox(QWidget* window) {
+  auto* box = qobject_cast<QMessageBox*>(window);
+  if (!box) return false;
+  if (!box->property("fw-answered").toBool()) {
+    box->setProperty("fw-answered", true);
+    if (reportFirstPaint()) {
+      std::fprintf(stderr, "message %s\n", qPrintable(box->text()));
       std::fflush(stderr);
     }
-    // Queued behind the held-back sounds that the first paint releases.
+    if (quitAfterFirstPaint()) {
+      QPointer<QMessageBox> b(box);
+      QMetaObject::invokeMethod(qApp, [b] {
+        if (b) b->done(QMessageBox::Ok);
+      }, Qt::QueuedConnection);
+    }
+  }
+  return true;
+}
+
+void firstPaint(QWidget* window) {
+  if (reportFirstPaint()) {
+    std::fprintf(stderr, "first-paint %lld %s\n", static_cast<long long>(sinceStart().elapsed()),
+                 qPrintable(window->windowTitle()));
+    std::fflush(stderr);
+    // Queued behind the held-back sounds that the first paint releases: from here on the
+    // first key a child presses is handled.
     QMetaObject::invokeMethod(qApp, [] {
-      if (report) {
-        std::fprintf(stderr, "ready %.1f\n", sinceStart().nsecsElapsed() / 1e6);
-        std::fflush(stderr);
-      }
-      if (quit) Application::Quit();
+      std::fprintf(stderr, "ready %lld\n", static_cast<long long>(sinceStart().elapsed()));
+      std::fflush(stderr);
     }, Qt::QueuedConnection);
-  }, Qt::QueuedConnection);
+  }
+  if (quitAfterFirstPaint()) {
+    QPointer<QWidget> w(window);
+    QMetaObject::invokeMethod(qApp, [w] { quitLikeCtrlQ(w); }, Qt::QueuedConnection);
+  }
+}
+
+bool& quitFlag() {
+  static bool f = false;
+  return f;
 }
 
 // Keeps the table of keys that are down, fed by every key event of the application.
@@ -75,7 +124,13 @@ class KeyStateFilter : public QObject {
         if (!painted_ && o->isWidgetType()) {
           painted_ = true;
           QMetaObject::invokeMethod(qApp, [] { Sound::FirstWindowPainted(); }, Qt::QueuedConnection);
-          reportFirstPaint(static_cast<QWidget*>(o));
+        }
+        if (o->isWidgetType() && (reportFirstPaint() || quitAfterFirstPaint())) {
+          QWidget* window = static_cast<QWidget*>(o)->window();
+          if (!answerMessageBox(window) && !firstWindowDrawn_) {
+            firstWindowDrawn_ = true;
+            firstPaint(window);
+          }
         }
         break;
       default:
@@ -86,6 +141,7 @@ class KeyStateFilter : public QObject {
 
  private:
   bool painted_ = false;
+  bool firstWindowDrawn_ = false;
 };
 
 QKeySequence shortcutOf(const QString& s) {
@@ -197,10 +253,10 @@ QMenuBar* Application::BuildMenuBar(QWidget* parent) {
 
 void Application::Quit() {
   quitFlag() = true;
-  if (testing::Active()) return;
-  QApplication::quit();
+  Installed().quit();
 }
 
+bool& Application::QuitRequestedFlag() { return quitFlag(); }
 bool Application::QuitRequested() { return quitFlag(); }
 
 std::function<void()>& Application::OnClose() {

@@ -40,9 +40,11 @@ class Application {
   // Builds the menu bar widget for a window.
   static QMenuBar* BuildMenuBar(QWidget* parent);
 
-  // The framework's quit: ends the event loop (in tests, only recorded).
+  // The framework's quit: ends the event loop (through the installed quit back-end).
   static void Quit();
   static bool QuitRequested();
+  // Whether Quit was asked; a host that keeps running after a quit may clear it.
+  static bool& QuitRequestedFlag();
   // Handler run when the application quits (the application object's close event).
   static std::function<void()>& OnClose();
 

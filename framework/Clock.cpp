@@ -7,41 +7,34 @@
 #include <vector>
 
 #include "Window.h"
-#include "testing/Testing.h"
+#include "Backends.h"
 
 namespace fw {
 namespace {
 
-struct ClockState {
-  QElapsedTimer real;
-  bool isVirtual = false;
-  qint64 virtualNow = 0;
-  quint64 nextSeq = 1;
-  std::vector<Timer*> armed;  // virtual mode: timers with a pending firing
-};
-
-ClockState& state() {
-  static ClockState s = [] {
-    ClockState c;
-    c.real.start();
-    return c;
+QElapsedTimer& realClock() {
+  static QElapsedTimer t = [] {
+    QElapsedTimer e;
+    e.start();
+    return e;
   }();
-  return s;
+  return t;
 }
 
+TimerScheduler* scheduler() { return Installed().scheduler.get(); }
+
 void unschedule(Timer* t) {
-  auto& a = state().armed;
-  a.erase(std::remove(a.begin(), a.end(), t), a.end());
+  if (TimerScheduler* s = scheduler()) s->Cancel(t);
 }
 
 }  // namespace
 
 qint64 Clock::NowMs() {
-  auto& s = state();
-  return s.isVirtual ? s.virtualNow : s.real.elapsed();
+  if (TimerScheduler* s = scheduler()) return s->NowMs();
+  return realClock().elapsed();
 }
 
-bool Clock::IsVirtual() { return state().isVirtual; }
+bool Clock::IsVirtual() { return scheduler() != nullptr; }
 
 Timer::Timer(Window* owner, const QString& name, int periodMs, std::function<void()> action,
              bool closesWindow)
@@ -75,12 +68,9 @@ void Timer::SetPeriod(int ms) {
 }
 
 void Timer::arm() {
-  auto& s = state();
-  if (s.isVirtual) {
-    unschedule(this);
-    due_ = s.virtualNow + std::max(1, period_);
-    seq_ = s.nextSeq++;
-    s.armed.push_back(this);
+  if (TimerScheduler* s = scheduler()) {
+    due_ = s->NowMs() + std::max(1, period_);
+    s->Schedule(this, due_);
     return;
   }
   if (!real_) {
@@ -94,12 +84,12 @@ void Timer::arm() {
 
 void Timer::Fire() {
   if (mode_ == Off) return;
-  auto& s = state();
+  TimerScheduler* s = scheduler();
   if (mode_ == Single) {
     mode_ = Off;
     unschedule(this);
     if (real_) real_->stop();
-  } else if (s.isVirtual) {
+  } else if (s) {
     // Next firing counts from this firing's due time, not from when it was handled.
     unschedule(this);
   }
@@ -109,57 +99,12 @@ void Timer::Fire() {
   if (Action) Action();
   if (!alive) return;
   firing_ = false;
-  if (mode_ == Multiple && s.isVirtual && !isScheduled()) {
+  if (mode_ == Multiple && s && !s->Scheduled(this)) {
     due_ = firedAt + std::max(1, period_);
-    seq_ = s.nextSeq++;
-    s.armed.push_back(this);
+    s->Schedule(this, due_);
   } else if (mode_ == Multiple && real_ && real_->interval() != std::max(1, period_)) {
     real_->setInterval(std::max(1, period_));
   }
 }
 
-bool Timer::isScheduled() const {
-  auto& a = state().armed;
-  return std::find(a.begin(), a.end(), this) != a.end();
-}
-
-namespace testing {
-
-void UseVirtualClock(bool on) {
-  auto& s = state();
-  s.isVirtual = on;
-  s.virtualNow = 0;
-  s.armed.clear();
-}
-
-void ProcessEvents() {
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void Advance(qint64 ms) {
-  auto& s = state();
-  const qint64 target = s.virtualNow + std::max<qint64>(0, ms);
-  ProcessEvents();
-  for (;;) {
-    Timer* next = nullptr;
-    for (Timer* t : s.armed) {
-      if (t->dueMs() > target) continue;
-      if (!next || t->dueMs() < next->dueMs() ||
-          (t->dueMs() == next->dueMs() && t->armSeq() < next->armSeq()))
-        next = t;
-    }
-    if (!next) break;
-    s.virtualNow = std::max(s.virtualNow, next->dueMs());
-    next->Fire();
-    ProcessEvents();
-  }
-  s.virtualNow = target;
-  ProcessEvents();
-}
-
-qint64 Now() { return state().virtualNow; }
-
-}  // namespace testing
 }  // namespace fw

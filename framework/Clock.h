@@ -2,9 +2,9 @@
 // Time source and timers of the framework.
 //
 // Real runs use Qt's precise timers, which re-arm from the intended firing time, so a
-// repeating timer does not drift (60 ticks of 1000 ms last 60 s). Tests switch the
-// process to a virtual clock: nothing fires until the test advances it, and then due
-// timers fire in time order (ties in arming order) with events processed in between.
+// repeating timer does not drift (60 ticks of 1000 ms last 60 s). A process may install
+// its own scheduler instead (Backends.h), for instance a virtual clock that fires due
+// timers only when told to.
 #include <QObject>
 #include <QTimer>
 #include <functional>
@@ -14,7 +14,7 @@ namespace fw {
 class Window;
 
 namespace Clock {
-// Milliseconds since process start (virtual in tests).
+// Milliseconds since process start (or the installed scheduler's time).
 qint64 NowMs();
 bool IsVirtual();
 }  // namespace Clock
@@ -44,20 +44,17 @@ class Timer : public QObject {
   // Runs the action as a firing would (used by the virtual clock and by real timeouts).
   void Fire();
 
-  // Virtual-clock bookkeeping.
+  // When the pending firing is due (on a scheduler's clock).
   qint64 dueMs() const { return due_; }
-  quint64 armSeq() const { return seq_; }
 
  private:
   void arm();
-  bool isScheduled() const;
   bool firing_ = false;
   Window* owner_;
   int mode_ = Off;
   int period_;
   bool closesWindow_;
   qint64 due_ = 0;
-  quint64 seq_ = 0;
   QTimer* real_ = nullptr;
 };
 

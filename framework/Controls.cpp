@@ -12,7 +12,6 @@
 
 #include "Database.h"
 #include "Window.h"
-#include "testing/Testing.h"
 
 namespace fw {
 
@@ -46,8 +45,8 @@ void Canvas::Backdrop(const QString& name) {
   // first drawn or asked for.
   backdropPending_ = !name.isEmpty();
   if (backdropPending_) Picture::Prefetch(name);
-  // Tests see a missing picture at once.
-  if (testing::Active()) BackdropPicture();
+  // A picture that is not embedded is reported now, not when the window is first drawn.
+  if (backdropPending_ && !Picture::Exists(name)) BackdropPicture();
   update();
 }
 

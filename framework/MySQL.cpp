@@ -6,8 +6,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include "testing/Testing.h"
-
 namespace fw {
 
 void DatabaseRecord::set(const QString& name, const QVariant& v) {
@@ -38,21 +36,14 @@ bool MySQLCommunityServer::Connect() {
   Close();
   error_ = false;
   message_.clear();
-  // Tests point the client at a local stand-in file instead of a server.
-  const QString standIn = testing::Active() ? testing::MySQLStandIn() : QString();
   {
-    QSqlDatabase db = QSqlDatabase::addDatabase(standIn.isEmpty() ? "QMYSQL" : "QSQLITE", connName_);
-    if (standIn.isEmpty()) {
-      db.setHostName(Host);
-      db.setPort(Port);
-      db.setDatabaseName(DatabaseName);
-      db.setUserName(UserName);
-      db.setPassword(Password);
-      db.setConnectOptions("MYSQL_OPT_CONNECT_TIMEOUT=10;MYSQL_OPT_READ_TIMEOUT=20;MYSQL_OPT_WRITE_TIMEOUT=20");
-    } else {
-      db.setDatabaseName(standIn);
-      db.setConnectOptions("QSQLITE_OPEN_READONLY=0");
-    }
+    QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", connName_);
+    db.setHostName(Host);
+    db.setPort(Port);
+    db.setDatabaseName(DatabaseName);
+    db.setUserName(UserName);
+    db.setPassword(Password);
+    db.setConnectOptions("MYSQL_OPT_CONNECT_TIMEOUT=10;MYSQL_OPT_READ_TIMEOUT=20;MYSQL_OPT_WRITE_TIMEOUT=20");
     connected_ = db.isValid() && db.open() && db.transaction();
     if (!connected_) {
       error_ = true;

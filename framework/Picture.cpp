@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "testing/Testing.h"
+#include "Backends.h"
 
 namespace fw {
 namespace {
@@ -43,8 +43,7 @@ Picture::Picture(const QImage& img) : img_(std::make_shared<QImage>(img)) {}
 bool Picture::Exists(const QString& name) { return QFile::exists(":/pic/" + name); }
 
 void Picture::Prefetch(const QString& name) {
-  if (testing::Active() || name.isEmpty() || cache().contains(name) || pending().contains(name))
-    return;
+  if (name.isEmpty() || cache().contains(name) || pending().contains(name)) return;
   pending().insert(name, QtConcurrent::run([name] { return loadResource(":/pic/" + name); }));
 }
 
@@ -64,7 +63,7 @@ Picture Picture::Named(const QString& name) {
   QImage img = loadResource(":/pic/" + name);
   if (img.isNull()) {
     // Not cached: a picture that failed to load is tried again at its next use.
-    if (testing::Active()) testing::MissingResources().append("picture " + name);
+    if (Installed().missingResource) Installed().missingResource("picture " + name);
     return Picture();
   }
   auto shared = std::make_shared<QImage>(std::move(img));

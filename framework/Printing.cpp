@@ -4,10 +4,9 @@
 
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 
-#include "testing/Testing.h"
+#include "Backends.h"
 
 namespace fw {
 
@@ -36,18 +35,8 @@ PrintedPage::~PrintedPage() {
 }
 
 std::unique_ptr<PrintedPage> OpenPrinterDialog() {
-  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  if (testing::Active()) {
-    ++testing::PrintDialogsOpened();
-    const QString pdf = testing::PrintPdfPath();
-    if (pdf.isEmpty()) return nullptr;
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(pdf);
-    printer->setPageSize(QPageSize(QPageSize::Letter));
-    return std::make_unique<PrintedPage>(std::move(printer));
-  }
-  QPrintDialog dialog(printer.get(), nullptr);
-  if (dialog.exec() != QDialog::Accepted) return nullptr;
+  std::unique_ptr<QPrinter> printer = Installed().printer();
+  if (!printer) return nullptr;
   return std::make_unique<PrintedPage>(std::move(printer));
 }
 

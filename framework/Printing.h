@@ -1,8 +1,7 @@
 #pragma once
 // Printing one page: the platform's print dialog, then the page's graphics to draw on.
-// The page goes to the printer when the PrintedPage object ends. In tests the dialog never
-// shows: it prints into the PDF file chosen with fw::testing::PrintToPdf, or answers
-// "cancel" when none is chosen.
+// The page goes to the printer when the PrintedPage object ends. The dialog and the printer
+// come from the installed printer back-end.
 #include <memory>
 
 #include "Picture.h"

@@ -11,8 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "Clock.h"
-#include "testing/Testing.h"
+#include "Backends.h"
 
 namespace fw {
 namespace {
@@ -25,10 +24,6 @@ struct Entry {
 std::map<QString, Entry>& sounds() {
   static std::map<QString, Entry> s;
   return s;
-}
-
-void log(const QString& name, const char* action) {
-  if (testing::Active()) testing::SoundLog().push_back({Clock::NowMs(), name, action});
 }
 
 QSoundEffect* effectFor(const QString& name) {
@@ -72,57 +67,11 @@ void startNow(const QString& name, bool loop) {
 }
 
 void start(const QString& name, bool loop) {
-  if (testing::Active()) {
-    log(name, loop ? "loop" : "play");
-    if (!Sound::Exists(name)) testing::MissingResources().append("sound " + name);
-    return;
-  }
-  whenReady([name, loop] { startNow(name, loop); });
+  if (!Sound::Exists(name) && Installed().missingResource) Installed().missingResource("sound " + name);
+  Installed().sound->Start(name, loop);
 }
 
-}  // namespace
-
-void Sound::FirstWindowPainted() {
-  auto& d = deferred();
-  if (d.painted) return;
-  d.painted = true;
-  auto pending = std::move(d.pending);
-  d.pending.clear();
-  for (auto& fn : pending) fn();
-}
-
-bool Sound::Exists(const QString& name) { return QFile::exists(":/snd/" + name); }
-
-void Sound::Play(const QString& name) { start(name, false); }
-void Sound::PlayLooping(const QString& name) { start(name, true); }
-
-void Sound::Stop(const QString& name) {
-  log(name, "stop");
-  whenReady([name] {
-    auto& s = sounds();
-    auto it = s.find(name);
-    if (it != s.end() && it->second.effect) it->second.effect->stop();
-  });
-}
-
-void Sound::StopAll() {
-  for (auto& [name, e] : sounds())
-    if (e.effect) e.effect->stop();
-}
-
-void Sound::ReleaseAll() { sounds().clear(); }
-
-void Sound::PlayBytes(const QByteArray& wav, const QString& tag) {
-  const QString key = "bytes:" + tag;
-  if (testing::Active()) {
-    log(key, "play");
-    return;
-  }
-  if (wav.isEmpty()) return;
-  if (!deferred().painted) {
-    whenReady([wav, tag] { PlayBytes(wav, tag); });
-    return;
-  }
+void playBytesNow(const QByteArray& wav, const QString& key) {
   // A private folder of this process, readable only by the user.
   static QTemporaryDir dir(QDir::tempPath() + "/orvanta-snd-XXXXXX");
   if (!dir.isValid()) return;
@@ -138,5 +87,55 @@ void Sound::PlayBytes(const QByteArray& wav, const QString& tag) {
   e.effect->play();
   s.emplace(key, std::move(e));
 }
+
+// The audio device.
+class DeviceSink : public SoundSink {
+ public:
+  void Start(const QString& name, bool loop) override {
+    whenReady([name, loop] { startNow(name, loop); });
+  }
+  void Stop(const QString& name) override {
+    whenReady([name] {
+      auto& s = sounds();
+      auto it = s.find(name);
+      if (it != s.end() && it->second.effect) it->second.effect->stop();
+    });
+  }
+  void StopAll() override {
+    for (auto& [name, e] : sounds())
+      if (e.effect) e.effect->stop();
+  }
+  void PlayBytes(const QByteArray& wav, const QString& tag) override {
+    if (wav.isEmpty()) return;
+    const QString key = "bytes:" + tag;
+    whenReady([wav, key] { playBytesNow(wav, key); });
+  }
+};
+
+}  // namespace
+
+std::shared_ptr<SoundSink> DeviceSoundSink() { return std::make_shared<DeviceSink>(); }
+
+void Sound::FirstWindowPainted() {
+  auto& d = deferred();
+  if (d.painted) return;
+  d.painted = true;
+  auto pending = std::move(d.pending);
+  d.pending.clear();
+  for (auto& fn : pending) fn();
+}
+
+bool Sound::Exists(const QString& name) { return QFile::exists(":/snd/" + name); }
+
+void Sound::Play(const QString& name) { start(name, false); }
+void Sound::PlayLooping(const QString& name) { start(name, true); }
+
+void Sound::Stop(const QString& name) { Installed().sound->Stop(name); }
+
+void Sound::StopAll() { Installed().sound->StopAll(); }
+
+void Sound::ReleaseAll() { sounds().clear(); }
+
+void Sound::PlayBytes(const QByteArray& wav, const QString& tag) { Installed().sound->PlayBytes(wav, tag); }
 
 }  // namespace fw

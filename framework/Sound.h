@@ -1,7 +1,7 @@
 #pragma once
 // Named sounds: one object per name for the life of the process, so stopping a name stops
 // it wherever it was started. Playing returns at once; with no audio device the program
-// runs silently. Tests read a log of (time, name, play/stop).
+// runs silently. Sounds go to the installed sound sink (see Backends.h).
 #include <QByteArray>
 #include <QString>
 

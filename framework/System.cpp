@@ -4,43 +4,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QMessageBox>
-#include <QProcess>
-#include <QRandomGenerator>
 #include <QSaveFile>
-#include <QScreen>
 #include <QStringDecoder>
 
-#include "testing/Testing.h"
+#include "Backends.h"
 
 namespace fw {
 
-void MsgBox(const QString& text) {
-  if (testing::Active()) {
-    testing::MessageLog().append(text);
-    return;
-  }
-  QMessageBox box;
-  box.setTextFormat(Qt::PlainText);
-  box.setText(text);
-  box.setIcon(QMessageBox::NoIcon);
-  box.exec();
-}
+void MsgBox(const QString& text) { Installed().messageBox(text); }
 
-int Screen::Width() {
-  int w, h;
-  if (testing::ScreenInjected(&w, &h)) return w;
-  const QScreen* s = QGuiApplication::primaryScreen();
-  return s ? s->geometry().width() : 1024;
-}
+int Screen::Width() { return Installed().screenSize().width(); }
 
-int Screen::Height() {
-  int w, h;
-  if (testing::ScreenInjected(&w, &h)) return h;
-  const QScreen* s = QGuiApplication::primaryScreen();
-  return s ? s->geometry().height() : 768;
-}
+int Screen::Height() { return Installed().screenSize().height(); }
 
 namespace {
 QString& programsOverride() {
@@ -49,7 +24,7 @@ QString& programsOverride() {
 }
 }  // namespace
 
-void testing::SetProgramsFolder(const QString& path) { programsOverride() = path; }
+void Files::SetProgramsFolder(const QString& path) { programsOverride() = path; }
 
 QString Files::ProgramsFolder() {
   if (!programsOverride().isEmpty()) return programsOverride();
@@ -84,26 +59,13 @@ bool Files::WriteBinary(const QString& path, const QByteArray& bytes) {
 
 bool Files::Remove(const QString& path) { return QFile::remove(path); }
 
-namespace {
-QRandomGenerator& rng() {
-  static QRandomGenerator g(QRandomGenerator::securelySeeded());
-  return g;
-}
-}  // namespace
-
 int Random::InRange(int lo, int hi) {
   if (hi < lo) return lo;
-  int v;
-  if (testing::NextScripted(&v)) return std::clamp(v, lo, hi);
-  return static_cast<int>(rng().bounded(static_cast<qint64>(lo), static_cast<qint64>(hi) + 1));
+  return std::clamp(Installed().random(lo, hi), lo, hi);
 }
 
-void Random::Seed(quint32 seed) { rng().seed(seed); }
-
 Date Date::Now() {
-  QDateTime dt;
-  if (testing::NowInjected(&dt)) return Date(dt);
-  return Date(QDateTime::currentDateTime());
+  return Date(Installed().now());
 }
 
 QString Date::SQLDateTime() const { return dt_.toString("yyyy-MM-dd HH:mm:ss"); }
@@ -134,12 +96,7 @@ void LaunchSibling(const QString& bundleName) {
   // Only a bare program name of the suite's own folder is ever started.
   if (exe.isEmpty() || exe.contains('/') || exe.contains("..")) return;
   const QString path = Files::InPrograms(exe);
-  if (testing::Active()) {
-    testing::LaunchLog().append(path);
-    return;
-  }
-  if (!QFileInfo(path).isExecutable()) return;
-  QProcess::startDetached(path, {}, Files::ProgramsFolder());
+  Installed().launch(path);
 }
 
 }  // namespace fw

@@ -8,7 +8,7 @@
 
 namespace fw {
 
-// Modal for the user; in tests it is logged and nothing blocks.
+// Modal for the user (through the installed message-box back-end).
 void MsgBox(const QString& text);
 
 namespace Screen {
@@ -17,7 +17,9 @@ int Height();
 }  // namespace Screen
 
 namespace Files {
+// The folder of the running program, unless another was set (empty: back to that).
 QString ProgramsFolder();
+void SetProgramsFolder(const QString& path);
 QString TempFolder();
 // Path of a bare file name in the programs' folder / the temporary folder.
 QString InPrograms(const QString& name);
@@ -36,7 +38,7 @@ int InRange(int lo, int hi);
 void Seed(quint32 seed);
 }  // namespace Random
 
-// Date and time of the programs, injectable in tests.
+// Date and time of the programs (from the installed clock back-end).
 class Date {
  public:
   Date() : dt_(Now().dt_) {}

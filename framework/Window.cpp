@@ -8,7 +8,6 @@
 
 #include "Application.h"
 #include "Controls.h"
-#include "testing/Testing.h"
 
 namespace fw {
 

@@ -12,6 +12,7 @@ pkgs=(
   fonts-noto-color-emoji fonts-liberation fonts-dejavu-core
   xvfb xauth
   poppler-utils
+  mariadb-server mariadb-client
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -12,8 +12,14 @@
 #include <deque>
 #include <memory>
 
+#include <QPrinter>
+#include <algorithm>
+
 #include "../Application.h"
+#include "../Backends.h"
+#include "../Clock.h"
 #include "../Keyboard.h"
+#include "../System.h"
 #include "../Window.h"
 
 namespace fw::testing {
@@ -22,19 +28,103 @@ struct State {
   bool active = false;
   std::vector<SoundEvent> sounds;
   QStringList messages, launches, missing;
-  bool quit = false;
   bool screen = false;
   int sw = 1024, sh = 768;
   bool nowSet = false;
   QDateTime now;
   std::deque<int> scripted;
   QString pdf;
-  QString mysqlStandIn;
   int printDialogs = 0;
 };
 State& st() {
   static State s;
   return s;
+}
+
+// The virtual clock: nothing fires until a test advances it, and then due timers fire in
+// time order (ties in arming order) with events processed in between.
+class VirtualClock : public TimerScheduler {
+ public:
+  qint64 NowMs() override { return now; }
+  void Schedule(Timer* t, qint64 dueMs) override {
+    Cancel(t);
+    armed.push_back({t, dueMs, nextSeq++});
+  }
+  void Cancel(Timer* t) override {
+    armed.erase(std::remove_if(armed.begin(), armed.end(), [t](const Entry& e) { return e.timer == t; }),
+                armed.end());
+  }
+  bool Scheduled(const Timer* t) const override {
+    return std::any_of(armed.begin(), armed.end(), [t](const Entry& e) { return e.timer == t; });
+  }
+  // The earliest firing due by target, if any.
+  Timer* Next(qint64 target, qint64* due) const {
+    const Entry* best = nullptr;
+    for (const Entry& e : armed) {
+      if (e.due > target) continue;
+      if (!best || e.due < best->due || (e.due == best->due && e.seq < best->seq)) best = &e;
+    }
+    if (!best) return nullptr;
+    *due = best->due;
+    return best->timer;
+  }
+
+  struct Entry {
+    Timer* timer;
+    qint64 due;
+    quint64 seq;
+  };
+  std::vector<Entry> armed;
+  qint64 now = 0;
+  quint64 nextSeq = 1;
+};
+
+std::shared_ptr<VirtualClock>& virtualClock() {
+  static std::shared_ptr<VirtualClock> c;
+  return c;
+}
+
+// Sounds are logged with the clock's time; nothing reaches an audio device.
+class RecordingSink : public SoundSink {
+ public:
+  void Start(const QString& name, bool loop) override { log(name, loop ? "loop" : "play"); }
+  void Stop(const QString& name) override { log(name, "stop"); }
+  void StopAll() override {}
+  void PlayBytes(const QByteArray&, const QString& tag) override { log("bytes:" + tag, "play"); }
+
+ private:
+  static void log(const QString& name, const char* action) {
+    st().sounds.push_back({Clock::NowMs(), name, action});
+  }
+};
+
+void installRecording() {
+  Backends b = RealBackends();
+  b.sound = std::make_shared<RecordingSink>();
+  b.messageBox = [](const QString& text) { st().messages.append(text); };
+  b.printer = []() -> std::unique_ptr<QPrinter> {
+    ++st().printDialogs;
+    if (st().pdf.isEmpty()) return nullptr;
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(st().pdf);
+    printer->setPageSize(QPageSize(QPageSize::Letter));
+    return printer;
+  };
+  b.launch = [](const QString& path) { st().launches.append(path); };
+  b.quit = [] {};
+  const auto realScreen = b.screenSize;
+  b.screenSize = [realScreen] { return st().screen ? QSize(st().sw, st().sh) : realScreen(); };
+  const auto realRandom = b.random;
+  b.random = [realRandom](int lo, int hi) {
+    int v;
+    return NextScripted(&v) ? v : realRandom(lo, hi);
+  };
+  const auto realNow = b.now;
+  b.now = [realNow] { return st().nowSet ? st().now : realNow(); };
+  b.missingResource = [](const QString& what) { st().missing.append(what); };
+  b.scheduler = virtualClock();
+  Install(std::move(b));
 }
 }  // namespace
 
@@ -53,12 +143,11 @@ void Reset() {
   s.messages.clear();
   s.launches.clear();
   s.missing.clear();
-  s.quit = false;
+  Application::QuitRequestedFlag() = false;
   s.screen = false;
   s.nowSet = false;
   s.scripted.clear();
   s.pdf.clear();
-  s.mysqlStandIn.clear();
   s.printDialogs = 0;
   Keyboard::ClearAll();
   UseVirtualClock(true);
@@ -74,7 +163,7 @@ QStringList SoundsPlayed() {
 QStringList& MessageLog() { return st().messages; }
 QStringList& LaunchLog() { return st().launches; }
 QStringList& MissingResources() { return st().missing; }
-bool& QuitRequestedFlag() { return st().quit; }
+bool& QuitRequestedFlag() { return Application::QuitRequestedFlag(); }
 
 void SetScreenSize(int w, int h) {
   st().screen = true;
@@ -257,8 +346,6 @@ void Unhover(QWidget* control) {
 }
 
 void PrintToPdf(const QString& path) { st().pdf = path; }
-void UseMySQLStandIn(const QString& path) { st().mysqlStandIn = path; }
-QString MySQLStandIn() { return st().mysqlStandIn; }
 QString PrintPdfPath() { return st().pdf; }
 int& PrintDialogsOpened() { return st().printDialogs; }
 
@@ -280,6 +367,36 @@ ProgramsFolder::~ProgramsFolder() {
 }
 
 QString ProgramsFolder::File(const QString& name) const { return path_ + "/" + name; }
+
+void SetProgramsFolder(const QString& path) { Files::SetProgramsFolder(path); }
+
+void UseVirtualClock(bool on) {
+  virtualClock() = on ? std::make_shared<VirtualClock>() : nullptr;
+  installRecording();
+}
+
+void ProcessEvents() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Advance(qint64 ms) {
+  VirtualClock* c = virtualClock().get();
+  if (!c) return;
+  const qint64 target = c->now + std::max<qint64>(0, ms);
+  ProcessEvents();
+  qint64 due = 0;
+  while (Timer* next = c->Next(target, &due)) {
+    c->now = std::max(c->now, due);
+    next->Fire();
+    ProcessEvents();
+  }
+  c->now = target;
+  ProcessEvents();
+}
+
+qint64 Now() { return virtualClock() ? virtualClock()->now : Clock::NowMs(); }
 
 QString SuiteFolder() {
 #ifdef FW_SUITE_DIR

@@ -13,13 +13,15 @@ namespace fw {
 class Window;
 namespace testing {
 
-// Test mode: nothing blocks (message boxes are logged), no sound device is touched, quit is
-// only recorded, the clock is virtual. Called once by the test main.
+// Test mode: recording back-ends are installed (message boxes are logged, no sound device
+// is touched, quit is only recorded, printing goes to a PDF or is cancelled) and the clock is
+// virtual. Called once by the test main.
 void Enable();
 bool Active();
 // Closes every window and clears logs, injected values and the virtual clock.
 void Reset();
 
+// Off: timers run on the real clock (Qt's timers), for the few tests of that path.
 void UseVirtualClock(bool on);
 void Advance(qint64 ms);
 qint64 Now();
@@ -78,12 +80,6 @@ void Unhover(QWidget* control);
 void PrintToPdf(const QString& path);
 QString PrintPdfPath();
 int& PrintDialogsOpened();
-
-// The remote MySQL client in tests: with a stand-in file set, connecting opens that SQLite
-// file instead of a server (inserts and commits then land there); without one (the default)
-// the client connects for real, which tests only ever aim at 127.0.0.1.
-void UseMySQLStandIn(const QString& sqlitePath);
-QString MySQLStandIn();
 
 // A temporary programs' folder; copies the named files of the built suite folder into it.
 class ProgramsFolder {

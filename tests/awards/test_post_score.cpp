@@ -1,8 +1,8 @@
-// Posting one typed score to the remote score table: the statement built, the row sent (to a
-// local stand-in of the server), and every way a post can fail without losing the entry.
+// The score-posting form without a server: the statement built, the settings file read as
+// written, the checks made before anything is sent, and how the form is reached. Posting to a
+// real server is tested in tests/posting.
 #include <QFile>
 #include <QSqlDatabase>
-#include <QSqlQuery>
 
 #include "awards/PostScoreWindow.h"
 #include "framework/MySQL.h"
@@ -12,60 +12,7 @@
 namespace {
 const char* const kPassword = "s3cret-Pa55";
 
-class PostScoreTest : public NumbrookTest {
- protected:
-  void SetUp() override {
-    NumbrookTest::SetUp();
-    fw::testing::SetNow(QDateTime(QDate(2026, 12, 16), QTime(14, 30, 5)));
-  }
-  // Only ever the local machine: a port where nothing listens, or the stand-in file.
-  void WriteSettings(int port = 1) {
-    QFile f(File("NumbrookPost.ini"));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QString("[server]\nhost=127.0.0.1\nport=%1\ndatabase=scores\nuser=poster\npassword=%2\n"
-                    "[school]\nschoolid=PH4\nschoolname=Pine Hill School\nteachername=Ann Lark\n"
-                    "teachercode=Lark4821999\nteacherid=777\ncity=Maple\nstate=OR\ncounty=Lane\nzip=97401\n")
-                .arg(port)
-                .arg(kPassword)
-                .toUtf8());
-  }
-  QString StandIn(bool withTable = true) {
-    const QString path = File("remote.sqlite");
-    {
-      // The stand-in server's database, made here as the server's administrator would.
-      QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "standin-setup");
-      db.setDatabaseName(path);
-      EXPECT_TRUE(db.open());
-      if (withTable) {
-        QSqlQuery q(db);
-        EXPECT_TRUE(q.exec("CREATE TABLE NumbrookScores (schoolid TEXT, schoolname TEXT, teachername TEXT, "
-                          "teachercode TEXT, teacherid INTEGER, studentname TEXT, score INTEGER, date TEXT, "
-                           "grade TEXT, city TEXT, state TEXT, county TEXT, zip TEXT)"));
-      }
-      db.close();
-    }
-    QSqlDatabase::removeDatabase("standin-setup");
-    fw::testing::UseMySQLStandIn(path);
-    return path;
-  }
-  PostScoreWindow* Open() {
-    PostScoreWindow* w = PostScoreWindow::Show();
-    EXPECT_NE(w, nullptr);
-    return w;
-  }
-  void Type(PostScoreWindow* w, const QString& name, const QString& score, const QString& grade) {
-    w->NameField->SetText(name);
-    w->ScoreField->SetText(score);
-    w->GradeField->SetText(grade);
-  }
-  QString Fields(PostScoreWindow* w) {
-    return w->NameField->Text() + "|" + w->ScoreField->Text() + "|" + w->GradeField->Text();
-  }
-  int Rows(const QString& path) { return QueryValue(path, "SELECT COUNT(*) FROM NumbrookScores").toInt(); }
-  void ExpectNoSecretShown() {
-    for (const QString& m : Messages()) EXPECT_FALSE(m.contains(kPassword)) << m.toStdString();
-  }
-};
+class PostScoreTest : public NumbrookTest {};
 }  // namespace
 
 TEST(MySQLClient, TheInsertBindsEveryValueAndQuotesOnlyPlainNames) {
@@ -86,7 +33,7 @@ TEST(MySQLClient, TheInsertBindsEveryValueAndQuotesOnlyPlainNames) {
 TEST(MySQLClient, AServerThatIsDownFailsToConnect) {
   fw::MySQLCommunityServer server;
   server.Host = "127.0.0.1";
-  server.Port = 1;
+  server.Port = 1;  // nothing listens there
   server.DatabaseName = "scores";
   server.UserName = "poster";
   server.Password = kPassword;
@@ -99,69 +46,102 @@ TEST(MySQLClient, AServerThatIsDownFailsToConnect) {
   EXPECT_TRUE(server.Error()) << "nothing goes anywhere without a connection";
 }
 
-TEST_F(PostScoreTest, APostSendsTheTypedRowWithTheSchoolDetailsAndHidesTheButton) {
-  WriteSettings();
-  const QString remote = StandIn();
-  PostScoreWindow* w = Open();
-  EXPECT_EQ(w->Title(), "Untitled");
-  EXPECT_EQ(w->Width(), 900);
-  EXPECT_EQ(w->Canvas1->BackdropName(), "OVLogo900");
-  Type(w, "Ann Lee ", "12.5", "3");
-  fw::testing::Click(w->PushButton1);
-  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(",").toStdString();
-  EXPECT_FALSE(w->PushButton1->Visible());
-  EXPECT_EQ(Fields(w), "||");
-  ASSERT_EQ(Rows(remote), 1);
-  EXPECT_EQ(QueryValue(remote, "SELECT schoolid || '|' || schoolname || '|' || teachername || '|' || teachercode || '|' "
-                               "|| teacherid || '|' || studentname || '|' || score || '|' || date || '|' || grade || '|' "
-                               "|| city || '|' || state || '|' || county || '|' || zip FROM NumbrookScores")
-                .toString(),
-            "PH4|Pine Hill School|Ann Lark|Lark4821999|777|Ann Lee |13|2026-12-16 14:30:05|3|Maple|OR|Lane|97401");
-  EXPECT_TRUE(Sounds().isEmpty()) << "no control of this window plays a sound";
-  // "Grade:" brings the button back; a second post is a second row.
-  fw::testing::Click(w->Label3);
-  EXPECT_TRUE(w->PushButton1->Visible());
-  Type(w, "Bo", "300", "");
-  w->PushButton1->Push();
-  EXPECT_EQ(Rows(remote), 2);
-  fw::testing::Click(w->Label3);
-  fw::testing::Click(w->Label3);
-  EXPECT_TRUE(w->PushButton1->Visible()) << "clicking Grade: again changes nothing";
-}
-
-TEST_F(PostScoreTest, EveryFailureSaysWhyKeepsTheEntryAndTheButton) {
+TEST(PostSettingsFile, ValuesAreReadAsWritten) {
+  const QString text =
+      "# written by the school's administrator\n"
+      "[server]\n"
+      "host = 127.0.0.1\n"
+      "port=3307\n"
+      "database = numbrook\n"
+      "user = numbrook\n"
+      "password =  a,b;c\"d=e  \n"
+      "\n"
+      "[school]\n"
+      "schoolname = Smith, Jones Elementary\n"
+      "teachername = Ann \"Nan\" Lark\n"
+      "city = Maple; Old Town\n"
+      "county = Lane = West\n"
+      "zip = 97401\n";
+  const std::optional<PostSettings> s = PostSettings::Parse(text);
+  ASSERT_TRUE(s.has_value());
   const struct {
     const char* what;
-    bool settings;
-    int standIn;  // 0 none (a real connection to a closed local port), 1 with the table, 2 without
+    QString got, want;
+  } cases[] = {
+      {"host", s->host, "127.0.0.1"},
+      {"database", s->database, "numbrook"},
+      {"a password with a comma, a semicolon, a quote and =", s->password, "a,b;c\"d=e"},
+      {"a comma", s->schoolName, "Smith, Jones Elementary"},
+      {"a quote keeps the rest of the file", s->teacherName, "Ann \"Nan\" Lark"},
+      {"a semicolon", s->city, "Maple; Old Town"},
+      {"an =", s->county, "Lane = West"},
+      {"after a quote", s->zip, "97401"},
+      {"an unset key", s->state, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+  EXPECT_EQ(s->port, 3307);
+  EXPECT_EQ(s->teacherId, 12345) << "unset: the default";
+}
+
+TEST(PostSettingsFile, AMissingRequiredKeyIsNamed) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"[server]\nhost=h\ndatabase=d\n",
+       "Score posting is not set up: NumbrookPost.ini has no user in its [server] section."},
+      {"[server]\ndatabase=d\nuser=\n[school]\nhost=h\n",
+       "Score posting is not set up: NumbrookPost.ini has no host, user in its [server] section."},
+      {"", "Score posting is not set up: NumbrookPost.ini has no host, database, user in its [server] section."},
+  };
+  for (const auto& c : cases) {
+    QString problem;
+    EXPECT_FALSE(PostSettings::Parse(c.text, &problem).has_value()) << c.text;
+    EXPECT_EQ(problem, c.message) << c.text;
+  }
+}
+
+TEST_F(PostScoreTest, WhatIsCheckedBeforeSendingSaysWhyAndKeepsTheEntry) {
+  const struct {
+    const char* what;
+    const char* settings;  // null: no settings file
     const char* score;
     const char* message;
   } cases[] = {
-      {"server down", true, 0, "350", "Not able to connect to Database"},
-      {"insert refused", true, 2, "350", "New score not posted..."},
-      {"no settings", false, 1, "350",
+      {"no settings", nullptr, "350",
        "Score posting is not set up: NumbrookPost.ini beside the programs must name the server, the database and the user."},
-      {"score not a number", true, 1, "lots", "The score must be a number, such as 350."},
-      {"empty score", true, 1, "", "The score must be a number, such as 350."},
+      {"no database", "[server]\nhost=127.0.0.1\nuser=u\n", "350",
+       "Score posting is not set up: NumbrookPost.ini has no database in its [server] section."},
+      {"score not a number", "[server]\nhost=127.0.0.1\ndatabase=d\nuser=u\n", "lots",
+       "The score must be a number, such as 350."},
+      {"empty score", "[server]\nhost=127.0.0.1\ndatabase=d\nuser=u\n", "", "The score must be a number, such as 350."},
   };
   for (const auto& c : cases) {
     QFile::remove(File("NumbrookPost.ini"));
-    QFile::remove(File("remote.sqlite"));
-    fw::testing::UseMySQLStandIn({});
-    if (c.settings) WriteSettings();
-    const QString remote = c.standIn ? StandIn(c.standIn == 1) : QString();
+    if (c.settings) {
+      QFile f(File("NumbrookPost.ini"));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.settings);
+    }
     fw::testing::MessageLog().clear();
-    PostScoreWindow* w = Open();
-    Type(w, "Ann", c.score, "4");
-    w->PushButton1->Push();
+    PostScoreWindow* w = PostScoreWindow::Show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Title(), "Untitled");
+    EXPECT_EQ(w->Width(), 900);
+    EXPECT_EQ(w->Canvas1->BackdropName(), "OVLogo900");
+    w->NameField->SetText("Ann");
+    w->ScoreField->SetText(c.score);
+    w->GradeField->SetText("4");
+    fw::testing::Click(w->PushButton1);
+    EXPECT_FALSE(w->Posting()) << c.what << ": nothing is sent";
     EXPECT_EQ(Messages(), QStringList{c.message}) << c.what;
-    EXPECT_EQ(Fields(w), QString("Ann|%1|4").arg(c.score)) << c.what << ": nothing typed is lost";
+    EXPECT_EQ(w->NameField->Text() + "|" + w->ScoreField->Text() + "|" + w->GradeField->Text(),
+              QString("Ann|%1|4").arg(c.score))
+        << c.what << ": nothing typed is lost";
     EXPECT_TRUE(w->PushButton1->Visible()) << c.what;
-    if (c.standIn == 1) { EXPECT_EQ(Rows(remote), 0) << c.what; }
-    ExpectNoSecretShown();
+    EXPECT_TRUE(Sounds().isEmpty()) << "no control of this window plays a sound";
     w->Close();
   }
-  EXPECT_TRUE(QSqlDatabase::connectionNames().filter("fwmysql").isEmpty()) << "no connection is left open";
 }
 
 TEST_F(PostScoreTest, TheLaunchersSellerLabelOpensTheFormAndTheLauncherCloses) {

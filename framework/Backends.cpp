@@ -1,0 +1,71 @@
+#include "Backends.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScreen>
+
+#include "System.h"
+
+namespace fw {
+namespace {
+
+QRandomGenerator& rng() {
+  static QRandomGenerator g(QRandomGenerator::securelySeeded());
+  return g;
+}
+
+Backends& current() {
+  static Backends b = RealBackends();
+  return b;
+}
+
+}  // namespace
+
+Backends RealBackends() {
+  Backends b;
+  b.sound = DeviceSoundSink();
+  b.messageBox = [](const QString& text) {
+    QMessageBox box;
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setIcon(QMessageBox::NoIcon);
+    box.exec();
+  };
+  b.printer = []() -> std::unique_ptr<QPrinter> {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), nullptr);
+    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    return printer;
+  };
+  b.launch = [](const QString& path) {
+    if (!QFileInfo(path).isExecutable()) return;
+    QProcess::startDetached(path, {}, QFileInfo(path).absolutePath());
+  };
+  // Ends the event loop at once: quitting does not ask the windows, which may be in the middle
+  // of handing over to one another.
+  b.quit = [] { QCoreApplication::exit(0); };
+  b.screenSize = [] {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().size() : QSize(1024, 768);
+  };
+  b.random = [](int lo, int hi) {
+    return static_cast<int>(rng().bounded(static_cast<qint64>(lo), static_cast<qint64>(hi) + 1));
+  };
+  b.now = [] { return QDateTime::currentDateTime(); };
+  b.missingResource = [](const QString& what) { qWarning("not embedded: %s", qPrintable(what)); };
+  return b;
+}
+
+const Backends& Installed() { return current(); }
+
+void Install(Backends b) { current() = std::move(b); }
+
+void Random::Seed(quint32 seed) { rng().seed(seed); }
+
+}  // namespace fw
