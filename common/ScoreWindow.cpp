@@ -140,8 +140,10 @@ void ScoreWindow::Event_Open() {
 
   if (!s_.db) return;
   s_.db->reset();
-  // First use creates the file and its table; a file with no table gets it.
+  // First use creates the file and its table; a file with no table gets it. The module's
+  // connection is then the score file's.
   file_->Prepare();
+  file_->Connect(*s_.db);
 
   if (score_ > 0) InsertTimer->SetMode(fw::Timer::Single);
 }

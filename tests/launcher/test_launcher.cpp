@@ -166,7 +166,9 @@ TEST_F(LauncherTest, AnEmptyOrTablelessSuiteDatabaseIsToldAtStartOnce) {
       QFile f(File("OVDB7.rsd"));
       ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     }
-    if (c.sql) ASSERT_TRUE(ExecSql(File("OVDB7.rsd"), c.sql));
+    if (c.sql) {
+      ASSERT_TRUE(ExecSql(File("OVDB7.rsd"), c.sql));
+    }
     ShellWindow* w = ShellWindow::Show();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Messages().size(), 1) << c.what << ": " << Messages().join(" | ").toStdString();

@@ -201,7 +201,9 @@ TEST_F(ScoreTest, AScoreFileWithNoTableGetsItsTableAndTheScore) {
          ASSERT_TRUE(f.open(QIODevice::WriteOnly));
        }},
       {"a database with another table", [](const QString& path) {
-         ASSERT_TRUE(ExecSql(path, "CREATE TABLE other(x)"));
+         fw::Database db(path);
+         ASSERT_TRUE(db.CreateDatabaseFile());
+         ASSERT_TRUE(db.SQLExecute("CREATE TABLE other(x)"));
        }},
   };
   for (const auto& c : cases) {
