@@ -38,19 +38,18 @@ cp -a "$src/." "$dir/"
 path="$work/path.log"
 : >"$path"
 
-for d in $(seq 110 199); do
-  if [ ! -e "/tmp/.X$d-lock" ] && [ ! -e "/tmp/.X11-unix/X$d" ]; then disp=:$d; break; fi
-done
-Xvfb "$disp" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display itself, so that monkeys run side by side never share one.
+Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$work/display" >/dev/null 2>&1 &
 xpid=$!
-export DISPLAY=$disp
+for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -1 "$work/display")"
 for _ in $(seq 1 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 command -v xset >/dev/null && xset r on 2>/dev/null
 
 RANDOM=$seed
 runs=0 restarts=0 crashes=0 findings=0 stalls=0 nowindow=0 actions=0
 ppid=""
-ms() { echo $(($(date +%s%N) / 1000000)); }
+ms() { local t=${EPOCHREALTIME/./}; echo $((t / 1000)); }
 note() { local t=$(($(ms) - t0)); printf '%4d.%d %s\n' $((t / 1000)) $((t % 1000 / 100)) "$*" >>"$path"; }
 finding() { echo "monkey: $prog: $*"; note "FOUND $*"; }
 
@@ -59,9 +58,11 @@ start_program() {
   log="$work/run-$runs.log"
   ( cd "$dir" && exec "./$prog" ) >"$log" 2>&1 &
   ppid=$!
+  loopfile="$work/loop-$runs"
+  echo "$(ms)" >"$loopfile"
+  sample_loop "$ppid" "$loopfile" &
   started=$(date +%s)
   seen_window=0
-  last_loop=$(ms)
   stalled=0
   named=""
   note "start run $runs (pid $ppid)"
@@ -75,15 +76,20 @@ stop_program() {
   ppid=""
 }
 
-# Whether the program's main thread waits in its event loop (or is between events).
-in_event_loop() {
-  local w
-  w=$(cat "/proc/$ppid/task/$ppid/wchan" 2>/dev/null) || return 0
-  case "$w" in
-    *poll*|*select*|*futex*|*pipe_read*|*unix_stream*) return 0 ;;
-  esac
-  # Running (not asleep in a wait) counts as busy.
-  return 1
+# Watches the program's main thread 20 times a second and writes the last time (ms) it was
+# seen waiting in its event loop (or between events) to the file $2. A thread that runs, or
+# sleeps anywhere else, is away from its loop and paints nothing.
+sample_loop() {
+  local pid=$1 out=$2 w t
+  while kill -0 "$pid" 2>/dev/null; do
+    w=$(<"/proc/$pid/task/$pid/wchan") 2>/dev/null || break
+    case "$w" in
+      *poll*|*select*|*futex*|*pipe_read*|*unix_stream*)
+        t=${EPOCHREALTIME/./}
+        echo $((t / 1000)) >"$out.tmp" && mv -f "$out.tmp" "$out" ;;
+    esac
+    sleep 0.05
+  done
 }
 
 # The end of a run: normal quit, crash or sanitizer finding.
@@ -127,13 +133,13 @@ while [ "$(date +%s)" -lt "$deadline" ]; do
     continue
   fi
   now=$(ms)
-  if in_event_loop || [ "$seen_window" -eq 0 ]; then
-    last_loop=$now
+  last_loop=$(<"$loopfile") 2>/dev/null || last_loop=$now
+  if [ "$seen_window" -eq 0 ] || [ $((now - last_loop)) -le 2000 ]; then
     stalled=0
-  elif [ "$stalled" -eq 0 ] && [ $((now - last_loop)) -gt 2000 ]; then
+  elif [ "$stalled" -eq 0 ]; then
     stalled=1
     stalls=$((stalls + 1))
-    finding "run $runs: the window stopped painting (main thread in $(cat "/proc/$ppid/task/$ppid/wchan" 2>/dev/null) for over 2 s)"
+    finding "run $runs: the window stopped painting: main thread away from its event loop for $((now - last_loop)) ms (now in $(cat "/proc/$ppid/task/$ppid/wchan" 2>/dev/null)), load $(cut -d' ' -f1 /proc/loadavg)"
   fi
   win=$(random_window) || win=""
   if [ -z "$win" ]; then
