@@ -184,6 +184,7 @@ ScoreWindow::ScoreWindow() : WindowOf([] {
   boardClick(TextEScore);
 
   StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
+  storeRetry_ = std::make_unique<LockRetry>(this, "StoreRetryTimer", 1000);
   PageTimer = AddPageTimer("PageTimer", 300);
   TextSubModule = label("TextSubModule", 192, 560, 160, 26, "SubModule", 16, kLabelYellow, false);
   MaxTimer = AddTimer("MaxTimer", 500, [this] { MaxTimer_Action(); });
@@ -421,30 +422,46 @@ void ScoreWindow::RankTimeStudent() {
 
 // ---- Storing and listing ----------------------------------------------------------------
 
-void ScoreWindow::InsertTimer_Action() {
-  Store();
-  StudentQuery();
-}
+void ScoreWindow::InsertTimer_Action() { Store(); }
 
-bool ScoreWindow::Store() {
-  if (stored_) return true;
+void ScoreWindow::Store() {
+  if (stored_) return;
   stored_ = true;
   InsertTimer->SetMode(fw::Timer::Off);
   const QString activity = ActivityName(Page());
   // A code with no activity has no row to build.
-  if (activity.isEmpty()) return false;
+  if (activity.isEmpty()) {
+    if (!closing_) StudentQuery();
+    return;
+  }
   if (!OpenDb()) {
     fw::MsgBox("Cound not connect to database...");
     MathModule.CloseDb();
-    return false;
+    if (!closing_) StudentQuery();
+    return;
   }
+  MathModule.CloseDb();
+  // Eleven attempts: the first and ten retries, each announced by NoSound.
+  storeRetry_->Run(
+      11,
+      [this, activity](int attempt) {
+        if (attempt > 1) fw::Sound::Play("NoSound");
+        return InsertRace(activity);
+      },
+      [this](LockRetry::Result r) {
+        if (r != LockRetry::Result::Done) fw::MsgBox("Numbrook was prevented from saving this score...");
+        if (!closing_) StudentQuery();
+      });
+}
+
+LockRetry::Result ScoreWindow::InsertRace(const QString& activity) {
+  using R = LockRetry::Result;
+  if (!OpenDb()) return R::Failed;
   fw::Database* db = Db();
-  bool saved = false;
-  for (int attempt = 1; attempt <= 11 && !saved; ++attempt) {
-    if (attempt > 1) fw::Sound::Play("NoSound");
-    // The index is taken in the same transaction as the insert, so it is always the largest
-    // stored plus 1, even when another program stored a row since the window opened.
-    if (!db->Begin()) continue;
+  // The index is taken in the same transaction as the insert, so it is always the largest
+  // stored plus 1, even when another program stored a row since the window opened.
+  bool saved = db->Begin();
+  if (saved) {
     auto last = db->SQLSelect("SELECT MAX(Idx) AS LastIdx FROM Scores");
     if (last && last->RecordCount() == 1)
       MathModule.NextIDX = std::max(MathModule.NextIDX, last->Column("LastIdx").IntegerValue() + 1);
@@ -454,11 +471,11 @@ bool ScoreWindow::Store() {
                            {MathModule.NextIDX, race_.student, race_.score,
                             race_.date.SQLDateTime(), activity}) &&
             db->Commit();
-    if (!saved) db->Rollback();
   }
-  if (!saved) fw::MsgBox("Numbrook was prevented from saving this score...");
+  const bool locked = !saved && db->Busy();
+  if (!saved) db->Rollback();
   MathModule.CloseDb();
-  return saved;
+  return saved ? R::Done : locked ? R::Locked : R::Failed;
 }
 
 void ScoreWindow::StudentQuery() {
@@ -602,6 +619,9 @@ bool ScoreWindow::Event_KeyDown(const fw::Key&) {
 }
 
 void ScoreWindow::Event_Close() {
-  // A score not stored yet is stored now, whatever closed the window.
+  // A score not stored yet is stored now, whatever closed the window; retries still due for
+  // a locked file are made now rather than dropped with the window's timers.
+  closing_ = true;
   if (InsertTimer->Mode() != fw::Timer::Off) Store();
+  storeRetry_->Finish();
 }

@@ -9,9 +9,13 @@
 // start step first reads the activity (the race windows set it just after showing this
 // window); storing, ranking and listing all use the snapshot, so a button pressed before the
 // delayed store neither stores 0 nor loses the score. A store still pending when the window
-// closes is done at the close.
+// closes is done at the close. While another program holds the suite database locked, the
+// store tries again from a timer (each try announced by NoSound), so the window stays alive
+// and the row is stored once the lock clears.
 #include <QString>
+#include <memory>
 
+#include "common/LockRetry.h"
 #include "framework/fw.h"
 
 class ScoreWindow : public fw::WindowOf<ScoreWindow> {
@@ -88,7 +92,8 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
  private:
   bool OpenDb();
   void CountRun();
-  bool Store();
+  void Store();
+  LockRetry::Result InsertRace(const QString& activity);
   int Page() const;
   void Leave();
   void ShowBadge(const QString& picture, const QString& caption);
@@ -96,6 +101,8 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
   Race race_;
   bool stored_ = false;
   bool dbFailed_ = false;
+  bool closing_ = false;
+  std::unique_ptr<LockRetry> storeRetry_;
 };
 
 // The stored activity name of an activity code ("Addition" for 1 ...); empty for a code

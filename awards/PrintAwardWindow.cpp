@@ -96,10 +96,16 @@ void drawCertificate(fw::Graphics& g, const Layout& l, bool printed) {
     text(type->title, l.titleSize, l.textX, l.titleY);
     g.DrawPicture(type->emblem, l.pictureX, printed ? type->printedTop : 160);
   }
-  text(MathModule.Student, l.studentSize, l.textX, l.studentY);
-  text(MathModule.Score, l.scoreSize, l.textX, l.scoreY);
-  text(MathModule.School, l.schoolSize, l.textX, l.schoolY);
-  text(MathModule.Teacher, l.schoolSize, l.textX, l.teacherY);
+  // Typed texts shrink to the line inside the border, down to a readable size, then wrap.
+  const int lineWidth = l.width - l.frame - l.frame / 5 * 2 - l.textX;
+  auto typed = [&g, &l, lineWidth](const QString& s, int size, int y) {
+    g.SetTextSize(size);
+    g.DrawStringFitted(s, l.textX, y, lineWidth, std::max(9, size / 2));
+  };
+  typed(MathModule.Student, l.studentSize, l.studentY);
+  typed(MathModule.Score, l.scoreSize, l.scoreY);
+  typed(MathModule.School, l.schoolSize, l.schoolY);
+  typed(MathModule.Teacher, l.schoolSize, l.teacherY);
 }
 
 }  // namespace

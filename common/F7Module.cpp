@@ -1,20 +1,58 @@
 #include "F7Module.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "framework/System.h"
 
+QString DatabaseFaultMessage(const QString& sentence, const QString& fileName,
+                             fw::Database::Fault fault) {
+  using F = fw::Database::Fault;
+  // %1 the file, %2 the programs' folder.
+  const char* what = nullptr;
+  switch (fault) {
+    case F::Missing:
+      what = "The file %1 is not in the programs' folder (%2). Copy it back there from the "
+             "suite's installation, then start the program again.";
+      break;
+    case F::NotADatabase:
+      what = "The file %1 in the programs' folder (%2) is damaged or is not a database. "
+             "Replace it with the copy from the suite's installation.";
+      break;
+    case F::ReadOnly:
+      what = "The file %1 in the programs' folder (%2) cannot be written. Allow the students' "
+             "accounts to write it and its folder.";
+      break;
+    case F::Busy:
+      what = "Another program kept the file %1 in the programs' folder (%2) busy. Close the "
+             "other programs of the suite and try again.";
+      break;
+    default:
+      what = "The file %1 in the programs' folder (%2) could not be used. Check that it is "
+             "there and can be read and written.";
+      break;
+  }
+  const QString folder = QDir::toNativeSeparators(fw::Files::ProgramsFolder());
+  return sentence + "\n\n" + QString(what).arg(fileName, folder);
+}
+
 bool OpenProgramDatabase(std::unique_ptr<fw::Database>& slot, const QString& fileName,
-                         const QString& label) {
+                         const QString& label, bool quiet) {
   // Closing the old handle before the new one replaces it keeps no connection dangling.
   slot.reset();
   slot = std::make_unique<fw::Database>(fw::Files::InPrograms(fileName));
   if (!slot->FileExists()) {
-    fw::MsgBox("Could not find the database " + label);
-    // The engine would create an empty file; a missing database is reported instead.
-    fw::MsgBox("Could not connect to " + label);
+    // The engine would create an empty file; a missing database is reported instead, once:
+    // there is nothing more to tell by trying to connect to it.
+    if (!quiet)
+      fw::MsgBox(DatabaseFaultMessage("Could not find the database " + label, fileName,
+                                      fw::Database::Fault::Missing));
     return false;
   }
   if (!slot->Connect()) {
-    fw::MsgBox("Could not connect to " + label);
+    if (!quiet)
+      fw::MsgBox(DatabaseFaultMessage("Could not connect to " + label, fileName,
+                                      slot->LastFault()));
     return false;
   }
   return true;
@@ -72,6 +110,31 @@ bool F7ModuleState::LoadSettingsRow(int options) {
   rsSlot() = db->SQLSelect("SELECT * FROM OVK WHERE RandomPC = 1");
   auto& rs = rsSlot();
   bool ok = rs && rs->RecordCount() > 0;
+  if (!suiteFaultTold && !db->Busy()) {
+    // A write that changes nothing finds a file that cannot be written.
+    const bool tables = db->HasTable("OVK") && db->HasTable("Scores");
+    bool writable = true;
+    if (db->Begin()) {
+      writable = db->SQLExecute("UPDATE OVK SET RandomPC = RandomPC WHERE RandomPC = 1") ||
+                 db->LastFault() != fw::Database::Fault::ReadOnly;
+      db->Rollback();
+    } else {
+      writable = db->LastFault() != fw::Database::Fault::ReadOnly;
+    }
+    QString problem;
+    if (!tables)
+      problem = "The suite database OVDB7 has no settings or no score table: it is empty or "
+                "incomplete, so the programs use their default settings and cannot store "
+                "scores.";
+    else if (!writable)
+      problem = "The suite database OVDB7 cannot be written, so scores cannot be stored.";
+    if (!problem.isEmpty()) {
+      suiteFaultTold = true;
+      fw::MsgBox(DatabaseFaultMessage(problem, "OVDB7.rsd",
+                                      writable ? fw::Database::Fault::NotADatabase
+                                               : fw::Database::Fault::ReadOnly));
+    }
+  }
   if (ok) {
     // A NULL column keeps the value in force.
     auto read = [&rs](const char* col, int& into) {

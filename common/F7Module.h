@@ -46,9 +46,13 @@ struct F7ModuleState {
   // Returns false when there is no file. Missing fields read as empty.
   bool ReadSellerFile();
   // Loads the settings row (RandomPC = 1) of the suite database: the display mode and the
-  // counters named. Leaves every value as it was when the row cannot be read.
+  // counters named. Leaves every value as it was when the row cannot be read. A suite
+  // database that is empty, lacks its tables or cannot be written is told at once (once a
+  // run), rather than only when the first score cannot be stored.
   enum Counters { WithSixQuill = 1 };
   bool LoadSettingsRow(int options = 0);
+  // The suite database's faults have been reported in this run (they are told once).
+  bool suiteFaultTold = false;
 };
 
 inline F7ModuleState F7Module;
@@ -59,7 +63,13 @@ struct WPModuleState {
 inline WPModuleState WPModule;
 
 // Opens a database file of the programs' folder into `slot` the suite's way: the old
-// connection is closed, a missing file gets "Could not find the database <label>", a
-// failed connection "Could not connect to <label>". Never creates the file.
+// connection is closed, a missing file gets one message, "Could not find the database
+// <label>", a file that cannot be connected to "Could not connect to <label>", each followed
+// by what a teacher can do about it. Never creates the file. With `quiet`, says nothing.
 bool OpenProgramDatabase(std::unique_ptr<fw::Database>& slot, const QString& fileName,
-                         const QString& label);
+                         const QString& label, bool quiet = false);
+
+// A fault of a database file of the programs' folder as a teacher reads it: the program's
+// own sentence first, then which file it is, where, and what to do.
+QString DatabaseFaultMessage(const QString& sentence, const QString& fileName,
+                             fw::Database::Fault fault);

@@ -121,6 +121,7 @@ ScoreWindow::ScoreWindow() : WindowOf(design(Installed())), s_(Installed()) {
   }
 
   InsertTimer = AddTimer("InsertTimer", 100, [this] { InsertTimer_Action(); });
+  file_ = std::make_unique<ScoreFile>(this, s_.fileName, s_.fileLabel, kCreateTable);
   PageTimer = AddPageTimer("PageTimer", 1000);
 }
 
@@ -138,54 +139,41 @@ void ScoreWindow::Event_Open() {
     LabelScore->SetText(name_ + " scored " + QString::number(score_) + " points.");
 
   if (!s_.db) return;
-  auto& db = *s_.db;
-  db.reset();
-  const QString path = fw::Files::InPrograms(s_.fileName);
-  if (!fw::Files::Exists(path)) {
-    // First use: create the file and its table with a separate connection.
-    fw::Database maker(path);
-    if (!maker.CreateDatabaseFile()) {
-      fw::MsgBox("Database not created");
-    } else {
-      maker.SQLExecute(kCreateTable);
-      maker.Close();
-    }
-  }
-  db = std::make_unique<fw::Database>(path);
-  if (!db->Connect()) fw::MsgBox("Could not connect to " + s_.fileName);
+  s_.db->reset();
+  // First use creates the file and its table; a file with no table gets it. The module's
+  // connection is then the score file's.
+  file_->Prepare();
+  file_->Connect(*s_.db);
 
   if (score_ > 0) InsertTimer->SetMode(fw::Timer::Single);
 }
 
 bool ScoreWindow::OpenScores() {
   if (!s_.db) return false;
-  return OpenProgramDatabase(*s_.db, s_.fileName, s_.fileLabel);
+  return file_->Connect(*s_.db);
 }
 
 void ScoreWindow::InsertTimer_Action() {
   InsertTimer->SetMode(fw::Timer::Off);
   // A score of 0 or less is never stored.
-  if (score_ > 0 && s_.db) {
-    OpenScores();
-    auto& db = *s_.db;
-    if (!db || !db->IsConnected()) {
-      fw::MsgBox("Cound not connect to database...");
-    } else {
-      const QString date = s_.d && s_.d->has_value() ? (*s_.d)->SQLDateTime()
-                                                     : fw::Date::Now().SQLDateTime();
-      bool saved = db->Begin() &&
-                   db->SQLExecute("INSERT INTO Scores (StudentName, StudentScore, ScoreDate, "
-                                  "GradeLevel, ModuleName) VALUES (?, ?, ?, ?, ?)",
-                                  {name_, score_, date, s_.gradeLevel, module_});
-      if (saved) saved = db->Commit();
-      if (!saved) {
-        db->Rollback();
-        fw::MsgBox("Score not saved...");
-      }
-    }
-    if (db) db->Close();
+  if (score_ <= 0 || !s_.db) {
+    ScoreQuery();
+    return;
   }
-  ScoreQuery();
+  const QString date =
+      s_.d && s_.d->has_value() ? (*s_.d)->SQLDateTime() : fw::Date::Now().SQLDateTime();
+  file_->Store(*s_.db,
+               "INSERT INTO Scores (StudentName, StudentScore, ScoreDate, GradeLevel, "
+               "ModuleName) VALUES (?, ?, ?, ?, ?)",
+               {name_, score_, date, s_.gradeLevel, module_}, [this] {
+                 if (!closing_) ScoreQuery();
+               });
+}
+
+void ScoreWindow::Event_Close() {
+  // A score still waiting for another program's lock is tried now, not dropped.
+  closing_ = true;
+  file_->Finish();
 }
 
 void ScoreWindow::ScoreQuery() {

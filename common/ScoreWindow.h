@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/Placement.h"
+#include "common/ScoreFile.h"
 #include "framework/fw.h"
 
 namespace scores {
@@ -77,10 +78,11 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
   ScoreWindow();
 
   void Event_Open() override;
+  void Event_Close() override;
   bool Event_KeyDown(const fw::Key& key) override;
 
-  // Makes the score file the current connection (reports a missing file or a failed
-  // connection); returns whether it is usable.
+  // Makes the score file the current connection (a missing file or a failed connection is
+  // told once per window); returns whether it is usable.
   bool OpenScores();
   void ScoreQuery();
 
@@ -107,6 +109,8 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
   QString name_;
   int score_ = 0;
   QString module_;
+  bool closing_ = false;
+  std::unique_ptr<ScoreFile> file_;
 };
 
 }  // namespace scores

@@ -75,6 +75,41 @@ Database::~Database() {
   liveDatabases().erase(this);
 }
 
+namespace {
+// The engine's result codes that the programs tell apart.
+Database::Fault faultOf(const QSqlError& e) {
+  bool ok = false;
+  const int code = e.nativeErrorCode().toInt(&ok) & 0xff;  // primary code of an extended one
+  if (!ok) return Database::Fault::Other;
+  switch (code) {
+    case 5:   // SQLITE_BUSY
+    case 6:   // SQLITE_LOCKED
+      return Database::Fault::Busy;
+    case 26:  // SQLITE_NOTADB
+    case 11:  // SQLITE_CORRUPT
+      return Database::Fault::NotADatabase;
+    case 8:   // SQLITE_READONLY
+      return Database::Fault::ReadOnly;
+    case 14:  // SQLITE_CANTOPEN
+      return Database::Fault::Missing;
+    default:
+      return Database::Fault::Other;
+  }
+}
+}  // namespace
+
+void Database::fail(const QSqlError& e) {
+  error_ = e.text();
+  if (error_.isEmpty()) error_ = "database error";
+  fault_ = faultOf(e);
+}
+
+bool Database::HasTable(const QString& name) {
+  auto rs = SQLSelect("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
+                      {name});
+  return rs && rs->RecordCount() > 0;
+}
+
 bool Database::FileExists() const { return QFileInfo(path_).isFile(); }
 
 QSqlDatabase Database::db() const { return QSqlDatabase::database(connName_, false); }
@@ -82,8 +117,10 @@ QSqlDatabase Database::db() const { return QSqlDatabase::database(connName_, fal
 bool Database::open(bool create) {
   Close();
   error_.clear();
+  fault_ = Fault::None;
   if (!create && !FileExists()) {
     error_ = "database file not found";
+    fault_ = Fault::Missing;
     return false;
   }
   {
@@ -93,16 +130,23 @@ bool Database::open(bool create) {
     QUrl url = QUrl::fromLocalFile(QFileInfo(path_).absoluteFilePath());
     url.setQuery(create ? "mode=rwc" : "mode=rw");
     d.setDatabaseName(url.toString(QUrl::FullyEncoded));
-    d.setConnectOptions("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000");
+    d.setConnectOptions(
+        QString("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!d.open()) {
-      error_ = d.lastError().text();
-      if (error_.isEmpty()) error_ = "could not open the database";
+      fail(d.lastError());
     } else {
-      // A file that is not a database opens but fails its first read.
+      // A file that is not a database opens but fails its first read. A file that another
+      // program holds locked is a database: the connection stands, and its statements report
+      // Busy() until the lock clears.
       QSqlQuery q(d);
       if (!q.exec("SELECT count(*) FROM sqlite_master")) {
-        error_ = q.lastError().text();
-        d.close();
+        fail(q.lastError());
+        if (fault_ == Fault::Busy) {
+          error_.clear();
+          fault_ = Fault::None;
+        } else {
+          d.close();
+        }
       }
     }
   }
@@ -144,6 +188,7 @@ void Database::Close() {
 
 std::unique_ptr<RecordSet> Database::SQLSelect(const QString& sql, const QVariantList& params) {
   error_.clear();
+  fault_ = Fault::None;
   if (!connected_) {
     error_ = "not connected";
     return nullptr;
@@ -153,12 +198,12 @@ std::unique_ptr<RecordSet> Database::SQLSelect(const QString& sql, const QVarian
     QSqlQuery q(db());
     q.setForwardOnly(true);
     if (!q.prepare(sql)) {
-      error_ = q.lastError().text();
+      fail(q.lastError());
       return nullptr;
     }
     for (const QVariant& p : params) q.addBindValue(p);
     if (!q.exec()) {
-      error_ = q.lastError().text();
+      fail(q.lastError());
       return nullptr;
     }
     const QSqlRecord rec = q.record();
@@ -170,7 +215,7 @@ std::unique_ptr<RecordSet> Database::SQLSelect(const QString& sql, const QVarian
       rs->rows_.push_back(std::move(row));
     }
     if (q.lastError().isValid()) {
-      error_ = q.lastError().text();
+      fail(q.lastError());
       return nullptr;
     }
   }
@@ -179,18 +224,19 @@ std::unique_ptr<RecordSet> Database::SQLSelect(const QString& sql, const QVarian
 
 bool Database::SQLExecute(const QString& sql, const QVariantList& params) {
   error_.clear();
+  fault_ = Fault::None;
   if (!connected_) {
     error_ = "not connected";
     return false;
   }
   QSqlQuery q(db());
   if (!q.prepare(sql)) {
-    error_ = q.lastError().text();
+    fail(q.lastError());
     return false;
   }
   for (const QVariant& p : params) q.addBindValue(p);
   if (!q.exec()) {
-    error_ = q.lastError().text();
+    fail(q.lastError());
     return false;
   }
   rowsAffected_ = q.numRowsAffected();
@@ -202,8 +248,12 @@ bool Database::Begin() { return SQLExecute("BEGIN IMMEDIATE"); }
 bool Database::Commit() { return SQLExecute("COMMIT"); }
 bool Database::Rollback() {
   const QString keep = error_;
+  const Fault keepFault = fault_;
   const bool ok = SQLExecute("ROLLBACK");
-  if (!keep.isEmpty()) error_ = keep;  // the error that caused the rollback stays visible
+  if (!keep.isEmpty()) {  // the error that caused the rollback stays visible
+    error_ = keep;
+    fault_ = keepFault;
+  }
   return ok;
 }
 

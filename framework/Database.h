@@ -1,8 +1,11 @@
 #pragma once
 // Single-file SQL databases (SQLite). A file the program expects to exist is never created
-// by opening it; every value goes in as a bound parameter; a busy timeout lets two
-// programs share a file.
+// by opening it; every value goes in as a bound parameter. Two programs may share a file:
+// a statement waits a short while (kBusyTimeoutMs) for another program's lock and then fails
+// with Busy() set, so that the window stays alive; callers that must not lose a write try
+// again from a timer (common/LockRetry.h) rather than blocking the window.
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
@@ -55,6 +58,18 @@ class RecordSet {
 
 class Database {
  public:
+  // How long one statement waits for another program's lock before it gives up.
+  static constexpr int kBusyTimeoutMs = 100;
+  // What went wrong with the last call.
+  enum class Fault {
+    None,
+    Missing,        // no such file
+    Busy,           // another program holds the file locked: try again later
+    NotADatabase,   // the file exists but is not a database (or is damaged)
+    ReadOnly,       // the file or its folder cannot be written
+    Other,
+  };
+
   explicit Database(const QString& path);
   ~Database();
   Database(const Database&) = delete;
@@ -80,6 +95,10 @@ class Database {
 
   bool Error() const { return !error_.isEmpty(); }
   QString ErrorMessage() const { return error_; }
+  Fault LastFault() const { return fault_; }
+  bool Busy() const { return fault_ == Fault::Busy; }
+  // Whether the connected file has a table of this name (false when it cannot be read).
+  bool HasTable(const QString& name);
 
  private:
   bool open(bool create);
@@ -88,7 +107,9 @@ class Database {
   QString connName_;
   bool connected_ = false;
   bool registered_ = false;  // a Qt connection of this name exists
+  void fail(const QSqlError& e);
   QString error_;
+  Fault fault_ = Fault::None;
   qint64 lastInsertId_ = 0;
   int rowsAffected_ = 0;
 };

@@ -174,6 +174,42 @@ int Graphics::StringWidth(const QString& text) const {
   return QFontMetrics(font()).horizontalAdvance(text);
 }
 
+int Graphics::DrawStringFitted(const QString& text, int x, int y, int maxWidth, int minSize) {
+  const int keep = size_;
+  minSize = std::max(1, std::min(minSize, size_));
+  while (size_ > minSize && StringWidth(text) > maxWidth) --size_;
+  QStringList lines;
+  if (StringWidth(text) <= maxWidth || maxWidth <= 0) {
+    lines << text;
+  } else {
+    // Greedy wrap: whole words where they fit, a word wider than the line is cut.
+    QString line;
+    const QStringList words = text.split(' ');
+    for (int i = 0; i < words.size(); ++i) {
+      QString word = words[i];
+      QString candidate = line.isEmpty() ? word : line + ' ' + word;
+      if (StringWidth(candidate) <= maxWidth) {
+        line = candidate;
+        continue;
+      }
+      if (!line.isEmpty()) lines << line;
+      line.clear();
+      while (StringWidth(word) > maxWidth && word.size() > 1) {
+        int n = word.size() - 1;
+        while (n > 1 && StringWidth(word.left(n)) > maxWidth) --n;
+        lines << word.left(n);
+        word = word.mid(n);
+      }
+      line = word;
+    }
+    if (!line.isEmpty()) lines << line;
+  }
+  const int step = QFontMetrics(font()).lineSpacing();
+  for (int i = 0; i < lines.size(); ++i) DrawString(lines[i], x, y + i * step);
+  size_ = keep;
+  return static_cast<int>(lines.size());
+}
+
 void Graphics::DrawPicture(const Picture& p, int x, int y) {
   if (!p.IsNull()) painter_->drawImage(x, y, p.Image());
 }

@@ -1,5 +1,7 @@
 #include "BasicQuizMenu.h"
 
+#include "common/F7Module.h"
+
 #include "BasicWindow.h"
 #include "Look.h"
 #include "NameMenu.h"
@@ -102,6 +104,18 @@ bool BasicQuizMenu::Event_KeyDown(const fw::Key&) {
 
 void BasicQuizMenu::QuizButton(const QString& quizName) {
   fw::Sound::Play("Click");
+  // Without the question bank no quiz can be answered: say so and stay on the menu.
+  const bool bank = SQ1.OpenSQDB7(/*quiet=*/true) && SQ1.db->HasTable("Basic");
+  const fw::Database::Fault fault = !SQ1.db ? fw::Database::Fault::Missing
+                                    : SQ1.db->IsConnected() ? fw::Database::Fault::NotADatabase
+                                                            : SQ1.db->LastFault();
+  if (SQ1.db) SQ1.db->Close();
+  if (!bank) {
+    fw::MsgBox(DatabaseFaultMessage("The quizzes are missing: their questions could not be read "
+                                    "from SQDB7.rsd.",
+                                    "SQDB7.rsd", fault));
+    return;
+  }
   SQ1.CurrentModule = quizName;
   SQ1.ModDescription = " ";
   BasicWindow::Show();

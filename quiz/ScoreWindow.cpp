@@ -88,6 +88,7 @@ ScoreWindow::ScoreWindow() : WindowOf(design()) {
   StartTimer = AddTimer("StartTimer", 1000, [] {});
   PageTimer = AddPageTimer("PageTimer", 1000);
   InsertTimer = AddTimer("InsertTimer", 100, [this] { InsertTimer_Action(); });
+  file_ = std::make_unique<ScoreFile>(this, "SQScores.rsd", "SQScores", kCreateTable);
 
   ListBoxScores = AddListBox("ListBoxScores", 20, 170, 780, 342, 5);
   ListBoxScores->SetColumnWidths("180, 80, 180, 30, 250");
@@ -126,47 +127,32 @@ void ScoreWindow::Event_Open() {
   LabelSQ->SetText(SQ1.CurrentModule);
 
   SQ1.db.reset();
-  const QString path = fw::Files::InPrograms("SQScores.rsd");
-  if (!fw::Files::Exists(path)) {
-    // First use: the file and its table are made with a separate connection.
-    fw::Database maker(path);
-    if (maker.CreateDatabaseFile()) {
-      maker.SQLExecute(kCreateTable);
-      maker.Close();
-    } else {
-      fw::MsgBox("Database not created");
-    }
-  }
-  SQ1.db = std::make_unique<fw::Database>(path);
-  if (!SQ1.db->Connect()) fw::MsgBox("Could not connect to SQScores.rsd");
-  else AddListIndexes(*SQ1.db);
+  // First use creates the file and its table; a file with no table gets it.
+  file_->Prepare();
 
   if (SQ1.StudentScore > 0) InsertTimer->SetMode(fw::Timer::Single);
 }
 
+void ScoreWindow::Event_Close() {
+  // A score still waiting for another program's lock is tried now, not dropped.
+  closing_ = true;
+  file_->Finish();
+}
+
 void ScoreWindow::InsertTimer_Action() {
-  if (!SQ1.OpenSQScores()) {
-    fw::MsgBox("Cound not connect to database...");
-  } else {
-    fw::Database& db = *SQ1.db;
-    const QVariantList row{SQ1.StudentName, SQ1.StudentScore,
-                           (SQ1.d ? *SQ1.d : fw::Date::Now()).SQLDateTime(), SQ1.ModDescription,
-                           SQ1.CurrentModule};
-    // Up to three attempts inside one transaction: a failed insert stores nothing, so the
-    // row is never stored twice.
-    bool saved = false;
-    if (db.Begin()) {
-      for (int attempt = 0; attempt < 3 && !saved; ++attempt)
-        saved = db.SQLExecute("INSERT INTO Scores (StudentName, StudentScore, ScoreDate, "
-                              "GradeLevel, ModuleName) VALUES (?, ?, ?, ?, ?)",
-                              row);
-      if (saved) saved = db.Commit();
-      if (!saved) db.Rollback();
-    }
-    if (!saved) fw::MsgBox("Score not saved...");
-  }
-  if (SQ1.db) SQ1.db->Close();
-  ScoreQuery();
+  const QVariantList row{SQ1.StudentName, SQ1.StudentScore,
+                         (SQ1.d ? *SQ1.d : fw::Date::Now()).SQLDateTime(), SQ1.ModDescription,
+                         SQ1.CurrentModule};
+  // Up to three inserts inside each attempt's one transaction: a failed insert stores
+  // nothing, so the row is never stored twice.
+  file_->Store(SQ1.db,
+               "INSERT INTO Scores (StudentName, StudentScore, ScoreDate, GradeLevel, "
+               "ModuleName) VALUES (?, ?, ?, ?, ?)",
+               row,
+               [this] {
+                 if (!closing_) ScoreQuery();
+               },
+               3);
 }
 
 // The number of every student's rows of the quiz; -1 when the file cannot be read.
@@ -176,7 +162,8 @@ int ScoreWindow::CountRows(const QString& quiz) {
 }
 
 void ScoreWindow::ScoreQuery() {
-  SQ1.OpenSQScores();
+  // The list's indexes are made on first need (CREATE INDEX IF NOT EXISTS costs nothing after).
+  if (file_->Connect(SQ1.db)) AddListIndexes(*SQ1.db);
   SQ1.rs.reset();
   const QString scope = "FROM Scores WHERE ModuleName = ?";
   if (SQ1.db->IsConnected()) {
@@ -205,7 +192,8 @@ void ScoreWindow::ScoreQuery() {
 }
 
 void ScoreWindow::AllScoresQuery() {
-  SQ1.OpenSQScores();
+  // The list's indexes are made on first need (CREATE INDEX IF NOT EXISTS costs nothing after).
+  if (file_->Connect(SQ1.db)) AddListIndexes(*SQ1.db);
   SQ1.rs.reset();
   const QString quiz = "Sumquest 2";
   if (SQ1.db->IsConnected()) {

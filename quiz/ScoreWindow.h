@@ -3,6 +3,9 @@
 // "SQScores.rsd" exists, stores a score above 0 as one row 100 ms after opening and lists the
 // student's scores of that quiz. From here: the same quiz again (Return, keypad Enter), the
 // menu (M, the menu button), a new student (N, the new-student button) or quit (Escape, Q).
+#include <memory>
+
+#include "common/ScoreFile.h"
 #include "framework/fw.h"
 
 class ScoreWindow : public fw::WindowOf<ScoreWindow> {
@@ -10,6 +13,7 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
   ScoreWindow();
 
   void Event_Open() override;
+  void Event_Close() override;
   bool Event_KeyDown(const fw::Key& key) override;
   void InsertTimer_Action();
   void NewStudent_MouseDown();
@@ -38,4 +42,6 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
   int CountRows(const QString& quiz);
   void leaveFor(const std::function<void()>& showNext);
   void quit();
+  bool closing_ = false;
+  std::unique_ptr<ScoreFile> file_;
 };

@@ -11,6 +11,7 @@ pkgs=(
   flite sox libsox-fmt-base
   fonts-noto-color-emoji fonts-liberation fonts-dejavu-core
   xvfb xauth
+  xdotool imagemagick x11-utils
   poppler-utils
   mariadb-server mariadb-client
 )

@@ -1,6 +1,8 @@
 #pragma once
 // Fixture of the colour and find-the-animal lesson tests: the alphabet tests' fixture, plus
 // the time of each sound played since the test began.
+#include <QPointer>
+
 #include "tests/alphabet/LetterfenTest.h"
 
 class LessonsTest : public LetterfenTest {
@@ -18,6 +20,12 @@ class LessonsTest : public LetterfenTest {
     for (const auto& e : fw::testing::SoundLog())
       if (e.action == "play" && e.ms - start_ >= from) s << e.name;
     return s;
+  }
+  // Whether a window has closed. A closed window deletes itself soon after, so tests keep a
+  // guarded pointer to it (QPointer) and never ask the deleted object.
+  template <class W>
+  static bool Closed(const QPointer<W>& w) {
+    return !w || w->IsClosed();
   }
   qint64 Now() const { return fw::testing::Now() - start_; }
   void SetUp() override {

@@ -301,7 +301,7 @@ TEST_F(AnimalPageTest, EscapeAndTheMenuButtonGoBackOnceAndThePageClosesAfterItsP
   for (const auto& c : cases) {
     Restart();
     fw::testing::ScriptRandom({1});
-    AnimalPage* p = OpenByData(c.page);
+    QPointer<AnimalPage> p = OpenByData(c.page);
     Advance(500);
     if (c.byKey) {
       Key(p, K::Escape);
@@ -314,9 +314,9 @@ TEST_F(AnimalPageTest, EscapeAndTheMenuButtonGoBackOnceAndThePageClosesAfterItsP
     Key(p, K::Escape);  // a second time: nothing more
     EXPECT_EQ(AlphaMenu::Current(), m);
     Advance(c.closeMs - 1);
-    EXPECT_FALSE(p->IsClosed());
+    EXPECT_FALSE(Closed(p));
     Advance(1);
-    EXPECT_TRUE(p->IsClosed()) << c.page->title;
+    EXPECT_TRUE(Closed(p)) << c.page->title;
     EXPECT_TRUE(Shown(m));
   }
 }
@@ -332,7 +332,7 @@ TEST_F(AnimalPageTest, OtherKeysOnlyClick) {
 
 TEST_F(AnimalPageTest, APageLeftForTheMenuOpensNoSecondPageAfterwards) {
   // Escape while the last animal's script runs: the menu stays in front.
-  AfricaOne* p = Open<AfricaOne>(1);
+  QPointer<AfricaOne> p = Open<AfricaOne>(1);
   Advance(7000);
   for (int i = 0; i < 5; ++i) {
     Click(p->Pictures[i]);
@@ -343,19 +343,19 @@ TEST_F(AnimalPageTest, APageLeftForTheMenuOpensNoSecondPageAfterwards) {
   Key(p, K::Escape);
   Advance(5000);
   EXPECT_EQ(AfricaTwo::Current(), nullptr);
-  EXPECT_TRUE(p->IsClosed());
+  EXPECT_TRUE(Closed(p));
   EXPECT_TRUE(Shown(AlphaMenu::Current()));
 }
 
 TEST_F(AnimalPageTest, ASecondPageLeftByEscapeDoesNotBuryALessonOpenedFromTheMenu) {
   ProvideLessons({alpha::Lesson::InsectOne});
-  AfricaTwo* p = Open<AfricaTwo>(1);
+  QPointer<AfricaTwo> p = Open<AfricaTwo>(1);
   Key(p, K::Escape);
   Advance(50 + 14 * 90);  // the menu's buttons are there
   AlphaMenu::Current()->PushInsect->Push();
   ASSERT_EQ(Opened, QList<int>{int(alpha::Lesson::InsectOne)});
   Advance(2000);  // the page closes while the menu is about to
-  EXPECT_TRUE(p->IsClosed());
+  EXPECT_TRUE(Closed(p));
   EXPECT_TRUE(Shown(StandInLesson::Current()));
   EXPECT_EQ(AlphaMenu::Current(), nullptr) << "the menu closed after its hand-over and came not back";
 }
@@ -377,14 +377,14 @@ TEST_F(AnimalPageTest, TheMenuOpensTheLessonsOnceTheyAreRegistered) {
   } cases[] = {{"s", [] { return AfricaOne::Current(); }}, {"n", [] { return NorthAmericaOne::Current(); }}};
   for (const auto& c : cases) {
     Restart();
-    AlphaMenu* m = RevealedMenu();
+    QPointer<AlphaMenu> m = RevealedMenu();
     Type(m, c.typed);
     EXPECT_TRUE(Shown(c.current())) << c.typed;
     Advance(1000);
-    EXPECT_TRUE(m->IsClosed());
+    EXPECT_TRUE(Closed(m));
   }
   Restart();
-  AlphaMenu* m = RevealedMenu();
+  QPointer<AlphaMenu> m = RevealedMenu();
   m->PushInsect->Push();
   EXPECT_TRUE(Shown(InsectOne::Current()));
 }
@@ -419,7 +419,7 @@ TEST_F(AnimalPageTest, TheMammalsPagesUpgradeLineIsReadWhole) {
 }
 
 TEST_F(AnimalPageTest, TheMammalsPageReturnsWithTheMenusRightColumnShown) {
-  NorthAmericaOne* p = NorthAmericaOne::Show();
+  QPointer<NorthAmericaOne> p = NorthAmericaOne::Show();
   Click(p->LabelClick1);
   AlphaMenu* m = AlphaMenu::Current();
   ASSERT_TRUE(Shown(m));
@@ -427,9 +427,9 @@ TEST_F(AnimalPageTest, TheMammalsPageReturnsWithTheMenusRightColumnShown) {
     EXPECT_TRUE(b->Visible()) << b->Name().toStdString();
   EXPECT_FALSE(m->PushAnimals->Visible()) << "the left column comes with the reveal";
   Advance(999);
-  EXPECT_FALSE(p->IsClosed());
+  EXPECT_FALSE(Closed(p));
   Advance(1);
-  EXPECT_TRUE(p->IsClosed());
+  EXPECT_TRUE(Closed(p));
 
   p = NorthAmericaOne::Show();
   AlphaMenu::Current()->Close();
@@ -463,15 +463,15 @@ TEST_F(AnimalPageTest, EveryPictureAndSoundOfThePagesExists) {
 
 TEST_F(AnimalPageTest, AQuickReturnMeetsTheClosingMenuAndStillEndsOnAMenu) {
   alpha::RegisterLessons();
-  AlphaMenu* old = RevealedMenu();
+  QPointer<AlphaMenu> old = RevealedMenu();
   Type(old, "s");
-  AfricaOne* p = AfricaOne::Current();
+  QPointer<AfricaOne> p = AfricaOne::Current();
   ASSERT_TRUE(Shown(p));
   Advance(300);
   Key(p, K::Escape);  // the menu that opened the page is still closing
   Advance(2000);
-  EXPECT_TRUE(old->IsClosed());
-  EXPECT_TRUE(p->IsClosed());
+  EXPECT_TRUE(Closed(old));
+  EXPECT_TRUE(Closed(p));
   EXPECT_TRUE(Shown(AlphaMenu::Current())) << "a fresh menu stands";
 }
 

@@ -132,7 +132,7 @@ TEST_F(RainbowOneTest, TheClosingScriptStartsOnTheClickThatCompletesTheSetInAnyO
 }
 
 TEST_F(RainbowOneTest, TheClosingScriptPraisesPopsTheLettersRaisesTheRainbowsAndOpensTheRounds) {
-  RainbowOne* w = RainbowOne::Show();
+  QPointer<RainbowOne> w = RainbowOne::Show();
   Advance(1000);
   Click(w->Rainbow1);
   Click(w->Rainbow2);
@@ -153,11 +153,11 @@ TEST_F(RainbowOneTest, TheClosingScriptPraisesPopsTheLettersRaisesTheRainbowsAnd
   EXPECT_EQ(RainbowTwo::Current()->Swatch[2]->Left(), w->Rainbow3->Left());
   EXPECT_EQ(RainbowTwo::Current()->Swatch[2]->Top(), w->Rainbow3->Top());
   Advance(1000);
-  EXPECT_TRUE(w->IsClosed());
+  EXPECT_TRUE(Closed(w));
 }
 
 TEST_F(RainbowOneTest, EscapeGoesBackOnceAndTheRoundsNeverOpenOverTheMenu) {
-  RainbowOne* w = RainbowOne::Show();
+  QPointer<RainbowOne> w = RainbowOne::Show();
   Click(w->Rainbow1);
   Click(w->Rainbow2);
   Click(w->Rainbow3);
@@ -168,7 +168,7 @@ TEST_F(RainbowOneTest, EscapeGoesBackOnceAndTheRoundsNeverOpenOverTheMenu) {
   Key(w, K::Escape);
   EXPECT_EQ(AlphaMenu::Current(), m);
   Advance(1000);
-  EXPECT_TRUE(w->IsClosed());
+  EXPECT_TRUE(Closed(w));
   EXPECT_EQ(RainbowTwo::Current(), nullptr);
   EXPECT_TRUE(Shown(m));
 }
@@ -184,12 +184,12 @@ TEST_F(RainbowOneTest, TheNameQuitsAndOtherKeysClick) {
 
 TEST_F(RainbowOneTest, TheMenusColourButtonOpensTheLessonAtTheEndOfItsAnimation) {
   alpha::RegisterLessons();
-  AlphaMenu* m = RevealedMenu();
+  QPointer<AlphaMenu> m = RevealedMenu();
   m->PushColors->Push();
   Advance(150 * 20);
   EXPECT_TRUE(Shown(RainbowOne::Current()));
   Advance(1000);
-  EXPECT_TRUE(m->IsClosed());
+  EXPECT_TRUE(Closed(m));
 }
 
 // ---- Colour rounds
@@ -236,7 +236,7 @@ TEST_F(RainbowTwoTest, TheRightObjectIsFollowedByASentenceAndTheNextRound) {
 }
 
 TEST_F(RainbowTwoTest, EighteenRoundsInTableOrderEndBackAtTheMenu) {
-  RainbowTwo* w = Opened();
+  QPointer<RainbowTwo> w = Opened();
   QStringList said;
   for (int r = 0; r < 18; ++r) {
     ASSERT_EQ(w->StageRound(), r);
@@ -257,7 +257,7 @@ TEST_F(RainbowTwoTest, EighteenRoundsInTableOrderEndBackAtTheMenu) {
   EXPECT_EQ(Sounds().last(), "ThatWasFun");
   EXPECT_TRUE(Shown(AlphaMenu::Current()));
   Advance(1000);
-  EXPECT_TRUE(w->IsClosed());
+  EXPECT_TRUE(Closed(w));
 }
 
 TEST_F(RainbowTwoTest, SentencesOfBlueberriesAndBarneyBeginWithTheirName) {
@@ -341,7 +341,7 @@ TEST_F(RainbowTwoTest, TheSlashKeyRepeatsTheColourAndInTheFirstSixRoundsThePromp
 }
 
 TEST_F(RainbowTwoTest, EscapeDuringASentenceLeavesAndSilencesTheRest) {
-  RainbowTwo* w = Opened();
+  QPointer<RainbowTwo> w = Opened();
   Click(w->Swatch[0]);
   Advance(2000);
   Click(w->Object[1]);
@@ -350,12 +350,12 @@ TEST_F(RainbowTwoTest, EscapeDuringASentenceLeavesAndSilencesTheRest) {
   ASSERT_TRUE(Shown(AlphaMenu::Current()));
   const qint64 from = Now();
   Advance(5000);
-  EXPECT_TRUE(w->IsClosed());
+  EXPECT_TRUE(Closed(w));
   EXPECT_FALSE(PlayedSince(from).contains("IsTheColor"));
 }
 
 TEST_F(RainbowTwoTest, TheMenuLabelGoesBackOnceAndTheLastRoundAddsNoSecondReturn) {
-  RainbowTwo* w = Opened();
+  QPointer<RainbowTwo> w = Opened();
   w->CurrentColor = "Brown3";
   Click(w->Swatch[2]);
   Advance(2000);
@@ -368,7 +368,7 @@ TEST_F(RainbowTwoTest, TheMenuLabelGoesBackOnceAndTheLastRoundAddsNoSecondReturn
   EXPECT_FALSE(Sounds().contains("ThatWasFun"));
   EXPECT_EQ(AlphaMenu::Current(), m);
   Advance(500);
-  EXPECT_TRUE(w->IsClosed());
+  EXPECT_TRUE(Closed(w));
 }
 
 TEST_F(RainbowTwoTest, EveryPictureAndSoundOfTheRoundsExists) {

@@ -99,7 +99,7 @@ TEST_F(FrontTest, WithoutTheSuiteDatabaseTheStartWindowStillLeadsIntoTheIntro) {
   F7Module.ScreenStatus = 1;
   F7Module.NumbrookRT = 7;
   StartWindow::Show();
-  EXPECT_EQ(Messages(), (QStringList{"Could not find the database OVDB7", "Could not connect to OVDB7"}));
+  EXPECT_TRUE(OneMessage("Could not find the database OVDB7", "OVDB7.rsd"));
   EXPECT_FALSE(QFileInfo::exists(File("OVDB7.rsd")));
   EXPECT_EQ(F7Module.ScreenStatus, 1);
   EXPECT_EQ(F7Module.NumbrookRT, 7);

@@ -227,13 +227,13 @@ TEST_F(AwardTest, TheCertificateLinesCarryTheTextsAsTyped) {
 TEST_F(AwardTest, AMissingPictureDatabaseIsReportedAndTheCertificateStillWorks) {
   QFile::remove(Q500());
   AwardWindow* w = Open(1);
-  EXPECT_TRUE(Messages().contains("Could not find the database Q500"));
+  EXPECT_TRUE(MessagesStartingWith("Could not find the database Q500") > 0);
   EXPECT_EQ(w->SchoolField->Text(), "");
   EXPECT_TRUE(w->Visible());
   Fill(w, "Ann", "320");
   fw::testing::MessageLog().clear();
   fw::testing::Click(w->CanvasCreateQuorvin);
-  EXPECT_TRUE(Messages().contains("Could not find the database Q500"));
+  EXPECT_TRUE(MessagesStartingWith("Could not find the database Q500") > 0);
   EXPECT_NE(PrintAwardWindow::Current(), nullptr);
   EXPECT_FALSE(QFile::exists(Q500())) << "never created by opening";
 }

@@ -102,12 +102,32 @@ TEST_F(PrintAwardTest, TwoClicksPrintTwiceAndCancellingPrintsNothing) {
   EXPECT_EQ(PrintAwardWindow::Current(), w);
 }
 
-TEST_F(PrintAwardTest, ALongLineRunsOffTheEdgeAndMovesNothingElse) {
+TEST_F(PrintAwardTest, LongTypedTextsShrinkThenWrapInsideTheBorder) {
+  // The page is 600 wide; the gold line of the border stands at x 552, the navy one at 560.
+  const struct {
+    const char* what;
+    QString* field;
+    QString text;
+    int firstLineTop, firstLineBottom;  // where the line's ink starts
+  } cases[] = {
+      {"a 300-character name", &MathModule.Student, QString(300, 'W'), 510, 556},
+      {"a long name of words", &MathModule.Student,
+       QString("Maximiliana Bartholomea Wolfeschlegelsteinhausen ").repeated(6), 510, 556},
+      {"a long school", &MathModule.School, "Presented at " + QString("Greater Riverside ").repeated(8), 620, 636},
+  };
+  for (const auto& c : cases) {
+    Open(1);
+    *c.field = c.text;
+    const QImage page = Printed().Image();
+    EXPECT_FALSE(InkIn(page, 546, 480, 549, 685)) << c.what << ": nothing reaches the border";
+    EXPECT_FALSE(InkIn(page, 566, 480, 599, 685)) << c.what << ": nothing runs off the page";
+    EXPECT_TRUE(InkIn(page, 95, c.firstLineTop, 300, c.firstLineBottom)) << c.what << ": still printed";
+  }
+  // A short name keeps its size: its ink is as tall as the design's 44-pixel type makes it.
   Open(1);
-  MathModule.Student = QString(80, 'W');
+  MathModule.Student = "WWW";
   const QImage page = Printed().Image();
-  EXPECT_TRUE(InkIn(page, 590, 520, 599, 556)) << "the name runs to the page's edge";
-  EXPECT_TRUE(InkIn(page, 95, 575, 400, 592)) << "the score line stays at its place";
+  EXPECT_TRUE(InkIn(page, 95, 525, 200, 528)) << "the capitals reach well above the baseline";
 }
 
 TEST_F(PrintAwardTest, TheControlPanelButtonHandsOverAndQuitEndsTheProgram) {

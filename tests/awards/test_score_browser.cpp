@@ -173,7 +173,7 @@ TEST_F(ScoreBrowserTest, EmptyOrMissingDatabaseOpensAnEmptyList) {
   QFile::remove(Db());
   w = Open();
   EXPECT_EQ(w->TextCount->Text(), "0");
-  EXPECT_TRUE(Messages().contains("Could not find the database OVDB7"));
+  EXPECT_TRUE(MessagesStartingWith("Could not find the database OVDB7") > 0);
   Search(w, "Amy");
   EXPECT_EQ(w->ListBoxScores->ListCount(), 0);
   EXPECT_TRUE(w->Visible());

@@ -85,3 +85,40 @@ TEST_F(DatabaseTest, FieldsReadNullAndGarbageAsZero) {
   EXPECT_TRUE(rs->AtEnd());
   EXPECT_TRUE(rs->Column("d").IsNull()) << "past the end reads as NULL, never out of bounds";
 }
+
+TEST_F(DatabaseTest, ALockedFileConnectsAndItsStatementsSayBusyUntilTheLockClears) {
+  using F = fw::Database::Fault;
+  auto lock = std::make_unique<HeldLock>(File("OVDB7.rsd"));
+  ASSERT_TRUE(lock->Holding());
+  fw::Database db(File("OVDB7.rsd"));
+  ASSERT_TRUE(db.Connect()) << "a locked file is a database: " << db.ErrorMessage().toStdString();
+  EXPECT_TRUE(db.SQLSelect("SELECT RandomPC FROM OVK") == nullptr);
+  EXPECT_TRUE(db.Busy());
+  EXPECT_FALSE(db.Begin());
+  EXPECT_EQ(db.LastFault(), F::Busy);
+  db.Rollback();
+  EXPECT_EQ(db.LastFault(), F::Busy) << "the rollback keeps the fault that caused it";
+  lock.reset();
+  EXPECT_TRUE(db.SQLSelect("SELECT RandomPC FROM OVK") != nullptr);
+  EXPECT_EQ(db.LastFault(), F::None);
+  EXPECT_TRUE(db.HasTable("ovk")) << "table names in any case";
+  EXPECT_FALSE(db.HasTable("Nothing"));
+}
+
+TEST_F(DatabaseTest, FaultsOfFilesThatCannotBeUsed) {
+  using F = fw::Database::Fault;
+  {
+    QFile f(File("Junk.rsd"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'j'));
+  }
+  const struct {
+    const char* file;
+    F fault;
+  } cases[] = {{"Nothing.rsd", F::Missing}, {"Junk.rsd", F::NotADatabase}};
+  for (const auto& c : cases) {
+    fw::Database db(File(c.file));
+    EXPECT_FALSE(db.Connect()) << c.file;
+    EXPECT_EQ(db.LastFault(), c.fault) << c.file;
+  }
+}

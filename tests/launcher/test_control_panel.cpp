@@ -161,7 +161,7 @@ TEST_F(ControlPanelTest, AMissingSettingsRowOrDatabaseLeavesTheModeAlone) {
   fw::testing::MessageLog().clear();
   w = F7Window::Show();
   fw::testing::Click(w->Radio800);
-  EXPECT_EQ(Messages(), (QStringList{"Could not find the database OVDB7", "Could not connect to OVDB7"}));
+  EXPECT_TRUE(OneMessage("Could not find the database OVDB7", "OVDB7.rsd"));
   EXPECT_FALSE(QFileInfo::exists(File("OVDB7.rsd")));
   EXPECT_EQ(F7Module.ScreenStatus, 2);
   EXPECT_EQ(w->Width(), 1024);

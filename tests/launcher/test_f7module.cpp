@@ -42,7 +42,7 @@ TEST_F(F7ModuleTest, OpenReplacesAndClosesThePreviousConnection) {
 TEST_F(F7ModuleTest, MissingPictureDatabaseIsToldAndNotCreated) {
   QFile::remove(File("Q500.rsd"));
   EXPECT_FALSE(F7Module.OpenQ500());
-  EXPECT_EQ(Messages(), (QStringList{"Could not find the database Q500", "Could not connect to Q500"}));
+  EXPECT_TRUE(OneMessage("Could not find the database Q500", "Q500.rsd"));
   EXPECT_FALSE(QFileInfo::exists(File("Q500.rsd")));
   EXPECT_FALSE(F7Module.GetTempJpg());
 }

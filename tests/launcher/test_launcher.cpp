@@ -103,7 +103,7 @@ TEST_F(LauncherTest, MissingSuiteDatabaseIsToldAndNeverCreated) {
   F7Module.NumbrookRT = 9;
   ShellWindow* w = ShellWindow::Show();
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(Messages(), (QStringList{"Could not find the database OVDB7", "Could not connect to OVDB7"}));
+  EXPECT_TRUE(OneMessage("Could not find the database OVDB7", "OVDB7.rsd"));
   EXPECT_FALSE(QFileInfo::exists(File("OVDB7.rsd")));
   EXPECT_EQ(F7Module.ScreenStatus, 2);
   EXPECT_EQ(F7Module.NumbrookRT, 9);
@@ -117,7 +117,7 @@ TEST_F(LauncherTest, AFileThatIsNotADatabaseGetsTheConnectMessageOnly) {
   f.write(QByteArray(4096, 'z'));
   f.close();
   ShellWindow::Show();
-  EXPECT_EQ(Messages(), QStringList{"Could not connect to OVDB7"});
+  EXPECT_TRUE(OneMessage("Could not connect to OVDB7", "OVDB7.rsd"));
   EXPECT_EQ(QFileInfo(File("OVDB7.rsd")).size(), 4096);
 }
 
@@ -136,6 +136,48 @@ TEST_F(LauncherTest, MissingOrNullSettingsRowKeepsTheDefaults) {
   w = ShellWindow::Show();
   EXPECT_EQ(F7Module.ScreenStatus, 2);
   EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(LauncherTest, ASuiteDatabaseLockedByAnotherProgramIsNoFault) {
+  SetSettings("ScreenSize = 1, NumbrookRT = 5");
+  HeldLock lock(File("OVDB7.rsd"));
+  ASSERT_TRUE(lock.Holding());
+  ShellWindow* w = ShellWindow::Show();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(Messages().isEmpty()) << "a lock is no failure to connect: " << Messages().join(" | ").toStdString();
+  EXPECT_EQ(F7Module.NumbrookRT, 0) << "the settings could not be read yet: defaults";
+  lock.Release();
+  w->Close();
+  ShellWindow::Show();
+  EXPECT_EQ(F7Module.NumbrookRT, 5);
+  EXPECT_TRUE(Messages().isEmpty());
+}
+
+TEST_F(LauncherTest, AnEmptyOrTablelessSuiteDatabaseIsToldAtStartOnce) {
+  const struct {
+    const char* what;
+    const char* sql;  // run on an emptied file
+  } cases[] = {{"an empty file", nullptr}, {"a file without the suite's tables", "CREATE TABLE t(x)"}};
+  for (const auto& c : cases) {
+    fw::testing::MessageLog().clear();
+    F7Module = F7ModuleState{};
+    {
+      QFile f(File("OVDB7.rsd"));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    }
+    if (c.sql) {
+      ASSERT_TRUE(ExecSql(File("OVDB7.rsd"), c.sql));
+    }
+    ShellWindow* w = ShellWindow::Show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Messages().size(), 1) << c.what << ": " << Messages().join(" | ").toStdString();
+    EXPECT_TRUE(Messages().value(0).contains("OVDB7.rsd")) << c.what;
+    EXPECT_EQ(F7Module.ScreenStatus, 2) << "the defaults stay";
+    w->Close();
+    ShellWindow::Show()->Close();
+    EXPECT_EQ(Messages().size(), 1) << c.what << ": told once";
+  }
 }
 
 TEST_F(LauncherTest, LaunchTilesStartTheirProgramAndTheLauncherStays) {

@@ -388,7 +388,7 @@ TEST_F(ScrambleTest, ATwelveLetterWordFillsTheRow) {
 TEST_F(ScrambleTest, WithoutTheSuiteDatabaseTheLettersStillStandOnTheButtons) {
   ASSERT_TRUE(QFile::remove(File("OVDB7.rsd")));
   ScrambleWindow* s = ScramblerAtFirstWord(3);
-  EXPECT_TRUE(Messages().contains("Could not find the database OVDB7"));
+  EXPECT_TRUE(MessagesStartingWith("Could not find the database OVDB7") > 0);
   EXPECT_EQ(Row(s).size(), 6);
   EXPECT_TRUE(Sounds().contains("Click"));
   fw::testing::TypeText(s, "arrive");

@@ -274,7 +274,7 @@ TEST_F(DrillTest, SayTheWordBeesAndLateListWords) {
 TEST_F(DrillTest, WithoutTheSuiteDatabaseTheDrillSaysSoAndGoesOn) {
   ASSERT_TRUE(QFile::remove(File("OVDB7.rsd")));
   SpellingWindow* d = WithWord("blind");
-  EXPECT_TRUE(Messages().contains("Could not find the database OVDB7"));
+  EXPECT_TRUE(MessagesStartingWith("Could not find the database OVDB7") > 0);
   EXPECT_EQ(d->TextDef->Text(), "");
   fw::testing::Click(d->PushSpell);
   Advance(700 * 5);

@@ -391,7 +391,7 @@ TEST_F(VocabTest, OtherKeysOnlyClick) {
 TEST_F(VocabTest, WithoutTheSuiteDatabaseTheQuizSaysSoAndGoesOn) {
   ASSERT_TRUE(QFile::remove(File("OVDB7.rsd")));
   VocabWindow* v = AtWord(5, 1, kRight);
-  EXPECT_TRUE(Messages().contains("Could not find the database OVDB7"));
+  EXPECT_TRUE(MessagesStartingWith("Could not find the database OVDB7") > 0);
   EXPECT_EQ(v->TextWord->Text(), "afternoon");
   EXPECT_TRUE(Sounds().contains("Click")) << "no recording: a click instead";
   Digit(v, kRight);

@@ -40,7 +40,7 @@ TEST_F(ModuleTest, MissingFilesAreReportedInEachOperationsOwnWordsAndNeverCreate
   EXPECT_EQ(Messages(), QStringList{"Could not connect to SQDB7.rsd"}) << "no find message";
   fw::testing::MessageLog().clear();
   EXPECT_FALSE(SQ1.OpenSQScores());
-  EXPECT_EQ(Messages(), (QStringList{"Could not find the database SQScores", "Could not connect to SQScores"}));
+  EXPECT_TRUE(OneMessage("Could not find the database SQScores", "SQScores.rsd"));
   EXPECT_FALSE(QFile::exists(File("SQDB7.rsd")));
   EXPECT_FALSE(QFile::exists(File("SQScores.rsd")));
   ASSERT_NE(SQ1.db, nullptr) << "the caller goes on with an unconnected connection";

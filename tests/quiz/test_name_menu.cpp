@@ -37,7 +37,7 @@ TEST_F(NameMenuTest, AMissingSuiteDatabaseIsReportedAndTheWindowStillOpens) {
   QFile::remove(File("OVDB7.rsd"));
   NameMenu* w = NameMenu::Show();
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(Messages(), (QStringList{"Could not find the database OVDB7", "Could not connect to OVDB7"}));
+  EXPECT_TRUE(OneMessage("Could not find the database OVDB7", "OVDB7.rsd"));
   EXPECT_TRUE(w->Visible());
   EXPECT_EQ(w->Top(), 10);
   EXPECT_FALSE(QFile::exists(File("OVDB7.rsd"))) << "never created by opening it";

@@ -297,3 +297,27 @@ TEST_F(QuizTest, TheCloseBoxBringsTheMenuBackAndStopsTheQuiz) {
   EXPECT_TRUE(m->Visible());
   EXPECT_FALSE(Quit());
 }
+
+TEST_F(QuizTest, WithNoQuestionBankAQuizButtonSaysTheQuizzesAreMissingAndStaysOnTheMenu) {
+  const struct {
+    const char* what;
+    QByteArray content;  // empty: no file at all
+  } cases[] = {{"no file", {}}, {"a file that is no database", QByteArray(2048, 'q')}};
+  for (const auto& c : cases) {
+    fw::testing::MessageLog().clear();
+    QFile::remove(File("SQDB7.rsd"));
+    if (!c.content.isEmpty()) {
+      QFile f(File("SQDB7.rsd"));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(c.content);
+    }
+    BasicQuizMenu* m = BasicQuizMenu::ShowMenu();
+    ASSERT_NE(m, nullptr);
+    fw::testing::Click(m->QuizButtons.at(0));
+    Advance(2000);
+    EXPECT_EQ(BasicWindow::Current(), nullptr) << c.what;
+    EXPECT_TRUE(m->Visible()) << c.what;
+    EXPECT_TRUE(OneMessage("The quizzes are missing", "SQDB7.rsd")) << c.what;
+    EXPECT_EQ(QFile::exists(File("SQDB7.rsd")), !c.content.isEmpty()) << "never created";
+  }
+}

@@ -2,6 +2,7 @@
 // row, the student's list with this score selected, the full list, and the ways out.
 #include <QFile>
 #include <QScrollBar>
+#include <QFileInfo>
 
 #include "SumquestTest.h"
 
@@ -154,15 +155,42 @@ TEST_F(ScoreTest, AThousandRowListShowsItsTopAndEndAndThisScoreInView) {
   EXPECT_EQ(l->Cell(500, 4), "Monday, January 5, 2026");
 }
 
-TEST_F(ScoreTest, AFileWithoutTheTableIsReportedAndNothingIsClaimedSaved) {
-  fw::Database db(ScoresFile());
-  ASSERT_TRUE(db.CreateDatabaseFile());
-  db.Close();
+TEST_F(ScoreTest, AFileWithoutTheTableGetsItAndTheScoreIsStored) {
+  {
+    QFile f(ScoresFile());  // empty, as a crash or a copy may leave it
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
   ScoreWindow* w = Finish("Sam", 3);
   Advance(100);
-  EXPECT_EQ(Messages(), QStringList{"Score not saved..."});
-  EXPECT_EQ(w->ListBoxScores->ListCount(), 0);
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+  EXPECT_EQ(Rows(), 1);
+  EXPECT_EQ(w->ListBoxScores->ListCount(), 1);
+}
+
+TEST_F(ScoreTest, AFileThatIsNoDatabaseIsToldOnceAndLeftAlone) {
+  {
+    QFile f(ScoresFile());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not a database at all, not even close to one");
+  }
+  ScoreWindow* w = Finish("Sam", 3);
+  Advance(100);
+  EXPECT_TRUE(OneMessage("Could not connect to SQScores.rsd", "SQScores.rsd"));
+  EXPECT_EQ(QFileInfo(ScoresFile()).size(), 44) << "not overwritten";
   EXPECT_TRUE(w->Visible());
+}
+
+TEST_F(ScoreTest, AScoreWaitsForAnotherProgramsLock) {
+  MakeFile();
+  HeldLock lock(ScoresFile());
+  ASSERT_TRUE(lock.Holding());
+  ScoreWindow* w = Finish("Sam", 4);
+  Advance(100 + 8000);
+  lock.Release();
+  Advance(1500);
+  EXPECT_EQ(Rows(), 1);
+  EXPECT_EQ(w->ListBoxScores->ListCount(), 1);
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
 }
 
 TEST_F(ScoreTest, KeysAndButtonsLeadOnAndTheWindowClosesASecondLater) {

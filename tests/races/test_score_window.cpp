@@ -134,7 +134,7 @@ TEST_F(ScoreWin, AMissingDatabaseIsReportedAndTheWindowStaysUsable) {
   QFile::remove(Db());
   ScoreWindow* w = Score(50);
   // Told once, not at every step that needs the database.
-  EXPECT_EQ(Messages().count("Could not find the database OVDB7"), 1);
+  EXPECT_EQ(MessagesStartingWith("Could not find the database OVDB7"), 1);
   EXPECT_EQ(Messages().count("Cound not connect to database..."), 1);
   EXPECT_FALSE(QFile::exists(Db()));
   EXPECT_EQ(w->LabelRT->Text(), "RT");
@@ -157,6 +157,23 @@ TEST_F(ScoreWin, AnInsertThatKeepsFailingIsRetriedTenTimesThenReported) {
   // The board does not depend on the store.
   EXPECT_EQ(w->TextScore[5]->Text(), "88");
   EXPECT_TRUE(w->PushAgain->Enabled());
+}
+
+TEST_F(ScoreWin, ARaceEndedWhileAnotherProgramHoldsTheDatabaseIsStoredOnceTheLockClears) {
+  AddScoreRow(7, "Old", 5, "2020-01-01 10:00:00", "Addition");
+  auto lock = std::make_unique<HeldLock>(Db());
+  ASSERT_TRUE(lock->Holding());
+  ScoreWindow* w = Score(120, 1, "Ada", false);
+  Advance(300);
+  // The window goes on while the store waits: its start step has run.
+  EXPECT_EQ(w->TextNumbrookScores->Text(), "Numbrook Scores - Addition");
+  Advance(7700);  // an eight-second lock
+  lock.reset();
+  Advance(1000);
+  EXPECT_EQ(Rows("StudentName = 'Ada' AND StudentScore = 120 AND Idx = 8"), 1);
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+  EXPECT_GE(Sounds().count("NoSound"), 7) << "each retry is announced";
+  EXPECT_EQ(w->ListBoxScores->ListCount(), 1) << "the list shows the stored race";
 }
 
 TEST_F(ScoreWin, ASettingsRowThatCannotBeWrittenIsNotCounted) {

@@ -90,7 +90,7 @@ TEST_F(PanelTest, ARefusedOrImpossibleSwitchChangesNothing) {
   fw::testing::MessageLog().clear();
   QFile::remove(File("OVDB7.rsd"));
   w->Push600->Push();
-  EXPECT_EQ(Messages(), (QStringList{"Could not find the database OVDB7", "Could not connect to OVDB7"}));
+  EXPECT_TRUE(OneMessage("Could not find the database OVDB7", "OVDB7.rsd"));
   EXPECT_EQ(F7Module.ScreenStatus, 2);
   EXPECT_FALSE(QFile::exists(File("OVDB7.rsd")));
 }

@@ -281,7 +281,7 @@ TEST_F(MenuTest, AnEmptyLabelClicksAndAMissingDatabaseIsReported) {
   fw::testing::Hover(m->Push[2]);
   ClearSounds();
   fw::testing::Click(m->Text[1]);
-  EXPECT_EQ(Messages(), (QStringList{"Could not find the database OVDB7", "Could not connect to OVDB7"}));
+  EXPECT_TRUE(OneMessage("Could not find the database OVDB7", "OVDB7.rsd"));
   EXPECT_EQ(Sounds(), QStringList{"Click"});
   EXPECT_TRUE(m->Visible());
 }

@@ -106,7 +106,7 @@ TEST_F(PrintTest, LineNumbersAreFourCharactersAndBuiltInDefinitionsNeedNoDatabas
   EXPECT_EQ(text[7], "7. I'd - the contraction of I would");
   EXPECT_EQ(text[20], "20. you've - the contraction of you have");
   // The missing database is reported once per drawing (canvas, page), not once per word.
-  EXPECT_EQ(Messages().count("Could not find the database OVDB7"), 2);
+  EXPECT_EQ(MessagesStartingWith("Could not find the database OVDB7"), 2);
 }
 
 TEST_F(PrintTest, CancellingPrintsNothing) {

@@ -1,6 +1,7 @@
 // The small score window: the score file made on first use, the stored row, the student's
 // list with this score selected, the buttons and keys; and the presidents variant.
 #include <QFile>
+#include <functional>
 #include <QScrollBar>
 
 #include "QuillTest.h"
@@ -173,17 +174,65 @@ TEST_F(ScoreTest, AFailedInsertIsRolledBackAndSaid) {
   EXPECT_TRUE(w->Visible());
 }
 
-TEST_F(ScoreTest, AScoreFileThatIsNoDatabaseIsReportedAndTheWindowStaysUsable) {
+TEST_F(ScoreTest, AScoreFileThatIsNoDatabaseIsToldOnceLeftAloneAndTheWindowStaysUsable) {
+  const QByteArray junk = "this is not a database, and it is longer than a header";
   QFile f(ScoresFile());
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write("this is not a database");
+  f.write(junk);
   f.close();
   ScoreWindow* w = Finish("Ann", 100);
   Advance(100);
-  EXPECT_EQ(Messages(), (QStringList{"Could not connect to SpellingScores.rsd",
-                                     "Could not connect to SpellingScores", "Cound not connect to database...",
-                                     "Could not connect to SpellingScores"}));
+  EXPECT_TRUE(OneMessage("Could not connect to SpellingScores.rsd", "SpellingScores.rsd"));
   EXPECT_EQ(w->ListBoxScores->ListCount(), 0);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), junk) << "the file is not overwritten";
+  f.close();
+  w->Control<fw::PushButton>("PushNew")->Push();
+  EXPECT_NE(NameWindow::Current(), nullptr);
+}
+
+TEST_F(ScoreTest, AScoreFileWithNoTableGetsItsTableAndTheScore) {
+  const struct {
+    const char* what;
+    std::function<void(const QString&)> make;
+  } cases[] = {
+      {"an empty file", [](const QString& path) {
+         QFile f(path);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+       }},
+      {"a database with another table", [](const QString& path) {
+         fw::Database db(path);
+         ASSERT_TRUE(db.CreateDatabaseFile());
+         ASSERT_TRUE(db.SQLExecute("CREATE TABLE other(x)"));
+       }},
+  };
+  for (const auto& c : cases) {
+    QFile::remove(ScoresFile());
+    fw::testing::MessageLog().clear();
+    c.make(ScoresFile());
+    for (const char* name : {"Ann", "Bea"}) {  // and the next score too
+      ScoreWindow* w = Finish(name, 90);
+      Advance(100);
+      EXPECT_EQ(w->ListBoxScores->ListCount(), 1) << c.what << " " << name;
+      w->Close();
+    }
+    EXPECT_EQ(Rows(), 2) << c.what;
+    EXPECT_TRUE(Messages().isEmpty()) << c.what << ": " << Messages().join(" | ").toStdString();
+  }
+}
+
+TEST_F(ScoreTest, AScoreWaitsForAnotherProgramsLockWithTheWindowAlive) {
+  MakeFile();
+  HeldLock lock(ScoresFile());
+  ASSERT_TRUE(lock.Holding());
+  ScoreWindow* w = Finish("Ann", 80);
+  Advance(100 + 8000);  // an eight-second lock
+  EXPECT_TRUE(w->Visible());
+  lock.Release();
+  Advance(1500);
+  EXPECT_EQ(Rows(), 1);
+  EXPECT_EQ(w->ListBoxScores->ListCount(), 1);
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
   w->Control<fw::PushButton>("PushNew")->Push();
   EXPECT_NE(NameWindow::Current(), nullptr);
 }

@@ -84,7 +84,7 @@ TEST_F(StartTest, SellerFileFields) {
 TEST_F(StartTest, AMissingDatabaseIsReportedAndTheNameWindowStillOpens) {
   QFile::remove(File("OVDB7.rsd"));
   StartWindow::Show();
-  EXPECT_EQ(Messages(), (QStringList{"Could not find the database OVDB7", "Could not connect to OVDB7"}));
+  EXPECT_TRUE(OneMessage("Could not find the database OVDB7", "OVDB7.rsd"));
   ASSERT_NE(NameWindow::Current(), nullptr);
   EXPECT_EQ(F7Module.ScreenStatus, 2);
   EXPECT_FALSE(QFile::exists(File("OVDB7.rsd"))) << "never created by opening it";

@@ -1,6 +1,8 @@
 #include "SuiteTest.h"
 
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 
 QVariant QueryValue(const QString& dbPath, const QString& sql, const QVariantList& params) {
@@ -35,4 +37,30 @@ int PdfPages(const QString& pdf) {
   for (const QString& l : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
     if (l.startsWith("Pages:")) return l.mid(6).trimmed().toInt();
   return -1;
+}
+
+HeldLock::HeldLock(const QString& dbPath) {
+  static int n = 0;
+  name_ = QString("held-lock-%1").arg(++n);
+  QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", name_);
+  d.setDatabaseName(dbPath);
+  if (d.open()) {
+    QSqlQuery q(d);
+    holding_ = q.exec("BEGIN EXCLUSIVE");
+  }
+}
+
+void HeldLock::Release() {
+  if (name_.isEmpty()) return;
+  {
+    QSqlDatabase d = QSqlDatabase::database(name_, false);
+    if (d.isOpen()) {
+      QSqlQuery q(d);
+      q.exec("ROLLBACK");
+      d.close();
+    }
+  }
+  QSqlDatabase::removeDatabase(name_);
+  name_.clear();
+  holding_ = false;
 }

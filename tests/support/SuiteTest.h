@@ -34,6 +34,20 @@ class SuiteTest : public ::testing::Test {
   void Advance(qint64 ms) { fw::testing::Advance(ms); }
   const QStringList& Messages() const { return fw::testing::MessageLog(); }
   QStringList Sounds() const { return fw::testing::SoundsPlayed(); }
+  // Messages that begin with `sentence` (a message may go on to say what to do about it).
+  int MessagesStartingWith(const QString& sentence) const {
+    int n = 0;
+    for (const QString& m : Messages()) n += m.startsWith(sentence) ? 1 : 0;
+    return n;
+  }
+  // Exactly one message was shown: it begins with `sentence` and names the file `file`.
+  ::testing::AssertionResult OneMessage(const QString& sentence, const QString& file) const {
+    if (Messages().size() == 1 && Messages()[0].startsWith(sentence) && Messages()[0].contains(file))
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "expected one message \"" << sentence.toStdString() << "...\" naming " << file.toStdString()
+           << ", got: " << Messages().join(" | ").toStdString();
+  }
   // Labels' text by design name.
   template <class W>
   QString LabelText(W* w, const char* name) const {
@@ -51,3 +65,20 @@ bool ExecSql(const QString& dbPath, const QString& sql, const QVariantList& para
 // A printed PDF read back: its text line by line as laid out, and its page count (poppler-utils).
 QStringList PdfText(const QString& pdf);
 int PdfPages(const QString& pdf);
+
+// Another program holding a database file locked: a second connection inside an exclusive
+// transaction, until Release() or the end of its scope. While it holds, every other
+// connection's statements on the file find it busy.
+class HeldLock {
+ public:
+  explicit HeldLock(const QString& dbPath);
+  ~HeldLock() { Release(); }
+  HeldLock(const HeldLock&) = delete;
+  HeldLock& operator=(const HeldLock&) = delete;
+  bool Holding() const { return holding_; }
+  void Release();
+
+ private:
+  QString name_;
+  bool holding_ = false;
+};
