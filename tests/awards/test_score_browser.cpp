@@ -230,6 +230,6 @@ TEST_F(ScoreBrowserTest, AClickOnARowOrTheBackgroundLeavesTheNameFieldTheKeyboar
     fw::testing::ClickWindow(w, at.x(), at.y());
     fw::testing::TypeText(w, "bo");
     fw::testing::PressKey(w, K::Return, "\r");
-    EXPECT_EQ(Rows(w), QStringList{"Bo|75|Time|2026-03-05 10:00:00"}) << at.x() << "," << at.y();
+    EXPECT_EQ(Rows(w), QStringList{"Bo|75|Time|03/05/26 10:00 AM"}) << at.x() << "," << at.y();
   }
 }

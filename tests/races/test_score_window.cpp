@@ -382,9 +382,9 @@ TEST_F(ScoreWin, AThousandRowListShowsItsTopAndEndAndTheRaceRowInView) {
   // The stored 500 (older) is the highest row of this score and selected; the race's own row
   // follows it, and the list shows both.
   EXPECT_EQ(l->ListIndex(), 500);
-  EXPECT_EQ(l->Cell(500, 2), "2026-01-05 09:00:00");
+  EXPECT_EQ(l->Cell(500, 2), "01/05/26 9:00 AM");
   EXPECT_EQ(l->Cell(501, 1), "500");
-  EXPECT_EQ(l->Cell(501, 2), "2026-12-16 10:30:00");
+  EXPECT_EQ(l->Cell(501, 2), "12/16/26 10:30 AM");
   EXPECT_EQ(l->ScrollPosition(), 501 - 7);
   const int shown = l->viewport()->height() / l->rowHeight(0);
   EXPECT_GE(l->ScrollPosition() + shown, 502) << "both rows of this score in view";

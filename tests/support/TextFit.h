@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QRect>
 #include <QStyle>
-#include <QTableWidget>
+#include "framework/Controls.h"
 
 namespace textfit {
 
@@ -29,11 +29,10 @@ inline bool ShowsWhole(const QLabel* l) {
 }
 
 // Whether a list cell's text fits its column, with the padding the style draws around it.
-inline bool CellFits(const QTableWidget* t, int row, int column) {
-  const QTableWidgetItem* item = t->item(row, column);
-  if (!item) return false;
+inline bool CellFits(const fw::ListBox* t, int row, int column) {
+  if (row < 0 || row >= t->ListCount() || column < 0 || column >= t->ColumnCount()) return false;
   const int padding = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
-  return QFontMetrics(t->font()).horizontalAdvance(item->text()) + padding <= t->columnWidth(column);
+  return QFontMetrics(t->font()).horizontalAdvance(t->Cell(row, column)) + padding <= t->columnWidth(column);
 }
 
 }  // namespace textfit
