@@ -44,6 +44,8 @@ function(suite_program name)
   endif()
   if(A_MANIFESTS AND COMMAND suite_resources)
     suite_resources(${name} MANIFESTS ${A_MANIFESTS})
+    # The build stops on a picture or sound name that no manifest of the program makes.
+    suite_resource_build_check(${name} MANIFESTS ${A_MANIFESTS})
   endif()
 endfunction()
 

@@ -5,9 +5,20 @@
 #       program loads ":/pic/<Name>" and "qrc:/snd/<Name>". Each manifest is generated once per build,
 #       however many executables (programs, tests) embed it.
 #
-#   suite_resource_check(NAME <test> MANIFESTS <m...> SOURCE_DIRS <dirs...>)
-#       Adds a CTest test that fails when code under <dirs> names (Play/PlayLooping/Stop/Named/Backdrop
-#       with a string literal) a resource that none of the manifests makes; it prints file:line of each.
+#   suite_resource_build_check(<program> MANIFESTS <m...>)
+#       Makes the build check, before <program> is linked, that every resource name in the files
+#       <program> is built from is made by a manifest: literals passed straight to
+#       Play/PlayLooping/Stop/Named/Backdrop and every literal marked RES("...") (framework/
+#       ResourceName.h). A misspelt name stops the build with file:line and the name. The files
+#       are the program's own sources and those of every library of this project it links,
+#       however indirectly; a library built into several programs is checked against the
+#       manifests of all of them together (the spelling editions share one library, and each
+#       edition names only its own extras). The checks are added when the whole project has been
+#       read, since a library may gain sources in a later folder. suite_program() calls this.
+#
+#   suite_resource_check(NAME <test> MANIFESTS <m...> SOURCE_DIRS <dirs or files...>)
+#       Adds a CTest test that fails when code under <dirs> names (as above) a resource that none
+#       of the manifests makes; it prints file:line of each.
 #
 #   suite_resource_target(<manifest> <out_var>)
 #       The OBJECT library suite_res_<m> of one manifest (created on first use).
@@ -47,6 +58,13 @@ set(SUITE_RESOURCE_MANIFEST_DIR "${_suite_res_repo}/resources" CACHE PATH
     "Folder of the resource manifests (<name>.tsv)")
 set(SUITE_RESOURCE_JOBS 0 CACHE STRING
     "Parallel jobs of one resgen run (0: one per CPU)")
+# A project that only needs the name check (the build-check fixture of tests/resources) may use an
+# already built resgen instead of building its own.
+set(SUITE_RESGEN "" CACHE FILEPATH "An already built resgen to use instead of building tools/resgen")
+if(SUITE_RESGEN AND NOT TARGET resgen)
+  add_executable(resgen IMPORTED GLOBAL)
+  set_target_properties(resgen PROPERTIES IMPORTED_LOCATION "${SUITE_RESGEN}")
+endif()
 
 # Resolves a manifest argument (bare name or path) to an absolute path and a short name.
 function(_suite_res_manifest arg out_path out_name)
@@ -195,4 +213,116 @@ function(suite_resource_check)
   endif()
   add_test(NAME ${ARG_NAME} COMMAND resgen --check ${args})
   set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "resources")
+endfunction()
+
+# suite_resource_build_check(<program> MANIFESTS <m...>): see the top of this file.
+function(suite_resource_build_check program)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "MANIFESTS")
+  if(ARG_UNPARSED_ARGUMENTS OR NOT ARG_MANIFESTS OR NOT TARGET ${program})
+    message(FATAL_ERROR "usage: suite_resource_build_check(<program target> MANIFESTS <m...>)")
+  endif()
+  set(paths)
+  foreach(m IN LISTS ARG_MANIFESTS)
+    _suite_res_manifest("${m}" path name)
+    list(APPEND paths "${path}")
+  endforeach()
+  set_property(TARGET ${program} PROPERTY SUITE_RESOURCE_CHECK_MANIFESTS "${paths}")
+  set_property(GLOBAL APPEND PROPERTY SUITE_RESOURCE_CHECKED_PROGRAMS ${program})
+  get_property(scheduled GLOBAL PROPERTY _SUITE_RES_CHECKS_SCHEDULED)
+  if(NOT scheduled)
+    set_property(GLOBAL PROPERTY _SUITE_RES_CHECKS_SCHEDULED ON)
+    cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}" CALL _suite_res_add_build_checks)
+  endif()
+  if(NOT TARGET resgen)
+    get_filename_component(_suite_res_repo "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/.." ABSOLUTE)
+    add_subdirectory("${_suite_res_repo}/tools/resgen" "${CMAKE_BINARY_DIR}/tools/resgen")
+  endif()
+endfunction()
+
+# The target itself and every non-imported target it links, however indirectly.
+function(_suite_res_link_closure target out_var)
+  set(seen)
+  set(queue ${target})
+  while(queue)
+    list(POP_FRONT queue t)
+    if(NOT TARGET ${t})
+      continue()
+    endif()
+    get_target_property(aliased ${t} ALIASED_TARGET)
+    if(aliased)
+      set(t ${aliased})
+    endif()
+    get_target_property(imported ${t} IMPORTED)
+    if(imported OR t IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    get_target_property(libs ${t} LINK_LIBRARIES)
+    if(libs)
+      list(APPEND queue ${libs})
+    endif()
+  endwhile()
+  set(${out_var} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Runs once the whole project has been read: one check per target that some checked program
+# is built from, against the manifests of every such program, and each program waits for the
+# checks of all its targets before it links.
+function(_suite_res_add_build_checks)
+  get_property(programs GLOBAL PROPERTY SUITE_RESOURCE_CHECKED_PROGRAMS)
+  set(targets)
+  foreach(p IN LISTS programs)
+    get_target_property(manifests ${p} SUITE_RESOURCE_CHECK_MANIFESTS)
+    _suite_res_link_closure(${p} closure)
+    set_property(TARGET ${p} PROPERTY _SUITE_RES_CLOSURE "${closure}")
+    foreach(t IN LISTS closure)
+      set_property(TARGET ${t} APPEND PROPERTY _SUITE_RES_UNION_MANIFESTS ${manifests})
+      list(APPEND targets ${t})
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES targets)
+  foreach(t IN LISTS targets)
+    get_target_property(sources ${t} SOURCES)
+    get_target_property(dir ${t} SOURCE_DIR)
+    set(files)
+    foreach(s IN LISTS sources)
+      if(s MATCHES "\\$<" OR NOT s MATCHES "\\.(cpp|cc|cxx|h|hpp|hh|inl|ipp)$")
+        continue()
+      endif()
+      get_filename_component(abs "${s}" ABSOLUTE BASE_DIR "${dir}")
+      # Generated files (in the build folder) name no resources of their own.
+      cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${abs}" NORMALIZE generated)
+      if(NOT generated)
+        list(APPEND files "${abs}")
+      endif()
+    endforeach()
+    get_target_property(manifests ${t} _SUITE_RES_UNION_MANIFESTS)
+    list(REMOVE_DUPLICATES manifests)
+    list(REMOVE_DUPLICATES files)
+    list(SORT files)
+    if(NOT files)
+      continue()
+    endif()
+    set(args)
+    foreach(m IN LISTS manifests)
+      list(APPEND args --manifest "${m}")
+    endforeach()
+    set(stamp "${CMAKE_BINARY_DIR}/rescheck/${t}.ok")
+    add_custom_command(
+      OUTPUT "${stamp}"
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:resgen> --check ${args} ${files}
+      COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
+      DEPENDS ${files} ${manifests} resgen
+      COMMENT "Checking the picture and sound names of ${t}"
+      VERBATIM)
+    add_custom_target(suite_rescheck_${t} ALL DEPENDS "${stamp}")
+  endforeach()
+  foreach(p IN LISTS programs)
+    get_target_property(closure ${p} _SUITE_RES_CLOSURE)
+    foreach(t IN LISTS closure)
+      if(TARGET suite_rescheck_${t})
+        add_dependencies(${p} suite_rescheck_${t})
+      endif()
+    endforeach()
+  endforeach()
 endfunction()

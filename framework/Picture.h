@@ -7,6 +7,8 @@
 #include <QString>
 #include <memory>
 
+#include "ResourceName.h"
+
 namespace fw {
 
 class Graphics;

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "ResourceName.h"
+
 namespace fw {
 
 class Sound {

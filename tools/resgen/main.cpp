@@ -8,8 +8,9 @@
 //       A resource whose manifest line and recipe code are unchanged since the last run is kept
 //       (see <out>/.resgen-cache); --force remakes everything. Files are rewritten only when
 //       their bytes change, and <out>/<manifest>.stamp only when anything did.
-//   resgen --check --manifest <m.tsv> [--manifest ...] <source folder>...
-//       fails when the code names a resource no manifest makes (see check.cpp).
+//   resgen --check --manifest <m.tsv> [--manifest ...] <source file or folder>...
+//       fails when the code names a resource no manifest makes, directly or marked RES("...")
+//       (see check.cpp).
 //   resgen --sheet <out.png> <picture folder>...
 //       draws every picture of the folders on one contact sheet, each with its name (see sheet.cpp).
 //
@@ -255,7 +256,7 @@ static int generate(const QString &manifest, const QString &outDir, int jobs, bo
 static int usage()
 {
     QTextStream(stderr) << "usage: resgen [-j N] [--force] <manifest.tsv> <output folder>\n"
-                           "       resgen --check --manifest <m.tsv> [--manifest <m2.tsv> ...] <source folder>...\n"
+                           "       resgen --check --manifest <m.tsv> [--manifest <m2.tsv> ...] <source file or folder>...\n"
                            "       resgen --sheet <out.png> <picture folder>...\n";
     return 2;
 }

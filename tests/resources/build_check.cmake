@@ -1,0 +1,62 @@
+# Builds the fixture program of fixtures/build_check twice in a fresh folder, as a developer
+# would: first with every name in its table made by the manifest (the build must pass), then
+# with one picture name misspelt (the build must stop, name the file, the line and the name,
+# and leave no program behind).
+#   cmake -DSUITE_REPO=<repo> -DRESGEN=<resgen> -DWORK=<scratch folder> -DGENERATOR=<gen>
+#         -DCXX=<compiler> -P build_check.cmake
+foreach(v SUITE_REPO RESGEN WORK GENERATOR CXX)
+  if(NOT DEFINED ${v})
+    message(FATAL_ERROR "build_check.cmake: -D${v}=... is missing")
+  endif()
+endforeach()
+set(fixture "${SUITE_REPO}/tests/resources/fixtures/build_check")
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/src")
+# Written, not copied: a copy keeps the fixture's old time stamp, and the build would not
+# notice that the table changed.
+function(put_table variant)
+  file(READ "${fixture}/tables_${variant}.cpp" text)
+  file(WRITE "${WORK}/src/tables.cpp" "${text}")
+endfunction()
+foreach(f main.cpp tables.h)
+  file(READ "${fixture}/${f}" text)
+  file(WRITE "${WORK}/src/${f}" "${text}")
+endforeach()
+put_table(good)
+
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -S "${fixture}" -B "${WORK}/build" -G "${GENERATOR}"
+          "-DCMAKE_CXX_COMPILER=${CXX}" "-DSUITE_REPO=${SUITE_REPO}" "-DSUITE_RESGEN=${RESGEN}"
+          "-DFIXTURE_SOURCES=${WORK}/src"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the fixture does not configure:\n${out}")
+endif()
+set(program "${WORK}/build/fixture_program")
+
+execute_process(COMMAND "${CMAKE_COMMAND}" --build "${WORK}/build"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the build fails although every name is made by the manifest:\n${out}")
+endif()
+if(NOT EXISTS "${program}")
+  message(FATAL_ERROR "the build passed but made no program:\n${out}")
+endif()
+message(STATUS "every name made: the build passes")
+
+# Building only the program (as `--target Numbrook` does) must run the check as well.
+put_table(bad)
+file(REMOVE "${program}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --build "${WORK}/build" --target fixture_program
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(rc EQUAL 0)
+  message(FATAL_ERROR "the build passes with a misspelt picture name in a table:\n${out}")
+endif()
+string(FIND "${out}" "tables.cpp:7: RES(\"NoSuchPicture\"): no manifest makes a picture or sound named 'NoSuchPicture'" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the build failed without naming tables.cpp:7 and NoSuchPicture:\n${out}")
+endif()
+if(EXISTS "${program}")
+  message(FATAL_ERROR "the build made the program although a name in its table is misspelt:\n${out}")
+endif()
+message(STATUS "a misspelt name: the build stops at tables.cpp:7 and names NoSuchPicture")
