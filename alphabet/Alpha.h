@@ -36,6 +36,11 @@ void BackToMenu(fw::Timer* pageTimer);
 std::vector<fw::Label*> AddLetterRow(fw::Window* w, int firstLeft, int top);
 
 inline const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+// The spoken letters, in the order of kLetters.
+inline constexpr const char* kLetterSounds[26] = {
+    RES("A"), RES("B"), RES("C"), RES("D"), RES("E"), RES("F"), RES("G"), RES("H"), RES("I"),
+    RES("J"), RES("K"), RES("L"), RES("M"), RES("N"), RES("O"), RES("P"), RES("Q"), RES("R"),
+    RES("S"), RES("T"), RES("U"), RES("V"), RES("W"), RES("X"), RES("Y"), RES("Z")};
 
 // Lessons the menu opens that are built by their own windows. Each registers how it opens;
 // the menu hands over only to a lesson that is there, so it never closes into nothing.

@@ -60,8 +60,8 @@ script::Table buildSong() {
       int tick;
       const char* sound;
       const char* text;
-    } hToO[] = {{30, "HH", "H"}, {33, "II", "I"}, {36, "JJ", "J"},  {39, "KK", "K"},
-                {42, "LL", "L"}, {44, "LLLL", "M"}, {46, "NN", "N"}, {48, "OO", "O"}};
+    } hToO[] = {{30, RES("HH"), "H"}, {33, RES("II"), "I"}, {36, RES("JJ"), "J"},  {39, RES("KK"), "K"},
+                {42, RES("LL"), "L"}, {44, RES("LLLL"), "M"}, {46, RES("NN"), "N"}, {48, RES("OO"), "O"}};
     for (const auto& r : hToO) {
       std::vector<Op> texts;
       for (const char* c : secondLine) texts.push_back(Text(c, r.text));

@@ -41,11 +41,11 @@ RainbowOne::RainbowOne() : WindowOf(alpha::Design("Letterfen - Colors of the Rai
   LabelAB = addNameLabel(this);
   letter(1, 120, "B", QColor(2, 200, 25));
   letter(2, 220, "C", QColor(255, 0, 3));
-  Rainbow1 = addPicture(this, "Rainbow1", 20, 180, "Rainbow250a", [this] { Rainbow1_MouseDown(); });
+  Rainbow1 = addPicture(this, "Rainbow1", 20, 180, RES("Rainbow250a"), [this] { Rainbow1_MouseDown(); });
   R2Timer = AddTimer("R2Timer", 200, [this] { R2Timer_Action(); });
   PageTimer = AddPageTimer("PageTimer", 1000);
-  Rainbow2 = addPicture(this, "Rainbow2", 275, 180, "Rainbow250b", [this] { Rainbow2_MouseDown(); });
-  Rainbow3 = addPicture(this, "Rainbow3", 530, 180, "Rainbow250c", [this] { Rainbow3_MouseDown(); });
+  Rainbow2 = addPicture(this, "Rainbow2", 275, 180, RES("Rainbow250b"), [this] { Rainbow2_MouseDown(); });
+  Rainbow3 = addPicture(this, "Rainbow3", 530, 180, RES("Rainbow250c"), [this] { Rainbow3_MouseDown(); });
   letter(3, 320, "D", QColor(3, 129, 255));
   letter(4, 420, "E", QColor(121, 0, 255));
   letter(5, 520, "F", QColor(255, 118, 2));
@@ -96,10 +96,10 @@ void RainbowOne::Colour(const char* word, QColor colour, fw::Canvas* rainbow, co
   fw::Sound::Play(said);
 }
 
-void RainbowOne::TurnRed() { Colour("RED", QColor(255, 0, 0), Rainbow1, "Red250", "Red"); }
+void RainbowOne::TurnRed() { Colour("RED", QColor(255, 0, 0), Rainbow1, RES("Red250"), RES("Red")); }
 // A navy word would vanish on the window's blue: the word is a light sky blue instead.
-void RainbowOne::TurnBlue() { Colour("BLUE", kWordBlue, Rainbow3, "Blue250", "Blue"); }
-void RainbowOne::TurnYellow() { Colour("YELLOW", QColor(255, 255, 0), Rainbow2, "Yellow250", "Yellow"); }
+void RainbowOne::TurnBlue() { Colour("BLUE", kWordBlue, Rainbow3, RES("Blue250"), RES("Blue")); }
+void RainbowOne::TurnYellow() { Colour("YELLOW", QColor(255, 255, 0), Rainbow2, RES("Yellow250"), RES("Yellow")); }
 
 void RainbowOne::Clicked(int& flag, int value) {
   flag = value;
@@ -147,34 +147,55 @@ bool RainbowOne::Event_KeyDown(const fw::Key&) {
 // ---- Colour rounds
 
 const ColourRound kColourRounds[18] = {
-    {"Red", 1, {}, {"Banana250", "Strawberry250", "Blueberries250"}, "Strawberry", "Red", 1, 2},
-    {"Yellow", 1, {}, {"Cherry250", "Zucchini250", "Lemon250"}, "Lemon", "Yellow", 2, 3},
-    {"Blue", 1, {}, {"Blueberries250", "Pumpkin250", "Watermelon250"}, "Blueberries", "Blue", 3, 1},
-    {"Green", 1, {"Green250", "Orange250", "Purple250"}, {"Coconut250", "Cucumber250", "Pumpkin250"}, "Cucumber",
-     "Green", 1, 2},
-    {"Orange", 1, {}, {"Blackberry250", "Cucumber250", "Pumpkin250"}, "Pumpkin", "Orange", 2, 3},
-    {"Purple", 1, {}, {"Plum250", "Orange251", "Cabbage250"}, "Plum", "Purple", 3, 1},
-    {"Black", 1, {"Black250", "White250", "Brown250"}, {"Milk250", "Blackberry250", "Coconut250"}, "Blackberry",
-     "Black", 1, 2},
-    {"White", 1, {}, {"Coconut250", "Blackberry250", "Milk250"}, "Milk", "White", 2, 3},
-    {"Brown", 1, {}, {"Coconut250", "Blackberry250", "Milk250"}, "Coconut", "Brown", 3, 1},
-    {"Red", 2, {"Red250", "Yellow250", "Blue250"}, {"Peacock250", "Parrot250", "TigerSwallowtail250"}, "Parrot",
-     "Red", 1, 2},
-    {"Yellow", 2, {}, {"Peacock250", "Parrot250", "TigerSwallowtail250"}, "TigerSwallowtail", "Yellow", 2, 3},
-    {"Blue", 2, {}, {"Peacock250", "Parrot250", "Bat250"}, "Peacock", "Blue", 3, 1},
-    {"Green", 2, {"Green250", "Orange250", "Purple250"}, {"Bug250", "Snake250", "Goldfish250"}, "Snake", "Green", 1,
-     2},
-    {"Orange", 2, {}, {"Dolphin250", "Snake250", "Goldfish250"}, "Goldfish", "Orange", 2, 3},
-    {"Purple", 2, {}, {"Barney250", "Dolphin250", "Goldfish250"}, "Barney", "Purple", 3, 1},
-    {"Black", 2, {"Black250", "White250", "Brown250"}, {"Flamingo250", "Cat250", "Turtle250"}, "Cat", "Black", 1, 2},
+    {"Red", 1, {}, {RES("Banana250"), RES("Strawberry250"), RES("Blueberries250")},
+     RES("Strawberry"), RES("Red"), 1, 2},
+    {"Yellow", 1, {}, {RES("Cherry250"), RES("Zucchini250"), RES("Lemon250")},
+     RES("Lemon"), RES("Yellow"), 2, 3},
+    {"Blue", 1, {}, {RES("Blueberries250"), RES("Pumpkin250"), RES("Watermelon250")},
+     RES("Blueberries"), RES("Blue"), 3, 1},
+    {"Green", 1, {RES("Green250"), RES("Orange250"), RES("Purple250")},
+     {RES("Coconut250"), RES("Cucumber250"), RES("Pumpkin250")},
+     RES("Cucumber"), RES("Green"), 1, 2},
+    {"Orange", 1, {}, {RES("Blackberry250"), RES("Cucumber250"), RES("Pumpkin250")},
+     RES("Pumpkin"), RES("Orange"), 2, 3},
+    {"Purple", 1, {}, {RES("Plum250"), RES("Orange251"), RES("Cabbage250")},
+     RES("Plum"), RES("Purple"), 3, 1},
+    {"Black", 1, {RES("Black250"), RES("White250"), RES("Brown250")},
+     {RES("Milk250"), RES("Blackberry250"), RES("Coconut250")},
+     RES("Blackberry"), RES("Black"), 1, 2},
+    {"White", 1, {}, {RES("Coconut250"), RES("Blackberry250"), RES("Milk250")},
+     RES("Milk"), RES("White"), 2, 3},
+    {"Brown", 1, {}, {RES("Coconut250"), RES("Blackberry250"), RES("Milk250")},
+     RES("Coconut"), RES("Brown"), 3, 1},
+    {"Red", 2, {RES("Red250"), RES("Yellow250"), RES("Blue250")},
+     {RES("Peacock250"), RES("Parrot250"), RES("TigerSwallowtail250")},
+     RES("Parrot"), RES("Red"), 1, 2},
+    {"Yellow", 2, {}, {RES("Peacock250"), RES("Parrot250"), RES("TigerSwallowtail250")},
+     RES("TigerSwallowtail"), RES("Yellow"), 2, 3},
+    {"Blue", 2, {}, {RES("Peacock250"), RES("Parrot250"), RES("Bat250")},
+     RES("Peacock"), RES("Blue"), 3, 1},
+    {"Green", 2, {RES("Green250"), RES("Orange250"), RES("Purple250")},
+     {RES("Bug250"), RES("Snake250"), RES("Goldfish250")},
+     RES("Snake"), RES("Green"), 1, 2},
+    {"Orange", 2, {}, {RES("Dolphin250"), RES("Snake250"), RES("Goldfish250")},
+     RES("Goldfish"), RES("Orange"), 2, 3},
+    {"Purple", 2, {}, {RES("Barney250"), RES("Dolphin250"), RES("Goldfish250")},
+     RES("Barney"), RES("Purple"), 3, 1},
+    {"Black", 2, {RES("Black250"), RES("White250"), RES("Brown250")},
+     {RES("Flamingo250"), RES("Cat250"), RES("Turtle250")},
+     RES("Cat"), RES("Black"), 1, 2},
     // The second pass's white round is a gray one: its right swatch and its colour are gray.
-    {"White", 2, {"Black250", "Gray250", "Brown250"}, {"Snail250", "Bug250", "Turtle250"}, "Turtle", "Gray", 2, 3},
-    {"Brown", 2, {"Black250", "White250", "Brown250"}, {"Snail250", "Cat250", "Bat250"}, "Snail", "Brown", 3, 1},
+    {"White", 2, {RES("Black250"), RES("Gray250"), RES("Brown250")},
+     {RES("Snail250"), RES("Bug250"), RES("Turtle250")},
+     RES("Turtle"), RES("Gray"), 2, 3},
+    {"Brown", 2, {RES("Black250"), RES("White250"), RES("Brown250")},
+     {RES("Snail250"), RES("Cat250"), RES("Bat250")},
+     RES("Snail"), RES("Brown"), 3, 1},
 };
 
 namespace {
-const char* const kSwatchWrong[3] = {"Noope", "NnMm", "Nnno"};
-const char* const kObjectWrong[3] = {"Nnno", "Na_ugh", "Noope"};
+const char* const kSwatchWrong[3] = {RES("Noope"), RES("NnMm"), RES("Nnno")};
+const char* const kObjectWrong[3] = {RES("Nnno"), RES("Na_ugh"), RES("Noope")};
 
 int roundNamed(const QString& name, bool found) {
   for (int i = 0; i < 18; ++i) {
@@ -188,7 +209,7 @@ int roundNamed(const QString& name, bool found) {
 RainbowTwo::RainbowTwo() : WindowOf(alpha::Design("Letterfen - Colors of the Rainbow", 800, 800)) {
   StartTimer = AddTimer("StartTimer", 1000, [this] { StartTimer_Action(); });
   LabelAB = addNameLabel(this);
-  Swatch[0] = addPicture(this, "Rainbow1", 20, 80, "Red250", [this] { Swatch_MouseDown(1); });
+  Swatch[0] = addPicture(this, "Rainbow1", 20, 80, RES("Red250"), [this] { Swatch_MouseDown(1); });
   NextTimer = AddTimer("NextTimer", 500, [this] { NextTimer_Action(); });
   PageTimer = AddPageTimer("PageTimer", 1000);
   LabelClick = alpha::AddLetter(this, "LabelClick", 586, 40, 194, 30, "Click here for menu", 24, kLetterYellow);
@@ -197,8 +218,8 @@ RainbowTwo::RainbowTwo() : WindowOf(alpha::Design("Letterfen - Colors of the Rai
     LabelClick_MouseDown();
     return false;
   };
-  Swatch[1] = addPicture(this, "Rainbow2", 275, 80, "Yellow250", [this] { Swatch_MouseDown(2); });
-  Swatch[2] = addPicture(this, "Rainbow3", 530, 80, "Blue250", [this] { Swatch_MouseDown(3); });
+  Swatch[1] = addPicture(this, "Rainbow2", 275, 80, RES("Yellow250"), [this] { Swatch_MouseDown(2); });
+  Swatch[2] = addPicture(this, "Rainbow3", 530, 80, RES("Blue250"), [this] { Swatch_MouseDown(3); });
   SayColorTimer = AddTimer("SayColorTimer", 1600, [this] { SayColorTimer_Action(); });
   for (int i = 0; i < 3; ++i) {
     const QByteArray name = "Rainbow" + QByteArray::number(i + 4);
@@ -296,7 +317,7 @@ void RainbowTwo::SentenceTimer_Action() {
       if (!blue2 && !purple4) fw::Sound::Play("The");
       break;
     case 10: SayObjectName(); break;
-    case 23: fw::Sound::Play(blue2 ? "Are" : "IsTheColor"); break;
+    case 23: fw::Sound::Play(blue2 ? RES("Are") : RES("IsTheColor")); break;
     case 32: SayCurrentColor(); break;
     case 55:
       SentenceTimer->SetMode(fw::Timer::Off);

@@ -7,17 +7,19 @@ const std::vector<FinalPage::Card>& FinalPage::Cards() {
     std::vector<Card> c;
     // The capitals first; the letter F's card is named FF2.
     static const char* const kLetterCards[26][2] = {
-        {"A2", "AA99"}, {"B2", "BB99"}, {"C2", "CC99"},  {"D2", "DD99"}, {"E2", "EE99"}, {"FF2", "FF99"},
-        {"G2", "GG99"}, {"H2", "HH99"}, {"I2", "II99"},  {"J2", "JJ99"}, {"K2", "KK99"}, {"L2", "LL99"},
-        {"M2", "MM99"}, {"N2", "NN99"}, {"O2", "OO99"},  {"P2", "PP99"}, {"Q2", "QQ99"}, {"R2", "RR99"},
-        {"S2", "SS99"}, {"T2", "TT99"}, {"U2", "UU99"},  {"V2", "VV99"}, {"W2", "WW99"}, {"X2", "XX99"},
-        {"Y2", "YY99"}, {"Z2", "ZZ99"}};
+        {"A2", RES("AA99")}, {"B2", RES("BB99")}, {"C2", RES("CC99")}, {"D2", RES("DD99")}, {"E2", RES("EE99")},
+        {"FF2", RES("FF99")}, {"G2", RES("GG99")}, {"H2", RES("HH99")}, {"I2", RES("II99")}, {"J2", RES("JJ99")},
+        {"K2", RES("KK99")}, {"L2", RES("LL99")}, {"M2", RES("MM99")}, {"N2", RES("NN99")}, {"O2", RES("OO99")},
+        {"P2", RES("PP99")}, {"Q2", RES("QQ99")}, {"R2", RES("RR99")}, {"S2", RES("SS99")}, {"T2", RES("TT99")},
+        {"U2", RES("UU99")}, {"V2", RES("VV99")}, {"W2", RES("WW99")}, {"X2", RES("XX99")}, {"Y2", RES("YY99")},
+        {"Z2", RES("ZZ99")}};
     for (const auto& l : kLetterCards) c.push_back({l[0], l[1]});
     for (const Card& p : std::initializer_list<Card>{
-             {"BlackButton", "Black99"}, {"Bird", "Bird99"}, {"Pig", "Pig99"}, {"Bunny", "Rabbit99"},
-             {"Horse", "Horse99"}, {"Dog", "Dog99"}, {"Cat", "Cat99"}, {"Roo", "Roo99"}, {"Zebra", "Zebra99"},
-             {"Strawberry", "Strawberry99"}, {"Apple", "Apple99"}, {"Banana", "Banana99"},
-             {"Icecream", "IceCream99"}, {"Carrot", "Carrot99"}, {"Zucchini", "Zucchini99"}})
+             {"BlackButton", RES("Black99")}, {"Bird", RES("Bird99")}, {"Pig", RES("Pig99")},
+             {"Bunny", RES("Rabbit99")}, {"Horse", RES("Horse99")}, {"Dog", RES("Dog99")},
+             {"Cat", RES("Cat99")}, {"Roo", RES("Roo99")}, {"Zebra", RES("Zebra99")},
+             {"Strawberry", RES("Strawberry99")}, {"Apple", RES("Apple99")}, {"Banana", RES("Banana99")},
+             {"Icecream", RES("IceCream99")}, {"Carrot", RES("Carrot99")}, {"Zucchini", RES("Zucchini99")}})
       c.push_back(p);
     return c;
   }();

@@ -138,7 +138,8 @@ void KeyboardLetters::Correct() {
 void KeyboardLetters::Wrong() { fw::Sound::Play("Click"); }
 
 void KeyboardLetters::SayLetterTimer_Action() {
-  if (alpha::kLetters.contains(CurrentLetter) && CurrentLetter.size() == 1) fw::Sound::Play(CurrentLetter);
+  const qsizetype i = CurrentLetter.size() == 1 ? alpha::kLetters.indexOf(CurrentLetter) : -1;
+  if (i >= 0) fw::Sound::Play(alpha::kLetterSounds[i]);
 }
 
 void KeyboardLetters::NextTimer_Action() { SpinTimer->SetMode(fw::Timer::Multiple); }

@@ -5,13 +5,17 @@
 const QuizEdition kAnimalEdition{
     "Letterfen - Alpha Animals",
     1500,
-    {"Alligator250", "Bird250", "Cat250", "Dog250", "Elephant250", "Fish250", "Goose250", "Horse250",
-     "Iguana250", "Jaguar250", "Kangaroo250", "Lion250", "Moose250", "Newt250", "Owl250", "Porcupine250",
-     "Quail250", "Rabbit250", "Snake250", "Tiger250", "Urchin250", "Vulture250", "Wolf250", "Fox250",
-     "Yak250", "Zebra250"},
-    {"Alligator", "Bird", "Cat", "Dog", "Elephant", "fish", "Goose", "Horse", "Iguana", "Jaguar", "Kangaroo",
-     "Lion", "Moose", "Newt", "Owl", "Porcupine", "Quail", "Rabbit", "Snake", "Tiger", "Urchin", "Vulture",
-     "Wolf", "Fox", "Yak", "Zebra"},
+    {RES("Alligator250"), RES("Bird250"), RES("Cat250"), RES("Dog250"), RES("Elephant250"),
+     RES("Fish250"), RES("Goose250"), RES("Horse250"), RES("Iguana250"), RES("Jaguar250"),
+     RES("Kangaroo250"), RES("Lion250"), RES("Moose250"), RES("Newt250"), RES("Owl250"),
+     RES("Porcupine250"), RES("Quail250"), RES("Rabbit250"), RES("Snake250"), RES("Tiger250"),
+     RES("Urchin250"), RES("Vulture250"), RES("Wolf250"), RES("Fox250"), RES("Yak250"),
+     RES("Zebra250")},
+    {RES("Alligator"), RES("Bird"), RES("Cat"), RES("Dog"), RES("Elephant"), RES("fish"),
+     RES("Goose"), RES("Horse"), RES("Iguana"), RES("Jaguar"), RES("Kangaroo"), RES("Lion"),
+     RES("Moose"), RES("Newt"), RES("Owl"), RES("Porcupine"), RES("Quail"), RES("Rabbit"),
+     RES("Snake"), RES("Tiger"), RES("Urchin"), RES("Vulture"), RES("Wolf"), RES("Fox"), RES("Yak"),
+     RES("Zebra")},
     "ARedTimer",
     true,
     true,
@@ -22,13 +26,17 @@ const QuizEdition kAnimalEdition{
 const QuizEdition kFoodEdition{
     "Letterfen - Alpha Food",
     1000,
-    {"Apple250", "Banana250", "Carrot250", "Doughnut250", "Egg250", "Fig250", "Grapes250", "Honeybear250",
-     "IceCream250", "Jellybeans250", "Kiwi250", "Lemon250", "Milk250", "Nectarine250", "Orange251",
-     "Pineapple250", "Queso250", "Raisins250", "Strawberry250", "Tomato250", "Utensils250", "Vegetables250",
-     "Walnut250", "Chex250", "YellowSquash250", "Zucchini250"},
-    {"Apple", "Banana", "Carrot", "Doughnut", "Egg", "Fig", "Grapes", "Honey", "IceCream", "Jellybeans", "Kiwi",
-     "Lemon", "Milk", "Nectarine", "Orange", "Pineapple", "Queso", "Raisins", "Strawberry", "Tomato", "Utensils",
-     "Vegetables", "Walnut", "Chex", "YellowSquash", "Zuchinni"},
+    {RES("Apple250"), RES("Banana250"), RES("Carrot250"), RES("Doughnut250"), RES("Egg250"),
+     RES("Fig250"), RES("Grapes250"), RES("Honeybear250"), RES("IceCream250"), RES("Jellybeans250"),
+     RES("Kiwi250"), RES("Lemon250"), RES("Milk250"), RES("Nectarine250"), RES("Orange251"),
+     RES("Pineapple250"), RES("Queso250"), RES("Raisins250"), RES("Strawberry250"),
+     RES("Tomato250"), RES("Utensils250"), RES("Vegetables250"), RES("Walnut250"), RES("Chex250"),
+     RES("YellowSquash250"), RES("Zucchini250")},
+    {RES("Apple"), RES("Banana"), RES("Carrot"), RES("Doughnut"), RES("Egg"), RES("Fig"),
+     RES("Grapes"), RES("Honey"), RES("IceCream"), RES("Jellybeans"), RES("Kiwi"), RES("Lemon"),
+     RES("Milk"), RES("Nectarine"), RES("Orange"), RES("Pineapple"), RES("Queso"), RES("Raisins"),
+     RES("Strawberry"), RES("Tomato"), RES("Utensils"), RES("Vegetables"), RES("Walnut"),
+     RES("Chex"), RES("YellowSquash"), RES("Zuchinni")},
     "RedTimer",
     false,
     false,
@@ -178,14 +186,14 @@ int LetterQuiz<W>::LetterIndex() const {
 
 template <class W>
 void LetterQuiz<W>::SayEndOfWord() {
-  fw::Sound::Play(LetterIndex() == 24 ? "EndsWithX" : "StartsWithTheLetter");
+  fw::Sound::Play(LetterIndex() == 24 ? RES("EndsWithX") : RES("StartsWithTheLetter"));
 }
 
 template <class W>
 void LetterQuiz<W>::SayCurrentLetter() {
   const int i = LetterIndex();
   if (i == 0 || i == 24) return;  // X ends its word: no letter is said
-  fw::Sound::Play(alpha::kLetters.mid(i - 1, 1));
+  fw::Sound::Play(alpha::kLetterSounds[i - 1]);
 }
 
 template <class W>

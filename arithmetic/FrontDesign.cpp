@@ -21,10 +21,10 @@ std::vector<fw::Canvas*> AddSigns(fw::Window* w, const SignNames& names, bool vi
     int left, top;
   };
   const Place places[] = {
-      {names.times, "Times801", 260, 75},
-      {names.divide, "Divide801", 20, 180},
-      {names.plus, "Plus80", 140, 320},
-      {names.equals, "Equals801", 400, 215},
+      {names.times, RES("Times801"), 260, 75},
+      {names.divide, RES("Divide801"), 20, 180},
+      {names.plus, RES("Plus80"), 140, 320},
+      {names.equals, RES("Equals801"), 400, 215},
   };
   std::vector<fw::Canvas*> out;
   for (const Place& p : places) {

@@ -29,19 +29,19 @@ struct Step {
   const char* what;
 };
 constexpr Step kSteps[] = {
-    {2, Op::Play, "Fanfrel"},         {2, Op::Show, "PushSubtract"},
+    {2, Op::Play, RES("Fanfrel")},         {2, Op::Show, "PushSubtract"},
     {8, Op::Show, "PushAdd"},         {8, Op::Show, "PushMultiply"},
     {24, Op::Show, "PushOptions"},    {24, Op::Show, "PushDivide"},
     {35, Op::Show, "PushQuit"},
     {73, Op::Show, "CanvasEquals"},   {76, Op::Show, "CanvasPlus"},
     {78, Op::Show, "CanvasTimes"},    {80, Op::Show, "CanvasDivide"},
-    {100, Op::Play, "SoftClick"},     {100, Op::Hide, "PushQuit"},
-    {101, Op::Play, "SoftClick"},     {101, Op::Hide, "PushOptions"},
-    {102, Op::Play, "SoftClick"},     {102, Op::Hide, "PushDivide"},
-    {103, Op::Play, "SoftClick"},     {103, Op::Hide, "PushMultiply"},
-    {104, Op::Play, "SoftClick"},     {104, Op::Hide, "PushSubtract"},
-    {105, Op::Play, "SoftClick"},     {105, Op::Hide, "PushAdd"},
-    {106, Op::Play, "SoftClick"},
+    {100, Op::Play, RES("SoftClick")},     {100, Op::Hide, "PushQuit"},
+    {101, Op::Play, RES("SoftClick")},     {101, Op::Hide, "PushOptions"},
+    {102, Op::Play, RES("SoftClick")},     {102, Op::Hide, "PushDivide"},
+    {103, Op::Play, RES("SoftClick")},     {103, Op::Hide, "PushMultiply"},
+    {104, Op::Play, RES("SoftClick")},     {104, Op::Hide, "PushSubtract"},
+    {105, Op::Play, RES("SoftClick")},     {105, Op::Hide, "PushAdd"},
+    {106, Op::Play, RES("SoftClick")},
     {MathIntro::kNameTick, Op::ShowName, ""},
     {MathIntro::kCloseTick, Op::Close, ""},
 };

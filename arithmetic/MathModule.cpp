@@ -98,9 +98,11 @@ constexpr Range kDivisionRange[] = {
 
 // The recordings of the levels 1 to 20; the first five names are capitalised.
 const char* const kNumberSounds[] = {
-    nullptr,   "One",      "Two",      "Three",   "Four",      "Five",     "six",
-    "seven",   "eight",    "nine",     "ten",     "eleven",    "twelve",   "thirteen",
-    "fourteen", "fifteen", "sixteen",  "seventeen", "eighteen", "nineteen", "twenty",
+    nullptr,           RES("One"),        RES("Two"),        RES("Three"),      RES("Four"),
+    RES("Five"),       RES("six"),        RES("seven"),      RES("eight"),      RES("nine"),
+    RES("ten"),        RES("eleven"),     RES("twelve"),     RES("thirteen"),   RES("fourteen"),
+    RES("fifteen"),    RES("sixteen"),    RES("seventeen"),  RES("eighteen"),   RES("nineteen"),
+    RES("twenty"),
 };
 
 void SayLevel(int level) {

@@ -87,9 +87,9 @@ QString MoneyBadge(int score) {
     const char* picture;
   };
   static const Band bands[] = {
-      {1600, "HundredDollars240"}, {1200, "FiftyDollars240"}, {800, "TwentyDollars240"},
-      {600, "TenDollars240"},      {400, "FiveDollars240"},   {200, "TwoDollars240"},
-      {100, "OneDollar240"},
+      {1600, RES("HundredDollars240")}, {1200, RES("FiftyDollars240")}, {800, RES("TwentyDollars240")},
+      {600, RES("TenDollars240")},      {400, RES("FiveDollars240")},   {200, RES("TwoDollars240")},
+      {100, RES("OneDollar240")},
   };
   for (const Band& b : bands)
     if (score >= b.from) return b.picture;

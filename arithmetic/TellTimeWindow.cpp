@@ -7,6 +7,24 @@ using namespace picturerace;
 namespace telltime {
 namespace {
 
+// The clock faces by hour and quarter (on the hour, a quarter past, half past, a quarter to),
+// written out whole so that the build checks every name; twelve o'clock's face is spelt
+// "Oclock".
+const char* const kFaces[12][4] = {
+    {RES("OneOClock"), RES("OneFifteen"), RES("OneThirty"), RES("OneFortyFive")},
+    {RES("TwoOClock"), RES("TwoFifteen"), RES("TwoThirty"), RES("TwoFortyFive")},
+    {RES("ThreeOClock"), RES("ThreeFifteen"), RES("ThreeThirty"), RES("ThreeFortyFive")},
+    {RES("FourOClock"), RES("FourFifteen"), RES("FourThirty"), RES("FourFortyFive")},
+    {RES("FiveOClock"), RES("FiveFifteen"), RES("FiveThirty"), RES("FiveFortyFive")},
+    {RES("SixOClock"), RES("SixFifteen"), RES("SixThirty"), RES("SixFortyFive")},
+    {RES("SevenOClock"), RES("SevenFifteen"), RES("SevenThirty"), RES("SevenFortyFive")},
+    {RES("EightOClock"), RES("EightFifteen"), RES("EightThirty"), RES("EightFortyFive")},
+    {RES("NineOClock"), RES("NineFifteen"), RES("NineThirty"), RES("NineFortyFive")},
+    {RES("TenOClock"), RES("TenFifteen"), RES("TenThirty"), RES("TenFortyFive")},
+    {RES("ElevenOClock"), RES("ElevenFifteen"), RES("ElevenThirty"), RES("ElevenFortyFive")},
+    {RES("TwelveOclock"), RES("TwelveFifteen"), RES("TwelveThirty"), RES("TwelveFortyFive")},
+};
+
 std::array<ClockTime, 48> MakeTimes() {
   static const char* const kHours[] = {"One", "Two", "Three", "Four",  "Five",   "Six",
                                        "Seven", "Eight", "Nine", "Ten", "Eleven", "Twelve"};
@@ -24,12 +42,13 @@ std::array<ClockTime, 48> MakeTimes() {
       minutes = index % 2 == 1 ? 15 : 45;
     }
     const QString word = kHours[hour - 1];
-    QString picture, spoken;
+    const QString picture = kFaces[hour - 1][minutes / 15];
+    QString spoken;
     switch (minutes) {
-      case 0: picture = word + (hour == 12 ? "Oclock" : "OClock"); break;
-      case 30: picture = word + "Thirty"; spoken = "thirty"; break;
-      case 15: picture = word + "Fifteen"; spoken = "fifteen"; break;
-      default: picture = word + "FortyFive"; spoken = "forty-five"; break;
+      case 0: break;
+      case 30: spoken = "thirty"; break;
+      case 15: spoken = "fifteen"; break;
+      default: spoken = "forty-five"; break;
     }
     // The name is read by the child in hints ("Try three thirty"), so it is written as words
     // are said, not as the picture's joined-up name.

@@ -36,13 +36,13 @@ Setup& Installed() {
 void Install(const Setup& setup) { Installed() = setup; }
 
 Setup SpellingLayout(const QString& program, const QString& gradeLevel,
-                     const std::vector<int>& mascots) {
+                     const std::vector<int>& mascots, const QString& mascotPicture) {
   Setup s;
   s.title = program + " Scores";
   s.titleColor = QColor(244, 255, 2);
   s.scoreLine = true;
   s.listRect = QRect(20, 90, 725, 450);
-  s.mascotPicture = "Bee60";
+  s.mascotPicture = mascotPicture;
   s.mascotLefts = mascots;
   s.buttons = {{"PushButton1", program + " Menu", QRect(28, 550, 435, 32), Setup::Does::Menu},
                {"PushNew", "New Student", QRect(470, 550, 270, 32), Setup::Does::NewStudent}};
@@ -54,13 +54,13 @@ Setup SpellingLayout(const QString& program, const QString& gradeLevel,
   return s;
 }
 
-Setup PresidentsLayout() {
+Setup PresidentsLayout(const QString& portraitPicture) {
   Setup s;
   s.title = "Varnelby Scores";
   s.titleColor = QColor(181, 181, 181);
   s.scoreLine = false;
   s.listRect = QRect(20, 85, 725, 460);
-  s.portraitPicture = "Thumb1";
+  s.portraitPicture = portraitPicture;
   s.portraitRect = QRect(290, 0, 90, 75);
   s.buttons = {
       {"PushMenu", "Presidential Menu", QRect(20, 552, 275, 32), Setup::Does::Menu},
@@ -208,7 +208,7 @@ void ScoreWindow::ScoreQuery() {
   if (last > 14) ListBoxScores->SetScrollPosition(last - 7);
   ListBoxScores->viewport()->update();
 
-  if (s_.listSound) fw::Sound::Play(last == 1 ? "Tada" : "Chimes");
+  if (s_.listSound) fw::Sound::Play(last == 1 ? RES("Tada") : RES("Chimes"));
 }
 
 void ScoreWindow::Leave(const std::function<void()>& next) {

@@ -68,10 +68,11 @@ Setup& Installed();
 void Install(const Setup& setup);
 
 // Layout and texts of the two variants; the caller adds the module and the two hand-overs.
-// `program` is the spelling edition's name ("4Quill"), `mascots` the Left of each bee.
+// `program` is the spelling edition's name ("4Quill"), `mascots` the Left of each bee. The
+// pictures come from the caller, since each is made only by its own program's manifests.
 Setup SpellingLayout(const QString& program, const QString& gradeLevel,
-                     const std::vector<int>& mascots);
-Setup PresidentsLayout();
+                     const std::vector<int>& mascots, const QString& mascotPicture);
+Setup PresidentsLayout(const QString& portraitPicture);
 
 class ScoreWindow : public fw::WindowOf<ScoreWindow> {
  public:

@@ -32,20 +32,20 @@ struct Tile {
 
 // Program tiles in design order.
 const Tile kTiles[] = {
-    {"Pipw", 385, 156, 175, 70, "Pipwick175", TileKind::Message, "Pipwick"},
-    {"TwoQ", 575, 156, 175, 70, "TwoQuill175", TileKind::Launch, "2Quill.app"},
-    {"Alpha", 20, 237, 160, 70, "Letterfen161", TileKind::Launch, "Letterfen.app"},
-    {"States", 195, 237, 175, 70, "Statlin176", TileKind::Message, "Statlin"},
-    {"Varnel", 385, 237, 175, 68, "Varnel176", TileKind::Launch, "Varnelby.app"},
-    {"ThreeQ", 575, 237, 175, 70, "ThreeQuill175", TileKind::Launch, "3Quill.app"},
-    {"Sumquest", 20, 318, 160, 70, "Sumquest161", TileKind::Launch, "Sumquest.app"},
-    {"World", 195, 318, 175, 70, "Globrin176", TileKind::Message, "Globrin"},
-    {"FourWH", 385, 318, 175, 70, "Hatchwords175", TileKind::Message, "Wordhatch"},
-    {"FourQ", 575, 318, 175, 70, "FourQuill175", TileKind::Launch, "4Quill.app"},
-    {"Math", 20, 399, 160, 70, "Numbrook161", TileKind::Arithmetic, ""},
-    {"Bird", 195, 399, 175, 70, "Chirrow176", TileKind::Message, "Chirrow"},
-    {"Palab", 385, 399, 175, 70, "Palabrix175", TileKind::Message, "Palabrix"},
-    {"FiveQ", 575, 399, 175, 70, "FiveQuill175", TileKind::Launch, "5Quill.app"},
+    {"Pipw", 385, 156, 175, 70, RES("Pipwick175"), TileKind::Message, "Pipwick"},
+    {"TwoQ", 575, 156, 175, 70, RES("TwoQuill175"), TileKind::Launch, "2Quill.app"},
+    {"Alpha", 20, 237, 160, 70, RES("Letterfen161"), TileKind::Launch, "Letterfen.app"},
+    {"States", 195, 237, 175, 70, RES("Statlin176"), TileKind::Message, "Statlin"},
+    {"Varnel", 385, 237, 175, 68, RES("Varnel176"), TileKind::Launch, "Varnelby.app"},
+    {"ThreeQ", 575, 237, 175, 70, RES("ThreeQuill175"), TileKind::Launch, "3Quill.app"},
+    {"Sumquest", 20, 318, 160, 70, RES("Sumquest161"), TileKind::Launch, "Sumquest.app"},
+    {"World", 195, 318, 175, 70, RES("Globrin176"), TileKind::Message, "Globrin"},
+    {"FourWH", 385, 318, 175, 70, RES("Hatchwords175"), TileKind::Message, "Wordhatch"},
+    {"FourQ", 575, 318, 175, 70, RES("FourQuill175"), TileKind::Launch, "4Quill.app"},
+    {"Math", 20, 399, 160, 70, RES("Numbrook161"), TileKind::Arithmetic, ""},
+    {"Bird", 195, 399, 175, 70, RES("Chirrow176"), TileKind::Message, "Chirrow"},
+    {"Palab", 385, 399, 175, 70, RES("Palabrix175"), TileKind::Message, "Palabrix"},
+    {"FiveQ", 575, 399, 175, 70, RES("FiveQuill175"), TileKind::Launch, "5Quill.app"},
 };
 
 const fw::FontSpec kLabelFont{"Times New Roman", 17, true};

@@ -28,13 +28,13 @@ VarnelMenu::VarnelMenu() : WindowOf(varnel::Design("Varnelby Menu", 1088, 793)) 
     c->Backdrop(picture);
     return c;
   };
-  CanvasMatch = button("CanvasMatch", 153, "VevudIv59");
+  CanvasMatch = button("CanvasMatch", 153, RES("VevudIv59"));
   CanvasMatch->MouseDown = [this](int x, int y) { return CanvasMatch_MouseDown(x, y); };
-  CanvasTrivia = button("CanvasTrivia", 226, "Trivia59");
+  CanvasTrivia = button("CanvasTrivia", 226, RES("Trivia59"));
   CanvasTrivia->MouseDown = [this](int x, int y) { return CanvasTrivia_MouseDown(x, y); };
-  CanvasQuit = button("CanvasQuit", 299, "Quit59");
+  CanvasQuit = button("CanvasQuit", 299, RES("Quit59"));
   CanvasQuit->MouseDown = [this](int x, int y) { return CanvasQuit_MouseDown(x, y); };
-  CanvasNames = button("CanvasNames", 80, "Names59");
+  CanvasNames = button("CanvasNames", 80, RES("Names59"));
   CanvasNames->MouseDown = [this](int x, int y) { return CanvasNames_MouseDown(x, y); };
 
   // The row is brought in by the animation.

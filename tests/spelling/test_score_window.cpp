@@ -243,7 +243,7 @@ TEST_F(ScoreTest, PresidentsVariant) {
   std::optional<fw::Date> d;
   std::unique_ptr<fw::Database> db;
   int menus = 0;
-  scores::Setup s = scores::PresidentsLayout();
+  scores::Setup s = scores::PresidentsLayout("Thumb1");
   s.studentName = &name;
   s.studentScore = &score;
   s.currentModule = &module;
