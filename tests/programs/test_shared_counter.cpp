@@ -1,0 +1,66 @@
+// Two programs counting their runs in the shared OVDB7.rsd at the same moment: two processes,
+// each opening the race score window 200 times (each opening counts one run through the
+// window's own counting) on one file, each pair of openings started together. No run may be
+// lost, and the file must stay sound.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+#include "tests/support/SuiteTest.h"
+
+namespace {
+
+constexpr int kRunsEach = 200;
+
+struct Counter {
+  QProcess process;
+  QString output;
+};
+
+// The next line the process prints (without its end), or an empty text after `ms`.
+QString NextLine(QProcess& p, int ms = 60000) {
+  while (!p.canReadLine() && p.waitForReadyRead(ms)) {
+  }
+  return QString::fromLocal8Bit(p.readLine()).trimmed();
+}
+
+}  // namespace
+
+TEST(SharedCounter, TwoProgramsCountingAtOnceLoseNoRunAndLeaveTheFileSound) {
+  fw::testing::ProgramsFolder folder({"OVDB7.rsd"});
+  const QString db = folder.File("OVDB7.rsd");
+  ASSERT_TRUE(ExecSql(db, "UPDATE OVK SET NumbrookRT = 0 WHERE RandomPC = 1"));
+
+  Counter counters[2];
+  for (Counter& c : counters) {
+    c.process.setProcessChannelMode(QProcess::SeparateChannels);
+    c.process.start(QStringLiteral(SCORE_WINDOW_RUNS), {folder.Path(), QString::number(kRunsEach)});
+    ASSERT_TRUE(c.process.waitForStarted(20000)) << c.process.errorString().toStdString();
+  }
+  // Both are set up before either counts; then each run of one starts with a run of the other.
+  for (Counter& c : counters)
+    ASSERT_EQ(NextLine(c.process).toStdString(), "ready") << c.process.readAllStandardError().toStdString();
+  for (int run = 1; run <= kRunsEach; ++run) {
+    for (Counter& c : counters) c.process.write("go\n");
+    for (Counter& c : counters) c.process.waitForBytesWritten(10000);
+    for (Counter& c : counters) {
+      ASSERT_EQ(NextLine(c.process), QString("counted %1").arg(run))
+          << c.process.readAllStandardError().toStdString();
+    }
+  }
+  for (Counter& c : counters) c.process.closeWriteChannel();
+
+  for (Counter& c : counters) {
+    const bool ended = c.process.waitForFinished(180000);
+    c.output = QString::fromLocal8Bit(c.process.readAllStandardOutput() + c.process.readAllStandardError());
+    if (!ended) c.process.kill();
+    ASSERT_TRUE(ended) << c.output.toStdString();
+    EXPECT_EQ(c.process.exitStatus(), QProcess::NormalExit) << c.output.toStdString();
+    EXPECT_EQ(c.process.exitCode(), 0) << c.output.toStdString();
+  }
+
+  EXPECT_EQ(QueryValue(db, "SELECT NumbrookRT FROM OVK WHERE RandomPC = 1").toInt(), 2 * kRunsEach)
+      << "what the two programs said:\n"
+      << counters[0].output.toStdString() << counters[1].output.toStdString();
+  EXPECT_EQ(QueryValue(db, "PRAGMA integrity_check").toString().toStdString(), "ok");
+}
