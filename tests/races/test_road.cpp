@@ -16,6 +16,7 @@ class NumbrookRoad : public NumbrookTest {};
 TEST_F(NumbrookRoad, FromTheLauncherThroughAnAdditionRaceToItsStoredScore) {
   fw::Random::Seed(14);
   fw::testing::SetNow(QDateTime(QDate(2026, 12, 17), QTime(9, 30, 0)));
+  const int runsBefore = QueryValue(File("OVDB7.rsd"), "SELECT NumbrookRT FROM OVK WHERE RandomPC = 1").toInt();
   ASSERT_NE(ShellWindow::Show(), nullptr);
 
   ASSERT_TRUE(road::ClickWhenShown("Math")) << "the launcher's arithmetic tile";
@@ -58,6 +59,8 @@ TEST_F(NumbrookRoad, FromTheLauncherThroughAnAdditionRaceToItsStoredScore) {
             answered);
   EXPECT_EQ(QueryValue(File("OVDB7.rsd"), "SELECT ScoreDate FROM Scores WHERE StudentName = 'Ada'").toString(),
             "2026-12-17 09:30:00");
+  EXPECT_EQ(QueryValue(File("OVDB7.rsd"), "SELECT NumbrookRT FROM OVK WHERE RandomPC = 1").toInt(), runsBefore + 1)
+      << "the race counted as one run of the program";
   EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
   EXPECT_FALSE(fw::Application::QuitRequested());
 }
