@@ -2,13 +2,14 @@
 // window again and again, each opening counting one run in OVDB7.rsd the way the program
 // does, while another process does the same on the same file.
 //
-//   suite_score_window_runs FOLDER RUNS
+//   suite_score_window_runs FOLDER RUNS [SCORE]
 //
 // FOLDER holds OVDB7.rsd. It prints "ready" once set up, then waits for a line on its
 // standard input before each run and prints "counted <n>" after it, so that the test can
-// start the runs of two of them at the same moment. Each run is a race of score 0 (nothing
-// to store, only the run to count): the window opens, its timers run on the virtual clock
-// long enough for any retry, and it closes. At the end it prints "message <text>" for each
+// start the runs of two of them at the same moment. Each run is a race of SCORE points (0 by
+// default: nothing to store, only the run to count; more: a row to store as well): the window
+// opens, its timers run on the virtual clock long enough for its store and any retry, and it
+// closes. At the end it prints "message <text>" for each
 // message box the window showed.
 #include <QApplication>
 #include <cstdio>
@@ -24,8 +25,8 @@
 #include "framework/testing/Testing.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s FOLDER RUNS\n", argv[0]);
+  if (argc < 3 || argc > 4) {
+    std::fprintf(stderr, "usage: %s FOLDER RUNS [SCORE]\n", argv[0]);
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   fw::testing::SetScreenSize(1024, 768);
   fw::Application::SetMenuBar(MenuBarNB());
   const int runs = std::atoi(argv[2]);
+  const int score = argc > 3 ? std::atoi(argv[3]) : 0;
 
   std::puts("ready");
   std::fflush(stdout);
@@ -45,7 +47,7 @@ int main(int argc, char** argv) {
     F7Module = F7ModuleState{};
     MathModuleInit();
     MathModule.StudentName = "Ada";
-    MathModule.StudentScore = 0;
+    MathModule.StudentScore = score;
     MathModule.CurrentModule = "Addition";
     ScoreWindow* w = ScoreWindow::Show();
     fw::testing::Advance(3000);
