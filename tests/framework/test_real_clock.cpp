@@ -8,6 +8,7 @@
 #include <QSemaphore>
 #include <QThreadPool>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -25,7 +26,8 @@ class PictureWindow : public fw::WindowOf<PictureWindow> {
  public:
   static inline QStringList names;
   PictureWindow() : WindowOf(fw::WindowDesign{"Pictures", 600, 100}) {
-    for (int i = 0; i < names.size(); ++i) AddCanvas(QString("Canvas%1").arg(i), 10 + 190 * i, 10, 180, 80)->Backdrop(names[i]);
+    for (int i = 0; i < names.size(); ++i)
+      AddCanvas(QString("Canvas%1").arg(i), 10 + 190 * i, 10, 180, 80)->Backdrop(names[i]);
   }
 };
 
@@ -130,6 +132,7 @@ TEST_F(RealClockTest, PicturesPrefetchedWhileTheWindowIsBuiltAreShownInItsFirstF
     PictureWindow::names = c.names;
     QThreadPool* pool = QThreadPool::globalInstance();
     QSemaphore busy, free;
+    std::atomic<bool> workersGaveUp{false};
     // The busy workers are let go however the case ends.
     const std::unique_ptr<void, std::function<void(void*)>> letGo(&free, [&](void*) {
       free.release(pool->maxThreadCount());
@@ -139,7 +142,7 @@ TEST_F(RealClockTest, PicturesPrefetchedWhileTheWindowIsBuiltAreShownInItsFirstF
       for (int i = 0; i < pool->maxThreadCount(); ++i)
         pool->start([&] {
           busy.release();
-          free.tryAcquire(1, 10000);
+          if (!free.tryAcquire(1, 10000)) workersGaveUp = true;
         });
       ASSERT_TRUE(busy.tryAcquire(pool->maxThreadCount(), 5000));
     }
@@ -156,8 +159,10 @@ TEST_F(RealClockTest, PicturesPrefetchedWhileTheWindowIsBuiltAreShownInItsFirstF
       w->Control<fw::Canvas>(QString("Canvas%1").arg(i))->installEventFilter(&spy);
     RunUntil([&] { return spy.paints >= int(c.names.size()); });
     const int paints = spy.paints;
+    const bool waitedForWorkers = workersGaveUp;
     free.release(pool->maxThreadCount());
     ASSERT_GE(paints, int(c.names.size())) << "every canvas drawn";
+    EXPECT_FALSE(waitedForWorkers) << "the first paint waited for the busy workers";
     RunFor(20);
 
     // What the screen holds of the window.
@@ -176,7 +181,9 @@ TEST_F(RealClockTest, PicturesPrefetchedWhileTheWindowIsBuiltAreShownInItsFirstF
           if (qAlpha(p) < 255) continue;
           ++opaque;
           const QRgb s = shot.pixel(at.x() + x, at.y() + y);
-          differ += std::abs(qRed(p) - qRed(s)) + std::abs(qGreen(p) - qGreen(s)) + std::abs(qBlue(p) - qBlue(s)) > 6;
+          const int off = std::abs(qRed(p) - qRed(s)) + std::abs(qGreen(p) - qGreen(s)) +
+                          std::abs(qBlue(p) - qBlue(s));
+          differ += off > 6;
         }
       EXPECT_GT(opaque, pic.width() * pic.height() / 2) << name.toStdString();
       EXPECT_EQ(differ, 0) << name.toStdString() << " as drawn on the screen";

@@ -27,12 +27,16 @@ TEST_F(VarnelRoad, FromTheIntroThroughTheNamesGameToItsStoredScore) {
   for (int round = 1; round <= 44; ++round) {
     const QString right = PresidentRow(round)->name;
     QWidget* pick = nullptr;
-    ASSERT_TRUE(road::WaitUntil([&] {
-      if (road::TextOf("LabelPNumber") != QString::number(round)) return false;
-      for (int k = 1; k <= 4 && !pick; ++k)
-        if (road::TextOf(QString("LabelName%1").arg(k)) == right) pick = road::Shown(QString("LabelName%1").arg(k));
-      return pick != nullptr;
-    }, 20000)) << "round " << round;
+    ASSERT_TRUE(road::WaitUntil(
+        [&] {
+          if (road::TextOf("LabelPNumber") != QString::number(round)) return false;
+          for (int k = 1; k <= 4 && !pick; ++k)
+            if (road::TextOf(QString("LabelName%1").arg(k)) == right)
+              pick = road::Shown(QString("LabelName%1").arg(k));
+          return pick != nullptr;
+        },
+        20000))
+        << "round " << round;
     fw::testing::Click(pick);
   }
 

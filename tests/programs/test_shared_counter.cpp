@@ -67,7 +67,8 @@ TEST(SharedCounter, TwoProgramsCountingAtOnceLoseNoRunAndLeaveTheFileSound) {
   QString said;
   ASSERT_NO_FATAL_FAILURE(RunTogether(folder.Path(), kRunsEach, 0, &said));
   EXPECT_EQ(QueryValue(db, "SELECT NumbrookRT FROM OVK WHERE RandomPC = 1").toInt(), 2 * kRunsEach)
-      << "what the two programs said:\n" << said.toStdString();
+      << "what the two programs said:\n"
+      << said.toStdString();
   EXPECT_EQ(QueryValue(db, "PRAGMA integrity_check").toString().toStdString(), "ok");
 }
 
@@ -82,10 +83,12 @@ TEST(SharedCounter, TwoProgramsStoringRacesAtOnceLoseNoneAndNumberEachOnce) {
   QString said;
   ASSERT_NO_FATAL_FAILURE(RunTogether(folder.Path(), kRaces, 7, &said));
   const std::string what = "what the two programs said:\n" + said.toStdString();
-  EXPECT_EQ(QueryValue(db, "SELECT COUNT(*) FROM Scores WHERE StudentName = 'Ada'").toInt(), 2 * kRaces) << what;
+  EXPECT_EQ(QueryValue(db, "SELECT COUNT(*) FROM Scores WHERE StudentName = 'Ada'").toInt(), 2 * kRaces)
+      << what;
   EXPECT_EQ(QueryValue(db, "SELECT COUNT(*) FROM Scores").toInt(), rowsBefore + 2 * kRaces) << what;
   EXPECT_EQ(QueryValue(db, "SELECT COUNT(DISTINCT Idx) FROM Scores").toInt(), rowsBefore + 2 * kRaces)
-      << "no two rows share a number\n" << what;
+      << "no two rows share a number\n"
+      << what;
   EXPECT_EQ(QueryValue(db, "SELECT NumbrookRT FROM OVK WHERE RandomPC = 1").toInt(), 2 * kRaces) << what;
   EXPECT_EQ(QueryValue(db, "PRAGMA integrity_check").toString().toStdString(), "ok");
 }

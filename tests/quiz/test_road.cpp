@@ -32,26 +32,34 @@ TEST_F(SumquestRoad, FromTheNameWindowThroughAQuizToItsStoredScore) {
 
   for (int q = 1; q <= 10; ++q) {
     QWidget* right = nullptr;
-    ASSERT_TRUE(road::WaitUntil([&] {
-      if (road::TextOf("LabelQN") != QString::number(q)) return false;
-      const QStringList answers = AnswersTo(road::TextOf("LabelQ"));
-      for (int k = 1; k <= 4 && !right; ++k) {
-        const QString line = QString("Answer%1").arg(k);
-        if (road::Shown(line) && answers.contains(road::TextOf(line).mid(5))) right = road::Shown(line);
-      }
-      return right != nullptr;
-    }, 20000)) << "question " << q << ": " << road::TextOf("LabelQ").toStdString();
+    ASSERT_TRUE(road::WaitUntil(
+        [&] {
+          if (road::TextOf("LabelQN") != QString::number(q)) return false;
+          const QStringList answers = AnswersTo(road::TextOf("LabelQ"));
+          for (int k = 1; k <= 4 && !right; ++k) {
+            const QString line = QString("Answer%1").arg(k);
+            if (road::Shown(line) && answers.contains(road::TextOf(line).mid(5))) right = road::Shown(line);
+          }
+          return right != nullptr;
+        },
+        20000))
+        << "question " << q << ": " << road::TextOf("LabelQ").toStdString();
     fw::testing::Click(right);
   }
 
-  ASSERT_TRUE(road::WaitUntil([&] { return QFile::exists(File("SQScores.rsd")) &&
-                                           QueryValue(File("SQScores.rsd"), "SELECT COUNT(*) FROM Scores").toInt() > 0; },
-                              10000));
+  ASSERT_TRUE(road::WaitUntil(
+      [&] {
+        return QFile::exists(File("SQScores.rsd")) &&
+               QueryValue(File("SQScores.rsd"), "SELECT COUNT(*) FROM Scores").toInt() > 0;
+      },
+      10000));
   EXPECT_EQ(QueryValue(File("SQScores.rsd"), "SELECT COUNT(*) FROM Scores").toInt(), 1);
   EXPECT_EQ(QueryValue(File("SQScores.rsd"), "SELECT StudentName FROM Scores").toString(), "Ada");
   EXPECT_EQ(QueryValue(File("SQScores.rsd"), "SELECT StudentScore FROM Scores").toInt(), 100);
-  EXPECT_EQ(QueryValue(File("SQScores.rsd"), "SELECT ModuleName FROM Scores").toString(), "Grams and Kilograms");
-  EXPECT_EQ(QueryValue(File("SQScores.rsd"), "SELECT ScoreDate FROM Scores").toString(), "2026-12-17 09:30:00");
+  EXPECT_EQ(QueryValue(File("SQScores.rsd"), "SELECT ModuleName FROM Scores").toString(),
+            "Grams and Kilograms");
+  EXPECT_EQ(QueryValue(File("SQScores.rsd"), "SELECT ScoreDate FROM Scores").toString(),
+            "2026-12-17 09:30:00");
   EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
   EXPECT_FALSE(Quit());
 }
