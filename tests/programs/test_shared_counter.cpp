@@ -25,7 +25,7 @@ QString NextLine(QProcess& p, int ms = 60000) {
 }
 
 // Two headless programs' runs on one folder, each run of one started with a run of the other;
-// `said` gets what they printed.
+// `said` gets the messages they showed.
 void RunTogether(const QString& folder, int runsEach, int score, QString* said) {
   Counter counters[2];
   for (Counter& c : counters) {
@@ -49,12 +49,13 @@ void RunTogether(const QString& folder, int runsEach, int score, QString* said) 
 
   for (Counter& c : counters) {
     const bool ended = c.process.waitForFinished(180000);
-    c.output = QString::fromLocal8Bit(c.process.readAllStandardOutput() + c.process.readAllStandardError());
+    c.output = QString::fromLocal8Bit(c.process.readAllStandardError());
     if (!ended) c.process.kill();
     ASSERT_TRUE(ended) << c.output.toStdString();
     EXPECT_EQ(c.process.exitStatus(), QProcess::NormalExit) << c.output.toStdString();
     EXPECT_EQ(c.process.exitCode(), 0) << c.output.toStdString();
-    *said += c.output;
+    for (const QString& line : QString::fromLocal8Bit(c.process.readAllStandardOutput()).split('\n'))
+      if (line.startsWith("message ")) *said += line + "\n";
   }
 }
 
@@ -67,7 +68,7 @@ TEST(SharedCounter, TwoProgramsCountingAtOnceLoseNoRunAndLeaveTheFileSound) {
   QString said;
   ASSERT_NO_FATAL_FAILURE(RunTogether(folder.Path(), kRunsEach, 0, &said));
   EXPECT_EQ(QueryValue(db, "SELECT NumbrookRT FROM OVK WHERE RandomPC = 1").toInt(), 2 * kRunsEach)
-      << "what the two programs said:\n"
+      << "the messages the two programs showed:\n"
       << said.toStdString();
   EXPECT_EQ(QueryValue(db, "PRAGMA integrity_check").toString().toStdString(), "ok");
 }
@@ -82,7 +83,7 @@ TEST(SharedCounter, TwoProgramsStoringRacesAtOnceLoseNoneAndNumberEachOnce) {
   const int rowsBefore = QueryValue(db, "SELECT COUNT(*) FROM Scores").toInt();
   QString said;
   ASSERT_NO_FATAL_FAILURE(RunTogether(folder.Path(), kRaces, 7, &said));
-  const std::string what = "what the two programs said:\n" + said.toStdString();
+  const std::string what = "the messages the two programs showed:\n" + said.toStdString();
   EXPECT_EQ(QueryValue(db, "SELECT COUNT(*) FROM Scores WHERE StudentName = 'Ada'").toInt(), 2 * kRaces)
       << what;
   EXPECT_EQ(QueryValue(db, "SELECT COUNT(*) FROM Scores").toInt(), rowsBefore + 2 * kRaces) << what;
