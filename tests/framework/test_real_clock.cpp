@@ -1,8 +1,16 @@
 // Timers on the real clock (Qt's own timers), which the programs run on. Short, with
 // generous bounds: these check what fires and in which order, not how fast.
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
+#include <QPointer>
+#include <QScreen>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QTimer>
+#include <atomic>
+#include <functional>
+#include <memory>
 
 #include "tests/support/SuiteTest.h"
 
@@ -10,6 +18,29 @@ namespace {
 class ClockWindow : public fw::WindowOf<ClockWindow> {
  public:
   ClockWindow() : WindowOf(fw::WindowDesign{"Clock", 200, 100}) {}
+};
+
+// A window of named pictures, each the backdrop of its own canvas, set while the window is
+// built (the way every window's design sets them).
+class PictureWindow : public fw::WindowOf<PictureWindow> {
+ public:
+  static inline QStringList names;
+  PictureWindow() : WindowOf(fw::WindowDesign{"Pictures", 600, 100}) {
+    for (int i = 0; i < names.size(); ++i)
+      AddCanvas(QString("Canvas%1").arg(i), 10 + 190 * i, 10, 180, 80)->Backdrop(names[i]);
+  }
+};
+
+// Sees a widget's paint events.
+class PaintSpy : public QObject {
+ public:
+  int paints = 0;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++paints;
+    return QObject::eventFilter(o, e);
+  }
 };
 
 class RealClockTest : public SuiteTest {
@@ -82,4 +113,83 @@ TEST_F(RealClockTest, ClosingTheWindowStopsItsTimers) {
   const int atClose = ticks;
   RunFor(150);
   EXPECT_EQ(ticks, atClose);
+}
+
+// Pictures handed to the workers while a window is built are on screen in the window's first
+// frame, pixel for pixel the same as the picture decoded on its own: in a first window, in a
+// window built again after one closed before it was ever drawn, and while every worker is
+// busy with something else (the window then decodes them itself rather than wait).
+TEST_F(RealClockTest, PicturesPrefetchedWhileTheWindowIsBuiltAreShownInItsFirstFrame) {
+  const struct {
+    const char* what;
+    QStringList names;
+    bool closedUnpainted, workersBusy;
+  } cases[] = {{"a first window", {"Numbrook161", "Letterfen161"}, false, false},
+               {"after a window closed before it was drawn", {"Varnel176", "Sumquest161"}, true, false},
+               {"every worker busy", {"FourQuill175", "Quit175x50"}, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PictureWindow::names = c.names;
+    QThreadPool* pool = QThreadPool::globalInstance();
+    QSemaphore busy, free;
+    std::atomic<bool> workersGaveUp{false};
+    // The busy workers are let go however the case ends.
+    const std::unique_ptr<void, std::function<void(void*)>> letGo(&free, [&](void*) {
+      free.release(pool->maxThreadCount());
+      pool->waitForDone(10000);
+    });
+    if (c.workersBusy) {
+      for (int i = 0; i < pool->maxThreadCount(); ++i)
+        pool->start([&] {
+          busy.release();
+          if (!free.tryAcquire(1, 10000)) workersGaveUp = true;
+        });
+      ASSERT_TRUE(busy.tryAcquire(pool->maxThreadCount(), 5000));
+    }
+    if (c.closedUnpainted) {
+      QPointer<PictureWindow> gone = PictureWindow::Show();
+      ASSERT_NE(gone, nullptr);
+      gone->Close();
+      RunUntil([&] { return gone.isNull(); });
+    }
+    PaintSpy spy;
+    PictureWindow* w = PictureWindow::Show();
+    ASSERT_NE(w, nullptr);
+    for (int i = 0; i < c.names.size(); ++i)
+      w->Control<fw::Canvas>(QString("Canvas%1").arg(i))->installEventFilter(&spy);
+    RunUntil([&] { return spy.paints >= int(c.names.size()); });
+    const int paints = spy.paints;
+    const bool waitedForWorkers = workersGaveUp;
+    free.release(pool->maxThreadCount());
+    ASSERT_GE(paints, int(c.names.size())) << "every canvas drawn";
+    EXPECT_FALSE(waitedForWorkers) << "the first paint waited for the busy workers";
+    RunFor(20);
+
+    // What the screen holds of the window.
+    const QImage shot = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(shot.isNull());
+    for (int i = 0; i < c.names.size(); ++i) {
+      const QString& name = c.names[i];
+      auto* canvas = w->Control<fw::Canvas>(QString("Canvas%1").arg(i));
+      const QPoint at = canvas->mapTo(w, QPoint(0, 0));
+      const QImage pic = QImage(":/pic/" + name).convertToFormat(QImage::Format_ARGB32);
+      ASSERT_FALSE(pic.isNull()) << name.toStdString();
+      int differ = 0, opaque = 0;
+      for (int y = 0; y < std::min(pic.height(), canvas->height()); ++y)
+        for (int x = 0; x < std::min(pic.width(), canvas->width()); ++x) {
+          const QRgb p = pic.pixel(x, y);
+          if (qAlpha(p) < 255) continue;
+          ++opaque;
+          const QRgb s = shot.pixel(at.x() + x, at.y() + y);
+          const int off = std::abs(qRed(p) - qRed(s)) + std::abs(qGreen(p) - qGreen(s)) +
+                          std::abs(qBlue(p) - qBlue(s));
+          differ += off > 6;
+        }
+      EXPECT_GT(opaque, pic.width() * pic.height() / 2) << name.toStdString();
+      EXPECT_EQ(differ, 0) << name.toStdString() << " as drawn on the screen";
+    }
+    EXPECT_TRUE(fw::testing::MissingResources().isEmpty());
+    w->Close();
+    RunFor(20);
+  }
 }

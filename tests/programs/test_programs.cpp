@@ -50,10 +50,11 @@ struct ProgramRun {
 };
 
 // Starts the program in the folder, waits for its first paint, lets it quit through Ctrl+Q.
-ProgramRun start(const QString& folder, const QString& program) {
+ProgramRun start(const QString& folder, const QString& program, const QString& loggingRules = {}) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
+  if (!loggingRules.isEmpty()) env.insert("QT_LOGGING_RULES", loggingRules);
   env.insert("FW_REPORT_FIRST_PAINT", "1");
   env.insert("FW_QUIT_AFTER_FIRST_PAINT", "1");
   p.setProcessEnvironment(env);
@@ -114,6 +115,44 @@ TEST_P(StartedProgram, WithItsDatabasesMissingSaysSoAndStillShowsItsFirstWindow)
     EXPECT_FALSE(r.messages.isEmpty()) << "nothing said about the missing databases";
   }
   EXPECT_EQ(filesIn(dir.path()), QStringList{prog.name}) << "no database is made up in its place";
+}
+
+// Sounds a program asks for while it builds its first window wait for that window to be drawn
+// (starting the audio system would delay it), then start at once: after the first paint and
+// before the work queued behind it is done. The sound objects' own log shows when each sound
+// really starts on the audio back-end.
+TEST(StartedProgramSounds, SoundsAskedForBeforeTheFirstPaintStartRightAfterIt) {
+  const struct {
+    const char* program;
+    const char* sound;  // played while its first window opens
+  } cases[] = {{"Numbrook", "Chimes"}, {"Letterfen", "Click"}};
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString suite = fw::testing::SuiteFolder();
+  for (const QString& f : filesIn(suite)) ASSERT_TRUE(QFile::copy(suite + "/" + f, dir.filePath(f)));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    const ProgramRun r = start(dir.path(), c.program, "qt.multimedia.soundeffect.debug=true");
+    ASSERT_TRUE(r.finished) << r.output.toStdString();
+    EXPECT_EQ(r.exitCode, 0) << r.output.toStdString();
+    // The order of what the program printed: its first paint, each sound's play, and ready.
+    int line = 0, painted = -1, ready = -1, firstPlay = -1, soundSet = -1;
+    for (const QString& l : r.output.split('\n')) {
+      ++line;
+      if (l.startsWith("first-paint ") && painted < 0) painted = line;
+      if (l.startsWith("ready ") && ready < 0) ready = line;
+      if (!l.contains("qt.multimedia.soundeffect")) continue;
+      if (l.contains(QString("qrc:/snd/") + c.sound) && soundSet < 0) soundSet = line;
+      if (l.contains(") play ") && firstPlay < 0) firstPlay = line;
+    }
+    ASSERT_GT(painted, 0) << r.output.toStdString();
+    ASSERT_GT(ready, 0) << r.output.toStdString();
+    ASSERT_GT(soundSet, 0) << c.sound << " never reached the audio back-end:\n" << r.output.toStdString();
+    ASSERT_GT(firstPlay, 0) << r.output.toStdString();
+    EXPECT_GT(soundSet, painted) << "the sound waited for the first paint:\n" << r.output.toStdString();
+    EXPECT_GT(firstPlay, painted) << r.output.toStdString();
+    EXPECT_LT(firstPlay, ready) << "and started right after it:\n" << r.output.toStdString();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, StartedProgram, ::testing::ValuesIn(kPrograms),
