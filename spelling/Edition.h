@@ -45,6 +45,9 @@ struct QuillEdition {
   bool vocabChecksDatabase = true;
   bool vocabKeysClick = true;
   bool vocabTadaEnding = false;
+  // The tick of the quiz's bee flight that rings the bell (its last bee's vanishing); 0: the
+  // flight's last move.
+  int vocabDingTick = 0;
 
   int startEndTimerMs = 500;  // the start window's end timer
   int nameEndTimerMs = 500;   // the name window closes this long after a name is entered

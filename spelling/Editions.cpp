@@ -104,6 +104,7 @@ const QuillEdition& Second() {
     q.menuWordPx = 22;
     q.vocabKeysClick = false;
     q.vocabTadaEnding = true;
+    q.vocabDingTick = 19;
     loadContent(q);
     return q;
   }();

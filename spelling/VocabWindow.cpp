@@ -444,8 +444,8 @@ void VocabWindow::BuzzTimer_Action() {
   auto& m = QuillModule;
   m.Bz += 1;
   // The last bee of the edition to vanish rings the bell.
-  const bool two = quill::Edition().Sixteen() && quill::Edition().vocabBees.size() == 2;
-  Bees.FlightStep(m.Bz, true, two ? 19 : lesson::Insects::kFlightLastMove);
+  const int ding = quill::Edition().vocabDingTick;
+  Bees.FlightStep(m.Bz, true, ding > 0 ? ding : lesson::Insects::kFlightLastMove);
   if (m.Bz == 100) {
     NextTimer->SetMode(fw::Timer::Off);
     BuzzTimer->SetMode(fw::Timer::Off);
