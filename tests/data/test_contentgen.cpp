@@ -22,8 +22,9 @@ using Files = std::map<std::string, std::string>;
 // abbreviations quiz of week 1.
 Files quillFixture() {
   std::string weeks = "@program\t4Quill\n@words\t2\n1\tant\tbee\n2\tcat\tdog\n";
-  std::string words = "ant\t\ta small insect\nbee\t\tan insect that makes honey\ncat\t\ta pet\ndog\t\ta pet\n"
-                      "ants\t\tmore than one ant\nemu\t\ta big bird\n";
+  std::string words =
+      "ant\t\ta small insect\nbee\t\tan insect that makes honey\ncat\t\ta pet\ndog\t\ta pet\n"
+      "ants\t\tmore than one ant\nemu\t\ta big bird\n";
   for (int w = 3; w <= 30; ++w) {
     const std::string a = "w" + std::to_string(w) + "a", b = "w" + std::to_string(w) + "b";
     weeks += std::to_string(w) + "\t" + a + "\t" + b + "\n";
@@ -34,13 +35,15 @@ Files quillFixture() {
       {"words-a.tsv", words},
       {"keys.tsv", "# keys\n"},
       {"key-tables.tsv", "4Quill\tant's\tants\tbelonging to an ant\t\n"},
-      {"abbreviations.tsv", "@answers\t4Quill\t1\nWhat is small\tant\tbee\tcat\tdog\nWhat flies\tbee\tant\tcat\tdog\n"},
+      {"abbreviations.tsv",
+       "@answers\t4Quill\t1\nWhat is small\tant\tbee\tcat\tdog\nWhat flies\tbee\tant\tcat\tdog\n"},
   };
 }
 
-const char* kManifest = "# pictures\nPortrait1\tpicture\t275\t275\tportrait\nThumb1\tpicture\t90\t90\tportrait\n"
-                        "Right1\tpicture\t150\t150\temoji\nWrong1\tpicture\t150\t150\temoji\n"
-                        "OnePenny\tpicture\t90\t90\tcoin\nTwoPenny\tpicture\t90\t90\tcoin\n";
+const char* kManifest =
+    "# pictures\nPortrait1\tpicture\t275\t275\tportrait\nThumb1\tpicture\t90\t90\tportrait\n"
+    "Right1\tpicture\t150\t150\temoji\nWrong1\tpicture\t150\t150\temoji\n"
+    "OnePenny\tpicture\t90\t90\tcoin\nTwoPenny\tpicture\t90\t90\tcoin\n";
 
 Files presidentsFixture() {
   return {{"presidents.tsv",
@@ -51,8 +54,9 @@ Files presidentsFixture() {
 
 Files moneyFixture() {
   std::string rows;
-  for (int level = 1; level <= 7; ++level) rows += std::to_string(level) + "\t1\tOnePenny\t\n" +
-                                                   std::to_string(level) + "\t2\tTwoPenny\t\n";
+  for (int level = 1; level <= 7; ++level)
+    rows +=
+        std::to_string(level) + "\t1\tOnePenny\t\n" + std::to_string(level) + "\t2\tTwoPenny\t\n";
   return {{"money.tsv", rows}, {"m.tsv", kManifest}};
 }
 
@@ -76,11 +80,13 @@ class ContentGen : public ::testing::Test {
 
   Outcome run(const std::string& kind) {
     std::string args;
-    if (kind == "quill") args = "--dir '" + dir_.string() + "'";
-    else args = "--data '" + (dir_ / (kind == "money" ? "money.tsv" : "presidents.tsv")).string() +
-                "' --manifest '" + (dir_ / "m.tsv").string() + "'";
-    const std::string cmd = std::string("'") + CONTENTGEN_PATH + "' " + kind + " --out '" + out().string() +
-                            "' " + args + " 2>&1";
+    if (kind == "quill")
+      args = "--dir '" + dir_.string() + "'";
+    else
+      args = "--data '" + (dir_ / (kind == "money" ? "money.tsv" : "presidents.tsv")).string() +
+             "' --manifest '" + (dir_ / "m.tsv").string() + "'";
+    const std::string cmd = std::string("'") + CONTENTGEN_PATH + "' " + kind + " --out '" +
+                            out().string() + "' " + args + " 2>&1";
     Outcome r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -117,7 +123,8 @@ TEST_F(ContentGen, SoundTablesAreWrittenOut) {
   ASSERT_EQ(r.status, 0) << r.output;
   const std::string quill = outText();
   EXPECT_NE(quill.find("/* 2 */ \"cat\", \"dog\","), std::string::npos) << quill;
-  EXPECT_NE(quill.find("{\"ant's\", \"ants\", \"belonging to an ant\", nullptr}"), std::string::npos);
+  EXPECT_NE(quill.find("{\"ant's\", \"ants\", \"belonging to an ant\", nullptr}"),
+            std::string::npos);
   EXPECT_NE(quill.find("kAbbreviationWeek = 1;"), std::string::npos);
 
   write(presidentsFixture());
@@ -144,7 +151,8 @@ TEST_F(ContentGen, BrokenTablesFailWithFileAndLine) {
        "weeks-4.tsv:4: week 2 holds \"cat\" twice"},
       {"quill", with(quillFixture(), "weeks-4.tsv", "2\tcat\tdog", "2\tcat\tyak"),
        "weeks-4.tsv:4: 4Quill week 2: \"yak\" has no recording"},
-      {"quill", with(quillFixture(), "weeks-4.tsv", "30\tw30a\tw30b\n", ""), "weeks-4.tsv:1: 4Quill has no week 30"},
+      {"quill", with(quillFixture(), "weeks-4.tsv", "30\tw30a\tw30b\n", ""),
+       "weeks-4.tsv:1: 4Quill has no week 30"},
       {"quill", with(quillFixture(), "weeks-4.tsv", "2\tcat", "31\tcat"),
        "weeks-4.tsv:4: a row starts with its week number, 1 to 30"},
       {"quill", with(quillFixture(), "words-a.tsv", "dog\t\ta pet", "dog\t\t"),
@@ -161,13 +169,16 @@ TEST_F(ContentGen, BrokenTablesFailWithFileAndLine) {
        "presidents.tsv:2: the thumbnail is empty"},
       {"presidents", with(presidentsFixture(), "presidents.tsv", "Portrait1", "Portriat1"),
        "presidents.tsv:2: the portrait \"Portriat1\" is made by no resource manifest"},
-      {"presidents", with(presidentsFixture(), "presidents.tsv", "\tWrong1\tWrong1\tWrong1", "\tWrong1\tRight1\tWrong1"),
+      {"presidents",
+       with(presidentsFixture(), "presidents.tsv", "\tWrong1\tWrong1\tWrong1",
+            "\tWrong1\tRight1\tWrong1"),
        "presidents.tsv:2: the right picture \"Right1\" is offered as wrong"},
       {"money", with(moneyFixture(), "money.tsv", "3\t2\tTwoPenny", "3\t2\tTwoPennies"),
        "money.tsv:6: picture \"TwoPennies\" is made by no resource manifest"},
       {"money", with(moneyFixture(), "money.tsv", "3\t2\t", "3\t1\t"),
        "money.tsv:6: level 3: 1 cents comes after 1 cents"},
-      {"money", with(moneyFixture(), "money.tsv", "7\t1\t", "8\t1\t"), "money.tsv:13: the level is 1 to 7"},
+      {"money", with(moneyFixture(), "money.tsv", "7\t1\t", "8\t1\t"),
+       "money.tsv:13: the level is 1 to 7"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -213,7 +224,8 @@ TEST_F(ContentGen, ABaseEditionFillsTheWeeksLeftOut) {
   write(with(files, "weeks-5.tsv", "@base\t4Quill", "@base\t6Quill"));
   r = run("quill");
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.output.find("weeks-5.tsv:1: @base 6Quill names no program"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("weeks-5.tsv:1: @base 6Quill names no program"), std::string::npos)
+      << r.output;
 }
 
 }  // namespace
