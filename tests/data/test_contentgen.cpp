@@ -192,7 +192,8 @@ TEST_F(ContentGen, BrokenTablesFailWithFileAndLine) {
   }
 }
 
-// A word a week holds twice on purpose passes once the file says so, for that week only.
+// A word a week holds twice on purpose passes once the file says so, for that week only; a
+// declaration the week does not bear out is named.
 TEST_F(ContentGen, ADeclaredRepeatPassesOnlyInItsWeek) {
   Files files = with(quillFixture(), "weeks-4.tsv", "2\tcat\tdog", "2\tcat\tcat");
   files = with(files, "weeks-4.tsv", "@words\t2\n", "@words\t2\n@repeat\t2\tcat\n");
@@ -204,6 +205,8 @@ TEST_F(ContentGen, ADeclaredRepeatPassesOnlyInItsWeek) {
   r = run("quill");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.output.find("week 2 holds \"cat\" twice"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("weeks-4.tsv:3: week 3 does not hold \"cat\" twice"), std::string::npos)
+      << r.output;
 }
 
 // An edition that borrows the weeks it does not list from another gets all thirty, its own

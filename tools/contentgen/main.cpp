@@ -170,9 +170,9 @@ struct Weeks {
   std::string program, base, file;
   int words = 0;
   int line = 0;
-  std::map<int, Row> rows;  // by week
-  std::set<std::pair<int, std::string>> repeats;
-  std::vector<std::vector<std::string>> full;  // 30 weeks once resolved
+  std::map<int, Row> rows;                             // by week
+  std::map<std::pair<int, std::string>, Row> repeats;  // and the line that declares each
+  std::vector<std::vector<std::string>> full;          // 30 weeks once resolved
 };
 
 struct Recording {
@@ -228,7 +228,7 @@ int runQuill(const std::string& dir, const std::string& out) {
       else if (key == "repeat" && d.f.size() == 3) {
         int week = 0;
         if (!toInt(d.f[1], week)) fail(d.where(), "@repeat needs a week number and a word");
-        w.repeats.insert({week, d.f[2]});
+        w.repeats[{week, d.f[2]}] = d;
       } else {
         fail(d.where(),
              "unknown or malformed directive @" + key +
@@ -270,6 +270,14 @@ int runQuill(const std::string& dir, const std::string& out) {
                               "\" if that is meant)");
       }
       w.rows[week] = r;
+    }
+    // A declared repeat that the week does not hold is out of date.
+    for (const auto& [at, d] : w.repeats) {
+      auto row = w.rows.find(at.first);
+      if (row == w.rows.end() ||
+          std::count(row->second.f.begin() + 1, row->second.f.end(), at.second) < 2)
+        fail(d.where(),
+             "week " + std::to_string(at.first) + " does not hold \"" + at.second + "\" twice");
     }
     if (!w.program.empty()) {
       if (programs.count(w.program))
