@@ -1,7 +1,8 @@
 #pragma once
 // What tells the grade editions of the spelling program apart. Every spelling window reads
 // its texts, mascot places and periods from the edition in force, so a new grade edition is
-// one more table (see Editions.cpp), not a copy of the windows.
+// one more table (see Editions.cpp) and one more weeks file under data/quill, not a copy of
+// the windows.
 #include <QString>
 #include <QStringList>
 #include <vector>
