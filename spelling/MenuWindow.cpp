@@ -46,8 +46,9 @@ void MenuWindow::addWeekButton(int week) {
 void MenuWindow::addWordLabel(int i) {
   const QuillEdition& e = quill::Edition();
   if (i > e.wordsPerWeek) return;
-  fw::Label* l = AddLabel(QString("Text%1").arg(i), 590, e.menuWordTop + e.menuWordStep * (i - 1), 160,
-                          e.menuWordHeight, QString("Word %1").arg(i));
+  const int top = e.menuWordTop + e.menuWordStep * (i - 1);
+  fw::Label* l = AddLabel(QString("Text%1").arg(i), 590, top, 160, e.menuWordHeight,
+                          QString("Word %1").arg(i));
   l->SetFont({"Times New Roman", e.menuWordPx});
   l->SetTextColor(kGreen);
   l->MouseDown = [this, i](int, int) { return Text_MouseDown(i); };

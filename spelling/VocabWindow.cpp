@@ -31,7 +31,9 @@ const WrongSets kWrongSets[5] = {
 
 const std::array<int, 3>& wrongWords(int sh, int asked, bool sixteen) {
   const WrongSets& s = kWrongSets[sh];
-  auto holds = [asked](const auto& set) { return std::find(set.begin(), set.end(), asked) != set.end(); };
+  auto holds = [asked](const auto& set) {
+    return std::find(set.begin(), set.end(), asked) != set.end();
+  };
   return holds(s.first) || (!sixteen && holds(s.alsoSecond)) ? s.second : s.first;
 }
 
