@@ -4,20 +4,10 @@
 // the program and rises by one step at most when a race opens after a good enough race.
 #include <span>
 
+#include "CoinRows.h"
 #include "PictureRace.h"
 
 namespace money {
-
-// One amount of a level and the coin pictures that show it: the first on Canvas1, the
-// second (or none) on Canvas2.
-struct CoinRow {
-  int amount;
-  const char* left;
-  const char* right;  // nullptr: Canvas2 is hidden
-};
-
-// The rows of a money level (1 to 7; any other level uses level 7's), ascending by amount.
-std::span<const CoinRow> CoinTable(int level);
 
 // The value in cents of the coins a picture's name tells ("NickelFourPenny" is 9), or -1
 // when the name is not made of count words and coin words.

@@ -31,6 +31,28 @@ function(suite_library name)
   suite_target_defaults(${name})
 endfunction()
 
+# suite_content(<library> <kind> DATA <files...> [MANIFESTS <m...>] [ARGS <args...>]): checks the
+# content tables of <kind> under data/ with tools/contentgen and compiles the C++ tables it
+# writes into <library>. A broken table fails the build with "file:line: what is wrong". MANIFESTS
+# (bare names of resources/) are the ones whose pictures and sounds the rows may name.
+function(suite_content target kind)
+  cmake_parse_arguments(PARSE_ARGV 2 A "" "" "DATA;MANIFESTS;ARGS")
+  set(out "${CMAKE_CURRENT_BINARY_DIR}/content/${kind}_content.cpp")
+  set(args ${A_ARGS})
+  set(deps ${A_DATA})
+  foreach(m IN LISTS A_MANIFESTS)
+    list(APPEND args --manifest "${SUITE_RESOURCE_MANIFEST_DIR}/${m}.tsv")
+    list(APPEND deps "${SUITE_RESOURCE_MANIFEST_DIR}/${m}.tsv")
+  endforeach()
+  add_custom_command(
+    OUTPUT "${out}"
+    COMMAND contentgen ${kind} --out "${out}" ${args}
+    DEPENDS ${deps} contentgen
+    COMMENT "Checking the ${kind} tables under data/"
+    VERBATIM)
+  target_sources(${target} PRIVATE "${out}")
+endfunction()
+
 # suite_program(<name> MAIN <main.cpp> LIBS ... MANIFESTS ...): an executable of the
 # programs' folder, with its named pictures and sounds embedded.
 function(suite_program name)

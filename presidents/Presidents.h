@@ -1,7 +1,8 @@
 #pragma once
 // The presidents' content, one row per president in order of office (row 24 is the second
 // term of the 22nd president, so it repeats his name, portrait and thumbnail). Both games
-// read their texts and pictures from here.
+// read their texts and pictures from here. The rows are kept in data/presidents.tsv; the build
+// checks them and writes kPresidents (tools/contentgen).
 #include <array>
 
 struct President {

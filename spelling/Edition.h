@@ -1,7 +1,8 @@
 #pragma once
 // What tells the grade editions of the spelling program apart. Every spelling window reads
 // its texts, mascot places and periods from the edition in force, so a new grade edition is
-// one more table (see Editions.cpp), not a copy of the windows.
+// one more table (see Editions.cpp) and one more weeks file under data/quill, not a copy of
+// the windows.
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -14,7 +15,8 @@ struct QuillEdition {
   QString printTitle;     // title of the print window (as the edition has always shown it)
   int wordsPerWeek = 20;  // 20, or 16 in the second- and third-grade editions
   bool printMenuBar = true;  // the File, Edit and "Print List" bar; false: File and Edit
-  // The thirty week lists, each in its stored order (the order the activities ask in).
+  // The thirty week lists, each in its stored order (the order the activities ask in), and
+  // the words per week; both come from data/quill (see Editions.cpp).
   std::vector<QStringList> weeks;
 
   // Mascot pictures (backdrop Bee60, Top 15, 60 by 45): their Left in each window.
@@ -28,6 +30,25 @@ struct QuillEdition {
   std::vector<int> spellingBees{300, 375, 450, 530};
   std::vector<int> scrambleBees{300, 375, 450, 525};
   std::vector<int> listBees;  // the sixteen-word editions' list window
+
+  // The week menu's word labels: the first one's Top, the step down to the next, their
+  // height and pixel size; and whether the version label is bold.
+  int menuWordTop = 100;
+  int menuWordStep = 22;
+  int menuWordHeight = 22;
+  int menuWordPx = 19;
+  bool menuVersionBold = false;
+
+  // The vocabulary quiz: whether it checks the suite database as it opens (a missing one is
+  // reported before the quiz starts), whether every key clicks, and how a sixteen-word quiz
+  // rings its right answers: true chimes after the score line and ends on Tada2 with the
+  // bonus (on the score line too) or Chimes; false chimes first and ends on Ding.
+  bool vocabChecksDatabase = true;
+  bool vocabKeysClick = true;
+  bool vocabTadaEnding = false;
+  // The tick of the quiz's bee flight that rings the bell (its last bee's vanishing); 0: the
+  // flight's last move.
+  int vocabDingTick = 0;
 
   int startEndTimerMs = 500;  // the start window's end timer
   int nameEndTimerMs = 500;   // the name window closes this long after a name is entered
@@ -61,7 +82,7 @@ struct QuillEdition {
     const char* definition;
     const char* converted;
   };
-  std::vector<KeyRow> keyTable;  // empty: the fourth grade's table
+  std::vector<KeyRow> keyTable;
 
   bool Sixteen() const { return wordsPerWeek == 16; }
   int Digit() const { return program.left(1).toInt(); }

@@ -1,6 +1,5 @@
 #include "Lesson.h"
 
-#include <QFontMetrics>
 
 #include "common/F7Module.h"
 #include "spelling/QuillModule.h"
@@ -68,25 +67,6 @@ void SayWord(const QString& word) {
   F7Module.OpenOVDB7();
   QuillModule.PlaySound();
   QuillModule.CloseDb();
-}
-
-int FittedSize(const fw::Label* label, const QString& text, int designSize) {
-  QFont f = label->font();
-  int px = designSize;
-  f.setPixelSize(px);
-  while (px > 12 && QFontMetrics(f).horizontalAdvance(text) > label->Width()) f.setPixelSize(--px);
-  return px;
-}
-
-void ShowAtSize(fw::Label* label, const QString& text, int px) {
-  QFont f = label->font();
-  f.setPixelSize(px);
-  label->setFont(f);
-  label->SetText(text);
-}
-
-void ShowFitted(fw::Label* label, const QString& text, int designSize) {
-  ShowAtSize(label, text, FittedSize(label, text, designSize));
 }
 
 QString ScoreLine(const QString& prefix) {

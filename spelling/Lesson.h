@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/TextFit.h"
 #include "framework/fw.h"
 
 namespace lesson {
@@ -15,13 +16,9 @@ namespace lesson {
 // A missing database gets the opener's own messages; nothing else is reported.
 void SayWord(const QString& word);
 
-// Shows `text` in `label` at the label's design text size, or, when the text would run past
-// the label's right edge (a long definition), at the largest smaller size that fits, down to
-// 12 pixels: a definition is read whole rather than cut off.
-void ShowFitted(fw::Label* label, const QString& text, int designSize);
-// The size ShowFitted would choose, and showing a text at a given size.
-int FittedSize(const fw::Label* label, const QString& text, int designSize);
-void ShowAtSize(fw::Label* label, const QString& text, int px);
+// The smallest size a lesson shrinks a word or definition to so that it is read whole rather
+// than cut off (textfit::ShowWhole).
+inline constexpr int kMinTextPx = 12;
 
 // "<prefix><student>  <score> points", the score line every activity writes.
 QString ScoreLine(const QString& prefix);

@@ -46,14 +46,10 @@ void MenuWindow::addWeekButton(int week) {
 void MenuWindow::addWordLabel(int i) {
   const QuillEdition& e = quill::Edition();
   if (i > e.wordsPerWeek) return;
-  // The sixteen-word lists stand taller and further apart (the second grade's most).
-  const bool second = e.Sixteen() && e.Digit() == 2;
-  const int top = !e.Sixteen() ? 100 + 22 * (i - 1) : 95 + (second ? 28 : 25) * (i - 1);
-  const int height = !e.Sixteen() ? 22 : second ? 25 : 22;
-  const int size = !e.Sixteen() ? 19 : second ? 22 : 20;
-  fw::Label* l = AddLabel(QString("Text%1").arg(i), 590, top, 160, height,
+  const int top = e.menuWordTop + e.menuWordStep * (i - 1);
+  fw::Label* l = AddLabel(QString("Text%1").arg(i), 590, top, 160, e.menuWordHeight,
                           QString("Word %1").arg(i));
-  l->SetFont({"Times New Roman", size});
+  l->SetFont({"Times New Roman", e.menuWordPx});
   l->SetTextColor(kGreen);
   l->MouseDown = [this, i](int, int) { return Text_MouseDown(i); };
   Text[i] = l;
@@ -106,7 +102,7 @@ MenuWindow::MenuWindow() : WindowOf(quill::BlackWindow(quill::Edition().program 
   EndTimer = AddPageTimer("EndTimer", 50);
   if (e.Sixteen()) {
     TextVersion = AddLabel("TextVersion", 230, 37, 65, 20, "v " + e.version.mid(e.version.indexOf('.') - 1));
-    TextVersion->SetFont({"Times New Roman", 16, e.Digit() == 3});
+    TextVersion->SetFont({"Times New Roman", 16, e.menuVersionBold});
   } else {
     TextVersion = AddLabel("TextVersion", 235, 38, 65, 20, e.version);
     TextVersion->SetFont({"Times New Roman", 16});

@@ -335,7 +335,7 @@ void ScrambleWindow::NextTimer_Action() {
     F7Module.OpenOVDB7();
     m.SelectSndName();
     m.GetCurrentDef();
-    lesson::ShowFitted(TextDef, m.CurrentDef, 22);
+    textfit::ShowWhole(TextDef, m.CurrentDef, 0, lesson::kMinTextPx);
     m.PlaySound();
     m.CloseDb();
     asked_ = m.CurrentWord;
@@ -352,7 +352,7 @@ void ScrambleWindow::Push_Action(int k) {
     Push[k]->SetVisible(false);
     QString done;
     for (int i = 1; i <= k; ++i) done += m.L[i];
-    lesson::ShowFitted(TextDef, done + " - " + m.CurrentDef, 22);
+    textfit::ShowWhole(TextDef, done + " - " + m.CurrentDef, 0, lesson::kMinTextPx);
     m.CurrentL = k + 1;
   } else if (Push[k]->Caption().compare(CurrentLetter, Qt::CaseInsensitive) == 0) {
     // A twin of the expected letter further on: the expected button goes, and the picked

@@ -103,7 +103,7 @@ void SpellingWindow::NextTimer_Action() {
     F7Module.OpenOVDB7();
     m.SelectSndName();
     m.GetCurrentDef();
-    lesson::ShowFitted(TextDef, m.CurrentDef, 24);
+    textfit::ShowWhole(TextDef, m.CurrentDef, 0, lesson::kMinTextPx);
     m.PlaySound();
     m.CloseDb();
     asked_ = m.CurrentWord;

@@ -13,44 +13,29 @@ const QColor kYellow(255, 254, 0);
 const QColor kAnswer(4, 255, 15);
 constexpr int kPlaceTop[5] = {0, 135, 165, 195, 225};
 
-// Week 14 asks for abbreviations: a question sentence, the right abbreviation and three fixed
-// wrong ones per word number (program data; the list spells word 18 "Tsp.").
-const AbbrRow kAbbr[20] = {
-    {"The abbreviation for avenue", "Ave.", {"Hwy.", "Gov.", "Rd."}},
-    {"The abbreviation for December", "Dec.", {"Dr.", "Feb.", "tsp."}},
-    {"The abbreviation for doctor", "Dr.", {"Dec.", "Thurs.", "Mt."}},
-    {"The abbreviation for Friday", "Fri.", {"Hwy.", "Thurs.", "Mt."}},
-    {"The abbreviation for governor", "Gov.", {"Hwy.", "tsp.", "Mt."}},
-    {"The abbreviation for highway", "Hwy.", {"lb.", "Gov.", "Rd."}},
-    {"The abbreviation for January", "Jan.", {"Dec.", "Feb.", "Sept."}},
-    {"The abbreviation for pound", "lb.", {"pd.", "tsp.", "Mt."}},
-    {"The abbreviation for February", "Feb.", {"Mar.", "Apr.", "Jun."}},
-    {"The abbreviation for mount", "Mt.", {"Hwy.", "Rd.", "St."}},
-    {"The abbreviation for Monday", "Mon.", {"Wed.", "Thurs.", "Sun."}},
-    {"The abbreviation for Thursday", "Thurs.", {"Wed.", "Tues.", "Sat."}},
-    {"The abbreviation for road", "Rd.", {"Hwy.", "Ave.", "Pl."}},
-    {"The abbreviation for Saturday", "Sat.", {"Wed.", "Mon.", "Sun."}},
-    {"The abbreviation for September", "Sept.", {"Oct.", "Nov.", "St."}},
-    {"The abbreviation for street or saint", "St.", {"Rd.", "Snt.", "Sept."}},
-    {"The abbreviation for Sunday", "Sun.", {"Fri.", "Mon.", "Sat."}},
-    {"The abbreviation for teaspoon", "tsp.", {"tbs.", "oz.", "ml."}},
-    {"The abbreviation for Tuesday", "Tues.", {"Wed.", "Mon.", "Thurs."}},
-    {"The abbreviation for Wednesday", "Wed.", {"Sat.", "Mon.", "Fri."}},
-};
-
-// The wrong words of an ordinary round by the right answer's place: a first set of three
-// word numbers, and a second set for the word numbers that the first set contains.
+// The wrong words of a round by the right answer's place `sh` (1 to 4): a first set of three
+// word numbers, and a second set for the word numbers that the first set holds, so that the
+// word asked is never among its own wrong answers. The twenty-word lists take the second set
+// for two more word numbers as well.
 struct WrongSets {
   std::array<int, 3> first, second;
-  std::vector<int> takeSecond;
+  std::array<int, 2> alsoSecond;
 };
 const WrongSets kWrongSets[5] = {
     {},
-    {{2, 4, 6}, {3, 5, 7}, {2, 4, 6}},
-    {{3, 5, 7}, {4, 6, 8}, {3, 5, 7}},
-    {{8, 10, 12}, {9, 11, 13}, {8, 10, 12, 14, 16}},
-    {{9, 11, 13}, {10, 12, 14}, {9, 11, 13, 15, 17}},
+    {{2, 4, 6}, {3, 5, 7}, {}},
+    {{3, 5, 7}, {4, 6, 8}, {}},
+    {{8, 10, 12}, {9, 11, 13}, {14, 16}},
+    {{9, 11, 13}, {10, 12, 14}, {15, 17}},
 };
+
+const std::array<int, 3>& wrongWords(int sh, int asked, bool sixteen) {
+  const WrongSets& s = kWrongSets[sh];
+  auto holds = [asked](const auto& set) {
+    return std::find(set.begin(), set.end(), asked) != set.end();
+  };
+  return holds(s.first) || (!sixteen && holds(s.alsoSecond)) ? s.second : s.first;
+}
 
 fw::Label* answerLabel(fw::Window* w, const QString& name, int top, const QString& text) {
   fw::Label* l = w->AddLabel(name, 30, top, 525, 25, text);
@@ -60,7 +45,10 @@ fw::Label* answerLabel(fw::Window* w, const QString& name, int top, const QStrin
 }
 }  // namespace
 
-const AbbrRow* AbbreviationRow(int n) { return n >= 1 && n <= 20 ? &kAbbr[n - 1] : nullptr; }
+const AbbrRow* AbbreviationRow(int n) {
+  const auto& rows = quill::content::kAbbreviations;
+  return n >= 1 && n <= static_cast<int>(rows.size()) ? &rows[n - 1] : nullptr;
+}
 
 VocabWindow::VocabWindow()
     : WindowOf(quill::BlackWindow(quill::Edition().program + " Vocabulary")) {
@@ -131,9 +119,8 @@ VocabWindow::VocabWindow()
 void VocabWindow::Event_Open() {
   const QuillEdition& e = quill::Edition();
   quill::Place(this);
-  // A missing or broken suite database is reported now, before the quiz starts (the
-  // third grade's quiz does not look at the database when it opens).
-  if (!(e.Sixteen() && e.Digit() == 3)) {
+  // A missing or broken suite database is reported now, before the quiz starts.
+  if (e.vocabChecksDatabase) {
     F7Module.OpenOVDB7();
     QuillModule.CloseDb();
   }
@@ -155,8 +142,7 @@ void VocabWindow::StartTimer_Action() {
 bool VocabWindow::Event_KeyDown(const fw::Key& key) {
   if (leaving_) return false;
   const QuillEdition& e = quill::Edition();
-  // Every key clicks, but in the second grade, whose keys make no sound of their own.
-  if (!(e.Sixteen() && e.Digit() == 2)) fw::Sound::Play("Click");
+  if (e.vocabKeysClick) fw::Sound::Play("Click");
   QuillModule.KeyNum = key.text;
   if (fw::Keyboard::AsyncKeyDown(K::Escape)) {
     fw::Sound::Stop("ClickCorrectDef");
@@ -212,7 +198,7 @@ void VocabWindow::NextTimer_Action() {
   if (m.WordNumber >= 1 && m.WordNumber <= 20) m.SndName = m.Word[m.WordNumber];
   asked_ = m.SndName;
   if (quill::Edition().Sixteen()) {
-    lesson::ShowFitted(TextWord, m.SndName, 22);
+    textfit::ShowWhole(TextWord, m.SndName, 0, lesson::kMinTextPx);
     F7Module.OpenOVDB7();
     m.SelectSndName();
     m.PlaySound();
@@ -222,15 +208,15 @@ void VocabWindow::NextTimer_Action() {
     m.TC = m.CurrentDef;
     Shuffle16();
     m.CloseDb();
-  } else if (m.WeekNumber == 14) {
+  } else if (m.WeekNumber == quill::content::kAbbreviationWeek) {
     F7Module.OpenOVDB7();
     GetAbbrDefs();
-    lesson::ShowFitted(TextWord, m.TWord, 22);
+    textfit::ShowWhole(TextWord, m.TWord, 0, lesson::kMinTextPx);
     ShuffleAbbr();
     m.PlaySound();
     m.CloseDb();
   } else {
-    lesson::ShowFitted(TextWord, m.SndName, 22);
+    textfit::ShowWhole(TextWord, m.SndName, 0, lesson::kMinTextPx);
     F7Module.OpenOVDB7();
     m.PlaySound();
     // The right definition is the one stored with the recording just found.
@@ -244,18 +230,7 @@ void VocabWindow::NextTimer_Action() {
 void VocabWindow::Shuffle16() {
   auto& m = QuillModule;
   m.sh = fw::Random::InRange(1, 4);
-  // The wrong words never include the word asked: a first set for the word numbers that
-  // the usual set holds.
-  struct Sets {
-    std::array<int, 3> usual, first;
-  };
-  static const Sets kSets[5] = {
-      {}, {{2, 4, 6}, {3, 5, 7}}, {{3, 5, 7}, {4, 6, 8}}, {{8, 10, 12}, {9, 11, 13}},
-      {{9, 11, 13}, {10, 12, 14}}};
-  const Sets& s = kSets[m.sh];
-  const bool first = std::find(s.usual.begin(), s.usual.end(), m.WordNumber) != s.usual.end();
-  const std::array<int, 3>& words = first ? s.first : s.usual;
-  layWrongWords(words, nullptr);
+  layWrongWords(wrongWords(m.sh, m.WordNumber, true), nullptr);
 }
 
 // The definitions of the three wrong words, then the four answers in the order the shuffle
@@ -296,7 +271,7 @@ void VocabWindow::lay(const std::array<fw::Label*, 5>& order, const char* gap) {
   QString text[5];
   // The four answers share one size, so that a long one that had to shrink does not stand
   // out from the others.
-  int px = 20;
+  int px = textfit::DesignPx(TextCorrect);
   for (int place = 1; place <= 4; ++place) {
     fw::Label* l = order[place];
     const QString answer = l == TextCorrect   ? m.TC
@@ -305,12 +280,13 @@ void VocabWindow::lay(const std::array<fw::Label*, 5>& order, const char* gap) {
                                                : m.TW3;
     // No gap: bare definitions without their place numbers.
     text[place] = gap ? QString::number(place) + "." + gap + answer : answer;
-    px = std::min(px, lesson::FittedSize(l, text[place], 20));
+    px = std::min(px, textfit::FittedSize(l, text[place], l->Width(), textfit::DesignPx(l),
+                                          lesson::kMinTextPx));
   }
   for (int place = 1; place <= 4; ++place) {
     fw::Label* l = order[place];
     l->SetTop(kPlaceTop[place]);
-    lesson::ShowAtSize(l, text[place], px);
+    textfit::ShowAtSize(l, text[place], px);
     atPlace_[place] = l;
   }
   for (fw::Label* l : {TextCorrect, TextWrong[1], TextWrong[2], TextWrong[3]}) l->SetVisible(true);
@@ -319,11 +295,7 @@ void VocabWindow::lay(const std::array<fw::Label*, 5>& order, const char* gap) {
 void VocabWindow::Shuffle() {
   auto& m = QuillModule;
   m.sh = fw::Random::InRange(1, 4);
-  const WrongSets& s = kWrongSets[m.sh];
-  const bool second =
-      std::find(s.takeSecond.begin(), s.takeSecond.end(), m.WordNumber) != s.takeSecond.end();
-  const std::array<int, 3>& words = second ? s.second : s.first;
-  layWrongWords(words, " ");
+  layWrongWords(wrongWords(m.sh, m.WordNumber, false), " ");
 }
 
 void VocabWindow::GetAbbrDefs() {
@@ -378,7 +350,7 @@ void VocabWindow::Correct() {
   scoreLine();
   ShowList();
   for (fw::Label* l : {TextWrong[1], TextWrong[2], TextWrong[3], TextCorrect}) l->SetVisible(false);
-  lesson::ShowFitted(TextWord, TextWord->Text() + " - " + m.TC, 22);
+  textfit::ShowWhole(TextWord, TextWord->Text() + " - " + m.TC, 0, lesson::kMinTextPx);
   if (m.WordNumber < 20) {
     NextTimer->SetMode(fw::Timer::Single);
   } else {
@@ -390,22 +362,22 @@ void VocabWindow::Correct() {
 
 void VocabWindow::Correct16() {
   auto& m = QuillModule;
-  const bool second = quill::Edition().Digit() == 2;
-  if (!second) fw::Sound::Play("Chimes");
+  const bool tada = quill::Edition().vocabTadaEnding;
+  if (!tada) fw::Sound::Play("Chimes");
   m.StudentScore += 100;
   scoreLine();
   ShowList();
   for (fw::Label* l : {TextWrong[1], TextWrong[2], TextWrong[3], TextCorrect}) l->SetVisible(false);
-  lesson::ShowFitted(TextWord, TextWord->Text() + " - " + m.TC, 22);
+  textfit::ShowWhole(TextWord, TextWord->Text() + " - " + m.TC, 0, lesson::kMinTextPx);
   if (m.WordNumber <= 15) {
-    if (second) fw::Sound::Play("Chimes");
+    if (tada) fw::Sound::Play("Chimes");
     NextTimer->SetMode(fw::Timer::Single);
     return;
   }
   // The last word: no wrong answer in the whole quiz earns 100 more.
   leaving_ = true;
   const bool bonus = m.StudentScore == 1600;
-  if (second) {
+  if (tada) {
     if (bonus) {
       m.StudentScore = 1700;
       scoreLine();
@@ -474,8 +446,8 @@ void VocabWindow::BuzzTimer_Action() {
   auto& m = QuillModule;
   m.Bz += 1;
   // The last bee of the edition to vanish rings the bell.
-  const bool two = quill::Edition().Sixteen() && quill::Edition().vocabBees.size() == 2;
-  Bees.FlightStep(m.Bz, true, two ? 19 : lesson::Insects::kFlightLastMove);
+  const int ding = quill::Edition().vocabDingTick;
+  Bees.FlightStep(m.Bz, true, ding > 0 ? ding : lesson::Insects::kFlightLastMove);
   if (m.Bz == 100) {
     NextTimer->SetMode(fw::Timer::Off);
     BuzzTimer->SetMode(fw::Timer::Off);

@@ -14,6 +14,7 @@
 
 #include "framework/fw.h"
 #include "spelling/Lesson.h"
+#include "spelling/QuillContent.h"
 
 class VocabWindow : public fw::WindowOf<VocabWindow> {
  public:
@@ -85,9 +86,4 @@ class VocabWindow : public fw::WindowOf<VocabWindow> {
 };
 
 // The abbreviation week's question, right answer and wrong answers of word n (1 to 20).
-struct AbbrRow {
-  const char* question;
-  const char* right;
-  const char* wrong[3];
-};
 const AbbrRow* AbbreviationRow(int n);

@@ -12,6 +12,10 @@ struct TextsCase {
   const char* gradeLine;
   const char* version;
   const char* vocabTitle;
+  // The menu's word list: the first label's Top, the step to the next, height, pixel size;
+  // and whether the version label is bold.
+  int wordTop, wordStep, wordHeight, wordPx;
+  bool versionBold;
 };
 class EditionTextsTest : public EditionTest, public ::testing::WithParamInterface<TextsCase> {
  protected:
@@ -29,6 +33,12 @@ TEST_P(EditionTextsTest, WindowsNameTheEditionAndItsGrade) {
   MenuWindow* m = MenuWindow::Show();
   EXPECT_EQ(m->windowTitle(), E().program + " Menu ");
   EXPECT_EQ(m->TextVersion->Text(), c.version);
+  EXPECT_EQ(m->TextVersion->font().bold(), c.versionBold);
+  for (int i = 1; i <= E().wordsPerWeek; ++i) {
+    EXPECT_EQ(m->Text[i]->Top(), c.wordTop + c.wordStep * (i - 1)) << i;
+    EXPECT_EQ(m->Text[i]->Height(), c.wordHeight) << i;
+    EXPECT_EQ(m->Text[i]->font().pixelSize(), c.wordPx) << i;
+  }
   // Every text of the menu is read whole: none is cut by its box or lies on another text or
   // on a bee.
   const QList<fw::Label*> labels = m->Content()->findChildren<fw::Label*>();
@@ -55,11 +65,14 @@ INSTANTIATE_TEST_SUITE_P(
     Editions, EditionTextsTest,
     ::testing::Values(
         TextsCase{&Editions::Second, "2Quill Spelling and Vocabulary",
-                  "Second Grade Spelling and  Vocabulary", "2.50", "Second Grade Vocabulary"},
+                  "Second Grade Spelling and  Vocabulary", "2.50", "Second Grade Vocabulary",
+                  95, 28, 25, 22, false},
         TextsCase{&Editions::Third, "3Quill Spelling and Vocabulary",
-                  "Third Grade Spelling and  Vocabulary", "v 3.50", "Third Grade Vocabulary"},
+                  "Third Grade Spelling and  Vocabulary", "v 3.50", "Third Grade Vocabulary",
+                  95, 25, 22, 20, true},
         TextsCase{&Editions::Fifth, "5Quill Spelling and Vocabulary",
-                  "Fifth Grade Spelling and  Vocabulary", "v 5.50", "Fifth Grade Vocabulary"}),
+                  "Fifth Grade Spelling and  Vocabulary", "v 5.50", "Fifth Grade Vocabulary",
+                  100, 22, 22, 19, false}),
     [](const ::testing::TestParamInfo<TextsCase>& i) {
       return "Q" + i.param.edition().program.toStdString();
     });

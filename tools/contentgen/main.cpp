@@ -1,0 +1,623 @@
+// contentgen: checks the content tables under data/ and writes them out as C++ tables that the
+// programs compile in. Plain C++ with no Qt: it runs at every content change and starts at once.
+//
+//   contentgen quill      --out FILE.cpp --dir DIR
+//   contentgen presidents --out FILE.cpp --data FILE.tsv --manifest M.tsv [--manifest M.tsv]...
+//   contentgen money      --out FILE.cpp --data FILE.tsv --manifest M.tsv [--manifest M.tsv]...
+//
+// Every data file is tab separated, one row a line; '#' starts a comment line, blank lines are
+// skipped, and a line starting with '@' is a directive of that file. Each problem found is
+// printed as "file:line: what is wrong" and the run fails without writing FILE.cpp, so a broken
+// table stops the build with a message that says where to look. The output file is rewritten
+// only when its text changes (the build then recompiles nothing for an unchanged table).
+//
+// quill: DIR holds
+//   weeks-*.tsv        one spelling program's thirty week lists. Directives: "@program NAME",
+//                      "@words N" (words in every week), "@base NAME" (weeks this file leaves
+//                      out are that program's), "@repeat WEEK WORD" (the week holds WORD twice
+//                      on purpose). Rows: week number, then the words in the order they are
+//                      asked.
+//   key-tables.tsv     the possessives and contractions: programs (comma-separated), word, sound
+//                      key, built-in definition, shorter list text (both may be empty).
+//   abbreviations.tsv  the abbreviations quiz: question, right answer, three wrong answers;
+//                      "@answers PROGRAM WEEK": row N answers word N of that week.
+//   words-*.tsv, keys.tsv  the recordings (name, spoken text, definition) the database gets.
+// Checks: every week has its program's word count, no word twice in a week, every word (by its
+// sound key) has a recording and a definition, every key row's key has a recording.
+//
+// presidents: every row has all its fields, rows are numbered 1, 2, 3 ..., and every picture a
+// row names is made by one of the manifests.
+// money: level 1 to 7, amounts ascending within a level, every picture made by a manifest.
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Row {
+  std::string file;
+  int line = 0;
+  std::vector<std::string> f;
+  std::string where() const { return file + ":" + std::to_string(line); }
+};
+
+struct TsvFile {
+  std::vector<Row> rows;
+  std::vector<Row> directives;  // fields without the '@'
+};
+
+std::vector<std::string> errors;
+
+void fail(const std::string& where, const std::string& what) {
+  errors.push_back(where + ": " + what);
+}
+
+std::vector<std::string> split(const std::string& s) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  for (;;) {
+    const size_t tab = s.find('\t', start);
+    out.push_back(s.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+    if (tab == std::string::npos) return out;
+    start = tab + 1;
+  }
+}
+
+TsvFile readTsv(const std::string& path) {
+  TsvFile t;
+  std::ifstream in(path);
+  if (!in) {
+    fail(path, "cannot be read");
+    return t;
+  }
+  std::string s;
+  int n = 0;
+  while (std::getline(in, s)) {
+    ++n;
+    if (!s.empty() && s.back() == '\r') s.pop_back();
+    if (s.empty() || s[0] == '#') continue;
+    if (std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c); })) continue;
+    Row r{path, n, {}};
+    if (s[0] == '@') {
+      r.f = split(s.substr(1));
+      t.directives.push_back(r);
+    } else {
+      r.f = split(s);
+      t.rows.push_back(r);
+    }
+  }
+  return t;
+}
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool toInt(const std::string& s, int& out) {
+  if (s.empty() || s.size() > 6 ||
+      !std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); }))
+    return false;
+  out = std::stoi(s);
+  return true;
+}
+
+// A C++ string literal of `s` (or nullptr for an empty optional text).
+std::string lit(const std::string& s) {
+  std::string o = "\"";
+  for (char c : s) {
+    if (c == '"' || c == '\\') o += '\\';
+    o += c;
+  }
+  return o + "\"";
+}
+std::string litOrNull(const std::string& s) { return s.empty() ? "nullptr" : lit(s); }
+
+// Writes `text` to `path` unless the file already holds exactly that.
+bool writeIfChanged(const std::string& path, const std::string& text) {
+  {
+    std::ifstream in(path, std::ios::binary);
+    if (in) {
+      std::stringstream old;
+      old << in.rdbuf();
+      if (old.str() == text) return true;
+    }
+  }
+  if (fs::path(path).has_parent_path()) fs::create_directories(fs::path(path).parent_path());
+  const std::string tmp = path + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary);
+    out << text;
+    if (!out) {
+      std::cerr << "contentgen: cannot write " << tmp << "\n";
+      return false;
+    }
+  }
+  fs::rename(tmp, path);
+  return true;
+}
+
+// Names the manifests make: the first field of every resource line.
+std::set<std::string> manifestNames(const std::vector<std::string>& manifests) {
+  std::set<std::string> names;
+  for (const std::string& m : manifests)
+    for (const Row& r : readTsv(m).rows) names.insert(r.f[0]);
+  return names;
+}
+
+void needPicture(const Row& r, const std::string& what, const std::string& name,
+                 const std::set<std::string>& made) {
+  if (!made.count(name))
+    fail(r.where(), what + " \"" + name + "\" is made by no resource manifest");
+}
+
+const char* kHeader =
+    "// Generated by tools/contentgen from the tables under data/: edit those, not this file.\n";
+
+// ---------------------------------------------------------------------------------------------
+// The spelling programs
+
+struct Weeks {
+  std::string program, base, file;
+  int words = 0;
+  int line = 0;
+  std::map<int, Row> rows;                             // by week
+  std::map<std::pair<int, std::string>, Row> repeats;  // and the line that declares each
+  std::vector<std::vector<std::string>> full;          // 30 weeks once resolved
+};
+
+struct Recording {
+  std::string definition;
+};
+
+int runQuill(const std::string& dir, const std::string& out) {
+  std::vector<std::string> weekFiles, soundFiles;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dir, ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.size() < 4 || name.substr(name.size() - 4) != ".tsv") continue;
+    if (name.rfind("weeks-", 0) == 0)
+      weekFiles.push_back(e.path().string());
+    else if (name.rfind("words-", 0) == 0 || name == "keys.tsv")
+      soundFiles.push_back(e.path().string());
+  }
+  if (ec) fail(dir, "cannot be listed");
+  std::sort(weekFiles.begin(), weekFiles.end());
+  std::sort(soundFiles.begin(), soundFiles.end());
+  if (weekFiles.empty()) fail(dir, "holds no weeks-*.tsv file");
+
+  // The recordings the database gets, by name (exact case, as the database looks them up).
+  std::map<std::string, Recording> sounds;
+  for (const std::string& f : soundFiles)
+    for (const Row& r : readTsv(f).rows) {
+      if (r.f.size() != 3 || r.f[0].empty() || r.f[2].empty()) {
+        fail(r.where(),
+             "a recording needs three fields: name, spoken text (may be empty), definition");
+        continue;
+      }
+      sounds[r.f[0]] = {r.f[2]};
+    }
+  for (char c = 'a'; c <= 'z'; ++c) {
+    sounds[std::string(1, c)] = {"the letter"};
+    sounds[std::string(1, static_cast<char>(std::toupper(c)))] = {"the letter"};
+  }
+
+  std::map<std::string, Weeks> programs;
+  std::vector<std::string> order;
+  for (const std::string& f : weekFiles) {
+    TsvFile t = readTsv(f);
+    Weeks w;
+    w.file = f;
+    for (const Row& d : t.directives) {
+      const std::string& key = d.f[0];
+      if (key == "program" && d.f.size() == 2 && !d.f[1].empty())
+        w.program = d.f[1], w.line = d.line;
+      else if (key == "words" && d.f.size() == 2 && toInt(d.f[1], w.words) && w.words > 0 &&
+               w.words <= 20) {
+      } else if (key == "base" && d.f.size() == 2)
+        w.base = d.f[1];
+      else if (key == "repeat" && d.f.size() == 3) {
+        int week = 0;
+        if (!toInt(d.f[1], week)) fail(d.where(), "@repeat needs a week number and a word");
+        w.repeats[{week, d.f[2]}] = d;
+      } else {
+        fail(d.where(),
+             "unknown or malformed directive @" + key +
+                 " (known: @program NAME, @words N (1 to 20), @base NAME, @repeat WEEK WORD)");
+      }
+    }
+    if (w.program.empty()) fail(f + ":1", "no @program line");
+    if (w.words == 0) fail(f + ":1", "no @words line");
+    for (const Row& r : t.rows) {
+      int week = 0;
+      if (!toInt(r.f[0], week) || week < 1 || week > 30) {
+        fail(r.where(), "a row starts with its week number, 1 to 30 (found \"" + r.f[0] + "\")");
+        continue;
+      }
+      if (w.rows.count(week)) {
+        fail(r.where(), "week " + std::to_string(week) + " is listed twice (first at line " +
+                            std::to_string(w.rows[week].line) + ")");
+        continue;
+      }
+      if (!w.rows.empty() && week < w.rows.rbegin()->first)
+        fail(r.where(), "week " + std::to_string(week) + " comes after week " +
+                            std::to_string(w.rows.rbegin()->first));
+      const int count = static_cast<int>(r.f.size()) - 1;
+      if (w.words && count != w.words)
+        fail(r.where(), "week " + std::to_string(week) + " has " + std::to_string(count) +
+                            " words; " + w.program + " has " + std::to_string(w.words) + " a week");
+      std::map<std::string, int> seen;
+      for (size_t i = 1; i < r.f.size(); ++i) {
+        const std::string& word = r.f[i];
+        if (word.empty())
+          fail(r.where(),
+               "word " + std::to_string(i) + " of week " + std::to_string(week) + " is empty");
+        if (word.find(' ') != std::string::npos && !word.empty())
+          fail(r.where(), "word " + std::to_string(i) + " of week " + std::to_string(week) +
+                              " (\"" + word + "\") holds a space");
+        if (++seen[word] == 2 && !w.repeats.count({week, word}))
+          fail(r.where(), "week " + std::to_string(week) + " holds \"" + word +
+                              "\" twice (write \"@repeat " + std::to_string(week) + "\t" + word +
+                              "\" if that is meant)");
+      }
+      w.rows[week] = r;
+    }
+    // A declared repeat that the week does not hold is out of date.
+    for (const auto& [at, d] : w.repeats) {
+      auto row = w.rows.find(at.first);
+      if (row == w.rows.end() ||
+          std::count(row->second.f.begin() + 1, row->second.f.end(), at.second) < 2)
+        fail(d.where(),
+             "week " + std::to_string(at.first) + " does not hold \"" + at.second + "\" twice");
+    }
+    if (!w.program.empty()) {
+      if (programs.count(w.program))
+        fail(f + ":" + std::to_string(w.line), "program " + w.program + " has a second weeks file");
+      else
+        order.push_back(w.program);
+      programs[w.program] = w;
+    }
+  }
+  // Resolve the bases: every program ends with thirty weeks.
+  for (const std::string& p : order) {
+    Weeks& w = programs[p];
+    const Weeks* base = nullptr;
+    if (!w.base.empty()) {
+      auto it = programs.find(w.base);
+      if (it == programs.end() || !it->second.base.empty()) {
+        fail(w.file + ":1", "@base " + w.base + " names no program with a full weeks file");
+      } else {
+        base = &it->second;
+        if (base->words != w.words)
+          fail(w.file + ":1", "@base " + w.base + " has another word count");
+      }
+    }
+    for (int week = 1; week <= 30; ++week) {
+      auto it = w.rows.find(week);
+      if (it != w.rows.end())
+        w.full.emplace_back(it->second.f.begin() + 1, it->second.f.end());
+      else if (base && base->rows.count(week))
+        w.full.emplace_back(base->rows.at(week).f.begin() + 1, base->rows.at(week).f.end());
+      else if (w.base.empty()) {
+        fail(w.file + ":1", p + " has no week " + std::to_string(week));
+        w.full.emplace_back();
+      } else {
+        w.full.emplace_back();
+      }
+    }
+  }
+
+  // The key tables.
+  struct Key {
+    std::string word, key, definition, converted;
+  };
+  std::map<std::string, std::vector<Key>> keys;
+  std::map<std::string, std::map<std::string, Key>> keyByWord;  // lower-case word
+  const std::string keyFile = (fs::path(dir) / "key-tables.tsv").string();
+  for (const Row& r : readTsv(keyFile).rows) {
+    if (r.f.size() != 4 && r.f.size() != 5) {
+      fail(r.where(),
+           "a key row has five fields: programs, word, key, definition, list text (found " +
+               std::to_string(r.f.size()) + ")");
+      continue;
+    }
+    Key k{r.f[1], r.f[2], r.f[3], r.f.size() == 5 ? r.f[4] : ""};
+    if (k.word.empty() || k.key.empty())
+      fail(r.where(), "a key row needs its word and its key");
+    else if (!sounds.count(k.key))
+      fail(r.where(), "key \"" + k.key + "\" of \"" + k.word + "\" has no recording");
+    std::stringstream list(r.f[0]);
+    std::string p;
+    int named = 0;
+    while (std::getline(list, p, ',')) {
+      ++named;
+      if (!programs.count(p)) {
+        fail(r.where(), "program \"" + p + "\" has no weeks file");
+        continue;
+      }
+      if (keyByWord[p].count(lower(k.word))) {
+        fail(r.where(), "\"" + k.word + "\" is in the table of " + p + " twice");
+        continue;
+      }
+      keys[p].push_back(k);
+      keyByWord[p][lower(k.word)] = k;
+    }
+    if (!named) fail(r.where(), "a key row names the programs whose table holds it");
+  }
+
+  // Every word is said from a recording and defined.
+  for (const std::string& p : order) {
+    const Weeks& w = programs[p];
+    for (int week = 1; week <= 30; ++week) {
+      const Row* row = w.rows.count(week) ? &w.rows.at(week) : nullptr;
+      if (!row && !w.base.empty() && programs.count(w.base) && programs[w.base].rows.count(week))
+        row = &programs[w.base].rows.at(week);
+      if (!row) continue;
+      for (const std::string& word : w.full[week - 1]) {
+        if (word.empty()) continue;
+        auto k = keyByWord[p].find(lower(word));
+        const std::string key = k != keyByWord[p].end() ? k->second.key : word;
+        auto s = sounds.find(key);
+        if (s == sounds.end()) {
+          fail(row->where(), p + " week " + std::to_string(week) + ": \"" + word +
+                                 "\" has no recording" +
+                                 (key != word ? " (its key \"" + key + "\")" : std::string()) +
+                                 " in words-*.tsv or keys.tsv");
+        } else if (s->second.definition.empty() &&
+                   (k == keyByWord[p].end() || k->second.definition.empty())) {
+          fail(row->where(),
+               p + " week " + std::to_string(week) + ": \"" + word + "\" has no definition");
+        }
+      }
+    }
+  }
+
+  // The abbreviations quiz.
+  const std::string abbrFile = (fs::path(dir) / "abbreviations.tsv").string();
+  TsvFile abbr = readTsv(abbrFile);
+  std::string abbrProgram;
+  int abbrWeek = 0;
+  for (const Row& d : abbr.directives) {
+    if (d.f[0] == "answers" && d.f.size() == 3 && programs.count(d.f[1]) &&
+        toInt(d.f[2], abbrWeek) && abbrWeek >= 1 && abbrWeek <= 30)
+      abbrProgram = d.f[1];
+    else
+      fail(d.where(), "expected \"@answers PROGRAM WEEK\" naming a program's week");
+  }
+  if (abbrProgram.empty()) fail(abbrFile + ":1", "no @answers line");
+  const std::vector<std::string>* answers =
+      abbrProgram.empty() ? nullptr : &programs[abbrProgram].full[abbrWeek - 1];
+  if (answers && abbr.rows.size() != answers->size() && !abbr.rows.empty())
+    fail(abbr.rows.back().where(), "the quiz has " + std::to_string(abbr.rows.size()) +
+                                       " rows; week " + std::to_string(abbrWeek) + " of " +
+                                       abbrProgram + " has " + std::to_string(answers->size()) +
+                                       " words");
+  for (size_t i = 0; i < abbr.rows.size(); ++i) {
+    const Row& r = abbr.rows[i];
+    if (r.f.size() != 5 ||
+        std::any_of(r.f.begin(), r.f.end(), [](const std::string& s) { return s.empty(); })) {
+      fail(r.where(),
+           "an abbreviation row has five fields: question, right answer, three wrong answers");
+      continue;
+    }
+    if (answers && i < answers->size() && lower(r.f[1]) != lower((*answers)[i]))
+      fail(r.where(), "row " + std::to_string(i + 1) + " answers \"" + r.f[1] + "\" but word " +
+                          std::to_string(i + 1) + " of the week is \"" + (*answers)[i] + "\"");
+    for (int j = 2; j < 5; ++j)
+      if (lower(r.f[j]) == lower(r.f[1]))
+        fail(r.where(), "a wrong answer is the right one, \"" + r.f[1] + "\"");
+  }
+
+  if (!errors.empty()) return 1;
+
+  std::ostringstream o;
+  o << kHeader
+    << "#include \"spelling/QuillContent.h\"\n\nnamespace quill::content {\nnamespace {\n";
+  for (const std::string& p : order) {
+    const Weeks& w = programs[p];
+    o << "const char* const kWeeks_" << p << "[] = {\n";
+    for (int week = 1; week <= 30; ++week) {
+      o << "    /* " << week << " */";
+      for (const std::string& word : w.full[week - 1]) o << " " << lit(word) << ",";
+      o << "\n";
+    }
+    o << "};\n";
+    o << "const QuillEdition::KeyRow kKeys_" << p << "[] = {\n";
+    for (const Key& k : keys[p])
+      o << "    {" << lit(k.word) << ", " << lit(k.key) << ", " << litOrNull(k.definition) << ", "
+        << litOrNull(k.converted) << "},\n";
+    if (keys[p].empty()) o << "    {nullptr, nullptr, nullptr, nullptr},\n";
+    o << "};\n";
+  }
+  o << "const AbbrRow kAbbr[] = {\n";
+  for (const Row& r : abbr.rows)
+    o << "    {" << lit(r.f[0]) << ", " << lit(r.f[1]) << ", {" << lit(r.f[2]) << ", "
+      << lit(r.f[3]) << ", " << lit(r.f[4]) << "}},\n";
+  o << "};\n}  // namespace\n\n";
+  o << "const ProgramContent kPrograms[] = {\n";
+  for (const std::string& p : order)
+    o << "    {" << lit(p) << ", " << programs[p].words << ", kWeeks_" << p << ", {kKeys_" << p
+      << ", " << keys[p].size() << "}},\n";
+  o << "};\nconst std::span<const ProgramContent> kProgramContent(kPrograms);\n";
+  o << "const int kAbbreviationWeek = " << abbrWeek << ";\n";
+  o << "const std::span<const AbbrRow> kAbbreviations(kAbbr);\n";
+  o << "}  // namespace quill::content\n";
+  return writeIfChanged(out, o.str()) ? 0 : 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The presidents
+
+int runPresidents(const std::string& data, const std::vector<std::string>& manifests,
+                  const std::string& out) {
+  const std::set<std::string> made = manifestNames(manifests);
+  TsvFile t = readTsv(data);
+  constexpr size_t kFields = 16;
+  static const char* kNames[kFields] = {"number",
+                                        "name",
+                                        "caption",
+                                        "ordinal",
+                                        "portrait",
+                                        "thumbnail",
+                                        "first wrong name",
+                                        "second wrong name",
+                                        "third wrong name",
+                                        "first hint",
+                                        "second hint",
+                                        "fact",
+                                        "right picture",
+                                        "first wrong picture",
+                                        "second wrong picture",
+                                        "third wrong picture"};
+  for (const Row& d : t.directives) fail(d.where(), "presidents take no directives");
+  int expect = 1;
+  for (const Row& r : t.rows) {
+    if (r.f.size() != kFields) {
+      fail(r.where(), "a president row has " + std::to_string(kFields) + " fields, this one " +
+                          std::to_string(r.f.size()));
+      ++expect;
+      continue;
+    }
+    for (size_t i = 0; i < kFields; ++i)
+      if (r.f[i].empty()) fail(r.where(), std::string("the ") + kNames[i] + " is empty");
+    int n = 0;
+    if (!toInt(r.f[0], n) || n != expect)
+      fail(r.where(), "row " + std::to_string(expect) + " is numbered \"" + r.f[0] + "\"");
+    ++expect;
+    if (r.f[9].size() < 3 || r.f[9].substr(r.f[9].size() - 3) != "...")
+      fail(r.where(), "the first hint ends with \"...\"");
+    for (size_t i : {4, 5, 12, 13, 14, 15})
+      if (!r.f[i].empty()) needPicture(r, std::string("the ") + kNames[i], r.f[i], made);
+    for (size_t i : {13, 14, 15})
+      if (r.f[i] == r.f[12])
+        fail(r.where(), "the right picture \"" + r.f[12] + "\" is offered as wrong");
+  }
+  if (t.rows.empty()) fail(data, "holds no president");
+  if (!errors.empty()) return 1;
+
+  std::ostringstream o;
+  o << kHeader << "#include \"presidents/Presidents.h\"\n\n";
+  o << "static_assert(kPresidentCount == " << t.rows.size() << ", \"data/presidents.tsv has "
+    << t.rows.size() << " rows\");\n\n";
+  o << "const std::array<President, kPresidentCount> kPresidents{{\n";
+  for (const Row& r : t.rows) {
+    const auto& f = r.f;
+    o << "    {" << f[0] << ", " << lit(f[1]) << ", " << lit(f[2]) << ", " << lit(f[3]) << ", "
+      << lit(f[4]) << ", " << lit(f[5]) << ",\n     {" << lit(f[6]) << ", " << lit(f[7]) << ", "
+      << lit(f[8]) << "},\n     " << lit(f[9]) << ",\n     " << lit(f[10]) << ",\n     "
+      << lit(f[11]) << ",\n     " << lit(f[12]) << ", {" << lit(f[13]) << ", " << lit(f[14]) << ", "
+      << lit(f[15]) << "}},\n";
+  }
+  o << "}};\n";
+  return writeIfChanged(out, o.str()) ? 0 : 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The counting-money race
+
+int runMoney(const std::string& data, const std::vector<std::string>& manifests,
+             const std::string& out) {
+  const std::set<std::string> made = manifestNames(manifests);
+  TsvFile t = readTsv(data);
+  constexpr int kLevels = 7;
+  std::vector<std::vector<const Row*>> levels(kLevels + 1);
+  for (const Row& d : t.directives) fail(d.where(), "coin rows take no directives");
+  for (const Row& r : t.rows) {
+    if (r.f.size() != 3 && r.f.size() != 4) {
+      fail(r.where(),
+           "a coin row has four fields: level, amount, left picture, right picture (may be empty)");
+      continue;
+    }
+    int level = 0, amount = 0;
+    if (!toInt(r.f[0], level) || level < 1 || level > kLevels) {
+      fail(r.where(), "the level is 1 to 7 (found \"" + r.f[0] + "\")");
+      continue;
+    }
+    if (!toInt(r.f[1], amount) || amount < 1) {
+      fail(r.where(), "the amount is a number of cents (found \"" + r.f[1] + "\")");
+      continue;
+    }
+    auto& rows = levels[level];
+    if (!rows.empty() && std::stoi(rows.back()->f[1]) >= amount)
+      fail(r.where(), "level " + r.f[0] + ": " + r.f[1] + " cents comes after " +
+                          rows.back()->f[1] + " cents");
+    if (r.f[2].empty())
+      fail(r.where(), "the left picture is empty");
+    else
+      needPicture(r, "picture", r.f[2], made);
+    if (r.f.size() == 4 && !r.f[3].empty()) needPicture(r, "picture", r.f[3], made);
+    rows.push_back(&r);
+  }
+  for (int l = 1; l <= kLevels; ++l)
+    if (levels[l].empty()) fail(data, "level " + std::to_string(l) + " has no row");
+  if (!errors.empty()) return 1;
+
+  std::ostringstream o;
+  o << kHeader << "#include \"arithmetic/CoinRows.h\"\n\nnamespace money {\nnamespace {\n";
+  for (int l = 1; l <= kLevels; ++l) {
+    o << "const CoinRow kLevel" << l << "[] = {\n";
+    for (const Row* r : levels[l])
+      o << "    {" << r->f[1] << ", " << lit(r->f[2]) << ", "
+        << (r->f.size() == 4 ? litOrNull(r->f[3]) : std::string("nullptr")) << "},\n";
+    o << "};\n";
+  }
+  o << "}  // namespace\n\nconst std::span<const CoinRow> kCoinLevels[" << kLevels << "] = {";
+  for (int l = 1; l <= kLevels; ++l) o << (l > 1 ? ", " : "") << "kLevel" << l;
+  o << "};\n}  // namespace money\n";
+  return writeIfChanged(out, o.str()) ? 0 : 1;
+}
+
+int usage() {
+  std::cerr
+      << "usage: contentgen quill --out FILE.cpp --dir DIR\n"
+         "       contentgen presidents|money --out FILE.cpp --data FILE.tsv --manifest M.tsv...\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return usage();
+  const std::string mode = argv[1];
+  std::string out, dir, data;
+  std::vector<std::string> manifests;
+  for (int i = 2; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (i + 1 >= argc) return usage();
+    const std::string v = argv[++i];
+    if (a == "--out")
+      out = v;
+    else if (a == "--dir")
+      dir = v;
+    else if (a == "--data")
+      data = v;
+    else if (a == "--manifest")
+      manifests.push_back(v);
+    else
+      return usage();
+  }
+  if (out.empty()) return usage();
+  int rc;
+  if (mode == "quill" && !dir.empty())
+    rc = runQuill(dir, out);
+  else if (mode == "presidents" && !data.empty() && !manifests.empty())
+    rc = runPresidents(data, manifests, out);
+  else if (mode == "money" && !data.empty() && !manifests.empty())
+    rc = runMoney(data, manifests, out);
+  else
+    return usage();
+  for (const std::string& e : errors) std::cerr << e << "\n";
+  if (!errors.empty())
+    std::cerr << "contentgen: " << errors.size() << " problem(s) in the " << mode
+              << " tables; nothing written\n";
+  return rc;
+}
