@@ -5,6 +5,25 @@
 
 // ---- Page data
 
+namespace {
+// The opening: the page's sounds at their ticks, then at `last` the first animal's name.
+script::Table StartScript(std::initializer_list<std::pair<int, const char*>> sounds, int last) {
+  script::Table t;
+  for (const auto& [tick, sound] : sounds) t.At(tick, {script::Play(sound)});
+  return t.At(last, {script::Call(&AnimalPage::SayAnimalName), script::StopTimer("StartTimer"), script::Rewind()});
+}
+
+// After a right click: "The", the animal's name, its fact, and at `last` the next animal.
+script::Table CorrectScript(int last) {
+  return script::Table()
+      .At(9, {script::Play("The")})
+      .At(16, {script::Call(&AnimalPage::SayAnimalName)})
+      .At(25, {script::Call(&AnimalPage::SayAboutAnimal)})
+      .At(last, {script::Rewind(), script::StopTimer("CorrectTimer"),
+                 script::StartTimer("NextTimer", fw::Timer::Single)});
+}
+}  // namespace
+
 const AnimalPageData kAfricaOne{
     "Letterfen - African Safari",
     "LabelSpellingQuill",
@@ -24,9 +43,8 @@ const AnimalPageData kAfricaOne{
      {"Giraffe", "GiraffePicture", "Giraffe250", "FindThe", "Giraffe", "IsTheTallest", "Noope",
       {{275, 335}, {275, 80}, {275, 80}, {20, 335}, {275, 335}, {530, 335}}}},
     {0, 2, 1, 3, 4, 5},
-    {{1, "ThisIsAfricanSafari"}, {35, "ToGetStartedClick"}},
-    70,
-    45,
+    StartScript({{1, "ThisIsAfricanSafari"}, {35, "ToGetStartedClick"}}, 70),
+    CorrectScript(45),
     1000,
     [] { AfricaTwo::Show(); },
     {nullptr, nullptr, nullptr},
@@ -51,9 +69,8 @@ const AnimalPageData kAfricaTwo{
      {"Ostrich", "OstrichPicture", "Ostrich250", "ClickOnThe", "Ostrich", "IsTheLargestBird", "Noope",
       {{275, 335}, {275, 80}, {275, 80}, {20, 335}, {275, 335}, {530, 335}}}},
     {0, 2, 1, 3, 4, 5},
-    {{5, "Hmm"}, {15, "NowClickOnThe"}},
-    45,
-    45,
+    StartScript({{5, "Hmm"}, {15, "NowClickOnThe"}}, 45),
+    CorrectScript(45),
     2000,
     nullptr,
     {"VeryGood", "ThatWasFun", "YouDidIt"},
@@ -78,9 +95,8 @@ const AnimalPageData kInsectOne{
      {"Fly", "FlyPicture", "Fly250", "FindThe", "Fly", "IsPest", "Noope",
       {{530, 335}, {530, 80}, {530, 335}, {530, 335}, {20, 335}, {275, 335}}}},
     {0, 1, 5, 4, 3, 2},
-    {{35, "ToGetStartedClick"}, {0, nullptr}},
-    70,
-    50,
+    StartScript({{35, "ToGetStartedClick"}}, 70),
+    CorrectScript(50),
     1000,
     [] { InsectTwo::Show(); },
     {nullptr, nullptr, nullptr},
@@ -106,9 +122,8 @@ const AnimalPageData kInsectTwo{
      {"Mosquito", "MosquitoPicture", "Mosquito250", "ClickOnThe", "Mosquito", "FeedsOnBlood", "Oops",
       {{530, 335}, {530, 80}, {530, 335}, {530, 335}, {20, 335}, {530, 335}}}},
     {0, 1, 5, 4, 2, 3},
-    {{5, "Hmm"}, {15, "NowClickOnThe"}},
-    45,
-    50,
+    StartScript({{5, "Hmm"}, {15, "NowClickOnThe"}}, 45),
+    CorrectScript(50),
     2000,
     nullptr,
     {"VeryGood", "ThatWasFun", "YouDidIt"},
@@ -188,14 +203,7 @@ int AnimalPage::IndexOf(const QString& name) const {
 
 void AnimalPage::StartTimer_Action() {
   CurrentAnimal = data_.animals[0].name;
-  ++STQ;
-  for (const PageStep& s : data_.startSteps)
-    if (s.sound && s.tick == STQ) fw::Sound::Play(s.sound);
-  if (STQ == data_.startLast) {
-    SayAnimalName();
-    StartTimer->SetMode(fw::Timer::Off);
-    STQ = 0;
-  }
+  data_.start.Step(*this, STQ);
 }
 
 void AnimalPage::Picture_MouseDown(int index) {
@@ -214,17 +222,7 @@ void AnimalPage::Picture_MouseDown(int index) {
   }
 }
 
-void AnimalPage::CorrectTimer_Action() {
-  ++CTQ;
-  if (CTQ == 9) fw::Sound::Play("The");
-  if (CTQ == 16) SayAnimalName();
-  if (CTQ == 25) SayAboutAnimal();
-  if (CTQ == data_.correctLast) {
-    CTQ = 0;
-    CorrectTimer->SetMode(fw::Timer::Off);
-    NextTimer->SetMode(fw::Timer::Single);
-  }
-}
+void AnimalPage::CorrectTimer_Action() { data_.correct.Step(*this, CTQ); }
 
 void AnimalPage::NextTimer_Action() {
   ShowPictures();
