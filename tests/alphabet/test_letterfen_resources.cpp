@@ -35,6 +35,17 @@ TEST_F(LetterfenResources, ScriptsNameOnlyMadeResourcesAndFormControls) {
   ExpectControlsOnForm(KeyboardLetters::Show(), KeyboardLetters::Zoom(), "zoom");
 }
 
+TEST_F(LetterfenResources, NoScriptStopsItsTimerOrClosesItsWindowBeforeItsLastStep) {
+  const struct {
+    const script::Table* table;
+    const char* timer;
+  } scripts[] = {{&AlphaIntro::Song(), "ABCTimer"},       {&AlphaMenu::Reveal(), "ButtonTimer"},
+                 {&AlphaMenu::FoodExit(), "FoodTimer"},   {&AlphaMenu::AnimalExit(), "AnimalTimer"},
+                 {&AlphaMenu::ColorExit(), "ColorTimer"}, {&AlphaMenu::KeyboardExit(), "KeyboardTimer"},
+                 {&KeyboardLetters::Zoom(), "XTimer"}};
+  for (const auto& s : scripts) ExpectScriptEnds(*s.table, s.timer, s.timer);
+}
+
 TEST_F(LetterfenResources, EveryLetterAndEveryQuizPictureAndWordExists) {
   for (QChar c : alpha::kLetters) EXPECT_TRUE(fw::Sound::Exists(QString(c))) << QString(c).toStdString();
   for (const QuizEdition* e : {&kAnimalEdition, &kFoodEdition})
