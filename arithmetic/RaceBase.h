@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "MathModule.h"
+#include "common/Script.h"
 #include "framework/fw.h"
 
 namespace races {
@@ -73,6 +74,13 @@ class RaceBase : public fw::Window {
   void ScoreTimer_Action();
   bool LabelEnd_MouseDown();
 
+  // The countdown StartTimer plays, made from the race's ticks when the race opens: "Level" in
+  // yellow, the spoken level, "Ready...", "Set...", "Go...", the start (first problem, score,
+  // end label) and the clock, which ends it.
+  const script::Table& Countdown() const { return countdown_; }
+  // The countdown's spoken level, and the level shown after "Level".
+  void SayLevel();
+
   // The controls every race has; each window creates them in its design order.
   fw::Timer* StartTimer = nullptr;
   fw::Label* LabelModule = nullptr;
@@ -113,5 +121,6 @@ class RaceBase : public fw::Window {
   const races::Flow flow_;
 
  private:
+  script::Table countdown_;
   bool ended_ = false;
 };
