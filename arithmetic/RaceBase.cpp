@@ -72,6 +72,7 @@ void RaceBase::Event_Open() {
   UpdateLevel();
   MathModule.StudentScore = 0;
   countdown_ = buildCountdown(flow_);
+  AddCountdownSteps(countdown_);
   StartTimer->SetMode(fw::Timer::Multiple);
 }
 
@@ -83,7 +84,6 @@ void RaceBase::SayLevel() {
 
 void RaceBase::StartTimer_Action() {
   countdown_.Step(*this, MathModule.IntroQ);
-  CountdownTick(MathModule.IntroQ);
 }
 
 void RaceBase::TimeTimer_Action() {

@@ -106,8 +106,8 @@ class RaceBase : public fw::Window {
 
   // The level rule of the race, run at opening on the score of the race before.
   virtual void UpdateLevel() = 0;
-  // The window's own steps of the countdown, run after the shared ones of the same tick.
-  virtual void CountdownTick(int /*tick*/) {}
+  // Adds the window's own steps to the countdown script, after the shared ones of each tick.
+  virtual void AddCountdownSteps(script::Table& /*countdown*/) const {}
   // Stops the race's timers at the end (the countdown, posing, pause and clock).
   virtual void StopRaceTimers();
   // Hides the problem at the end.
