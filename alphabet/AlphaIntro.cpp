@@ -36,6 +36,10 @@ AlphaIntro::AlphaIntro() : WindowOf(alpha::Design("Letterfen", 1088, 793)) {
 }
 
 namespace {
+// The food pictures of the second verse all show on the apple's canvas.
+constexpr const char* kFoodCanvas = "CanvasApple";
+script::Op Backdrop(const char* picture) { return script::Backdrop(kFoodCanvas, picture); }
+
 script::Table buildSong() {
   using namespace script;
   {

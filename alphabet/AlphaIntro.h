@@ -1,7 +1,7 @@
 #pragma once
 // The sung alphabet intro: big coloured letters appear and change in step with the song's
 // fragments, a second verse changes the food picture, then the menu opens.
-#include "Script.h"
+#include "common/Script.h"
 #include "framework/fw.h"
 
 class AlphaIntro : public fw::WindowOf<AlphaIntro> {

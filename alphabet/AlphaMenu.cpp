@@ -280,8 +280,7 @@ void AlphaMenu::StartTimer_Action() {
 }
 
 void AlphaMenu::ButtonTimer_Action() {
-  ++ABC;
-  Reveal().Run(*this, ABC);
+  Reveal().Step(*this, ABC);
   // The menu holds the keyboard so that keys reach Event_KeyDown; not once a lesson is in front.
   if (!Leaving) alpha::TakeFocus(this);
 }
@@ -319,10 +318,10 @@ void AlphaMenu::PushKeyboard_Action() {
   if (!Leaving) StartExit(KeyboardTimer, false);
 }
 
-void AlphaMenu::FoodTimer_Action() { FoodExit().Run(*this, ++TUV); }
-void AlphaMenu::AnimalTimer_Action() { AnimalExit().Run(*this, ++TUV); }
-void AlphaMenu::ColorTimer_Action() { ColorExit().Run(*this, ++TUV); }
-void AlphaMenu::KeyboardTimer_Action() { KeyboardExit().Run(*this, ++KBT); }
+void AlphaMenu::FoodTimer_Action() { FoodExit().Step(*this, TUV); }
+void AlphaMenu::AnimalTimer_Action() { AnimalExit().Step(*this, TUV); }
+void AlphaMenu::ColorTimer_Action() { ColorExit().Step(*this, TUV); }
+void AlphaMenu::KeyboardTimer_Action() { KeyboardExit().Step(*this, KBT); }
 
 void AlphaMenu::FoodHandOver() {
   AlphaFood::Show();

@@ -4,7 +4,7 @@
 // on the menu, the right column's open at once; the menu closes one second after every
 // hand-over, so each return builds a new menu.
 #include "Alpha.h"
-#include "Script.h"
+#include "common/Script.h"
 #include "framework/fw.h"
 
 class AlphaMenu : public fw::WindowOf<AlphaMenu> {

@@ -5,6 +5,25 @@
 
 // ---- Page data
 
+namespace {
+// The opening: the page's sounds at their ticks, then at `last` the first animal's name.
+script::Table StartScript(std::initializer_list<std::pair<int, const char*>> sounds, int last) {
+  script::Table t;
+  for (const auto& [tick, sound] : sounds) t.At(tick, {script::Play(sound)});
+  return t.At(last, {script::Call(&AnimalPage::SayAnimalName), script::StopTimer("StartTimer"), script::Rewind()});
+}
+
+// After a right click: "The", the animal's name, its fact, and at `last` the next animal.
+script::Table CorrectScript(int last) {
+  return script::Table()
+      .At(9, {script::Play("The")})
+      .At(16, {script::Call(&AnimalPage::SayAnimalName)})
+      .At(25, {script::Call(&AnimalPage::SayAboutAnimal)})
+      .At(last, {script::Rewind(), script::StopTimer("CorrectTimer"),
+                 script::StartTimer("NextTimer", fw::Timer::Single)});
+}
+}  // namespace
+
 const AnimalPageData kAfricaOne{
     "Letterfen - African Safari",
     "LabelSpellingQuill",
@@ -30,9 +49,8 @@ const AnimalPageData kAfricaOne{
       RES("Giraffe"), RES("IsTheTallest"), RES("Noope"),
       {{275, 335}, {275, 80}, {275, 80}, {20, 335}, {275, 335}, {530, 335}}}},
     {0, 2, 1, 3, 4, 5},
-    {{1, RES("ThisIsAfricanSafari")}, {35, RES("ToGetStartedClick")}},
-    70,
-    45,
+    StartScript({{1, RES("ThisIsAfricanSafari")}, {35, RES("ToGetStartedClick")}}, 70),
+    CorrectScript(45),
     1000,
     [] { AfricaTwo::Show(); },
     {nullptr, nullptr, nullptr},
@@ -63,9 +81,8 @@ const AnimalPageData kAfricaTwo{
       RES("Ostrich"), RES("IsTheLargestBird"), RES("Noope"),
       {{275, 335}, {275, 80}, {275, 80}, {20, 335}, {275, 335}, {530, 335}}}},
     {0, 2, 1, 3, 4, 5},
-    {{5, RES("Hmm")}, {15, RES("NowClickOnThe")}},
-    45,
-    45,
+    StartScript({{5, RES("Hmm")}, {15, RES("NowClickOnThe")}}, 45),
+    CorrectScript(45),
     2000,
     nullptr,
     {RES("VeryGood"), RES("ThatWasFun"), RES("YouDidIt")},
@@ -96,9 +113,8 @@ const AnimalPageData kInsectOne{
       RES("Fly"), RES("IsPest"), RES("Noope"),
       {{530, 335}, {530, 80}, {530, 335}, {530, 335}, {20, 335}, {275, 335}}}},
     {0, 1, 5, 4, 3, 2},
-    {{35, RES("ToGetStartedClick")}, {0, nullptr}},
-    70,
-    50,
+    StartScript({{35, RES("ToGetStartedClick")}}, 70),
+    CorrectScript(50),
     1000,
     [] { InsectTwo::Show(); },
     {nullptr, nullptr, nullptr},
@@ -130,9 +146,8 @@ const AnimalPageData kInsectTwo{
       RES("Mosquito"), RES("FeedsOnBlood"), RES("Oops"),
       {{530, 335}, {530, 80}, {530, 335}, {530, 335}, {20, 335}, {530, 335}}}},
     {0, 1, 5, 4, 2, 3},
-    {{5, RES("Hmm")}, {15, RES("NowClickOnThe")}},
-    45,
-    50,
+    StartScript({{5, RES("Hmm")}, {15, RES("NowClickOnThe")}}, 45),
+    CorrectScript(50),
     2000,
     nullptr,
     {RES("VeryGood"), RES("ThatWasFun"), RES("YouDidIt")},
@@ -212,14 +227,7 @@ int AnimalPage::IndexOf(const QString& name) const {
 
 void AnimalPage::StartTimer_Action() {
   CurrentAnimal = data_.animals[0].name;
-  ++STQ;
-  for (const PageStep& s : data_.startSteps)
-    if (s.sound && s.tick == STQ) fw::Sound::Play(s.sound);
-  if (STQ == data_.startLast) {
-    SayAnimalName();
-    StartTimer->SetMode(fw::Timer::Off);
-    STQ = 0;
-  }
+  data_.start.Step(*this, STQ);
 }
 
 void AnimalPage::Picture_MouseDown(int index) {
@@ -238,17 +246,7 @@ void AnimalPage::Picture_MouseDown(int index) {
   }
 }
 
-void AnimalPage::CorrectTimer_Action() {
-  ++CTQ;
-  if (CTQ == 9) fw::Sound::Play("The");
-  if (CTQ == 16) SayAnimalName();
-  if (CTQ == 25) SayAboutAnimal();
-  if (CTQ == data_.correctLast) {
-    CTQ = 0;
-    CorrectTimer->SetMode(fw::Timer::Off);
-    NextTimer->SetMode(fw::Timer::Single);
-  }
-}
+void AnimalPage::CorrectTimer_Action() { data_.correct.Step(*this, CTQ); }
 
 void AnimalPage::NextTimer_Action() {
   ShowPictures();

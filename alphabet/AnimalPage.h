@@ -8,6 +8,7 @@
 // `InsectOne`, `InsectTwo`. The mammals page `NorthAmericaOne` only shows its pictures.
 #include <functional>
 
+#include "common/Script.h"
 #include "framework/fw.h"
 
 struct PageAnimal {
@@ -21,11 +22,6 @@ struct PageAnimal {
   int place[6][2];         // left, top under layouts 1 to 6
 };
 
-struct PageStep {
-  int tick;
-  const char* sound;
-};
-
 struct AnimalPageData {
   const char* title;
   const char* titleLabel;  // design name of the title label that quits
@@ -34,9 +30,8 @@ struct AnimalPageData {
   int labelCALeft;
   PageAnimal animals[6];  // in asking order
   int formOrder[6];       // asking positions of the canvases in the form's creation order
-  PageStep startSteps[2];
-  int startLast;    // the start script's last tick (says the first animal's name)
-  int correctLast;  // the correct script's last tick
+  script::Table start;    // the opening; its last step says the first animal's name
+  script::Table correct;  // after a right click; its last step asks the next animal
   int pageTimerMs;
   // After the sixth animal: a first page opens its second page; a second page praises by
   // layout (layouts 1-2, 3-4, 5-6) and returns to the menu when its page timer ends.

@@ -129,7 +129,7 @@ void RainbowOne::Rainbow3_MouseDown() {
   Clicked(RainbowBlue, 4);
 }
 
-void RainbowOne::R2Timer_Action() { ClosingScript().Run(*this, ++RB1); }
+void RainbowOne::R2Timer_Action() { ClosingScript().Step(*this, RB1); }
 
 void RainbowOne::HandOver() {
   // Gone back to the menu meanwhile: the colour rounds do not open over it.

@@ -4,7 +4,7 @@
 // `RainbowTwo` shows its swatches, and it opens. `RainbowTwo`: eighteen fixed rounds, each a
 // colour swatch picked among three and then an object of that colour among three, with a
 // spoken sentence after the right object; it ends back at the menu.
-#include "Script.h"
+#include "common/Script.h"
 #include "framework/fw.h"
 
 class RainbowOne : public fw::WindowOf<RainbowOne> {

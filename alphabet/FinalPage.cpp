@@ -71,8 +71,7 @@ void FinalPage::Event_Open() {
 
 void FinalPage::StartTimer_Action() {
   fw::Sound::Play("Click");
-  ++FN;
-  Parade().Run(*this, FN);
+  Parade().Step(*this, FN);
 }
 
 void FinalPage::StopParade() { StartTimer->SetMode(fw::Timer::Off); }

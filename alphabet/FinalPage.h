@@ -2,7 +2,7 @@
 // "Good Job!": the end of the matching game. A parade fills a grid of nine columns with the
 // capitals A to Z, a black card and the pictures of the boards, one every 75 ms with a click.
 // Nothing on the page is a game; the child goes back to the menu or quits.
-#include "Script.h"
+#include "common/Script.h"
 #include "framework/fw.h"
 
 class FinalPage : public fw::WindowOf<FinalPage> {

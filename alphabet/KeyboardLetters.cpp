@@ -70,7 +70,7 @@ void KeyboardLetters::Event_Open() {
   XTimer->SetMode(fw::Timer::Multiple);
 }
 
-void KeyboardLetters::XTimer_Action() { Zoom().Run(*this, ++XQQ); }
+void KeyboardLetters::XTimer_Action() { Zoom().Step(*this, XQQ); }
 
 void KeyboardLetters::StartSpin() {
   XTimer->SetMode(fw::Timer::Off);

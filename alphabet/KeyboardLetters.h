@@ -3,7 +3,7 @@
 // letter further on each time; the child presses that letter's key, it is said and joins the
 // alphabet row; when the whole row A to Z is there, the game praises the child and returns to
 // the menu.
-#include "Script.h"
+#include "common/Script.h"
 #include "framework/fw.h"
 
 class KeyboardLetters : public fw::WindowOf<KeyboardLetters> {

@@ -164,9 +164,8 @@ void LetterQuiz<W>::StartTimer_Action() {
 
 template <class W>
 void LetterQuiz<W>::CorrectTimer_Action() {
-  ++VQ;
   QPointer<fw::Window> alive(this);
-  Praise().Run(*this, VQ);
+  Praise().Step(*this, VQ);
   if (alive && !this->IsClosed() && edition_.focusEveryPraiseTick) alpha::TakeFocus(this);
 }
 

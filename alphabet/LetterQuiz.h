@@ -3,7 +3,7 @@
 // child clicks or types the letter the pictured word begins with (for X, the one it ends
 // with), from A to Z, and a chase along the row of answered letters ends it. One mechanism,
 // two editions: `AlphaAnimals` and `AlphaFood` differ only in their `QuizEdition`.
-#include "Script.h"
+#include "common/Script.h"
 #include "framework/fw.h"
 
 struct QuizEdition {

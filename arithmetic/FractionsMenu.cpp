@@ -11,37 +11,35 @@ namespace {
 const QColor kYellow(0xFF, 0xFD, 0x06);
 const QColor kRed(0xFF, 0x06, 0x0C);
 
-// The look-alike buttons vanish one every ten ticks, in this order.
-struct Vanish {
-  int tick;
-  const char* control;
-};
-constexpr Vanish kVanish[] = {
-    {10, "PushAdd"}, {20, "PushSubtract"}, {30, "PushMultiply"}, {40, "PushDivide"},
-    {50, "PushTime"}, {60, "PushMoney"},   {70, "PushQuit"},
-};
-
-// The Fractions button widens on the odd ticks from 101 to 119 (top and height stay).
-struct Widen {
-  int tick, left, width;
-};
-constexpr Widen kWiden[] = {
-    {101, 290, 175}, {103, 270, 205}, {105, 250, 235}, {107, 230, 265}, {109, 210, 285},
-    {111, 190, 315}, {113, 170, 345}, {115, 150, 375}, {117, 130, 405}, {119, 110, 435},
-};
-
-// The two fraction buttons appear at tick 121 and settle by tick 124.
-constexpr int kSplitTick = 121;
-struct Settle {
-  int tick, addLeft, multiplyLeft;
-};
-constexpr Settle kSettle[] = {{121, 75, 325}, {122, 80, 320}, {123, 83, 317}, {124, 84, 316}};
-constexpr int kSlowDownTick = 124;
-constexpr int kSlowPeriodMs = 30;
-
 // The ticks of the thirteen typing steps of the version label, with two pauses.
 constexpr int kTypingTicks[] = {140, 142, 144, 146, 148, 160, 162, 164, 170, 172, 174, 176, 178};
 constexpr int kTypingSteps = static_cast<int>(std::size(kTypingTicks));
+
+script::Table buildScript() {
+  using namespace script;
+  Table t;
+  // The look-alike buttons vanish one every ten ticks.
+  const char* vanish[] = {"PushAdd", "PushSubtract", "PushMultiply", "PushDivide",
+                          "PushTime", "PushMoney", "PushQuit"};
+  for (int i = 0; i < 7; ++i) t.At(10 * (i + 1), {Play("SoftClick"), Hide(vanish[i])});
+  // The Fractions button widens on the odd ticks from 101 to 119 (top and height stay).
+  const int widen[][2] = {{290, 175}, {270, 205}, {250, 235}, {230, 265}, {210, 285},
+                          {190, 315}, {170, 345}, {150, 375}, {130, 405}, {110, 435}};
+  for (int i = 0; i < 10; ++i)
+    t.At(101 + 2 * i, {Left("PushFractions", widen[i][0]), Width("PushFractions", widen[i][1])});
+  // It splits into the two fraction buttons, which settle by tick 124; the script then runs
+  // faster for the typing.
+  t.At(121, {Play("Popp"), Show("PushFAdd"), Show("PushFMultiply"), Hide("PushFractions")})
+      .Track(Left, "PushFAdd", 121, {75, 80, 83, 84})
+      .Track(Left, "PushFMultiply", 121, {325, 320, 317, 316})
+      .At(124, {TimerPeriod("MenuTimer", 30)});
+  // The version label types itself out, a soft click a character.
+  const QString version = FractionsMenu::VersionText();
+  for (int step = 1; step <= kTypingSteps; ++step)
+    t.At(kTypingTicks[step - 1], {Play("SoftClick"), Text("LabelBeta", FractionsMenu::TypedVersion(version, step)),
+                                  Show("LabelBeta")});
+  return t.At(FractionsMenu::kLastTick, {StopTimer("MenuTimer"), Call(&fw::Window::SetFocus)});
+}
 
 }  // namespace
 
@@ -138,42 +136,15 @@ void FractionsMenu::Event_Open() {
 
 void FractionsMenu::Event_Close() { MathModule.MenuQ = 0; }
 
+const script::Table& FractionsMenu::Script() {
+  static const script::Table t = buildScript();
+  return t;
+}
+
 void FractionsMenu::MenuTimer_Action() {
   // The count is shared with the main menu, whose closing sets it back to 0 while this script
   // runs; no step is bound to a tick below 10, so that only delays the script.
-  const int tick = ++MathModule.MenuQ;
-  for (const Vanish& v : kVanish) {
-    if (v.tick != tick) continue;
-    fw::Sound::Play("SoftClick");
-    if (QWidget* c = Content()->findChild<QWidget*>(v.control)) c->setVisible(false);
-  }
-  for (const Widen& w : kWiden) {
-    if (w.tick != tick) continue;
-    PushFractions->SetLeft(w.left);
-    PushFractions->SetWidth(w.width);
-  }
-  if (tick == kSplitTick) {
-    fw::Sound::Play("Popp");
-    PushFAdd->SetVisible(true);
-    PushFMultiply->SetVisible(true);
-    PushFractions->SetVisible(false);
-  }
-  for (const Settle& s : kSettle) {
-    if (s.tick != tick) continue;
-    PushFAdd->SetLeft(s.addLeft);
-    PushFMultiply->SetLeft(s.multiplyLeft);
-  }
-  if (tick == kSlowDownTick) MenuTimer->SetPeriod(kSlowPeriodMs);
-  for (int step = 1; step <= kTypingSteps; ++step) {
-    if (kTypingTicks[step - 1] != tick) continue;
-    fw::Sound::Play("SoftClick");
-    LabelBeta->SetText(TypedVersion(VersionText(), step));
-    LabelBeta->SetVisible(true);
-  }
-  if (tick == kLastTick) {
-    MenuTimer->SetMode(fw::Timer::Off);
-    SetFocus();
-  }
+  Script().Step(*this, MathModule.MenuQ);
 }
 
 void FractionsMenu::PushFAdd_Action() {

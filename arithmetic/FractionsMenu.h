@@ -2,6 +2,7 @@
 // The fractions submenu. It opens looking like the main menu it replaces; a script then
 // takes that picture apart, widens the Fractions button into "Add Fractions" and "Multiply
 // Fractions" and types out the version label.
+#include "common/Script.h"
 #include "framework/fw.h"
 
 class FractionsMenu : public fw::WindowOf<FractionsMenu> {
@@ -51,6 +52,8 @@ class FractionsMenu : public fw::WindowOf<FractionsMenu> {
   static QString TypedVersion(const QString& text, int step);
 
   static constexpr int kLastTick = 178;
+  // The script that takes the main menu's picture apart and types the version label.
+  static const script::Table& Script();
 
  private:
   void Quit();

@@ -21,31 +21,6 @@ Values Cat(std::initializer_list<Values> parts) {
   return v;
 }
 
-// What happens at a tick besides the movement (Table 1 of the script), in order.
-enum class Op { Play, Show, Hide, ShowName, Close };
-struct Step {
-  int tick;
-  Op op;
-  const char* what;
-};
-constexpr Step kSteps[] = {
-    {2, Op::Play, RES("Fanfrel")},         {2, Op::Show, "PushSubtract"},
-    {8, Op::Show, "PushAdd"},         {8, Op::Show, "PushMultiply"},
-    {24, Op::Show, "PushOptions"},    {24, Op::Show, "PushDivide"},
-    {35, Op::Show, "PushQuit"},
-    {73, Op::Show, "CanvasEquals"},   {76, Op::Show, "CanvasPlus"},
-    {78, Op::Show, "CanvasTimes"},    {80, Op::Show, "CanvasDivide"},
-    {100, Op::Play, RES("SoftClick")},     {100, Op::Hide, "PushQuit"},
-    {101, Op::Play, RES("SoftClick")},     {101, Op::Hide, "PushOptions"},
-    {102, Op::Play, RES("SoftClick")},     {102, Op::Hide, "PushDivide"},
-    {103, Op::Play, RES("SoftClick")},     {103, Op::Hide, "PushMultiply"},
-    {104, Op::Play, RES("SoftClick")},     {104, Op::Hide, "PushSubtract"},
-    {105, Op::Play, RES("SoftClick")},     {105, Op::Hide, "PushAdd"},
-    {106, Op::Play, RES("SoftClick")},
-    {MathIntro::kNameTick, Op::ShowName, ""},
-    {MathIntro::kCloseTick, Op::Close, ""},
-};
-
 // The intro's own buttons: the menu's first four, then "Options" and "Quit" one step further
 // along the staircase than the menu's.
 constexpr front::ButtonPlace kIntroButtons[] = {
@@ -56,47 +31,60 @@ constexpr front::ButtonPlace kIntroButtons[] = {
 
 }  // namespace
 
-const std::vector<MathIntro::Track>& MathIntro::Tracks() {
-  // Every track ends at its control's design place.
-  static const std::vector<Track> tracks = {
-      {"PushSubtract", false, 2, 39,
-       Cat({Run(-300, 450, 150), Run(600, 2000, 200), Run(1900, 100, -100), {80, 75, 72, 71, 70}})},
-      {"PushAdd", false, 8, 23, Cat({Run(1830, 830, -200), Run(730, 130, -100), {50, 35, 30}})},
-      {"PushMultiply", false, 8, 55,
-       Cat({Run(1910, 910, -200), Run(810, 10, -100), {-110, -210, -110}, Run(10, 610, 100),
-            {810, 1110, 1410, 1810, 2110}, {1710, 1310, 1010}, Run(910, 610, -100),
-            {500, 400, 300, 220, 180, 150, 130, 120, 115, 112, 110}})},
-      {"PushDivide", false, 24, 57,
-       Cat({{-50}, Run(150, 750, 100), {950, 1200, 1400, 1600, 1500, 1200, 950}, Run(750, -250, -100),
-            {-150, -50, 50}, {130, 140, 145, 148, 150}})},
-      {"PushOptions", false, 24, 77,
-       Cat({Run(2000, 1000, -200), Run(790, -410, -100), Run(-310, 790, 100),
-            {990, 1200, 1400, 1600, 1800, 2000}, Run(1900, 1200, -100), Run(900, 500, -100),
-            {450, 425, 410, 405}})},
-      {"PushOptions", true, 80, 81, {230, 240}},
-      {"PushOptions", false, 82, 88, {300, 250, 210, 200, 195, 192, 190}},
-      {"PushQuit", false, 35, 69,
-       Cat({Run(30, 830, 100), {1000, 1200, 1400, 1800, 1600, 1400}, Run(1300, 600, -100),
-            Run(550, 250, -50), {240, 235, 233, 231, 230}})},
-      {"CanvasEquals", false, 73, 92,
-       Cat({{1600, 1400, 1200}, Run(1100, 600, -100), {550, 500, 450}, {430, 420, 410},
-            {407, 404, 402, 401, 400}})},
-      {"CanvasPlus", true, 76, 92,
-       Cat({Run(560, 380, -30), {360, 350, 345, 340, 335, 330, 325, 322, 321, 320}})},
-      {"CanvasTimes", true, 78, 92, Cat({Run(-80, 20, 20), {30, 40, 50, 60, 65, 70, 73, 74, 75}})},
-      {"CanvasDivide", false, 80, 92, Cat({Run(-60, 0, 10), {5, 10, 15, 18, 19, 20}})},
-  };
-  return tracks;
-}
+namespace {
+script::Table buildScript() {
+  using namespace script;
+  Table t;
+  // The flights, one property of one control over a run of ticks, each ending at its
+  // control's design place. At a tick the moves come first, so a control shown at that tick
+  // appears at its first place.
+  t.Track(Left, "PushSubtract", 2,
+          Cat({Run(-300, 450, 150), Run(600, 2000, 200), Run(1900, 100, -100), {80, 75, 72, 71, 70}}));
+  t.Track(Left, "PushAdd", 8, Cat({Run(1830, 830, -200), Run(730, 130, -100), {50, 35, 30}}));
+  t.Track(Left, "PushMultiply", 8,
+          Cat({Run(1910, 910, -200), Run(810, 10, -100), {-110, -210, -110}, Run(10, 610, 100),
+               {810, 1110, 1410, 1810, 2110}, {1710, 1310, 1010}, Run(910, 610, -100),
+               {500, 400, 300, 220, 180, 150, 130, 120, 115, 112, 110}}));
+  t.Track(Left, "PushDivide", 24,
+          Cat({{-50}, Run(150, 750, 100), {950, 1200, 1400, 1600, 1500, 1200, 950}, Run(750, -250, -100),
+               {-150, -50, 50}, {130, 140, 145, 148, 150}}));
+  t.Track(Left, "PushOptions", 24,
+          Cat({Run(2000, 1000, -200), Run(790, -410, -100), Run(-310, 790, 100),
+               {990, 1200, 1400, 1600, 1800, 2000}, Run(1900, 1200, -100), Run(900, 500, -100),
+               {450, 425, 410, 405}}));
+  t.Track(Top, "PushOptions", 80, {230, 240});
+  t.Track(Left, "PushOptions", 82, {300, 250, 210, 200, 195, 192, 190});
+  t.Track(Left, "PushQuit", 35,
+          Cat({Run(30, 830, 100), {1000, 1200, 1400, 1800, 1600, 1400}, Run(1300, 600, -100),
+               Run(550, 250, -50), {240, 235, 233, 231, 230}}));
+  t.Track(Left, "CanvasEquals", 73,
+          Cat({{1600, 1400, 1200}, Run(1100, 600, -100), {550, 500, 450}, {430, 420, 410},
+               {407, 404, 402, 401, 400}}));
+  t.Track(Top, "CanvasPlus", 76, Cat({Run(560, 380, -30), {360, 350, 345, 340, 335, 330, 325, 322, 321, 320}}));
+  t.Track(Top, "CanvasTimes", 78, Cat({Run(-80, 20, 20), {30, 40, 50, 60, 65, 70, 73, 74, 75}}));
+  t.Track(Left, "CanvasDivide", 80, Cat({Run(-60, 0, 10), {5, 10, 15, 18, 19, 20}}));
 
-std::vector<MathIntro::Position> MathIntro::PositionsAt(int tick) {
-  std::vector<Position> out;
-  for (const Track& t : Tracks()) {
-    const int i = tick - t.firstTick;
-    if (i >= 0 && i < static_cast<int>(t.values.size()))
-      out.push_back({QString::fromLatin1(t.control), t.top, t.values[i]});
-  }
-  return out;
+  t.At(2, {Play("Fanfrel"), Show("PushSubtract")})
+      .At(8, {Show("PushAdd"), Show("PushMultiply")})
+      .At(24, {Show("PushOptions"), Show("PushDivide")})
+      .At(35, {Show("PushQuit")})
+      .At(73, {Show("CanvasEquals")})
+      .At(76, {Show("CanvasPlus")})
+      .At(78, {Show("CanvasTimes")})
+      .At(80, {Show("CanvasDivide")});
+  // The buttons vanish one a tick with a soft click, the last first; one more click ends it.
+  const char* vanish[] = {"PushQuit", "PushOptions", "PushDivide", "PushMultiply", "PushSubtract", "PushAdd"};
+  for (int i = 0; i < 6; ++i) t.At(100 + i, {Play("SoftClick"), Hide(vanish[i])});
+  t.At(106, {Play("SoftClick")})
+      .At(MathIntro::kNameTick, {Call([] { MathName::Show(); })})
+      .At(MathIntro::kCloseTick, {Close()});
+  return t;
+}
+}  // namespace
+
+const script::Table& MathIntro::Script() {
+  static const script::Table table = buildScript();
+  return table;
 }
 
 MathIntro::MathIntro() : WindowOf(front::WindowDesign("Numbrook")) {
@@ -129,33 +117,8 @@ void MathIntro::Event_Open() {
 }
 
 void MathIntro::IntroTimer_Action() {
-  const int tick = ++MathModule.IntroQ;
   SetFocus();
-  // A control made visible at this tick has already been moved to its first place.
-  for (const Position& p : PositionsAt(tick)) {
-    if (QWidget* c = Content()->findChild<QWidget*>(p.control)) {
-      if (p.top) c->move(c->x(), p.value);
-      else c->move(p.value, c->y());
-    }
-  }
-  for (const Step& s : kSteps) {
-    if (s.tick != tick) continue;
-    switch (s.op) {
-      case Op::Play:
-        fw::Sound::Play(s.what);
-        break;
-      case Op::Show:
-      case Op::Hide:
-        if (QWidget* c = Content()->findChild<QWidget*>(s.what)) c->setVisible(s.op == Op::Show);
-        break;
-      case Op::ShowName:
-        MathName::Show();
-        break;
-      case Op::Close:
-        Close();
-        return;
-    }
-  }
+  Script().Step(*this, MathModule.IntroQ);
 }
 
 void MathIntro::SkipToName(bool withNoSound) {

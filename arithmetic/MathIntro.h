@@ -3,8 +3,7 @@
 // staircase, the four operator signs slide in, the buttons vanish one by one, and at tick 115
 // of the 130 ms script the name window is shown; the intro closes at tick 120. Any key or a
 // press on the window skips to the name window; a press on the logo quits.
-#include <vector>
-
+#include "common/Script.h"
 #include "framework/fw.h"
 
 class MathIntro : public fw::WindowOf<MathIntro> {
@@ -35,23 +34,9 @@ class MathIntro : public fw::WindowOf<MathIntro> {
   static constexpr int kCloseTick = 120;
   static constexpr int kPeriodMs = 130;
 
-  // One value of the movement table: where `control`'s Left (or Top) stands at `tick`.
-  struct Position {
-    QString control;
-    bool top;  // false: Left
-    int value;
-  };
-  // Every position the movement table sets at this tick, in table order.
-  static std::vector<Position> PositionsAt(int tick);
-
-  // One row of the movement table: the values of one property over a run of ticks.
-  struct Track {
-    const char* control;
-    bool top;
-    int firstTick, lastTick;
-    std::vector<int> values;  // one per tick from firstTick
-  };
-  static const std::vector<Track>& Tracks();
+  // The script: the flights of the buttons and signs (each control is shown on the tick its
+  // flight starts), the music, the vanishing, the name window and the close.
+  static const script::Table& Script();
 
  private:
   void SkipToName(bool withNoSound);

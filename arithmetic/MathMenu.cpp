@@ -10,37 +10,33 @@
 
 namespace {
 
-// One tick of the reveal. Fields that do not apply hold nullptr or -1.
-struct RevealStep {
-  int tick;
-  const char* sound;
-  const char* showControl;
-  int logoLeft;
-  int nameBlanks;  // LabelName := this many blanks and the student's name
-};
-constexpr RevealStep kReveal[] = {
-    {1, RES("SoftClick"), "PushAdd", -1, -1},
-    {2, RES("SoftClick"), "PushSubtract", -1, -1},
-    {3, RES("SoftClick"), "PushMultiply", -1, -1},
-    {4, RES("SoftClick"), "PushDivide", -1, -1},
-    {5, RES("SoftClick"), "PushTime", -1, -1},
-    {6, RES("SoftClick"), "PushMoney", -1, -1},
-    {7, RES("SoftClick"), "PushFractions", -1, -1},
-    {8, RES("SoftClick"), "PushQuit", -1, -1},
-    {9, nullptr, nullptr, 25, -1},
-    {10, nullptr, nullptr, 20, -1},
-    {11, nullptr, nullptr, 15, -1},
-    {12, nullptr, nullptr, 10, -1},
-    {13, nullptr, nullptr, 8, -1},
-    {14, nullptr, nullptr, 6, -1},
-    {16, RES("Popp"), "LabelName", 40, -1},
-    {17, nullptr, nullptr, 30, 6},
-    {18, nullptr, nullptr, 25, 10},
-    {19, nullptr, nullptr, 20, 11},
-    {MathMenu::kLastTick, nullptr, nullptr, -1, 13},
-};
+// The student's name after this many blanks: it slides in from the right as the logo settles.
+script::Op nameAfter(int blanks) {
+  return script::Text("LabelName", [blanks] { return QString(blanks, ' ') + MathModule.StudentName; });
+}
+
+script::Table buildReveal() {
+  using namespace script;
+  Table t;
+  // The eight buttons, one a tick with a soft click.
+  const char* buttons[] = {"PushAdd",  "PushSubtract", "PushMultiply",  "PushDivide",
+                           "PushTime", "PushMoney",    "PushFractions", "PushQuit"};
+  for (int i = 0; i < 8; ++i) t.At(i + 1, {Play("SoftClick"), Show(buttons[i])});
+  // The logo slides left and springs back while the name comes in.
+  return t.Track(Left, "LabelMath", 9, {25, 20, 15, 10, 8, 6})
+      .At(16, {Play("Popp"), Show("LabelName"), Left("LabelMath", 40)})
+      .At(17, {Left("LabelMath", 30), nameAfter(6)})
+      .At(18, {Left("LabelMath", 25), nameAfter(10)})
+      .At(19, {Left("LabelMath", 20), nameAfter(11)})
+      .At(MathMenu::kLastTick, {nameAfter(13), StopTimer("MenuTimer")});
+}
 
 }  // namespace
+
+const script::Table& MathMenu::Reveal() {
+  static const script::Table t = buildReveal();
+  return t;
+}
 
 namespace {
 // What an activity button writes before it shows its race window.
@@ -110,17 +106,7 @@ void MathMenu::Event_Open() {
 void MathMenu::Event_Close() { MathModule.MenuQ = 0; }
 
 void MathMenu::MenuTimer_Action() {
-  const int tick = ++MathModule.MenuQ;
-  for (const RevealStep& s : kReveal) {
-    if (s.tick != tick) continue;
-    if (s.sound) fw::Sound::Play(s.sound);
-    if (s.showControl)
-      if (QWidget* c = Content()->findChild<QWidget*>(s.showControl)) c->setVisible(true);
-    if (s.logoLeft >= 0) LabelMath->SetLeft(s.logoLeft);
-    if (s.nameBlanks >= 0)
-      LabelName->SetText(QString(s.nameBlanks, ' ') + MathModule.StudentName);
-  }
-  if (tick == kLastTick) MenuTimer->SetMode(fw::Timer::Off);
+  Reveal().Step(*this, MathModule.MenuQ);
   // No control keeps the focus: keys go to the window's key handler.
   SetFocus();
 }

@@ -2,6 +2,7 @@
 // The arithmetic program's main menu: resets the four operations' levels, reveals its eight
 // buttons in a staircase, slides the logo and brings in the student's name. An activity
 // button (or its key) prepares the race state, seeds the leaderboard and opens its race.
+#include "common/Script.h"
 #include "framework/fw.h"
 
 class MathMenu : public fw::WindowOf<MathMenu> {
@@ -41,6 +42,8 @@ class MathMenu : public fw::WindowOf<MathMenu> {
 
   // The last tick of the reveal, which stops the timer.
   static constexpr int kLastTick = 20;
+  // The reveal: the buttons one by one, the logo's slide and the student's name.
+  static const script::Table& Reveal();
 
  private:
   // Prepares the race state and the leaderboard for one activity and opens its race.

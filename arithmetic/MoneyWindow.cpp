@@ -148,16 +148,10 @@ MoneyWindow::MoneyWindow() : WindowOf(kMoneyRules) {
   QuitOnClick(LabelMath);
 }
 
-void MoneyWindow::CountdownTick(int tick) {
-  if (tick == 12) {
-    LabelTime->SetVisible(true);
-    LabelScore->SetText("Score: 0");
-  }
-  if (tick == 55) {
-    // The question stays until the first key other than the hint key.
-    LabelHint->SetVisible(true);
-    MathModule.IntroQ = 0;
-  }
+void MoneyWindow::AddCountdownSteps(script::Table& countdown) const {
+  // The question stays until the first key other than the hint key.
+  countdown.At(12, {script::Show("LabelTime"), script::Text("LabelScore", "Score: 0")})
+      .At(55, {script::Show("LabelHint"), script::Rewind()});
 }
 
 void MoneyWindow::NextTimer_Action() {

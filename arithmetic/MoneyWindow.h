@@ -36,7 +36,7 @@ class MoneyWindow final : public fw::WindowOf<MoneyWindow, PictureRace> {
   fw::Label* LabelN4;
 
  protected:
-  void CountdownTick(int tick) override;
+  void AddCountdownSteps(script::Table& countdown) const override;
   void RaceEnded(const races::Ending& how) override;
 
  private:

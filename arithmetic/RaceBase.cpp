@@ -8,6 +8,27 @@ const QColor kYellow(255, 255, 0);
 const QColor kBlack(0, 0, 0);
 }  // namespace
 
+namespace {
+script::Table buildCountdown(const races::Flow& flow) {
+  using namespace script;
+  const races::Countdown& t = flow.ticks;
+  Table s;
+  s.At(t.level, {Play("Level"), TextColor("LabelLevel", kYellow), Text("LabelLevel", "Level  ")})
+      .At(t.say, {Call(&RaceBase::SayLevel)})
+      .At(t.ready, {Show("LabelGo"), Play("Ready")})
+      .At(t.set, {Text("LabelGo", "Set..."), Play("Set")})
+      .At(t.go, {Text("LabelGo", "Go...")})
+      .At(t.start, {Play("Go"), Show("LabelTime"), TextColor("LabelLevel", kBlack), Text("LabelScore", "Score: 0")});
+  if (!flow.endText.isEmpty()) {
+    const QString end = flow.endText;
+    s.At(t.start, {Text("LabelEnd", [end] { return end + QString::number(MathModule.RaceCount + 1); })});
+  }
+  s.At(t.start, {StartTimer("NextTimer", fw::Timer::Single)});
+  if (!flow.goStays) s.At(t.clock, {Text("LabelGo", "")});
+  return s.At(t.clock, {StartTimer("TimeTimer", fw::Timer::Multiple), StopTimer("StartTimer")});
+}
+}  // namespace
+
 RaceBase::RaceBase(const fw::WindowDesign& design, races::Flow flow)
     : fw::Window(design), flow_(std::move(flow)) {}
 
@@ -50,45 +71,19 @@ void RaceBase::Event_Open() {
   // The level rule reads the score of the race before; only then does the score start over.
   UpdateLevel();
   MathModule.StudentScore = 0;
+  countdown_ = buildCountdown(flow_);
+  AddCountdownSteps(countdown_);
   StartTimer->SetMode(fw::Timer::Multiple);
 }
 
+
+void RaceBase::SayLevel() {
+  (MathModule.*(flow_.sayLevel))();
+  LabelLevel->SetText("Level  " + QString::number(Level()));
+}
+
 void RaceBase::StartTimer_Action() {
-  const int tick = ++MathModule.IntroQ;
-  const races::Countdown& t = flow_.ticks;
-  if (tick == t.level) {
-    fw::Sound::Play("Level");
-    LabelLevel->SetTextColor(kYellow);
-    LabelLevel->SetText("Level  ");
-  }
-  if (tick == t.say) {
-    (MathModule.*(flow_.sayLevel))();
-    LabelLevel->SetText("Level  " + QString::number(Level()));
-  }
-  if (tick == t.ready) {
-    LabelGo->SetVisible(true);
-    fw::Sound::Play("Ready");
-  }
-  if (tick == t.set) {
-    LabelGo->SetText("Set...");
-    fw::Sound::Play("Set");
-  }
-  if (tick == t.go) LabelGo->SetText("Go...");
-  if (tick == t.start) {
-    fw::Sound::Play("Go");
-    LabelTime->SetVisible(true);
-    LabelLevel->SetTextColor(kBlack);
-    LabelScore->SetText("Score: 0");
-    if (!flow_.endText.isEmpty())
-      LabelEnd->SetText(flow_.endText + QString::number(MathModule.RaceCount + 1));
-    NextTimer->SetMode(fw::Timer::Single);
-  }
-  if (tick == t.clock) {
-    if (!flow_.goStays) LabelGo->SetText("");
-    TimeTimer->SetMode(fw::Timer::Multiple);
-    StartTimer->SetMode(fw::Timer::Off);
-  }
-  CountdownTick(tick);
+  countdown_.Step(*this, MathModule.IntroQ);
 }
 
 void RaceBase::TimeTimer_Action() {

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "MathModule.h"
+#include "common/Script.h"
 #include "framework/fw.h"
 
 namespace races {
@@ -73,6 +74,13 @@ class RaceBase : public fw::Window {
   void ScoreTimer_Action();
   bool LabelEnd_MouseDown();
 
+  // The countdown StartTimer plays, made from the race's ticks when the race opens: "Level" in
+  // yellow, the spoken level, "Ready...", "Set...", "Go...", the start (first problem, score,
+  // end label) and the clock, which ends it.
+  const script::Table& Countdown() const { return countdown_; }
+  // The countdown's spoken level, and the level shown after "Level".
+  void SayLevel();
+
   // The controls every race has; each window creates them in its design order.
   fw::Timer* StartTimer = nullptr;
   fw::Label* LabelModule = nullptr;
@@ -98,8 +106,8 @@ class RaceBase : public fw::Window {
 
   // The level rule of the race, run at opening on the score of the race before.
   virtual void UpdateLevel() = 0;
-  // The window's own steps of the countdown, run after the shared ones of the same tick.
-  virtual void CountdownTick(int /*tick*/) {}
+  // Adds the window's own steps to the countdown script, after the shared ones of each tick.
+  virtual void AddCountdownSteps(script::Table& /*countdown*/) const {}
   // Stops the race's timers at the end (the countdown, posing, pause and clock).
   virtual void StopRaceTimers();
   // Hides the problem at the end.
@@ -113,5 +121,6 @@ class RaceBase : public fw::Window {
   const races::Flow flow_;
 
  private:
+  script::Table countdown_;
   bool ended_ = false;
 };

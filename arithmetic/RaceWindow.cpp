@@ -125,8 +125,8 @@ void RaceWindow::UpdateLevel() {
   (MathModule.*(rules_.highLow))();
 }
 
-void RaceWindow::CountdownTick(int tick) {
-  if (tick == flow_.ticks.start) LabelBig->SetVisible(false);
+void RaceWindow::AddCountdownSteps(script::Table& countdown) const {
+  countdown.At(flow_.ticks.start, {script::Hide(rules_.bigName)});
 }
 
 void RaceWindow::NextTimer_Action() {

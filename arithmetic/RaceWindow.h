@@ -116,7 +116,7 @@ class RaceWindow : public RaceBase {
   void LevelKeys();
   void SetLevel(int level, const QString& prefix);
   void UpdateLevel() override;
-  void CountdownTick(int tick) override;
+  void AddCountdownSteps(script::Table& countdown) const override;
   void HideProblem() override;
   void RaceEnded(const races::Ending& how) override;
 

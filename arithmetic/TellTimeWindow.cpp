@@ -158,9 +158,8 @@ TellTimeWindow::TellTimeWindow() : WindowOf(kTimeRules) {
   PageTimer = AddPageTimer("PageTimer", 100);
 }
 
-void TellTimeWindow::CountdownTick(int tick) {
-  if (tick == 4) CanvasClock->SetVisible(false);
-  if (tick == 54) CanvasClock->SetVisible(true);
+void TellTimeWindow::AddCountdownSteps(script::Table& countdown) const {
+  countdown.At(4, {script::Hide("CanvasClock")}).At(54, {script::Show("CanvasClock")});
 }
 
 void TellTimeWindow::NextTimer_Action() {

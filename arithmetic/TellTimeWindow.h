@@ -43,7 +43,7 @@ class TellTimeWindow final : public fw::WindowOf<TellTimeWindow, PictureRace> {
   fw::Canvas* CanvasClock;
 
  protected:
-  void CountdownTick(int tick) override;
+  void AddCountdownSteps(script::Table& countdown) const override;
 
  private:
   void TypedDigit(QChar digit);

@@ -136,7 +136,7 @@ void F7Window::Event_Open() {
   ShowModeInForce();
 
   for (const RunCount& r : kRunCounts) {
-    Content()->findChild<fw::Label*>(r.name)->SetText(
+    Control<fw::Label>(r.name)->SetText(
         QString::fromLatin1(r.leadIn) + QString::number(F7Module.*(r.counter)) + " times");
   }
   // The launcher sets the date before the panel can open; a missing one shows the design text.

@@ -5,15 +5,34 @@
 #include "presidents/VarnelModule.h"
 
 namespace {
-// Ticks 23 to 35 of the animation: the name's Top and Left, the eighth portrait's Top.
-struct Flight {
-  int nameTop, nameLeft, portraitTop;
-};
-constexpr Flight kFlight[] = {{90, 650, 250}, {50, 625, 300}, {20, 600, 400}, {5, 550, 325},
-                              {10, 500, 300}, {20, 450, 325}, {60, 400, 400}, {50, 375, 385},
-                              {60, 360, 380}, {55, 350, 385}, {60, 345, 400}, {58, 342, 396},
-                              {60, 340, 390}};
+
+script::Table buildPortraitScript() {
+  using namespace script;
+  Table t;
+  // The row comes in portrait by portrait, each with its caption.
+  const char* portraits[] = {"CanvasPres1", "CanvasPres2", "CanvasPres3", "CanvasPres4",
+                             "CanvasPres5", "CanvasPres6", "CanvasPres7", "CanvasPres8"};
+  const char* captions[] = {"LabelPres1", "LabelPres2", "LabelPres3", "LabelPres4",
+                            "LabelPres5", "LabelPres6", "LabelPres7", "LabelPres8"};
+  for (int i = 0; i < 8; ++i) t.At(i + 1, {Play("Click"), Show(portraits[i]), Show(captions[i])});
+  // The eighth portrait springs up and lets the student's name out, which flies a loop while
+  // the portrait bounces back into the row.
+  t.At(20, {Play("Popp"), Top("CanvasPres8", 300)})
+      .At(21, {Top("CanvasPres8", 250)})
+      .At(22, {Top("CanvasPres8", 200), Show("LabelName")})
+      .Track(Top, "LabelName", 23, {90, 50, 20, 5, 10, 20, 60, 50, 60, 55, 60, 58, 60})
+      .Track(Left, "LabelName", 23, {650, 625, 600, 550, 500, 450, 400, 375, 360, 350, 345, 342, 340})
+      .Track(Top, "CanvasPres8", 23, {250, 300, 400, 325, 300, 325, 400, 385, 380, 385, 400, 396, 390})
+      .At(36, {Top("CanvasPres8", 396)});
+  return t.At(37, {Top("CanvasPres8", 400), StopTimer("VSPTimer")});
+}
+
 }  // namespace
+
+const script::Table& VarnelMenu::PortraitScript() {
+  static const script::Table t = buildPortraitScript();
+  return t;
+}
 
 VarnelMenu::VarnelMenu() : WindowOf(varnel::Design("Varnelby Menu", 1088, 793)) {
   SetMenu();
@@ -68,33 +87,7 @@ void VarnelMenu::StartTimer_Action() {
   LabelName->SetLeft(690);
 }
 
-void VarnelMenu::VSPTimer_Action() {
-  const int tick = ++VSPNumber;
-  fw::Canvas* eighth = Row.canvases[7];
-  if (tick >= 1 && tick <= 8) {
-    fw::Sound::Play("Click");
-    Row.canvases[tick - 1]->SetVisible(true);
-    Row.captions[tick - 1]->SetVisible(true);
-  } else if (tick == 20) {
-    fw::Sound::Play("Popp");
-    eighth->SetTop(300);
-  } else if (tick == 21) {
-    eighth->SetTop(250);
-  } else if (tick == 22) {
-    eighth->SetTop(200);
-    LabelName->SetVisible(true);
-  } else if (tick >= 23 && tick <= 35) {
-    const Flight& f = kFlight[tick - 23];
-    LabelName->SetTop(f.nameTop);
-    LabelName->SetLeft(f.nameLeft);
-    eighth->SetTop(f.portraitTop);
-  } else if (tick == 36) {
-    eighth->SetTop(396);
-  } else if (tick == 37) {
-    eighth->SetTop(400);
-    VSPTimer->SetMode(fw::Timer::Off);
-  }
-}
+void VarnelMenu::VSPTimer_Action() { PortraitScript().Step(*this, VSPNumber); }
 
 bool VarnelMenu::CanvasNames_MouseDown(int, int) {
   if (gameChosen_) return false;

@@ -2,6 +2,7 @@
 // The hub of the presidents program: picture buttons for the names game, the picture-match
 // game, a trivia note and quitting. A short animation brings in the first eight presidents'
 // portraits and flies the student's name into place above the buttons.
+#include "common/Script.h"
 #include "framework/fw.h"
 #include "presidents/VarnelLook.h"
 
@@ -19,6 +20,8 @@ class VarnelMenu : public fw::WindowOf<VarnelMenu> {
   bool CanvasQuit_MouseDown(int x, int y);
 
   int VSPNumber = 0;
+  // The animation of the portrait row and the student's name, one step a VSPTimer firing.
+  static const script::Table& PortraitScript();
 
   fw::Timer* StartTimer;
   fw::Label* LabelVarnel;

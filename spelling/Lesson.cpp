@@ -8,58 +8,71 @@ namespace lesson {
 
 namespace {
 const QColor kGreen(0, 238, 0);
-constexpr int kKeep = -1;  // a cell of a script that leaves the coordinate alone
 
-struct Move {
-  int left = kKeep, top = kKeep;
-};
+// The sprites' design names, by number.
+const char* const kBee[] = {nullptr, "Bee1", "Bee2", "Bee3", "Bee4"};
 
-void apply(fw::Canvas* c, const Move& m) {
-  if (!c) return;
-  if (m.top != kKeep) c->SetTop(m.top);
-  if (m.left != kKeep) c->SetLeft(m.left);
+// Sprite n to (left, top): every step of the scripts sets window coordinates, Top first.
+std::vector<script::Op> to(int n, int left, int top) {
+  return {script::Top(kBee[n], top), script::Left(kBee[n], left)};
 }
 
-// The flight: where Bee1, Bee2 and Bee3 go at each tick; `hide` hides that sprite
-// instead; `buzz` starts Zzt before the sprites move.
-struct FlightTick {
-  int tick;
-  Move bee[3];
-  int hide;  // 0: none, else the sprite hidden at this tick
-  bool buzz;
-};
-const FlightTick kFlight[] = {
-    {3, {{290, 30}, {}, {}}, 0, true},
-    {4, {{280, 40}, {}, {}}, 0, false},
-    {5, {{270, 50}, {}, {}}, 0, false},
-    {6, {{290, 60}, {}, {}}, 0, false},
-    {7, {{310, 70}, {}, {}}, 0, false},
-    {8, {{330, 80}, {390, 30}, {}}, 0, true},
-    {9, {{350, 90}, {360, 40}, {}}, 0, false},
-    {10, {{320, 100}, {330, 50}, {}}, 0, false},
-    {11, {{280, 110}, {300, 60}, {}}, 0, false},
-    {12, {{240, 120}, {260, 70}, {460, 40}}, 0, true},
-    {13, {{200, 130}, {220, 80}, {470, 60}}, 0, false},
-    {14, {{150, 140}, {180, 85}, {450, 80}}, 0, false},
-    {15, {{100, kKeep}, {140, 90}, {410, 100}}, 0, false},
-    {16, {{50, kKeep}, {100, kKeep}, {350, 110}}, 0, false},
-    {17, {{}, {60, kKeep}, {270, 120}}, 1, false},
-    {18, {{}, {20, kKeep}, {180, 125}}, 0, false},
-    {19, {{}, {}, {80, kKeep}}, 2, false},
-    {20, {{}, {}, {}}, 3, false},
-};
+// The flight that ends a failed quiz: Bee1 to Bee3 zigzag off to the left, each starting with
+// a buzz and hidden a tick after its last move; `dingTick` (0: none) rings the bell.
+script::Table buildFlight(int dingTick) {
+  using namespace script;
+  Table t;
+  t.At(3, {{Play("Zzt")}, to(1, 290, 30)})
+      .At(4, {to(1, 280, 40)})
+      .At(5, {to(1, 270, 50)})
+      .At(6, {to(1, 290, 60)})
+      .At(7, {to(1, 310, 70)})
+      .At(8, {{Play("Zzt")}, to(1, 330, 80), to(2, 390, 30)})
+      .At(9, {to(1, 350, 90), to(2, 360, 40)})
+      .At(10, {to(1, 320, 100), to(2, 330, 50)})
+      .At(11, {to(1, 280, 110), to(2, 300, 60)})
+      .At(12, {{Play("Zzt")}, to(1, 240, 120), to(2, 260, 70), to(3, 460, 40)})
+      .At(13, {to(1, 200, 130), to(2, 220, 80), to(3, 470, 60)})
+      .At(14, {to(1, 150, 140), to(2, 180, 85), to(3, 450, 80)})
+      .At(15, {Left(kBee[1], 100), Top(kBee[2], 90), Left(kBee[2], 140), Top(kBee[3], 100), Left(kBee[3], 410)})
+      .At(16, {Left(kBee[1], 50), Left(kBee[2], 100), Top(kBee[3], 110), Left(kBee[3], 350)})
+      .At(17, {Left(kBee[2], 60), Top(kBee[3], 120), Left(kBee[3], 270), Hide(kBee[1])})
+      .At(18, {Left(kBee[2], 20), Top(kBee[3], 125), Left(kBee[3], 180)})
+      .At(19, {Left(kBee[3], 80), Hide(kBee[2])})
+      .At(20, {Hide(kBee[3])});
+  if (dingTick) t.At(dingTick, {Play("Ding")});
+  return t;
+}
 
-// The sting: ticks 2 to 5 move all four sprites.
-struct StingTick {
-  int tick;
-  Move bee[4];
-};
-const StingTick kSting[] = {
-    {2, {{kKeep, 20}, {kKeep, 20}, {kKeep, 20}, {kKeep, 20}}},
-    {3, {{270, 25}, {300, 25}, {330, 25}, {360, 25}}},
-    {4, {{}, {280, kKeep}, {290, kKeep}, {300, kKeep}}},
-    {5, {{290, 10}, {340, 10}, {410, 10}, {460, 10}}},
-};
+// The sting after a wrong letter: all four turn red, rise, close in with a buzz, spread out
+// and settle back at their places `home` (Left, by number) and in their colour.
+script::Table buildSting(const std::array<int, 6>& home) {
+  using namespace script;
+  Table t;
+  for (int n = 1; n <= 4; ++n) t.At(1, {Backdrop(kBee[n], "Bee62R")});
+  t.At(2, {Each(Top, {kBee[1], kBee[2], kBee[3], kBee[4]}, 20)})
+      .At(3, {{Play("Zzt")}, to(1, 270, 25), to(2, 300, 25), to(3, 330, 25), to(4, 360, 25)})
+      .At(4, {Left(kBee[2], 280), Left(kBee[3], 290), Left(kBee[4], 300)})
+      .At(5, {to(1, 290, 10), to(2, 340, 10), to(3, 410, 10), to(4, 460, 10)});
+  t.At(Insects::kStingLastTick, {Each(Top, {kBee[1], kBee[2], kBee[3], kBee[4]}, 15)});
+  for (int n = 1; n <= 4; ++n) t.At(Insects::kStingLastTick, {Left(kBee[n], home[n])});
+  for (int n = 1; n <= 4; ++n) t.At(Insects::kStingLastTick, {Backdrop(kBee[n], "Bee60")});
+  return t;
+}
+
+// The sixteen-word editions' shorter sting over their first `count` bees (at most three):
+// red, up, in with a buzz, and back in place and colour.
+script::Table buildSting16(int count, const std::array<int, 6>& home) {
+  using namespace script;
+  static const int kInLefts[] = {0, 280, 310, 340};
+  Table t;
+  for (int n = 1; n <= std::min(count, 3); ++n)
+    t.At(1, {Backdrop(kBee[n], "Bee62R")})
+        .At(2, {Top(kBee[n], 20)})
+        .At(3, {to(n, kInLefts[n], 25)})
+        .At(Insects::kSting16LastTick, {{Top(kBee[n], 15), Left(kBee[n], home[n]), Backdrop(kBee[n], "Bee60")}});
+  return t.At(3, {Play("Zzt")});
+}
 }  // namespace
 
 void SayWord(const QString& word) {
@@ -90,6 +103,7 @@ void Insects::Add(fw::Window* w, int n, int left, std::function<void()> onClick,
   };
   bee_.at(n) = c;
   home_.at(n) = left;
+  window_ = w;
 }
 
 void Insects::Red(int n) {
@@ -100,55 +114,26 @@ void Insects::Normal(int n) {
   if (bee_.at(n)) bee_[n]->Backdrop("Bee60");
 }
 
+const script::Table& Insects::Flight(int dingTick) {
+  static const script::Table silent = buildFlight(0);
+  static const script::Table ding19 = buildFlight(19);
+  static const script::Table ding20 = buildFlight(kFlightLastMove);
+  return dingTick == 19 ? ding19 : dingTick == kFlightLastMove ? ding20 : silent;
+}
+
+script::Table Insects::Sting() const { return buildSting(home_); }
+script::Table Insects::Sting16(int count) const { return buildSting16(count, home_); }
+
 void Insects::FlightStep(int tick, bool ding, int dingTick) {
-  for (const FlightTick& f : kFlight) {
-    if (f.tick != tick) continue;
-    if (f.buzz) fw::Sound::Play("Zzt");
-    for (int i = 0; i < 3; ++i) apply(bee_[i + 1], f.bee[i]);
-    if (f.hide && bee_[f.hide]) bee_[f.hide]->SetVisible(false);
-  }
-  if (tick == dingTick && ding) fw::Sound::Play("Ding");
+  if (window_) Flight(ding ? dingTick : 0).Run(*window_, tick);
 }
 
 void Insects::StingStep16(int tick, int count) {
-  static const int kInLefts[] = {0, 280, 310, 340};
-  const int n = std::min(count, 3);
-  for (int k = 1; k <= n; ++k) {
-    if (!bee_[k]) continue;
-    switch (tick) {
-      case 1: Red(k); break;
-      case 2: bee_[k]->SetTop(20); break;
-      case 3:
-        bee_[k]->SetTop(25);
-        bee_[k]->SetLeft(kInLefts[k]);
-        break;
-      case 4:
-        bee_[k]->SetTop(15);
-        bee_[k]->SetLeft(home_[k]);
-        Normal(k);
-        break;
-      default: break;
-    }
-  }
-  if (tick == 3) fw::Sound::Play("Zzt");
+  if (window_) Sting16(count).Run(*window_, tick);
 }
 
 void Insects::StingStep(int tick) {
-  if (tick == 1) {
-    for (int n = 1; n <= 4; ++n) Red(n);
-    return;
-  }
-  if (tick == 3) fw::Sound::Play("Zzt");
-  for (const StingTick& s : kSting)
-    if (s.tick == tick)
-      for (int i = 0; i < 4; ++i) apply(bee_[i + 1], s.bee[i]);
-  if (tick == kStingLastTick) {
-    for (int n = 1; n <= 4; ++n)
-      if (bee_[n]) bee_[n]->SetTop(15);
-    for (int n = 1; n <= 4; ++n)
-      if (bee_[n]) bee_[n]->SetLeft(home_[n]);
-    for (int n = 1; n <= 4; ++n) Normal(n);
-  }
+  if (window_) Sting().Run(*window_, tick);
 }
 
 void WeekList::AddTitle(fw::Window* w, int left, int top) {

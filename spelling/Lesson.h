@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/Script.h"
 #include "common/TextFit.h"
 #include "framework/fw.h"
 
@@ -50,9 +51,17 @@ class Insects {
   void StingStep16(int tick, int count);
   static constexpr int kSting16LastTick = 4;
 
+  // The scripts of these steps, which name the sprites Bee1 to Bee4 (a sprite the window does
+  // not have is passed over). The flight rings Ding at `dingTick` (0: never); the stings end
+  // with each sprite back at the place it was added at.
+  static const script::Table& Flight(int dingTick);
+  script::Table Sting() const;
+  script::Table Sting16(int count) const;
+
  private:
   std::array<fw::Canvas*, 6> bee_{};
   std::array<int, 6> home_{};
+  fw::Window* window_ = nullptr;
 };
 
 // The week list: the title line TextWeek and Text1 to Text20, one label per word. Only

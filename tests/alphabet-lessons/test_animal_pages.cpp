@@ -2,6 +2,7 @@
 // pages, the ways back to the menu, and the mammals page.
 #include "LessonsTest.h"
 #include "alphabet/AnimalPage.h"
+#include "tests/support/ScriptChecks.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -18,11 +19,11 @@ class AnimalPageTest : public LessonsTest {
   }
   // Lets the start script end, then finds the six animals in order, each after its prompt.
   void FindAll(AnimalPage* p) {
-    Advance(p->Data().startLast * 100);
+    Advance(p->Data().start.LastTick() * 100);
     for (int i = 0; i < 6; ++i) {
       ASSERT_EQ(p->CurrentAnimal, p->Data().animals[i].name);
       Click(p->Pictures[i]);
-      Advance(p->Data().correctLast * 100 + 1000);
+      Advance(p->Data().correct.LastTick() * 100 + 1000);
     }
   }
   static QList<QPoint> Places(AnimalPage* p) {
@@ -437,6 +438,25 @@ TEST_F(AnimalPageTest, TheMammalsPageReturnsWithTheMenusRightColumnShown) {
   EXPECT_FALSE(AlphaMenu::Current()->PushAfrican->Visible()) << "Escape leaves the buttons to the reveal";
 }
 
+TEST_F(AnimalPageTest, EachPagesScriptsNameItsOwnTimersAndEndByStoppingThem) {
+  const struct {
+    const AnimalPageData* data;
+    AnimalPage* (*open)();
+  } pages[] = {{&kAfricaOne, []() -> AnimalPage* { return AfricaOne::Show(); }},
+               {&kAfricaTwo, []() -> AnimalPage* { return AfricaTwo::Show(); }},
+               {&kInsectOne, []() -> AnimalPage* { return InsectOne::Show(); }},
+               {&kInsectTwo, []() -> AnimalPage* { return InsectTwo::Show(); }}};
+  for (const auto& p : pages) {
+    AnimalPage* w = p.open();
+    const std::string title = p.data->title;
+    ExpectScriptFitsWindow(w, p.data->start, title + " start");
+    ExpectScriptEnds(p.data->start, "StartTimer", title + " start");
+    ExpectScriptFitsWindow(w, p.data->correct, title + " correct");
+    ExpectScriptEnds(p.data->correct, "CorrectTimer", title + " correct");
+    fw::testing::Reset();
+  }
+}
+
 TEST_F(AnimalPageTest, EveryPictureAndSoundOfThePagesExists) {
   for (const AnimalPageData* d : kPages) {
     for (const PageAnimal& a : d->animals) {
@@ -446,11 +466,8 @@ TEST_F(AnimalPageTest, EveryPictureAndSoundOfThePagesExists) {
       EXPECT_EQ(pic.Width(), 250) << a.picture;
       EXPECT_EQ(pic.Height(), 250) << a.picture;
     }
-    for (const PageStep& s : d->startSteps) {
-      if (s.sound) {
-        EXPECT_TRUE(fw::Sound::Exists(s.sound)) << s.sound;
-      }
-    }
+    for (const script::Table* t : {&d->start, &d->correct})
+      for (const QString& s : t->Sounds()) EXPECT_TRUE(fw::Sound::Exists(s)) << s.toStdString();
     for (const char* s : d->praise) {
       if (s) {
         EXPECT_TRUE(fw::Sound::Exists(s)) << s;

@@ -1,6 +1,7 @@
 // Every picture and sound the alphabet windows name from their tables exists, and every
 // control a script moves is on its window's form.
 #include "LetterfenTest.h"
+#include "tests/support/ScriptChecks.h"
 
 namespace {
 void ExpectTableSound(const script::Table& t, const char* table) {
@@ -9,11 +10,7 @@ void ExpectTableSound(const script::Table& t, const char* table) {
 }
 
 void ExpectControlsOnForm(fw::Window* w, const script::Table& t, const char* table) {
-  for (int tick : t.Ticks())
-    for (const script::Op& op : *t.Row(tick))
-      if (op.control) {
-        EXPECT_NE(w->findChild<QWidget*>(op.control), nullptr) << table << " tick " << tick << ": " << op.control;
-      }
+  ExpectScriptFitsWindow(w, t, table);
 }
 }  // namespace
 
@@ -36,6 +33,17 @@ TEST_F(LetterfenResources, ScriptsNameOnlyMadeResourcesAndFormControls) {
                         &AlphaMenu::ColorExit(), &AlphaMenu::KeyboardExit()})
     ExpectControlsOnForm(m, *t, "menu");
   ExpectControlsOnForm(KeyboardLetters::Show(), KeyboardLetters::Zoom(), "zoom");
+}
+
+TEST_F(LetterfenResources, NoScriptStopsItsTimerOrClosesItsWindowBeforeItsLastStep) {
+  const struct {
+    const script::Table* table;
+    const char* timer;
+  } scripts[] = {{&AlphaIntro::Song(), "ABCTimer"},       {&AlphaMenu::Reveal(), "ButtonTimer"},
+                 {&AlphaMenu::FoodExit(), "FoodTimer"},   {&AlphaMenu::AnimalExit(), "AnimalTimer"},
+                 {&AlphaMenu::ColorExit(), "ColorTimer"}, {&AlphaMenu::KeyboardExit(), "KeyboardTimer"},
+                 {&KeyboardLetters::Zoom(), "XTimer"}};
+  for (const auto& s : scripts) ExpectScriptEnds(*s.table, s.timer, s.timer);
 }
 
 TEST_F(LetterfenResources, EveryLetterAndEveryQuizPictureAndWordExists) {

@@ -1,6 +1,7 @@
 // The road into the arithmetic program: launcher -> start window -> intro -> name window.
 #include <QFile>
 #include <QFileInfo>
+#include <map>
 
 #include "arithmetic/MathIntro.h"
 #include "arithmetic/MathMenu.h"
@@ -8,6 +9,7 @@
 #include "arithmetic/StartWindow.h"
 #include "launcher/ShellWindow.h"
 #include "tests/launcher/NumbrookTest.h"
+#include "tests/support/ScriptChecks.h"
 
 namespace K = fw::Keys;
 
@@ -32,7 +34,7 @@ class FrontTest : public NumbrookTest {
     return out;
   }
   QWidget* Control(fw::Window* w, const QString& name) const {
-    return w->Content()->findChild<QWidget*>(name);
+    return w->Control<QWidget>(name);
   }
 };
 
@@ -159,51 +161,52 @@ TEST_F(FrontTest, IntroOpensWithOnlyTheLogoAndStartsMusicAndTheFirstButtonAtTick
   EXPECT_EQ(intro->PushSubtract->Left(), -300);
 }
 
-TEST_F(FrontTest, IntroMovesItsControlsByTheTableAndSettlesAtTheDesignPlaces) {
+namespace {
+// The intro's controls at their design places, where every flight ends.
+const struct DesignPlace {
+  const char* control;
+  int left, top;
+  bool sign;
+} kIntroDesign[] = {{"CanvasTimes", 260, 75, true},   {"CanvasDivide", 20, 180, true},
+                    {"CanvasPlus", 140, 320, true},   {"CanvasEquals", 400, 215, true},
+                    {"PushAdd", 30, 80, false},       {"PushSubtract", 70, 120, false},
+                    {"PushMultiply", 110, 160, false}, {"PushDivide", 150, 200, false},
+                    {"PushOptions", 190, 240, false}, {"PushQuit", 230, 280, false}};
+}  // namespace
+
+TEST_F(FrontTest, IntroFliesEveryControlInInBoundedStepsAndSettlesAtTheDesignPlaces) {
   MathIntro* intro = MathIntro::Show();
-  struct Probe {
-    int tick;
-    const char* control;
-    bool top;
-    int value;
-  };
-  const Probe probes[] = {
-      {7, "PushSubtract", false, 450},   {8, "PushSubtract", false, 600},
-      {16, "PushSubtract", false, 1900}, {34, "PushSubtract", false, 100},
-      {8, "PushAdd", false, 1830},       {14, "PushAdd", false, 730},
-      {24, "PushMultiply", false, -210}, {37, "PushMultiply", false, 2110},
-      {24, "PushDivide", false, -50},    {36, "PushDivide", false, 1500},
-      {50, "PushDivide", false, -150},   {29, "PushOptions", false, 1000},
-      {30, "PushOptions", false, 790},   {43, "PushOptions", false, -310},
-      {80, "PushOptions", true, 230},    {82, "PushOptions", false, 300},
-      {47, "PushQuit", false, 1800},     {73, "CanvasEquals", false, 1600},
-      {76, "CanvasPlus", true, 560},     {78, "CanvasTimes", true, -80},
-      {80, "CanvasDivide", false, -60},
-  };
-  int tick = 0;
-  for (const Probe& p : probes) {
-    if (p.tick < tick) {
-      intro->Close();
-      intro = MathIntro::Show();
-      tick = 0;
+  std::map<std::string, int> shownAt;
+  std::map<std::string, QPoint> was;
+  for (int tick = 1; tick <= 92; ++tick) {
+    Advance(MathIntro::kPeriodMs);
+    for (const DesignPlace& d : kIntroDesign) {
+      QWidget* c = Control(intro, d.control);
+      if (!c->isVisibleTo(intro)) {
+        EXPECT_EQ(shownAt.count(d.control), 0u) << d.control << " vanished at tick " << tick;
+        continue;
+      }
+      if (!shownAt.count(d.control)) {
+        // A control appears on the tick its flight starts, away from where it will settle.
+        shownAt[d.control] = tick;
+        EXPECT_NE(c->pos(), QPoint(d.left, d.top)) << d.control << " pops up in place at tick " << tick;
+      } else {
+        const QPoint step = c->pos() - was[d.control];
+        EXPECT_LE(std::max(std::abs(step.x()), std::abs(step.y())), 400)
+            << d.control << " jumps from " << was[d.control].x() << "," << was[d.control].y() << " at tick " << tick;
+      }
+      was[d.control] = c->pos();
     }
-    Advance(static_cast<qint64>(p.tick - tick) * MathIntro::kPeriodMs);
-    tick = p.tick;
-    QWidget* c = Control(intro, p.control);
-    EXPECT_EQ(p.top ? c->y() : c->x(), p.value) << p.control << " at tick " << tick;
   }
+  // Every control came in, the signs after all six buttons.
+  ASSERT_EQ(shownAt.size(), std::size(kIntroDesign));
+  EXPECT_EQ(shownAt["PushSubtract"], 2);
+  for (const DesignPlace& s : kIntroDesign)
+    for (const DesignPlace& b : kIntroDesign)
+      if (s.sign && !b.sign) { EXPECT_GT(shownAt[s.control], shownAt[b.control]) << s.control << " before " << b.control; }
   // From tick 92 to 99 everything stands at its design place.
-  intro->Close();
-  intro = IntroAtTick(92);
-  const struct {
-    const char* control;
-    int left, top;
-  } design[] = {{"CanvasTimes", 260, 75},  {"CanvasDivide", 20, 180}, {"CanvasPlus", 140, 320},
-                {"CanvasEquals", 400, 215}, {"PushAdd", 30, 80},      {"PushSubtract", 70, 120},
-                {"PushMultiply", 110, 160}, {"PushDivide", 150, 200}, {"PushOptions", 190, 240},
-                {"PushQuit", 230, 280}};
   for (int t = 92; t <= 99; ++t) {
-    for (const auto& d : design) {
+    for (const DesignPlace& d : kIntroDesign) {
       QWidget* c = Control(intro, d.control);
       EXPECT_EQ(c->pos(), QPoint(d.left, d.top)) << d.control << " at tick " << t;
       EXPECT_TRUE(c->isVisibleTo(intro)) << d.control << " at tick " << t;
@@ -212,16 +215,19 @@ TEST_F(FrontTest, IntroMovesItsControlsByTheTableAndSettlesAtTheDesignPlaces) {
   }
 }
 
-TEST_F(FrontTest, IntroMovementTableHasOneValuePerTickOfEachRunAndEndsAtTheDesignPlaces) {
-  for (const MathIntro::Track& t : MathIntro::Tracks()) {
-    EXPECT_EQ(static_cast<int>(t.values.size()), t.lastTick - t.firstTick + 1) << t.control;
-  }
-  // The last value of each control's last track is its design place.
+TEST_F(FrontTest, IntroScriptNamesItsOwnControlsEndsOnItsCloseAndLastMovesEachControlToItsPlace) {
   MathIntro* intro = MathIntro::Show();
-  for (const MathIntro::Track& t : MathIntro::Tracks()) {
-    QWidget* c = Control(intro, t.control);
-    if (QString(t.control) == "PushOptions" && t.lastTick < 88) continue;
-    EXPECT_EQ(t.values.back(), t.top ? c->y() : c->x()) << t.control;
+  const script::Table& t = MathIntro::Script();
+  ExpectScriptFitsWindow(intro, t, "intro");
+  ExpectScriptEnds(t, "IntroTimer", "intro");
+  EXPECT_EQ(t.LastTick(), MathIntro::kCloseTick);
+  // The last Left and the last Top the script gives a control are its design place.
+  for (const DesignPlace& d : kIntroDesign) {
+    int left = d.left, top = d.top;
+    for (int tick : t.Ticks())
+      for (const script::Op& op : *t.Row(tick))
+        if (op.Moves() && QString(op.control) == d.control) (op.prop == script::Prop::Left ? left : top) = op.value;
+    EXPECT_EQ(QPoint(left, top), QPoint(d.left, d.top)) << d.control;
   }
 }
 

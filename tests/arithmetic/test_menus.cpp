@@ -6,6 +6,7 @@
 #include "launcher/F7Window.h"
 #include "launcher/ShellWindow.h"
 #include "tests/launcher/NumbrookTest.h"
+#include "tests/support/ScriptChecks.h"
 
 namespace K = fw::Keys;
 
@@ -135,6 +136,15 @@ TEST_F(MenuTest, TheRevealShowsTheStaircaseSlidesTheLogoAndBringsTheNameIn) {
   Advance(5000);
   EXPECT_EQ(MathModule.MenuQ, 20);
   EXPECT_EQ(m->LabelMath->Left(), 20) << "the logo ends at its design place";
+}
+
+TEST_F(MenuTest, BothMenuScriptsNameTheirOwnControlsAndEndByStoppingTheirTimer) {
+  ExpectScriptFitsWindow(MathMenu::Show(), MathMenu::Reveal(), "reveal");
+  ExpectScriptEnds(MathMenu::Reveal(), "MenuTimer", "reveal");
+  EXPECT_EQ(MathMenu::Reveal().LastTick(), MathMenu::kLastTick);
+  ExpectScriptFitsWindow(FractionsMenu::Show(), FractionsMenu::Script(), "fractions");
+  ExpectScriptEnds(FractionsMenu::Script(), "MenuTimer", "fractions");
+  EXPECT_EQ(FractionsMenu::Script().LastTick(), FractionsMenu::kLastTick);
 }
 
 TEST_F(MenuTest, AnEmptyNameLeavesOnlyBlanks) {
@@ -482,7 +492,7 @@ TEST_F(MenuTest, FractionsMenuQuitClicks) {
     FractionsMenu* f = ReadyFractions();
     f->PushFMultiply_Action();
     fw::testing::SoundLog().clear();
-    QWidget* target = f->Content()->findChild<QWidget*>(label);
+    QWidget* target = f->Control<QWidget>(label);
     fw::testing::Click(target);
     EXPECT_TRUE(fw::Application::QuitRequested()) << label;
     EXPECT_EQ(Sounds(), QStringList{"Click"}) << label;

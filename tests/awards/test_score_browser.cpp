@@ -190,7 +190,7 @@ TEST_F(ScoreBrowserTest, NavigationShowsTheNextWindowThenClosesAfter100Ms) {
     SScoresWindow* w = Open();
     Search(w, "Amy");
     fw::testing::SoundLog().clear();
-    fw::testing::Click(w->Content()->findChild<QWidget*>(c.control));
+    fw::testing::Click(w->Control<QWidget>(c.control));
     EXPECT_EQ(Sounds().first(), "Click");
     if (c.panel) { EXPECT_NE(F7Window::Current(), nullptr) << c.control; }
     else { EXPECT_NE(ShellWindow::Current(), nullptr) << c.control; }

@@ -194,7 +194,7 @@ TEST_F(ControlPanelTest, ClicksOnTheLabelsAndPictures) {
   // Quit: the title, date, support and credit labels and the quit picture.
   for (const char* name : {"LabelControl", "LabelDate", "LabelTechSupport", "LabelRep1", "QuitButton"}) {
     F7Window* w = Open(2);
-    fw::testing::Click(w->Content()->findChild<QWidget*>(name));
+    fw::testing::Click(w->Control<QWidget>(name));
     EXPECT_TRUE(fw::Application::QuitRequested()) << name;
     EXPECT_EQ(Sounds(), QStringList{"Click"}) << name;
     fw::testing::Reset();
@@ -204,7 +204,7 @@ TEST_F(ControlPanelTest, ClicksOnTheLabelsAndPictures) {
   for (const char* name : {"LabelLetterfen", "Label2Quill", "Label3Quill", "Label4Quill", "Label5Quill",
                            "LabelNumbrook"}) {
     fw::testing::SoundLog().clear();
-    fw::testing::Click(w->Content()->findChild<QWidget*>(name));
+    fw::testing::Click(w->Control<QWidget>(name));
     EXPECT_EQ(Sounds(), QStringList{"Click"}) << name;
   }
   fw::testing::SoundLog().clear();

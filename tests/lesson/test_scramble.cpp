@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "LessonTest.h"
+#include "tests/support/ScriptChecks.h"
 
 namespace K = fw::Keys;
 
@@ -259,6 +260,21 @@ TEST_F(ScrambleTest, AWrongLetterStingsAndCostsTen) {
   EXPECT_EQ(s->TextGNS->Text(), "Fourth Grade Scrambler - Ada  -10 points");
   Advance(50);
   EXPECT_EQ(s->TextGNS->Text(), "Fourth Grade Scrambler - Ada  -30 points");
+}
+
+TEST_F(ScrambleTest, TheBeeScriptsNameTheLessonWindowsOwnSpritesAndEndAtTheirLastTicks) {
+  using lesson::Insects;
+  ScrambleWindow* s = ScramblerAtFirstWord(1);
+  ExpectScriptFitsWindow(s, s->Bees.Sting(), "sting");
+  ExpectScriptFitsWindow(s, s->Bees.Sting16(3), "short sting");
+  ExpectScriptFitsWindow(s, Insects::Flight(0), "flight");
+  EXPECT_EQ(s->Bees.Sting().LastTick(), Insects::kStingLastTick);
+  EXPECT_EQ(s->Bees.Sting16(3).LastTick(), Insects::kSting16LastTick);
+  EXPECT_EQ(Insects::Flight(0).LastTick(), Insects::kFlightLastMove);
+  // The bell rings on the tick the last bee leaves, and only when asked for.
+  EXPECT_EQ(Insects::Flight(19).Sounds(), (QStringList{"Zzt", "Ding"}));
+  EXPECT_EQ(Insects::Flight(0).Sounds(), QStringList{"Zzt"});
+  ExpectScriptFitsWindow(QuizAtFirstWord(1), Insects::Flight(Insects::kFlightLastMove), "quiz flight");
 }
 
 TEST_F(ScrambleTest, KeysCountOnlyWhileAWordStandsOnTheButtons) {

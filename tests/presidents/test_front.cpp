@@ -9,6 +9,7 @@
 #include "presidents/VarnelIntro.h"
 #include "presidents/VarnelMenu.h"
 #include "presidents/VarnelName.h"
+#include "tests/support/ScriptChecks.h"
 
 namespace K = fw::Keys;
 
@@ -242,6 +243,11 @@ TEST_F(MenuTest, TheAnimationBringsInTheRowAndFliesTheNameIntoPlace) {
   EXPECT_EQ(m->Row.canvases[7]->Top(), 400);
   EXPECT_EQ(m->VSPTimer->Mode(), fw::Timer::Off);
   EXPECT_EQ(m->VSPNumber, 37);
+}
+
+TEST_F(MenuTest, TheAnimationNamesTheMenusOwnControlsAndEndsByStoppingItsTimer) {
+  ExpectScriptFitsWindow(Open("Ann"), VarnelMenu::PortraitScript(), "portraits");
+  ExpectScriptEnds(VarnelMenu::PortraitScript(), "VSPTimer", "portraits");
 }
 
 TEST_F(MenuTest, KeysNOneAndKeypadOneOpenTheNamesGameOthersOnlyClickOrNothing) {

@@ -1,9 +1,13 @@
 // The addition race, the model of the race mechanism: opening, countdown, problems, judging,
 // scoring, hints, level keys, the ways a race ends and the hand-over.
+#include "arithmetic/FractionAddWindow.h"
 #include "arithmetic/MathIntro.h"
 #include "arithmetic/MathMenu.h"
 #include "arithmetic/MathName.h"
+#include "arithmetic/MoneyWindow.h"
+#include "arithmetic/TellTimeWindow.h"
 #include "tests/races/RaceTest.h"
+#include "tests/support/ScriptChecks.h"
 
 namespace K = fw::Keys;
 
@@ -458,4 +462,24 @@ TEST_F(AddRace, TheCloseBoxBringsTheMenuBackAndStopsTheRace) {
   EXPECT_EQ(ScoreWindow::Current(), nullptr) << "the race is over: no score comes";
   EXPECT_EQ(Rows("StudentName = 'Kim'"), 0);
   EXPECT_FALSE(fw::testing::QuitRequestedFlag());
+}
+
+TEST_F(AddRace, EveryRacesCountdownNamesItsOwnControlsAndEndsWhenTheClockStarts) {
+  const struct {
+    const char* race;
+    RaceBase* (*open)();
+  } races[] = {{"addition", []() -> RaceBase* { return AddWindow::Show(); }},
+               {"subtraction", []() -> RaceBase* { return SubtractWindow::Show(); }},
+               {"multiplication", []() -> RaceBase* { return TimesWindow::Show(); }},
+               {"division", []() -> RaceBase* { return DivideWindow::Show(); }},
+               {"money", []() -> RaceBase* { return MoneyWindow::Show(); }},
+               {"time", []() -> RaceBase* { return TellTimeWindow::Show(); }},
+               {"fractions", []() -> RaceBase* { return FractionAddWindow::Show(); }}};
+  for (const auto& r : races) {
+    RaceBase* w = r.open();
+    ASSERT_NE(w, nullptr) << r.race;
+    ExpectScriptFitsWindow(w, w->Countdown(), r.race);
+    ExpectScriptEnds(w->Countdown(), "StartTimer", r.race);
+    fw::testing::Reset();
+  }
 }
