@@ -51,7 +51,4 @@ class FractionsMenu : public fw::WindowOf<FractionsMenu> {
   static QString TypedVersion(const QString& text, int step);
 
   static constexpr int kLastTick = 178;
-
- private:
-  void Quit();
 };
