@@ -94,3 +94,55 @@ TEST_F(ControlTableTest, ClicksReachTheHandlersTheTableNames) {
   off->Push();
   EXPECT_EQ(w->pushes, 1);
 }
+
+namespace {
+
+class PanelWindow : public fw::WindowOf<PanelWindow> {
+ public:
+  PanelWindow() : WindowOf(fw::WindowDesign{"Panel", 400, 300}) {
+    AddControls({
+        fw::RadioDesign{.name = "RadioFull", .at = {10, 10, 120, 20}, .caption = "Full Screen",
+                        .value = true, .action = [this] { ++fullChosen; }, .to = &RadioFull},
+        fw::RadioDesign{.name = "Radio800", .at = {10, 40, 120, 20}, .caption = "800x600",
+                        .action = [this] { ++smallChosen; }, .to = &Radio800},
+        fw::LineDesign{.name = "Line1", .x1 = 20, .y1 = 80, .x2 = 300, .y2 = 80,
+                       .color = QColor(70, 255, 0), .width = 3, .to = &Line1},
+        fw::LabelDesign{.name = "LabelVersion", .at = {10, 100, 120, 20}, .text = "v",
+                        .release = [this] { ++releases; }},
+        fw::ButtonDesign{.name = "PushWeek", .at = {10, 130, 120, 30}, .caption = "Week 1",
+                         .enter = [this] { ++pointedAt; }, .to = &PushWeek},
+    });
+  }
+  fw::RadioButton* RadioFull = nullptr;
+  fw::RadioButton* Radio800 = nullptr;
+  fw::Line* Line1 = nullptr;
+  fw::PushButton* PushWeek = nullptr;
+  int fullChosen = 0, smallChosen = 0, releases = 0, pointedAt = 0;
+};
+
+}  // namespace
+
+// A radio button selected by its design shows selected without running its action; choosing
+// the other runs only the other's.
+TEST_F(ControlTableTest, ADesignedSelectionRunsNoActionAndLinesReleasesAndPointingAreWired) {
+  PanelWindow* w = PanelWindow::Show();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->RadioFull->Value());
+  EXPECT_EQ(w->fullChosen, 0);
+  fw::testing::Click(w->Radio800);
+  EXPECT_TRUE(w->Radio800->Value());
+  EXPECT_FALSE(w->RadioFull->Value());
+  EXPECT_EQ(w->smallChosen, 1);
+  EXPECT_EQ(w->fullChosen, 0);
+
+  EXPECT_EQ(w->Line1->Color(), QColor(70, 255, 0));
+  EXPECT_EQ(w->Line1->X1(), 20);
+  EXPECT_EQ(w->Line1->X2(), 300);
+  // A 3-pixel line is padded by its width on each side.
+  EXPECT_EQ(w->Line1->geometry(), QRect(17, 77, 287, 7));
+
+  fw::testing::Click(w->Control<fw::Label>("LabelVersion"));
+  EXPECT_EQ(w->releases, 1);
+  fw::testing::Hover(w->PushWeek);
+  EXPECT_EQ(w->pointedAt, 1);
+}
