@@ -4,7 +4,9 @@
 // that the menu opens.
 #include <functional>
 
+#include "common/Colours.h"
 #include "common/Placement.h"
+#include "common/Quit.h"
 #include "framework/fw.h"
 
 namespace alpha {
@@ -17,11 +19,12 @@ fw::WindowDesign Design(const QString& title, int width, int height);
 inline constexpr PlacementParams kWindowPlacement{4, 2, 40, 4};
 void Place(fw::Window* w);
 
-// A label in "Times New Roman" with the design's size and colour.
-fw::Label* AddLetter(fw::Window* w, const char* name, int l, int t, int width, int height,
-                     const QString& text, int size, QColor color, bool underline = false);
+// The face of the alphabet's labels at the design's size.
+inline fw::FontSpec Times(int size, bool underline = false) {
+  return {"Times New Roman", size, false, false, underline};
+}
 // The title "Letterfen" at 20,20; a click plays Click and quits the program.
-fw::Label* AddTitle(fw::Window* w);
+fw::LabelDesign Title(fw::Label** to, const QString& name = "LabelSpellingQuill");
 
 // Gives the window the keyboard focus, unless it is closing: a window on its way out after
 // handing over never takes the keyboard (or the front) back from the window it opened.
@@ -33,7 +36,9 @@ void BackToMenu(fw::Timer* pageTimer);
 
 // The alphabet row of 26 small letters `LetterA` to `LetterZ` at one top edge; lefts and
 // widths are the design's (uneven) ones, from the left edge of A.
-std::vector<fw::Label*> AddLetterRow(fw::Window* w, int firstLeft, int top);
+// Appended to a window's controls, hidden; `row` keeps them in alphabet order.
+void AddLetterRow(std::vector<fw::ControlDesign>& controls, std::vector<fw::Label*>& row,
+                  int firstLeft, int top);
 
 inline const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 // The spoken letters, in the order of kLetters.

@@ -2,34 +2,34 @@
 
 #include "Alpha.h"
 #include "AlphaMenu.h"
+#include "common/Colours.h"
 
 namespace {
 constexpr int kLetterSize = 85;
-const QColor kLabelXColour(224, 9, 255);  // the colour of "D" at open, given back on a restart
 }  // namespace
 
 AlphaIntro::AlphaIntro() : WindowOf(alpha::Design("Letterfen", 1088, 793)) {
-  LabelSpellingQuill = alpha::AddTitle(this);
-  auto letter = [this](const char* name, int l, int t, const char* text, QColor c) {
-    fw::Label* label = alpha::AddLetter(this, name, l, t, 85, 85, text, kLetterSize, c);
-    label->SetVisible(false);
-    return label;
+  const auto letter = [](const char* name, int l, int t, const char* text, QColor c,
+                         fw::Label** to) {
+    return fw::LabelDesign{.name = name, .at = {l, t, 85, 85}, .text = text,
+                           .font = alpha::Times(kLetterSize), .color = c, .visible = false,
+                           .to = to};
   };
-  LabelA = letter("LabelA", 25, 85, "A", QColor(248, 255, 4));
-  LabelB = letter("LabelB", 110, 85, "B", QColor(2, 200, 25));
-  LabelC = letter("LabelC", 200, 85, "C", QColor(255, 0, 3));
-  LabelX = letter("LabelX", 285, 160, "D", kLabelXColour);
-  LabelY = letter("LabelY", 370, 85, "E", QColor(255, 113, 1));
-  LabelZ = letter("LabelZ", 455, 160, "F", QColor(75, 255, 255));
-  LabelG = letter("LabelG", 540, 85, "G", QColor(235, 255, 4));
-  CanvasApple = AddCanvas("CanvasApple", 20, 175, 250, 250);
-  CanvasApple->Backdrop("Apple250");
-  CanvasApple->MouseDown = [this](int, int) {
-    CanvasApple_MouseDown();
-    return false;
-  };
-  LabelVersion = alpha::AddLetter(this, "LabelVersion", 20, 440, 250, 20, "version beta x.xx", 18,
-                                  QColor(255, 250, 5));
+  AddControls({
+      alpha::Title(&LabelSpellingQuill),
+      letter("LabelA", 25, 85, "A", QColor(248, 255, 4), &LabelA),
+      letter("LabelB", 110, 85, "B", QColor(2, 200, 25), &LabelB),
+      letter("LabelC", 200, 85, "C", QColor(255, 0, 3), &LabelC),
+      letter("LabelX", 285, 160, "D", kLetterViolet, &LabelX),
+      letter("LabelY", 370, 85, "E", QColor(255, 113, 1), &LabelY),
+      letter("LabelZ", 455, 160, "F", QColor(75, 255, 255), &LabelZ),
+      letter("LabelG", 540, 85, "G", QColor(235, 255, 4), &LabelG),
+      fw::CanvasDesign{.name = "CanvasApple", .at = {20, 175, 250, 250}, .picture = "Apple250",
+                       .click = [this] { CanvasApple_MouseDown(); }, .to = &CanvasApple},
+      fw::LabelDesign{.name = "LabelVersion", .at = {20, 440, 250, 20},
+                      .text = "version beta x.xx", .font = alpha::Times(18),
+                      .color = kContactYellow, .to = &LabelVersion},
+  });
   ABCTimer = AddTimer("ABCTimer", 190, [this] { ABCTimer_Action(); });
   StartTimer = AddTimer("StartTimer", 1000, [this] { StartTimer_Action(); });
   PageTimer = AddPageTimer("PageTimer", 1000);
@@ -162,7 +162,7 @@ void AlphaIntro::CanvasApple_MouseDown() {
   LabelG->SetTop(70);
   LabelG->SetLeft(630);
   LabelX->SetText("D");
-  LabelX->SetTextColor(kLabelXColour);
+  LabelX->SetTextColor(kLetterViolet);
   LabelY->SetText("E");
   LabelZ->SetText("F");
   LabelG->SetText("G");

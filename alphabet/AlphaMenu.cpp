@@ -2,6 +2,7 @@
 
 #include "KeyboardLetters.h"
 #include "LetterQuiz.h"
+#include "common/Quit.h"
 
 using alpha::Lesson;
 
@@ -16,42 +17,50 @@ std::vector<script::Op> lettersTop(int top) {
 AlphaMenu::AlphaMenu() : WindowOf(alpha::Design("Letterfen - Menu", 800, 600)) {
   SetMenu();
   const fw::FontSpec buttonFont{"Times New Roman", 16, true};
-  auto button = [&](const char* name, int l, int t, int w, const char* caption,
-                    void (AlphaMenu::*action)()) {
-    fw::PushButton* b = AddPushButton(name, l, t, w, 30, caption);
-    b->SetFont(buttonFont);
-    b->SetVisible(false);
-    b->Action = [this, action] { (this->*action)(); };
-    return b;
+  // The menu's buttons wait hidden for the menu's animation.
+  const auto button = [&](const char* name, int l, int t, int w, const char* caption,
+                          std::function<void()> action, fw::PushButton** to) {
+    return fw::ButtonDesign{.name = name, .at = {l, t, w, 30}, .caption = caption,
+                            .font = buttonFont, .visible = false,
+                            .action = std::move(action), .to = to};
   };
-  auto letter = [&](const char* name, int l, int t, int w, const char* text, QColor c) {
-    return alpha::AddLetter(this, name, l, t, w, 85, text, 85, c);
+  const auto letter = [](const char* name, int l, int t, int w, const char* text, QColor c,
+                         fw::Label** to) {
+    return fw::LabelDesign{.name = name, .at = {l, t, w, 85}, .text = text,
+                           .font = alpha::Times(85), .color = c, .to = to};
   };
-  PushAnimals = button("PushAnimals", 280, 245, 125, "Animal Alphabet ", &AlphaMenu::PushAnimals_Action);
-  PushQuit = button("PushQuit", 280, 385, 125, "Quit", &AlphaMenu::PushQuit_Action);
-  LabelA = letter("LabelA", 25, 85, 85, "A", QColor(248, 255, 4));
-  LabelA->MouseDown = [this](int, int) {
-    LabelA_MouseDown();
-    return false;
-  };
-  LabelSpellingQuill = alpha::AddTitle(this);
-  LabelB = letter("LabelB", 110, 85, 85, "B", QColor(2, 200, 25));
-  LabelC = letter("LabelC", 200, 85, 85, "C", QColor(255, 0, 3));
-  LabelX = letter("LabelX", 285, 160, 80, "X", QColor(252, 255, 5));
-  LabelY = letter("LabelY", 370, 160, 80, "Y", QColor(255, 113, 1));
-  LabelZ = letter("LabelZ", 455, 160, 80, "Z", QColor(81, 242, 255));
-  CanvasApple = AddCanvas("CanvasApple", 20, 175, 250, 250);
-  CanvasApple->Backdrop("Apple250");
-  PushFood = button("PushFood", 280, 280, 125, "Food Alphabet", &AlphaMenu::PushFood_Action);
-  PushColors = button("PushColors", 280, 315, 125, "Colors of the Rainbow", &AlphaMenu::PushColors_Action);
-  PushKeyboard =
-      button("PushKeyboard", 280, 350, 125, "Letters of the Keyboard", &AlphaMenu::PushKeyboard_Action);
-  PushHelp = button("PushHelp", 520, 385, 225, "Help Button", &AlphaMenu::PushHelp_Action);
-  PushAfrican = button("PushAfrican", 520, 280, 225, "African Safari", &AlphaMenu::PushAfrican_Action);
-  PushAmerican =
-      button("PushAmerican", 520, 315, 225, "North American Mammals", &AlphaMenu::PushAmerican_Action);
-  PushInsect = button("PushInsect", 520, 350, 225, "Insect Collection", &AlphaMenu::PushInsect_Action);
-  PushVevudIv = button("PushVevudIv", 520, 245, 225, "VevudIv", &AlphaMenu::PushVevudIv_Action);
+  fw::LabelDesign labelA = letter("LabelA", 25, 85, 85, "A", QColor(248, 255, 4), &LabelA);
+  labelA.click = [this] { LabelA_MouseDown(); };
+  AddControls({
+      button("PushAnimals", 280, 245, 125, "Animal Alphabet ", [this] { PushAnimals_Action(); },
+             &PushAnimals),
+      button("PushQuit", 280, 385, 125, "Quit", ClickThenQuit, &PushQuit),
+      labelA,
+      alpha::Title(&LabelSpellingQuill),
+      letter("LabelB", 110, 85, 85, "B", QColor(2, 200, 25), &LabelB),
+      letter("LabelC", 200, 85, 85, "C", QColor(255, 0, 3), &LabelC),
+      letter("LabelX", 285, 160, 80, "X", QColor(252, 255, 5), &LabelX),
+      letter("LabelY", 370, 160, 80, "Y", QColor(255, 113, 1), &LabelY),
+      letter("LabelZ", 455, 160, 80, "Z", QColor(81, 242, 255), &LabelZ),
+      fw::CanvasDesign{.name = "CanvasApple", .at = {20, 175, 250, 250}, .picture = "Apple250",
+                       .to = &CanvasApple},
+      button("PushFood", 280, 280, 125, "Food Alphabet", [this] { PushFood_Action(); },
+             &PushFood),
+      button("PushColors", 280, 315, 125, "Colors of the Rainbow",
+             [this] { PushColors_Action(); }, &PushColors),
+      button("PushKeyboard", 280, 350, 125, "Letters of the Keyboard",
+             [this] { PushKeyboard_Action(); }, &PushKeyboard),
+      button("PushHelp", 520, 385, 225, "Help Button", [this] { PushHelp_Action(); },
+             &PushHelp),
+      button("PushAfrican", 520, 280, 225, "African Safari", [this] { PushAfrican_Action(); },
+             &PushAfrican),
+      button("PushAmerican", 520, 315, 225, "North American Mammals",
+             [this] { PushAmerican_Action(); }, &PushAmerican),
+      button("PushInsect", 520, 350, 225, "Insect Collection", [this] { PushInsect_Action(); },
+             &PushInsect),
+      button("PushVevudIv", 520, 245, 225, "VevudIv", [this] { PushVevudIv_Action(); },
+             &PushVevudIv),
+  });
 
   StartTimer = AddTimer("StartTimer", 50, [this] { StartTimer_Action(); });
   ButtonTimer = AddTimer("ButtonTimer", 90, [this] { ButtonTimer_Action(); });
@@ -382,11 +391,6 @@ void AlphaMenu::PushVevudIv_Action() {
 void AlphaMenu::PushHelp_Action() {
   fw::Sound::Play("Click");
   PushHelp->SetCaption("For Emergency... call 911");
-}
-
-void AlphaMenu::PushQuit_Action() {
-  fw::Sound::Play("Click");
-  fw::Application::Quit();
 }
 
 void AlphaMenu::LabelA_MouseDown() {

@@ -14,7 +14,6 @@ class AlphaMenu : public fw::WindowOf<AlphaMenu> {
   bool Event_KeyDown(const fw::Key& key) override;
 
   void PushAnimals_Action();
-  void PushQuit_Action();
   void ButtonTimer_Action();
   void StartTimer_Action();
   void LabelA_MouseDown();

@@ -2,6 +2,7 @@
 
 #include "Alpha.h"
 #include "AlphaMenu.h"
+#include "common/Quit.h"
 
 // ---- Page data
 
@@ -157,52 +158,48 @@ const AnimalPageData kInsectTwo{
 
 AnimalPage::AnimalPage(const AnimalPageData& data)
     : fw::Window(alpha::Design(data.title, 1088, 793)), data_(data) {
-  StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
-  if (data_.hasKey) {
-    ImageKey = AddCanvas("ImageKey", 710, 35, 65, 30);
-    ImageKey->Backdrop("BlueKey65");
-    ImageKey->MouseDown = [this](int, int) {
-      ImageKey_MouseDown();
-      return false;
-    };
-  }
-  TitleLabel = alpha::AddLetter(this, data_.titleLabel, 20, 20, 400, 60, data_.titleText, 48,
-                                QColor(0xF3, 0xFF, 0x07), true);
-  TitleLabel->SetMultiline(true);
-  TitleLabel->MouseDown = [](int, int) {
-    fw::Sound::Play("Click");
-    fw::Application::Quit();
-    return false;
-  };
+  using alpha::Times;
+  std::vector<fw::ControlDesign> controls;
+  if (data_.hasKey)
+    controls.push_back(fw::CanvasDesign{.name = "ImageKey", .at = {710, 35, 65, 30},
+                                        .picture = "BlueKey65",
+                                        .click = [this] { ImageKey_MouseDown(); },
+                                        .to = &ImageKey});
+  controls.push_back(fw::LabelDesign{.name = data_.titleLabel, .at = {20, 20, 400, 60},
+                                     .text = data_.titleText, .font = Times(48, true),
+                                     .color = kTitleYellow, .multiline = true,
+                                     .click = ClickThenQuit, .to = &TitleLabel});
   for (int i : data_.formOrder) {
     const PageAnimal& a = data_.animals[i];
     // The form's own places are those of layout 1.
-    fw::Canvas* c = AddCanvas(a.canvas, a.place[0][0], a.place[0][1], 250, 250);
-    c->Backdrop(a.picture);
-    c->MouseDown = [this, i](int, int) {
-      Picture_MouseDown(i);
-      return false;
-    };
-    Pictures[i] = c;
+    controls.push_back(fw::CanvasDesign{.name = a.canvas,
+                                        .at = {a.place[0][0], a.place[0][1], 250, 250},
+                                        .picture = a.picture,
+                                        .click = [this, i] { Picture_MouseDown(i); },
+                                        .to = &Pictures[i]});
   }
+  const fw::FontSpec buttonFont{"Times New Roman", 18, true};
+  controls.insert(
+      controls.end(),
+      {
+          fw::LabelDesign{.name = "LabelCA", .at = {data_.labelCALeft, 80, 120, 30},
+                          .text = data_.animals[0].name, .font = Times(24),
+                          .color = kLetterYellow, .visible = false,
+                          .click = [this] { LabelCA_MouseDown(); }, .to = &LabelCA},
+          fw::ButtonDesign{.name = "PushSayAgain", .at = {20, 595, 505, 25},
+                           .caption = "Say Again", .font = buttonFont,
+                           .action = [this] { PushSayAgain_Action(); }, .to = &PushSayAgain},
+          fw::ButtonDesign{.name = "PushMenu", .at = {530, 595, 240, 25},
+                           .caption = "Letterfen Menu", .font = buttonFont,
+                           .action = [this] { PushMenu_Action(); }, .to = &PushMenu},
+      });
+  AddControls(controls);
+
+  StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
   PageTimer = AddPageTimer("PageTimer", data_.pageTimerMs);
   PageTimer->Action = [this] { PageTimer_Action(); };
   NextTimer = AddTimer("NextTimer", 1000, [this] { NextTimer_Action(); });
   NameTimer = AddTimer("NameTimer", 1200, [this] { NameTimer_Action(); });
-  LabelCA = alpha::AddLetter(this, "LabelCA", data_.labelCALeft, 80, 120, 30, data_.animals[0].name, 24,
-                             QColor(0xF8, 0xFF, 0x04));
-  LabelCA->SetVisible(false);
-  LabelCA->MouseDown = [this](int, int) {
-    LabelCA_MouseDown();
-    return false;
-  };
-  const fw::FontSpec buttonFont{"Times New Roman", 18, true};
-  PushSayAgain = AddPushButton("PushSayAgain", 20, 595, 505, 25, "Say Again");
-  PushSayAgain->SetFont(buttonFont);
-  PushSayAgain->Action = [this] { PushSayAgain_Action(); };
-  PushMenu = AddPushButton("PushMenu", 530, 595, 240, 25, "Letterfen Menu");
-  PushMenu->SetFont(buttonFont);
-  PushMenu->Action = [this] { PushMenu_Action(); };
   CorrectTimer = AddTimer("CorrectTimer", 100, [this] { CorrectTimer_Action(); });
   SentenceTimer = AddTimer("SentenceTimer", 100, [] {});  // never started
   WrongTimer = AddTimer("WrongTimer", 100, [this] { WrongTimer_Action(); });
@@ -361,14 +358,7 @@ void AnimalPage::SetAnimalVisible(const QString& name, bool visible) {
 
 NorthAmericaOne::NorthAmericaOne()
     : WindowOf(alpha::Design("Letterfen - North American Mammals", 1088, 793)) {
-  LabelLetterfen = alpha::AddLetter(this, "LabelLetterfen", 20, 20, 525, 60, "North American Mammals", 48,
-                                    QColor(0xF3, 0xFF, 0x07), true);
-  LabelLetterfen->SetMultiline(true);
-  LabelLetterfen->MouseDown = [](int, int) {
-    fw::Sound::Play("Click");
-    fw::Application::Quit();
-    return false;
-  };
+  using alpha::Times;
   static const struct {
     const char* name;
     int l, t;
@@ -376,26 +366,30 @@ NorthAmericaOne::NorthAmericaOne()
   } kAnimals[] = {{"Animal1", 20, 80, RES("Antelope250")}, {"Animal2", 275, 80, RES("Cougar250")},
                   {"Animal6", 530, 335, RES("Porcupine250")}, {"Animal3", 530, 80, RES("Bear250")},
                   {"Animal4", 20, 335, RES("Wolf250")},       {"Animal5", 275, 335, RES("Moose250")}};
-  for (const auto& a : kAnimals) {
-    fw::Canvas* c = AddCanvas(a.name, a.l, a.t, 250, 250);
-    c->Backdrop(a.picture);
-    Animal[a.name[6] - '1'] = c;
-  }
-  LabelClick1 = alpha::AddLetter(this, "LabelClick1", 580, 40, 200, 30, "Click here for menu", 24,
-                                 QColor(0xF8, 0xFF, 0x04));
-  LabelClick1->MouseDown = [this](int, int) {
-    LabelClick1_MouseDown();
-    return false;
+  std::vector<fw::ControlDesign> controls{
+      fw::LabelDesign{.name = "LabelLetterfen", .at = {20, 20, 525, 60},
+                      .text = "North American Mammals", .font = Times(48, true),
+                      .color = kTitleYellow, .multiline = true, .click = ClickThenQuit,
+                      .to = &LabelLetterfen},
   };
-  LabelClick112 = alpha::AddLetter(
-      this, "LabelClick112", 20, 590, 1048, 30,
-      QStringLiteral("North American Mammals will be here soon... check for free upgrade at ") + kUpgradeAddress,
-      20, QColor(0xF8, 0xFF, 0x04));
-  LabelClick112->SetMultiline(true);
-  LabelClick112->MouseDown = [](int, int) {
-    fw::Sound::Play("Click");
-    return false;
-  };
+  for (const auto& a : kAnimals)
+    controls.push_back(fw::CanvasDesign{.name = a.name, .at = {a.l, a.t, 250, 250},
+                                        .picture = a.picture, .to = &Animal[a.name[6] - '1']});
+  controls.insert(
+      controls.end(),
+      {
+          fw::LabelDesign{.name = "LabelClick1", .at = {580, 40, 200, 30},
+                          .text = "Click here for menu", .font = Times(24),
+                          .color = kLetterYellow, .click = [this] { LabelClick1_MouseDown(); },
+                          .to = &LabelClick1},
+          fw::LabelDesign{.name = "LabelClick112", .at = {20, 590, 1048, 30},
+                          .text = QStringLiteral("North American Mammals will be here soon... "
+                                                 "check for free upgrade at ") +
+                                  kUpgradeAddress,
+                          .font = Times(20), .color = kLetterYellow, .multiline = true,
+                          .click = [] { fw::Sound::Play("Click"); }, .to = &LabelClick112},
+      });
+  AddControls(controls);
   StartTimer = AddTimer("StartTimer", 50, [] {});
   PageTimer = AddPageTimer("PageTimer", 1000);
 }

@@ -2,54 +2,42 @@
 
 #include "Alpha.h"
 #include "AlphaMenu.h"
+#include "common/Colours.h"
+#include "common/Quit.h"
 
 namespace {
-const QColor kLetterYellow(248, 255, 4);
-const QColor kWordBlue(150, 205, 255);
 
-fw::Label* addNameLabel(fw::Window* w) {
-  fw::Label* l = alpha::AddLetter(w, "LabelAB", 20, 20, 200, 60, "Letterfen", 48, QColor(243, 255, 7), true);
-  l->MouseDown = [](int, int) {
-    fw::Sound::Play("Click");
-    fw::Application::Quit();
-    return false;
-  };
-  return l;
-}
-
-fw::Canvas* addPicture(fw::Window* w, const char* name, int l, int t, const char* picture,
-                       std::function<void()> onClick) {
-  fw::Canvas* c = w->AddCanvas(name, l, t, 250, 250);
-  if (picture) c->Backdrop(picture);
-  c->MouseDown = [onClick](int, int) {
-    onClick();
-    return false;
-  };
-  return c;
+// A picture of the lessons, 250 by 250; a click on it runs `onClick`.
+fw::CanvasDesign picture(const char* name, int l, int t, const char* image,
+                         std::function<void()> onClick, fw::Canvas** to, bool visible = true) {
+  return {.name = name, .at = {l, t, 250, 250}, .picture = image ? image : "",
+          .visible = visible, .click = std::move(onClick), .to = to};
 }
 }  // namespace
 
 // ---- Three rainbows
 
 RainbowOne::RainbowOne() : WindowOf(alpha::Design("Letterfen - Colors of the Rainbow", 800, 600)) {
-  StartTimer = AddTimer("StartTimer", 1000, [this] { StartTimer_Action(); });
-  auto letter = [this](int i, int left, const char* text, QColor c) {
-    const QByteArray name = "Label" + QByteArray::number(i + 1);
-    Label[i] = alpha::AddLetter(this, name.constData(), left, 70, 100, 100, text, 100, c);
+  const auto letter = [this](int i, int left, const char* text, QColor c, bool visible = true) {
+    return fw::LabelDesign{.name = QString("Label%1").arg(i + 1), .at = {left, 70, 100, 100},
+                           .text = text, .font = alpha::Times(100), .color = c,
+                           .visible = visible, .to = &Label[i]};
   };
-  letter(0, 20, "A", QColor(248, 255, 4));
-  LabelAB = addNameLabel(this);
-  letter(1, 120, "B", QColor(2, 200, 25));
-  letter(2, 220, "C", QColor(255, 0, 3));
-  Rainbow1 = addPicture(this, "Rainbow1", 20, 180, RES("Rainbow250a"), [this] { Rainbow1_MouseDown(); });
+  AddControls({
+      letter(0, 20, "A", kLetterYellow),
+      alpha::Title(&LabelAB, "LabelAB"),
+      letter(1, 120, "B", QColor(2, 200, 25)),
+      letter(2, 220, "C", QColor(255, 0, 3)),
+      picture("Rainbow1", 20, 180, RES("Rainbow250a"), [this] { Rainbow1_MouseDown(); }, &Rainbow1),
+      picture("Rainbow2", 275, 180, RES("Rainbow250b"), [this] { Rainbow2_MouseDown(); }, &Rainbow2),
+      picture("Rainbow3", 530, 180, RES("Rainbow250c"), [this] { Rainbow3_MouseDown(); }, &Rainbow3),
+      letter(3, 320, "D", QColor(3, 129, 255), false),
+      letter(4, 420, "E", QColor(121, 0, 255), false),
+      letter(5, 520, "F", QColor(255, 118, 2), false),
+  });
+  StartTimer = AddTimer("StartTimer", 1000, [this] { StartTimer_Action(); });
   R2Timer = AddTimer("R2Timer", 200, [this] { R2Timer_Action(); });
   PageTimer = AddPageTimer("PageTimer", 1000);
-  Rainbow2 = addPicture(this, "Rainbow2", 275, 180, RES("Rainbow250b"), [this] { Rainbow2_MouseDown(); });
-  Rainbow3 = addPicture(this, "Rainbow3", 530, 180, RES("Rainbow250c"), [this] { Rainbow3_MouseDown(); });
-  letter(3, 320, "D", QColor(3, 129, 255));
-  letter(4, 420, "E", QColor(121, 0, 255));
-  letter(5, 520, "F", QColor(255, 118, 2));
-  for (int i = 3; i < 6; ++i) Label[i]->SetVisible(false);
 }
 
 namespace {
@@ -207,25 +195,26 @@ int roundNamed(const QString& name, bool found) {
 }  // namespace
 
 RainbowTwo::RainbowTwo() : WindowOf(alpha::Design("Letterfen - Colors of the Rainbow", 800, 800)) {
+  std::vector<fw::ControlDesign> controls{
+      alpha::Title(&LabelAB, "LabelAB"),
+      picture("Rainbow1", 20, 80, "Red250", [this] { Swatch_MouseDown(1); }, &Swatch[0]),
+      fw::LabelDesign{.name = "LabelClick", .at = {586, 40, 194, 30},
+                      .text = "Click here for menu", .font = alpha::Times(24),
+                      .color = kLetterYellow, .visible = false,
+                      .click = [this] { LabelClick_MouseDown(); }, .to = &LabelClick},
+      picture("Rainbow2", 275, 80, "Yellow250", [this] { Swatch_MouseDown(2); }, &Swatch[1]),
+      picture("Rainbow3", 530, 80, "Blue250", [this] { Swatch_MouseDown(3); }, &Swatch[2]),
+  };
+  for (int i = 0; i < 3; ++i)
+    controls.push_back(picture(QString("Rainbow%1").arg(i + 4).toLatin1().constData(),
+                               20 + 255 * i, 335, nullptr, [this, i] { Object_MouseDown(i + 1); },
+                               &Object[i], false));
+  AddControls(controls);
+
   StartTimer = AddTimer("StartTimer", 1000, [this] { StartTimer_Action(); });
-  LabelAB = addNameLabel(this);
-  Swatch[0] = addPicture(this, "Rainbow1", 20, 80, RES("Red250"), [this] { Swatch_MouseDown(1); });
   NextTimer = AddTimer("NextTimer", 500, [this] { NextTimer_Action(); });
   PageTimer = AddPageTimer("PageTimer", 1000);
-  LabelClick = alpha::AddLetter(this, "LabelClick", 586, 40, 194, 30, "Click here for menu", 24, kLetterYellow);
-  LabelClick->SetVisible(false);
-  LabelClick->MouseDown = [this](int, int) {
-    LabelClick_MouseDown();
-    return false;
-  };
-  Swatch[1] = addPicture(this, "Rainbow2", 275, 80, RES("Yellow250"), [this] { Swatch_MouseDown(2); });
-  Swatch[2] = addPicture(this, "Rainbow3", 530, 80, RES("Blue250"), [this] { Swatch_MouseDown(3); });
   SayColorTimer = AddTimer("SayColorTimer", 1600, [this] { SayColorTimer_Action(); });
-  for (int i = 0; i < 3; ++i) {
-    const QByteArray name = "Rainbow" + QByteArray::number(i + 4);
-    Object[i] = addPicture(this, name.constData(), 20 + 255 * i, 335, nullptr, [this, i] { Object_MouseDown(i + 1); });
-    Object[i]->SetVisible(false);
-  }
   ChoiceTimer = AddTimer("ChoiceTimer", 2000, [this] { ChoiceTimer_Action(); });
   SentenceTimer = AddTimer("SentenceTimer", 100, [this] { SentenceTimer_Action(); });
 }

@@ -1,6 +1,7 @@
 #include "FinalPage.h"
 
 #include "Alpha.h"
+#include "common/Quit.h"
 
 const std::vector<FinalPage::Card>& FinalPage::Cards() {
   static const std::vector<Card> cards = [] {
@@ -38,29 +39,27 @@ const script::Table& FinalPage::Parade() {
 }
 
 FinalPage::FinalPage() : WindowOf(alpha::Design("Letterfen - VevudIv Finale", 1088, 793)) {
-  LabelVevudIv = alpha::AddLetter(this, "LabelVevudIv", 40, 10, 300, 60, "Good Job!", 50, QColor(0xF3, 0xFF, 0x07), true);
-  LabelVevudIv->SetMultiline(true);
-  LabelVevudIv->MouseDown = [](int, int) {
-    fw::Sound::Play("Click");
-    fw::Application::Quit();
-    return false;
+  using alpha::Times;
+  std::vector<fw::ControlDesign> controls{
+      fw::LabelDesign{.name = "LabelVevudIv", .at = {40, 10, 300, 60}, .text = "Good Job!",
+                      .font = Times(50, true), .color = kTitleYellow, .multiline = true,
+                      .click = ClickThenQuit, .to = &LabelVevudIv},
+      fw::LabelDesign{.name = "LabelClick", .at = {355, 35, 180, 30},
+                      .text = "Click here for menu", .font = Times(20), .color = kLetterYellow,
+                      .click = [this] { LabelClick_MouseDown(); }, .to = &LabelClick},
   };
-  LabelClick = alpha::AddLetter(this, "LabelClick", 355, 35, 180, 30, "Click here for menu", 20,
-                                QColor(0xF8, 0xFF, 0x04));
-  LabelClick->MouseDown = [this](int, int) {
-    LabelClick_MouseDown();
-    return false;
-  };
-  StartTimer = AddTimer("StartTimer", 75, [this] { StartTimer_Action(); });
-  PageTimer = AddPageTimer("PageTimer", 1000);
   // Nine columns on the boards' 105-pixel pitch, filled in reading order.
   int i = 0;
   for (const Card& c : Cards()) {
-    fw::Canvas* card = AddCanvas(c.name, 40 + 105 * (i % 9), 80 + 105 * (i / 9), 99, 99);
-    card->Backdrop(c.picture);
-    card->SetVisible(false);
+    controls.push_back(fw::CanvasDesign{.name = c.name,
+                                        .at = {40 + 105 * (i % 9), 80 + 105 * (i / 9), 99, 99},
+                                        .picture = c.picture,
+                                        .visible = false});
     ++i;
   }
+  AddControls(controls);
+  StartTimer = AddTimer("StartTimer", 75, [this] { StartTimer_Action(); });
+  PageTimer = AddPageTimer("PageTimer", 1000);
 }
 
 void FinalPage::Event_Open() {

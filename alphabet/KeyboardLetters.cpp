@@ -4,26 +4,28 @@
 
 KeyboardLetters::KeyboardLetters()
     : WindowOf(alpha::Design("Letterfen - Letters of the Keyboard", 1088, 793)) {
-  LabelSpellingQuill = alpha::AddTitle(this);
-  LabelX = alpha::AddLetter(this, "LabelX", 285, 160, 160, 160, "X", 85, QColor(0xFC, 0xFF, 0x05));
-  LabelClick = alpha::AddLetter(this, "LabelClick", 40, 520, 300, 30, "Click here for menu", 24,
-                                QColor(0xF8, 0xFF, 0x04));
-  LabelClick->SetVisible(false);
-  LabelClick->MouseDown = [this](int, int) {
-    LabelClick_MouseDown();
-    return false;
+  using alpha::Times;
+  // The big letters that wait below the row.
+  const auto hidden = [](const char* name, int l, const char* text, QColor c, fw::Label** to) {
+    return fw::LabelDesign{.name = name, .at = {l, 550, 85, 85}, .text = text,
+                           .font = Times(85), .color = c, .visible = false, .to = to};
   };
-  auto hidden = [this](const char* name, int l, const char* text, QColor c) {
-    fw::Label* label = alpha::AddLetter(this, name, l, 550, 85, 85, text, 85, c);
-    label->SetVisible(false);
-    return label;
+  std::vector<fw::ControlDesign> controls{
+      alpha::Title(&LabelSpellingQuill),
+      fw::LabelDesign{.name = "LabelX", .at = {285, 160, 160, 160}, .text = "X",
+                      .font = Times(85), .color = QColor(0xFC, 0xFF, 0x05), .to = &LabelX},
+      fw::LabelDesign{.name = "LabelClick", .at = {40, 520, 300, 30},
+                      .text = "Click here for menu", .font = Times(24), .color = kLetterYellow,
+                      .visible = false, .click = [this] { LabelClick_MouseDown(); },
+                      .to = &LabelClick},
+      hidden("LabelA", 25, "A", kLetterYellow, &LabelA),
+      hidden("LabelB", 110, "B", QColor(0x02, 0xC8, 0x19), &LabelB),
+      hidden("LabelC", 200, "C", QColor(0xFF, 0x00, 0x03), &LabelC),
+      hidden("LabelY", 370, "Y", QColor(0xFF, 0x71, 0x01), &LabelY),
+      hidden("LabelZ", 455, "Z", QColor(0x51, 0xF2, 0xFF), &LabelZ),
   };
-  LabelA = hidden("LabelA", 25, "A", QColor(0xF8, 0xFF, 0x04));
-  LabelB = hidden("LabelB", 110, "B", QColor(0x02, 0xC8, 0x19));
-  LabelC = hidden("LabelC", 200, "C", QColor(0xFF, 0x00, 0x03));
-  LabelY = hidden("LabelY", 370, "Y", QColor(0xFF, 0x71, 0x01));
-  LabelZ = hidden("LabelZ", 455, "Z", QColor(0x51, 0xF2, 0xFF));
-  Row = alpha::AddLetterRow(this, 40, 470);
+  alpha::AddLetterRow(controls, Row, 40, 470);
+  AddControls(controls);
 
   XTimer = AddTimer("XTimer", 50, [this] { XTimer_Action(); });
   SpinTimer = AddTimer("SpinTimer", 50, [this] { SpinTimer_Action(); });

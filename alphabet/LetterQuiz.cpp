@@ -1,6 +1,7 @@
 #include "LetterQuiz.h"
 
 #include "Alpha.h"
+#include "common/Colours.h"
 
 const QuizEdition kAnimalEdition{
     "Letterfen - Alpha Animals",
@@ -72,9 +73,6 @@ constexpr int kLetterCodes[26] = {
     fw::Keys::O, fw::Keys::P, fw::Keys::Q, fw::Keys::R, fw::Keys::S, fw::Keys::T, fw::Keys::U,
     fw::Keys::V, fw::Keys::W, fw::Keys::X, fw::Keys::Y, fw::Keys::Z};
 
-const QColor kChaseRed(255, 0, 0);
-const QColor kChaseYellow(255, 255, 0);
-
 }  // namespace
 
 int QuizPlaceOf(QChar letter) {
@@ -86,38 +84,35 @@ template <class W>
 LetterQuiz<W>::LetterQuiz(const QuizEdition& edition)
     : fw::WindowOf<W>(alpha::Design(edition.title, 800, 600)), edition_(edition) {
   auto* self = static_cast<fw::Window*>(this);
+  using alpha::Times;
+  // A click on a big letter is an answer for its place.
+  const auto bigLetter = [this](const char* name, int l, const char* text, QColor c, int place,
+                                fw::Label** to) {
+    return fw::LabelDesign{.name = name, .at = {l, 85, 85, 85}, .text = text, .font = Times(85),
+                           .color = c, .click = [this, place] { JudgeClick(place); }, .to = to};
+  };
+  std::vector<fw::ControlDesign> controls{
+      bigLetter("LabelA", 25, "A", kLetterYellow, 1, &LabelA),
+      fw::CanvasDesign{.name = "ImageKey", .at = {225, 35, 65, 30}, .picture = "BlueKey65",
+                       .click = [this] { ImageKey_MouseDown(); }, .to = &ImageKey},
+      alpha::Title(&LabelSpellingQuill),
+      bigLetter("LabelB", 110, "B", QColor(0x02, 0xC8, 0x19), 2, &LabelB),
+      bigLetter("LabelC", 200, "C", QColor(0xFF, 0x00, 0x03), 3, &LabelC),
+      fw::CanvasDesign{.name = "CanvasApple", .at = {20, 175, 250, 250},
+                       .picture = edition.pictures[0], .to = &CanvasApple},
+  };
+  alpha::AddLetterRow(controls, Row, 20, 450);
+  controls.push_back(fw::LabelDesign{.name = "LabelClick", .at = {20, 500, 300, 30},
+                                     .text = "Click here for menu", .font = Times(24),
+                                     .color = kLetterYellow, .visible = false,
+                                     .click = [this] { LabelClick_MouseDown(); },
+                                     .to = &LabelClick});
+  self->AddControls(controls);
+
   StartTimer = self->AddTimer("StartTimer", edition.startPeriod, [this] { StartTimer_Action(); });
-  auto bigLetter = [&](const char* name, int l, const char* text, QColor c, int place) {
-    fw::Label* label = alpha::AddLetter(self, name, l, 85, 85, 85, text, 85, c);
-    label->MouseDown = [this, place](int, int) {
-      JudgeClick(place);
-      return false;
-    };
-    return label;
-  };
-  LabelA = bigLetter("LabelA", 25, "A", QColor(0xF8, 0xFF, 0x04), 1);
-  ImageKey = self->AddCanvas("ImageKey", 225, 35, 65, 30);
-  ImageKey->Backdrop("BlueKey65");
-  ImageKey->MouseDown = [this](int, int) {
-    ImageKey_MouseDown();
-    return false;
-  };
-  LabelSpellingQuill = alpha::AddTitle(self);
-  LabelB = bigLetter("LabelB", 110, "B", QColor(0x02, 0xC8, 0x19), 2);
-  LabelC = bigLetter("LabelC", 200, "C", QColor(0xFF, 0x00, 0x03), 3);
-  CanvasApple = self->AddCanvas("CanvasApple", 20, 175, 250, 250);
-  CanvasApple->Backdrop(edition.pictures[0]);
-  Row = alpha::AddLetterRow(self, 20, 450);
   NextTimer = self->AddTimer("NextTimer", 500, [this] { NextTimer_Action(); });
   CorrectTimer = self->AddTimer("CorrectTimer", 100, [this] { CorrectTimer_Action(); });
   PageTimer = self->AddPageTimer("PageTimer", 1000);
-  LabelClick = alpha::AddLetter(self, "LabelClick", 20, 500, 300, 30, "Click here for menu", 24,
-                                QColor(0xF8, 0xFF, 0x04));
-  LabelClick->SetVisible(false);
-  LabelClick->MouseDown = [this](int, int) {
-    LabelClick_MouseDown();
-    return false;
-  };
   ChaseTimer = self->AddTimer(edition.chaseTimer, 60, [this] { ChaseTimer_Action(); });
 }
 
@@ -328,8 +323,8 @@ void LetterQuiz<W>::ChaseTimer_Action() {
   // A red head runs from A to Z with a yellow tail three letters behind; then the menu.
   const int k = ++RR;
   if (k >= 1 && k <= 29) {
-    if (k >= 4) Row[k - 4]->SetTextColor(kChaseYellow);
-    if (k <= 26) Row[k - 1]->SetTextColor(kChaseRed);
+    if (k >= 4) Row[k - 4]->SetTextColor(kYellow);
+    if (k <= 26) Row[k - 1]->SetTextColor(kRed);
   } else if (k == 50) {
     alpha::BackToMenu(PageTimer);
   }

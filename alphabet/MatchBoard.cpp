@@ -2,61 +2,60 @@
 
 #include "Alpha.h"
 #include "AlphaMenu.h"
+#include "common/Colours.h"
+#include "common/Quit.h"
 
 namespace match {
 
 namespace {
-const QColor kTitleYellow(0xF3, 0xFF, 0x07);
-const QColor kLabelYellow(0xF8, 0xFF, 0x04);
 }  // namespace
 
 MatchBoard::MatchBoard(const BoardSpec& spec)
     : fw::Window(alpha::Design(spec.title, 1088, 793)), spec_(spec) {
+  using alpha::Times;
+  const auto back = [this] { LabelClick_MouseDown(); };
+  std::vector<fw::ControlDesign> controls{
+      fw::LabelDesign{.name = "LabelVevudIv", .at = {40, 10, spec.headingWidth, 60},
+                      .text = spec.heading, .font = Times(50, true), .color = kTitleYellow,
+                      .multiline = true, .click = [this] { LabelVevudIv_MouseDown(); },
+                      .to = &LabelVevudIv},
+      fw::LabelDesign{.name = "LabelClick",
+                      .at = {spec.clickLeft, spec.clickTop, spec.clickWidth, 30},
+                      .text = "Click here for menu", .font = Times(20), .color = kLetterYellow,
+                      .click = back, .to = &LabelClick},
+  };
+  // Status labels kept from the board's making; never shown, so never clicked, but a click
+  // would lead back to the menu like "Click here for menu".
+  const auto hidden = [&](const char* name, int top, int width, const char* text,
+                          fw::Label** to) {
+    return fw::LabelDesign{.name = name, .at = {40, top, width, 36}, .text = text,
+                           .font = Times(36), .color = kLetterYellow, .visible = false,
+                           .click = back, .to = to};
+  };
+  if (spec.statusLabels) {
+    controls.push_back(hidden("LabelBS", 523, 36, "0", &LabelBS));
+    controls.push_back(hidden("LabelK1", 559, 53, "K1", &LabelK1));
+    controls.push_back(hidden("LabelK2", 595, 53, "K2", &LabelK2));
+  }
+  Cards.assign(spec.cards.size(), nullptr);
+  for (size_t i = 0; i < spec.cards.size(); ++i) {
+    const Card& card = spec.cards[i];
+    controls.push_back(fw::CanvasDesign{.name = card.name,
+                                        .at = {card.left, card.top, 99, 99},
+                                        .picture = card.face,
+                                        .visible = !card.hidden,
+                                        .click = [this, &card] { CardClick(card); },
+                                        .to = &Cards[i]});
+  }
+  AddControls(controls);
+
   StartTimer = AddTimer("StartTimer", 50, [this] { StartTimer_Action(); });
-  LabelVevudIv = alpha::AddLetter(this, "LabelVevudIv", 40, 10, spec.headingWidth, 60, spec.heading, 50, kTitleYellow, true);
-  LabelVevudIv->SetMultiline(true);
-  LabelVevudIv->MouseDown = [this](int, int) {
-    LabelVevudIv_MouseDown();
-    return false;
-  };
   PageTimer = AddPageTimer("PageTimer", 1000);
-  LabelClick = alpha::AddLetter(this, "LabelClick", spec.clickLeft, spec.clickTop, spec.clickWidth, 30, "Click here for menu", 20,
-                                kLabelYellow);
-  LabelClick->MouseDown = [this](int, int) {
-    LabelClick_MouseDown();
-    return false;
-  };
   CorrectTimer = AddTimer("CorrectTimer", 1000, [this] { CorrectTimer_Action(); });
   WrongTimer1 = AddTimer("WrongTimer1", 1000, [this] { WrongTimer1_Action(); });
   WrongTimer2 = AddTimer("WrongTimer2", 200, [this] { WrongTimer2_Action(); });
-  // Status labels kept from the board's making; never shown, so never clicked, but a click
-  // would lead back to the menu like "Click here for menu".
-  auto hidden = [this](const char* name, int top, int width, const char* text) {
-    fw::Label* l = alpha::AddLetter(this, name, 40, top, width, 36, text, 36, kLabelYellow);
-    l->SetVisible(false);
-    l->MouseDown = [this](int, int) {
-      LabelClick_MouseDown();
-      return false;
-    };
-    return l;
-  };
-  if (spec.statusLabels) {
-    LabelBS = hidden("LabelBS", 523, 36, "0");
-    LabelK1 = hidden("LabelK1", 559, 53, "K1");
-    LabelK2 = hidden("LabelK2", 595, 53, "K2");
-  }
   ExplainTimer = AddTimer("ExplainTimer", 2000, [this] { ExplainTimer_Action(); });
   LevelTimer = AddTimer("LevelTimer", 3000, [this] { LevelTimer_Action(); });
-  for (const Card& card : spec.cards) {
-    fw::Canvas* c = AddCanvas(card.name, card.left, card.top, 99, 99);
-    c->Backdrop(card.face);
-    if (card.hidden) c->SetVisible(false);
-    c->MouseDown = [this, &card](int, int) {
-      CardClick(card);
-      return false;
-    };
-    Cards.push_back(c);
-  }
 }
 
 void MatchBoard::Event_Open() {
@@ -199,8 +198,7 @@ void MatchBoard::LabelClick_MouseDown() {
 }
 
 void MatchBoard::LabelVevudIv_MouseDown() {
-  fw::Sound::Play("Click");
-  fw::Application::Quit();
+  ClickThenQuit();
 }
 
 bool MatchBoard::Event_KeyDown(const fw::Key&) {

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
-namespace {
+#include "common/Colours.h"
+#include "common/Quit.h"
 
-const QColor kYellow(255, 255, 0);
-const QColor kBlack(0, 0, 0);
-const QColor kPauseOver(255, 0, 0);
-const QColor kAnswerDigits(255, 227, 0);
-const QColor kAnswerBar(255, 241, 2);
+namespace {
 
 // Left edges of the right answer's column: beside the child's answer, and over it.
 constexpr int kBeside = 600;
@@ -99,67 +96,62 @@ void DrawFractionProblem() {
 
 FractionAddWindow::FractionAddWindow() : WindowOf(FractionDesign(), FractionFlow()) {
   using fw::Align;
-  const auto line = [this](const char* name, int x1, int x2, const QColor& color) {
-    fw::Line* l = AddLine(name, x1, 245, x2, 245);
-    l->SetColor(color);
-    l->SetLineWidth(4);
-    l->SetVisible(false);
-    return l;
+  using races::LabelFrom;
+  const std::function<void()> quit = ClickThenQuit;
+  // The fraction bars and the digits above and below them, hidden until a problem is posed.
+  const auto bar = [](const char* name, int x1, int x2, const QColor& color, fw::Line** to) {
+    return fw::LineDesign{.name = name, .x1 = x1, .y1 = 245, .x2 = x2, .y2 = 245,
+                          .color = color, .width = 4, .visible = false, .to = to};
   };
-  const auto digits = [this](const char* name, int left, int top, const char* text) {
-    fw::Label* l = MakeLabel(name, {left, top, 60, 50, text, 52, false, fw::Align::Center});
-    l->SetVisible(false);
-    return l;
+  const auto digits = [](const char* name, int left, int top, const char* text, fw::Label** to,
+                         const QColor& color = kBlack) {
+    fw::LabelDesign d = LabelFrom(name, {left, top, 60, 50, text, 52, false, Align::Center}, to,
+                                  false);
+    d.color = color;
+    return d;
   };
+  AddControls({
+      bar("Line1", 280, 340, kBlack, &Line1),
+      LabelFrom("LabelModule", {270, 36, 190, 30, "Adding Fractions", 24, true, Align::Left},
+                &LabelModule, true, quit),
+      LabelFrom("LabelName", {30, 75, 250, 25, "Student Name", 24, true, Align::Left},
+                &LabelName, true, quit),
+      LabelFrom("LabelScore", {30, 100, 250, 25, "Score: 0", 24, true, Align::Left},
+                &LabelScore, true, quit),
+      LabelFrom("LabelTime", {30, 125, 250, 25, "Time remaining: 60", 24, true, Align::Left},
+                &LabelTime, true, quit),
+      LabelFrom("LabelLevel", {470, 36, 125, 30, "Level ", 24, true, Align::Left}, &LabelLevel,
+                true, quit),
+      LabelFrom("LabelGo", {75, 226, 130, 44, "Ready...", 40, false, Align::Left}, &LabelGo,
+                false, quit),
+      digits("LabelN1", 280, 180, "1", &LabelN1),
+      digits("LabelD1", 280, 260, "2", &LabelD1),
+      digits("LabelN2", 400, 180, "1", &LabelN2),
+      LabelFrom("LabelEnd", {550, 540, 260, 25, "Click here to end session", 24, true,
+                             Align::Left},
+                &LabelEnd, true, [this] { LabelEnd_MouseDown(); }),
+      LabelFrom("LabelPlus", {350, 225, 40, 40, "+", 48, true, Align::Center}, &LabelPlus, false),
+      bar("Line2", 400, 460, kBlack, &Line2),
+      digits("LabelD2", 400, 260, "2", &LabelD2),
+      LabelFrom("LabelEquals", {475, 225, 35, 40, "=", 48, true, Align::Center}, &LabelEquals,
+                false),
+      digits("LabelN3", 525, 180, "?", &LabelN3),
+      digits("LabelD3", 525, 260, "?", &LabelD3),
+      bar("Line3", 525, 585, kBlack, &Line3),
+      digits("LabelA1", kBeside, 180, "2", &LabelA1, kAnswerDigits),
+      digits("LabelA2", kBeside, 260, "2", &LabelA2, kAnswerDigits),
+      bar("LineA", kBeside, kBeside + 60, kAnswerBar, &LineA),
+      fw::CanvasDesign{.name = "LabelMath", .at = {20, 20, 240, 50}, .picture = "Numbrook240",
+                       .click = quit, .to = &LabelMath},
+  });
 
-  Line1 = line("Line1", 280, 340, kBlack);
   StartTimer = AddTimer("StartTimer", 90, [this] { StartTimer_Action(); });
-  LabelModule =
-      MakeLabel("LabelModule", {270, 36, 190, 30, "Adding Fractions", 24, true, Align::Left});
-  QuitOnClick(LabelModule);
-  LabelName = MakeLabel("LabelName", {30, 75, 250, 25, "Student Name", 24, true, Align::Left});
-  QuitOnClick(LabelName);
-  LabelScore = MakeLabel("LabelScore", {30, 100, 250, 25, "Score: 0", 24, true, Align::Left});
-  QuitOnClick(LabelScore);
-  LabelTime =
-      MakeLabel("LabelTime", {30, 125, 250, 25, "Time remaining: 60", 24, true, Align::Left});
-  QuitOnClick(LabelTime);
-  LabelLevel = MakeLabel("LabelLevel", {470, 36, 125, 30, "Level ", 24, true, Align::Left});
-  QuitOnClick(LabelLevel);
   TimeTimer = AddTimer("TimeTimer", 1000, [this] { TimeTimer_Action(); });
-  LabelGo = MakeLabel("LabelGo", {75, 226, 130, 44, "Ready...", 40, false, Align::Left});
-  LabelGo->SetVisible(false);
-  QuitOnClick(LabelGo);
   NextTimer = AddTimer("NextTimer", 100, [this] { NextTimer_Action(); });
-  LabelN1 = digits("LabelN1", 280, 180, "1");
-  LabelD1 = digits("LabelD1", 280, 260, "2");
-  LabelN2 = digits("LabelN2", 400, 180, "1");
   OopsTimer = AddTimer("OopsTimer", 3000, [this] { OopsTimer_Action(); });
   ScoreTimer = AddTimer("ScoreTimer", 2000, [this] { ScoreTimer_Action(); });
   PageTimer = AddPageTimer("PageTimer", 500);
-  LabelEnd =
-      MakeLabel("LabelEnd", {550, 540, 260, 25, "Click here to end session", 24, true, Align::Left});
-  LabelEnd->MouseDown = [this](int, int) { return LabelEnd_MouseDown(); };
-  LabelPlus = MakeLabel("LabelPlus", {350, 225, 40, 40, "+", 48, true, Align::Center});
-  LabelPlus->SetVisible(false);
-  Line2 = line("Line2", 400, 460, kBlack);
-  LabelD2 = digits("LabelD2", 400, 260, "2");
-  LabelEquals = MakeLabel("LabelEquals", {475, 225, 35, 40, "=", 48, true, Align::Center});
-  LabelEquals->SetVisible(false);
-  LabelN3 = digits("LabelN3", 525, 180, "?");
-  LabelD3 = digits("LabelD3", 525, 260, "?");
-  Line3 = line("Line3", 525, 585, kBlack);
   PrepTimer = AddTimer("PrepTimer", 30, [this] { PrepTimer_Action(); });
-  LabelA1 = digits("LabelA1", kBeside, 180, "2");
-  LabelA1->SetTextColor(kAnswerDigits);
-  LabelA2 = digits("LabelA2", kBeside, 260, "2");
-  LabelA2->SetTextColor(kAnswerDigits);
-  LineA = line("LineA", kBeside, kBeside + 60, kAnswerBar);
-
-  LabelMath = AddCanvas("LabelMath", 20, 20, 240, 50);
-  LabelMath->Backdrop("Numbrook240");
-  LabelMath->setFocusPolicy(Qt::NoFocus);
-  QuitOnClick(LabelMath);
 }
 
 void FractionAddWindow::UpdateLevel() { MathModule.GetFALevel(); }
@@ -213,7 +205,7 @@ void FractionAddWindow::NextTimer_Action() {
 }
 
 void FractionAddWindow::OopsTimer_Action() {
-  SetBackColor(kPauseOver);
+  SetBackColor(kRed);
   for (fw::Label* l :
        {LabelN1, LabelD1, LabelPlus, LabelN2, LabelD2, LabelEquals, LabelN3, LabelD3})
     l->SetTextColor(kBlack);

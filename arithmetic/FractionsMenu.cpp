@@ -5,11 +5,11 @@
 #include "Leaderboards.h"
 #include "MathModule.h"
 #include "launcher/F7Window.h"
+#include "common/Colours.h"
+#include "common/Quit.h"
 
 namespace {
 
-const QColor kYellow(0xFF, 0xFD, 0x06);
-const QColor kRed(0xFF, 0x06, 0x0C);
 
 // The ticks of the thirteen typing steps of the version label, with two pauses.
 constexpr int kTypingTicks[] = {140, 142, 144, 146, 148, 160, 162, 164, 170, 172, 174, 176, 178};
@@ -56,70 +56,40 @@ QString FractionsMenu::TypedVersion(const QString& text, int step) {
 
 FractionsMenu::FractionsMenu() : WindowOf(front::WindowDesign("Numbrook ")) {
   SetMenu();
-  PushFAdd = AddPushButton("PushFAdd", 80, 320, 200, 32, "Add Fractions");
-  PushFMultiply = AddPushButton("PushFMultiply", 320, 320, 200, 32, "Multiply Fractions");
-  for (fw::PushButton* b : {PushFAdd, PushFMultiply}) {
-    b->SetFont(front::kButtonFont);
-    b->SetVisible(false);
-  }
-  PushFAdd->Action = [this] { PushFAdd_Action(); };
-  PushFMultiply->Action = [this] { PushFMultiply_Action(); };
+  using front::kMenuButtons;
+  AddControls({
+      fw::ButtonDesign{.name = "PushFAdd", .at = {80, 320, 200, 32}, .caption = "Add Fractions",
+                       .font = front::kButtonFont, .visible = false,
+                       .action = [this] { PushFAdd_Action(); }, .to = &PushFAdd},
+      fw::ButtonDesign{.name = "PushFMultiply", .at = {320, 320, 200, 32},
+                       .caption = "Multiply Fractions", .font = front::kButtonFont,
+                       .visible = false, .action = [this] { PushFMultiply_Action(); },
+                       .to = &PushFMultiply},
+      fw::LabelDesign{.name = "LabelName", .at = {285, 43, 240, 25}, .text = "Student Name",
+                      .font = front::kButtonFont, .color = kMenuRed,
+                      .click = [this] { LabelName_MouseDown(); }, .to = &LabelName},
+      // The look-alikes of the main menu: Fractions first, then the others in menu order.
+      front::MenuButton(kMenuButtons[6], true, [this] { PushFractions_Action(); }, &PushFractions),
+      front::MenuButton(kMenuButtons[0], true, [this] { PushAdd_Action(); }, &PushAdd),
+      front::MenuButton(kMenuButtons[1], true, [this] { PushSubtract_Action(); }, &PushSubtract),
+      front::MenuButton(kMenuButtons[2], true, [this] { PushMultiply_Action(); }, &PushMultiply),
+      front::MenuButton(kMenuButtons[3], true, [this] { PushDivide_Action(); }, &PushDivide),
+      front::MenuButton(kMenuButtons[4], true, [this] { PushTime_Action(); }, &PushTime),
+      front::MenuButton(kMenuButtons[5], true, [this] { PushMoney_Action(); }, &PushMoney),
+      front::MenuButton(kMenuButtons[7], true, [this] { PushQuit_Action(); }, &PushQuit),
+      fw::LabelDesign{.name = "LabelNextUpgrade", .at = {342, 284, 168, 24},
+                      .text = "Next upgrade... ", .font = front::kButtonFont,
+                      .color = kMenuYellow, .multiline = true, .visible = false,
+                      .click = [this] { LabelNextUpgrade_MouseDown(); }, .to = &LabelNextUpgrade},
+      front::Logo(250, 50, [this] { LabelMath_MouseDown(); }, &LabelMath),
+      fw::LabelDesign{.name = "LabelBeta", .at = {110, 365, 144, 29}, .text = VersionText(),
+                      .font = front::kButtonFont, .color = kMenuYellow,
+                      .align = fw::Align::Center, .visible = false,
+                      .click = [this] { LabelBeta_MouseDown(); }, .to = &LabelBeta},
+  });
 
   MenuTimer = AddTimer("MenuTimer", 10, [this] { MenuTimer_Action(); });
-
-  LabelName = AddLabel("LabelName", 285, 43, 240, 25, "Student Name");
-  LabelName->SetFont(front::kButtonFont);
-  LabelName->SetTextColor(kRed);
-  LabelName->SetAlignment(fw::Align::Left);
-  LabelName->MouseDown = [this](int, int) {
-    LabelName_MouseDown();
-    return true;
-  };
-
   PageTimer = AddPageTimer("PageTimer", 50);
-
-  // The look-alikes of the main menu: Fractions first, then the others in menu order.
-  using front::kMenuButtons;
-  PushFractions = front::AddMenuButton(this, kMenuButtons[6], true);
-  PushAdd = front::AddMenuButton(this, kMenuButtons[0], true);
-  PushSubtract = front::AddMenuButton(this, kMenuButtons[1], true);
-  PushMultiply = front::AddMenuButton(this, kMenuButtons[2], true);
-  PushDivide = front::AddMenuButton(this, kMenuButtons[3], true);
-  PushTime = front::AddMenuButton(this, kMenuButtons[4], true);
-  PushMoney = front::AddMenuButton(this, kMenuButtons[5], true);
-  PushQuit = front::AddMenuButton(this, kMenuButtons[7], true);
-  PushFractions->Action = [this] { PushFractions_Action(); };
-  PushAdd->Action = [this] { PushAdd_Action(); };
-  PushSubtract->Action = [this] { PushSubtract_Action(); };
-  PushMultiply->Action = [this] { PushMultiply_Action(); };
-  PushDivide->Action = [this] { PushDivide_Action(); };
-  PushTime->Action = [this] { PushTime_Action(); };
-  PushMoney->Action = [this] { PushMoney_Action(); };
-  PushQuit->Action = [this] { PushQuit_Action(); };
-
-  LabelNextUpgrade = AddLabel("LabelNextUpgrade", 342, 284, 168, 24, "Next upgrade... ");
-  LabelNextUpgrade->SetMultiline(true);
-  LabelMath = front::AddLogo(this, 250, 50);
-  LabelBeta = AddLabel("LabelBeta", 110, 365, 144, 29, VersionText());
-  for (fw::Label* l : {LabelNextUpgrade, LabelBeta}) {
-    l->SetFont(front::kButtonFont);
-    l->SetTextColor(kYellow);
-    l->SetVisible(false);
-  }
-  LabelNextUpgrade->SetAlignment(fw::Align::Left);
-  LabelBeta->SetAlignment(fw::Align::Center);
-  LabelNextUpgrade->MouseDown = [this](int, int) {
-    LabelNextUpgrade_MouseDown();
-    return true;
-  };
-  LabelMath->MouseDown = [this](int, int) {
-    LabelMath_MouseDown();
-    return true;
-  };
-  LabelBeta->MouseDown = [this](int, int) {
-    LabelBeta_MouseDown();
-    return true;
-  };
 }
 
 void FractionsMenu::Event_Open() {
@@ -172,14 +142,10 @@ void FractionsMenu::PushTime_Action() { fw::Sound::Play("Click"); }
 void FractionsMenu::PushMoney_Action() { fw::Sound::Play("Click"); }
 void FractionsMenu::PushQuit_Action() { fw::Sound::Play("Click"); }
 
-void FractionsMenu::Quit() {
-  fw::Sound::Play("Click");
-  fw::Application::Quit();
-}
-void FractionsMenu::LabelName_MouseDown() { Quit(); }
-void FractionsMenu::LabelNextUpgrade_MouseDown() { Quit(); }
-void FractionsMenu::LabelMath_MouseDown() { Quit(); }
-void FractionsMenu::LabelBeta_MouseDown() { Quit(); }
+void FractionsMenu::LabelName_MouseDown() { ClickThenQuit(); }
+void FractionsMenu::LabelNextUpgrade_MouseDown() { ClickThenQuit(); }
+void FractionsMenu::LabelMath_MouseDown() { ClickThenQuit(); }
+void FractionsMenu::LabelBeta_MouseDown() { ClickThenQuit(); }
 
 bool FractionsMenu::Event_KeyDown(const fw::Key& key) {
   using fw::Keyboard;

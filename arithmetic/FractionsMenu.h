@@ -54,7 +54,4 @@ class FractionsMenu : public fw::WindowOf<FractionsMenu> {
   static constexpr int kLastTick = 178;
   // The script that takes the main menu's picture apart and types the version label.
   static const script::Table& Script();
-
- private:
-  void Quit();
 };

@@ -7,42 +7,41 @@
 
 namespace front {
 
-fw::PushButton* AddMenuButton(fw::Window* w, const ButtonPlace& b, bool visible) {
-  fw::PushButton* p = w->AddPushButton(b.name, b.left, b.top, kButtonWidth, kButtonHeight, b.caption);
-  p->SetFont(kButtonFont);
-  p->SetVisible(visible);
-  return p;
+fw::ButtonDesign MenuButton(const ButtonPlace& b, bool visible, std::function<void()> action,
+                            fw::PushButton** to) {
+  return {.name = b.name,
+          .at = {b.left, b.top, kButtonWidth, kButtonHeight},
+          .caption = b.caption,
+          .font = kButtonFont,
+          .visible = visible,
+          .action = std::move(action),
+          .to = to};
 }
 
-std::vector<fw::Canvas*> AddSigns(fw::Window* w, const SignNames& names, bool visible) {
+fw::CanvasDesign SignDesign(Sign sign, const char* name, bool visible, fw::Canvas** to) {
   struct Place {
-    const char* name;
     const char* picture;
     int left, top;
   };
-  const Place places[] = {
-      {names.times, RES("Times801"), 260, 75},
-      {names.divide, RES("Divide801"), 20, 180},
-      {names.plus, RES("Plus80"), 140, 320},
-      {names.equals, RES("Equals801"), 400, 215},
+  static constexpr Place kPlaces[] = {
+      {RES("Times801"), 260, 75},
+      {RES("Divide801"), 20, 180},
+      {RES("Plus80"), 140, 320},
+      {RES("Equals801"), 400, 215},
   };
-  std::vector<fw::Canvas*> out;
-  for (const Place& p : places) {
-    fw::Canvas* c = w->AddCanvas(p.name, p.left, p.top, 80, 80);
-    c->Backdrop(p.picture);
-    c->SetVisible(visible);
-    out.push_back(c);
-  }
-  return out;
+  const Place& p = kPlaces[sign];
+  return {.name = name, .at = {p.left, p.top, 80, 80}, .picture = p.picture, .visible = visible,
+          .to = to};
 }
 
-fw::Canvas* AddLogo(fw::Window* w, int width, int height) {
+fw::CanvasDesign Logo(int width, int height, std::function<void()> click, fw::Canvas** to) {
   // A canvas laid out smaller than the logo would cut its bottom or its right side off.
   const QSize logo = fw::Picture::Named("Numbrook250").Image().size();
-  fw::Canvas* c = w->AddCanvas("LabelMath", 20, 20, std::max(width, logo.width()),
-                               std::max(height, logo.height()));
-  c->Backdrop("Numbrook250");
-  return c;
+  return {.name = "LabelMath",
+          .at = {20, 20, std::max(width, logo.width()), std::max(height, logo.height())},
+          .picture = "Numbrook250",
+          .click = std::move(click),
+          .to = to};
 }
 
 fw::WindowDesign WindowDesign(const QString& title) {

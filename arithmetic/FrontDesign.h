@@ -2,14 +2,13 @@
 // Design elements that the intro, the name window and both menus share: the staircase of
 // menu buttons, the four operator signs and the logo, at the same places in every window.
 #include <QString>
-#include <vector>
+#include <functional>
 
 #include "framework/fw.h"
+#include "common/Colours.h"
 
 namespace front {
 
-// The black background of the front windows.
-inline const QColor kBlack(0, 0, 0);
 // Captions of the menu-style buttons.
 inline const fw::FontSpec kButtonFont{"Times New Roman", 20, true};
 inline constexpr int kButtonWidth = 160;
@@ -30,21 +29,16 @@ inline constexpr ButtonPlace kMenuButtons[] = {
 };
 
 // A menu-style button (160 by 32, bold 20 px caption), visible or hidden at start.
-fw::PushButton* AddMenuButton(fw::Window* w, const ButtonPlace& b, bool visible);
+fw::ButtonDesign MenuButton(const ButtonPlace& b, bool visible, std::function<void()> action,
+                            fw::PushButton** to);
 
-// The operator signs by picture name; each window gives its own control names.
+// The operator signs, each at its own place in every front window; each window gives its
+// own control names.
 enum Sign { Times, Divide, Plus, Equals };
-struct SignNames {
-  const char* times;
-  const char* divide;
-  const char* plus;
-  const char* equals;
-};
-// Adds the four signs in the order times, divide, plus, equals; returns them in that order.
-std::vector<fw::Canvas*> AddSigns(fw::Window* w, const SignNames& names, bool visible);
+fw::CanvasDesign SignDesign(Sign sign, const char* name, bool visible, fw::Canvas** to);
 
 // The logo canvas "LabelMath" at 20, 20 (its size differs a little from window to window).
-fw::Canvas* AddLogo(fw::Window* w, int width, int height);
+fw::CanvasDesign Logo(int width, int height, std::function<void()> click, fw::Canvas** to);
 
 // The design of a front window: black, 800 by 600, with the given title.
 fw::WindowDesign WindowDesign(const QString& title);

@@ -3,6 +3,7 @@
 #include "FrontDesign.h"
 #include "MathModule.h"
 #include "MathName.h"
+#include "common/Quit.h"
 
 namespace {
 
@@ -88,26 +89,20 @@ const script::Table& MathIntro::Script() {
 }
 
 MathIntro::MathIntro() : WindowOf(front::WindowDesign("Numbrook")) {
-  const auto signs = front::AddSigns(
-      this, {"CanvasTimes", "CanvasDivide", "CanvasPlus", "CanvasEquals"}, false);
-  CanvasTimes = signs[0];
-  CanvasDivide = signs[1];
-  CanvasPlus = signs[2];
-  CanvasEquals = signs[3];
-  fw::PushButton* buttons[6];
-  for (int i = 0; i < 6; ++i) buttons[i] = front::AddMenuButton(this, kIntroButtons[i], false);
-  PushAdd = buttons[0];
-  PushSubtract = buttons[1];
-  PushMultiply = buttons[2];
-  PushDivide = buttons[3];
-  PushOptions = buttons[4];
-  PushQuit = buttons[5];
+  AddControls({
+      front::SignDesign(front::Times, "CanvasTimes", false, &CanvasTimes),
+      front::SignDesign(front::Divide, "CanvasDivide", false, &CanvasDivide),
+      front::SignDesign(front::Plus, "CanvasPlus", false, &CanvasPlus),
+      front::SignDesign(front::Equals, "CanvasEquals", false, &CanvasEquals),
+      front::MenuButton(kIntroButtons[0], false, nullptr, &PushAdd),
+      front::MenuButton(kIntroButtons[1], false, nullptr, &PushSubtract),
+      front::MenuButton(kIntroButtons[2], false, nullptr, &PushMultiply),
+      front::MenuButton(kIntroButtons[3], false, nullptr, &PushDivide),
+      front::MenuButton(kIntroButtons[4], false, nullptr, &PushOptions),
+      front::MenuButton(kIntroButtons[5], false, nullptr, &PushQuit),
+      front::Logo(255, 55, [this] { LabelMath_MouseDown(); }, &LabelMath),
+  });
   IntroTimer = AddTimer("IntroTimer", kPeriodMs, [this] { IntroTimer_Action(); });
-  LabelMath = front::AddLogo(this, 255, 55);
-  LabelMath->MouseDown = [this](int, int) {
-    LabelMath_MouseDown();
-    return true;
-  };
 }
 
 void MathIntro::Event_Open() {
@@ -142,6 +137,5 @@ bool MathIntro::Event_MouseDown(int, int) {
 }
 
 void MathIntro::LabelMath_MouseDown() {
-  fw::Sound::Play("Click");
-  fw::Application::Quit();
+  ClickThenQuit();
 }

@@ -7,6 +7,7 @@
 #include "MathModule.h"
 #include "launcher/F7Window.h"
 #include "launcher/ShellWindow.h"
+#include "common/Quit.h"
 
 namespace {
 
@@ -51,42 +52,25 @@ struct Activity {
 
 MathMenu::MathMenu() : WindowOf(front::WindowDesign("Numbrook ")) {
   SetMenu();
-  fw::PushButton* buttons[8];
-  for (int i = 0; i < 8; ++i) buttons[i] = front::AddMenuButton(this, front::kMenuButtons[i], false);
-  PushAdd = buttons[0];
-  PushSubtract = buttons[1];
-  PushMultiply = buttons[2];
-  PushDivide = buttons[3];
-  PushTime = buttons[4];
-  PushMoney = buttons[5];
-  PushFractions = buttons[6];
-  PushQuit = buttons[7];
-  PushAdd->Action = [this] { PushAdd_Action(); };
-  PushSubtract->Action = [this] { PushSubtract_Action(); };
-  PushMultiply->Action = [this] { PushMultiply_Action(); };
-  PushDivide->Action = [this] { PushDivide_Action(); };
-  PushTime->Action = [this] { PushTime_Action(); };
-  PushMoney->Action = [this] { PushMoney_Action(); };
-  PushFractions->Action = [this] { PushFractions_Action(); };
-  PushQuit->Action = [this] { PushQuit_Action(); };
-
-  const auto signs =
-      front::AddSigns(this, {"CanvasTimes", "CanvasDivide", "CanvasPlus", "CanvasEqual"}, true);
-  CanvasTimes = signs[0];
-  CanvasDivide = signs[1];
-  CanvasPlus = signs[2];
-  CanvasEqual = signs[3];
-  LabelMath = front::AddLogo(this, 250, 55);
-
-  LabelName = AddLabel("LabelName", 275, 43, 240, 25);
-  LabelName->SetFont(front::kButtonFont);
-  LabelName->SetTextColor(QColor(0xFF, 0x06, 0x0C));
-  LabelName->SetAlignment(fw::Align::Left);
-  LabelName->SetVisible(false);
-  LabelName->MouseDown = [this](int, int) {
-    LabelName_MouseDown();
-    return false;
-  };
+  using front::kMenuButtons;
+  AddControls({
+      front::MenuButton(kMenuButtons[0], false, [this] { PushAdd_Action(); }, &PushAdd),
+      front::MenuButton(kMenuButtons[1], false, [this] { PushSubtract_Action(); }, &PushSubtract),
+      front::MenuButton(kMenuButtons[2], false, [this] { PushMultiply_Action(); }, &PushMultiply),
+      front::MenuButton(kMenuButtons[3], false, [this] { PushDivide_Action(); }, &PushDivide),
+      front::MenuButton(kMenuButtons[4], false, [this] { PushTime_Action(); }, &PushTime),
+      front::MenuButton(kMenuButtons[5], false, [this] { PushMoney_Action(); }, &PushMoney),
+      front::MenuButton(kMenuButtons[6], false, [this] { PushFractions_Action(); }, &PushFractions),
+      front::MenuButton(kMenuButtons[7], false, [this] { PushQuit_Action(); }, &PushQuit),
+      front::SignDesign(front::Times, "CanvasTimes", true, &CanvasTimes),
+      front::SignDesign(front::Divide, "CanvasDivide", true, &CanvasDivide),
+      front::SignDesign(front::Plus, "CanvasPlus", true, &CanvasPlus),
+      front::SignDesign(front::Equals, "CanvasEqual", true, &CanvasEqual),
+      front::Logo(250, 55, nullptr, &LabelMath),
+      fw::LabelDesign{.name = "LabelName", .at = {275, 43, 240, 25}, .font = front::kButtonFont,
+                      .color = kMenuRed, .visible = false,
+                      .click = [this] { LabelName_MouseDown(); }, .to = &LabelName},
+  });
 
   MenuTimer = AddTimer("MenuTimer", 120, [this] { MenuTimer_Action(); });
   PageTimer = AddPageTimer("PageTimer", 50);
@@ -160,8 +144,7 @@ void MathMenu::PushQuit_Action() {
 }
 
 void MathMenu::LabelName_MouseDown() {
-  fw::Sound::Play("Click");
-  fw::Application::Quit();
+  ClickThenQuit();
 }
 
 bool MathMenu::Event_KeyDown(const fw::Key& key) {

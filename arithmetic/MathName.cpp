@@ -3,35 +3,26 @@
 #include "FrontDesign.h"
 #include "MathMenu.h"
 #include "MathModule.h"
+#include "common/Quit.h"
 
 MathName::MathName() : WindowOf(front::WindowDesign("Type in your name and click 'Enter'")) {
-  NameField = AddTextField("NameField", 33, 82, 160, 25);
-  NameField->SetFont({"Times New Roman", 20, false});
-  NameField->SetTextColor(QColor(0, 0, 0));
-  NameField->SetBackColor(QColor(255, 255, 255));
-  NameField->SetAlignment(fw::Align::Left);
-  NameField->KeyDown = [this](const fw::Key& k) { return NameField_KeyDown(k); };
-  NameField->TextChange = [this] { NameField_TextChange(); };
-
-  PushEnter = AddPushButton("PushEnter", 30, 120, 165, 30, "Enter");
-  PushEnter->SetFont({"Times New Roman", 18, true});
-  PushEnter->Action = [this] { PushEnter_Action(); };
-
-  const auto signs =
-      front::AddSigns(this, {"CanvasTimes2", "CanvasDivide", "CanvasPlus", "CanvasEquals"}, true);
-  CanvasTimes2 = signs[0];
-  CanvasDivide = signs[1];
-  CanvasPlus = signs[2];
-  CanvasEquals = signs[3];
-
+  AddControls({
+      fw::FieldDesign{.name = "NameField", .at = {33, 82, 160, 25},
+                      .font = {"Times New Roman", 20, false}, .color = kBlack,
+                      .back = QColor(255, 255, 255), .align = fw::Align::Left,
+                      .keyDown = [this](const fw::Key& k) { return NameField_KeyDown(k); },
+                      .textChange = [this] { NameField_TextChange(); }, .to = &NameField},
+      fw::ButtonDesign{.name = "PushEnter", .at = {30, 120, 165, 30}, .caption = "Enter",
+                       .font = {"Times New Roman", 18, true},
+                       .action = [this] { PushEnter_Action(); }, .to = &PushEnter},
+      front::SignDesign(front::Times, "CanvasTimes2", true, &CanvasTimes2),
+      front::SignDesign(front::Divide, "CanvasDivide", true, &CanvasDivide),
+      front::SignDesign(front::Plus, "CanvasPlus", true, &CanvasPlus),
+      front::SignDesign(front::Equals, "CanvasEquals", true, &CanvasEquals),
+      front::Logo(255, 55, [this] { LabelMath_MouseDown(); }, &LabelMath),
+  });
   NameTimer = AddTimer("NameTimer", 1500, [this] { NameTimer_Action(); });
   PageTimer = AddPageTimer("PageTimer", 50);
-
-  LabelMath = front::AddLogo(this, 255, 55);
-  LabelMath->MouseDown = [this](int, int) {
-    LabelMath_MouseDown();
-    return true;
-  };
 }
 
 void MathName::Event_Open() {
@@ -68,6 +59,5 @@ void MathName::PushEnter_Action() {
 }
 
 void MathName::LabelMath_MouseDown() {
-  fw::Sound::Play("Click");
-  fw::Application::Quit();
+  ClickThenQuit();
 }

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "common/Quit.h"
+
 using namespace picturerace;
 
 namespace money {
@@ -102,50 +104,56 @@ const PictureRace::Rules kMoneyRules{
 
 MoneyWindow::MoneyWindow() : WindowOf(kMoneyRules) {
   using fw::Align;
+  using races::LabelFrom;
   const Rules& r = kMoneyRules;
+  const std::function<void()> quit = ClickThenQuit;
+  fw::LabelDesign hint = LabelFrom(
+      "LabelHint", {160, 340, 378, 30, "How much money is shown above?", 24, false, Align::Center},
+      &LabelHint, false, quit);
+  hint.color = kHintYellow;
+  fw::LabelDesign reset = LabelFrom(
+      "LabelReset",
+      {160, 425, 480, 25, "Press the space bar to reset your answer", 24, true, Align::Left},
+      &LabelReset, false, [this] { LabelReset_MouseDown(); });
+  reset.color = kResetYellow;
+  AddControls({
+      LabelFrom("LabelModule", {340, 36, 88, 32, "Money", 28, true, Align::Left}, &LabelModule,
+                true, quit),
+      LabelFrom("LabelName", {30, 75, 250, 25, "Student Name", 24, true, Align::Left},
+                &LabelName, true, quit),
+      LabelFrom("LabelScore", {30, 100, 250, 25, "Score: 0", 24, true, Align::Left},
+                &LabelScore, true, quit),
+      LabelFrom("LabelTime", {30, 125, 250, 25, "Time: 60", 24, true, Align::Left}, &LabelTime,
+                true, quit),
+      LabelFrom("LabelLevel", {430, 36, 150, 32, "Level ", 28, true, Align::Left}, &LabelLevel,
+                true, quit),
+      fw::CanvasDesign{.name = "Canvas1", .at = {160, 140, 250, 200}, .to = &Canvas1},
+      LabelFrom("LabelN3", {240, 370, 240, 48, "1 cent", 54, false, Align::Center}, &LabelN3,
+                false),
+      hint,
+      LabelFrom("LabelEnd", {520, 540, 260, 25, "Click here to end session", 24, true,
+                             Align::Left},
+                &LabelEnd, true, [this] { LabelEnd_MouseDown(); }),
+      fw::CanvasDesign{.name = "Canvas2", .at = {410, 140, 250, 200}, .picture = "Red250x200",
+                       .to = &Canvas2},
+      LabelFrom("LabelN1", {30, 535, 35, 32, "12", 28, true, Align::Left}, &LabelN1, false,
+                quit),
+      reset,
+      LabelFrom("LabelN4", {485, 370, 305, 48, "= $1.35 cents", 54, false, Align::Left},
+                &LabelN4, false),
+      LabelFrom("LabelGo", {30, 187, 118, 44, "Ready...", 36, false, Align::Left}, &LabelGo,
+                false, quit),
+      fw::CanvasDesign{.name = "LabelMath", .at = {20, 20, 240, 50}, .picture = "Numbrook240",
+                       .click = quit, .to = &LabelMath},
+  });
+
   StartTimer = MakeTimer("StartTimer", 100, &PictureRace::StartTimer_Action);
-  LabelModule = MakeLabel("LabelModule", {340, 36, 88, 32, "Money", 28, true, Align::Left});
-  QuitOnClick(LabelModule);
-  LabelName = MakeLabel("LabelName", {30, 75, 250, 25, "Student Name", 24, true, Align::Left});
-  QuitOnClick(LabelName);
-  LabelScore = MakeLabel("LabelScore", {30, 100, 250, 25, "Score: 0", 24, true, Align::Left});
-  QuitOnClick(LabelScore);
-  LabelTime = MakeLabel("LabelTime", {30, 125, 250, 25, "Time: 60", 24, true, Align::Left});
-  QuitOnClick(LabelTime);
-  LabelLevel = MakeLabel("LabelLevel", {430, 36, 150, 32, "Level ", 28, true, Align::Left});
-  QuitOnClick(LabelLevel);
   TimeTimer = AddTimer("TimeTimer", r.clockPeriod, [this] { ClockTick(); });
-  Canvas1 = AddCanvas("Canvas1", 160, 140, 250, 200);
   NextTimer = MakeTimer("NextTimer", r.nextPeriod, &PictureRace::NextTimer_Action);
-  LabelN3 = MakeLabel("LabelN3", {240, 370, 240, 48, "1 cent", 54, false, Align::Center}, false);
   OopsTimer = MakeTimer("OopsTimer", r.oopsPeriod, &PictureRace::OopsTimer_Action);
   ScoreTimer = MakeTimer("ScoreTimer", r.scorePeriod, &PictureRace::ScoreTimer_Action);
-  LabelHint = MakeLabel(
-      "LabelHint", {160, 340, 378, 30, "How much money is shown above?", 24, false, Align::Center},
-      false);
-  LabelHint->SetTextColor(kHintYellow);
-  QuitOnClick(LabelHint);
-  LabelEnd =
-      MakeLabel("LabelEnd", {520, 540, 260, 25, "Click here to end session", 24, true, Align::Left});
-  LabelEnd->MouseDown = [this](int, int) { return LabelEnd_MouseDown(); };
   PageTimer = AddPageTimer("PageTimer", 100);
-  Canvas2 = AddCanvas("Canvas2", 410, 140, 250, 200);
-  Canvas2->Backdrop("Red250x200");
-  LabelN1 = MakeLabel("LabelN1", {30, 535, 35, 32, "12", 28, true, Align::Left}, false);
-  QuitOnClick(LabelN1);
-  LabelReset = MakeLabel(
-      "LabelReset",
-      {160, 425, 480, 25, "Press the space bar to reset your answer", 24, true, Align::Left}, false);
-  LabelReset->SetTextColor(kResetYellow);
-  LabelReset->MouseDown = [this](int, int) { return LabelReset_MouseDown(); };
   ResetTimer = MakeTimer("ResetTimer", r.resetPeriod, &PictureRace::ResetTimer_Action);
-  LabelN4 =
-      MakeLabel("LabelN4", {485, 370, 305, 48, "= $1.35 cents", 54, false, Align::Left}, false);
-  LabelGo = MakeLabel("LabelGo", {30, 187, 118, 44, "Ready...", 36, false, Align::Left}, false);
-  QuitOnClick(LabelGo);
-  LabelMath = AddCanvas("LabelMath", 20, 20, 240, 50);
-  LabelMath->Backdrop("Numbrook240");
-  QuitOnClick(LabelMath);
 }
 
 void MoneyWindow::AddCountdownSteps(script::Table& countdown) const {

@@ -17,12 +17,6 @@ PictureRace::PictureRace(const Rules& r)
           r.flow),
       rules_(r) {}
 
-fw::Label* PictureRace::MakeLabel(const char* name, const LabelSpec& s, bool shown) {
-  fw::Label* l = RaceBase::MakeLabel(name, s);
-  l->SetVisible(shown);
-  return l;
-}
-
 fw::Timer* PictureRace::MakeTimer(const char* name, int period, void (PictureRace::*action)()) {
   return AddTimer(name, period, [this, action] { (this->*action)(); });
 }

@@ -9,16 +9,11 @@
 #include <QString>
 
 #include "RaceBase.h"
+#include "common/Colours.h"
 
 namespace picturerace {
 
 using races::LabelSpec;
-
-inline const QColor kYellow(255, 255, 0);
-inline const QColor kBlack(0, 0, 0);
-inline const QColor kRaceRed(192, 0, 0);
-inline const QColor kHintYellow(255, 239, 5);
-inline const QColor kResetYellow(255, 251, 9);
 
 }  // namespace picturerace
 
@@ -41,15 +36,13 @@ class PictureRace : public RaceBase {
   virtual void OopsTimer_Action() = 0;
   void ResetTimer_Action();
 
-  // Created by the windows in their design order, through the helpers below.
+  // Created by the windows in their design order.
   fw::Timer* ResetTimer = nullptr;
   fw::Label* LabelHint = nullptr;
   fw::Label* LabelN3 = nullptr;
   fw::Label* LabelReset = nullptr;
 
  protected:
-  // RaceBase's label, shown or hidden from the start.
-  fw::Label* MakeLabel(const char* name, const races::LabelSpec& s, bool shown = true);
   fw::Timer* MakeTimer(const char* name, int period, void (PictureRace::*action)());
 
   void UpdateLevel() override;

@@ -2,11 +2,7 @@
 
 #include "FrontDesign.h"
 #include "ScoreWindow.h"
-
-namespace {
-const QColor kYellow(255, 255, 0);
-const QColor kBlack(0, 0, 0);
-}  // namespace
+#include "common/Colours.h"
 
 namespace {
 script::Table buildCountdown(const races::Flow& flow) {
@@ -32,32 +28,25 @@ script::Table buildCountdown(const races::Flow& flow) {
 RaceBase::RaceBase(const fw::WindowDesign& design, races::Flow flow)
     : fw::Window(design), flow_(std::move(flow)) {}
 
-fw::Label* RaceBase::MakeLabel(const char* name, const races::LabelSpec& s) {
-  fw::Label* l = AddLabel(name, s.left, s.top, s.width, s.height, s.text);
-  l->SetFont({"Times New Roman", s.size, s.bold});
-  l->SetTextColor(kBlack);
-  l->SetAlignment(s.align);
-  // Text taller than its box (the numbers, the hint, the big sign) is centred in height, so
-  // that its glyphs show whole rather than cut at the bottom.
-  if (s.size > s.height) {
-    const Qt::Alignment h = s.align == fw::Align::Right    ? Qt::AlignRight
-                            : s.align == fw::Align::Center ? Qt::AlignHCenter
-                                                           : Qt::AlignLeft;
-    l->setAlignment(h | Qt::AlignVCenter);
-  }
-  return l;
+namespace races {
+
+fw::LabelDesign LabelFrom(const char* name, const LabelSpec& s, fw::Label** to, bool visible,
+                          std::function<void()> click) {
+  return {.name = name,
+          .at = {s.left, s.top, s.width, s.height},
+          .text = s.text,
+          .font = {"Times New Roman", s.size, s.bold},
+          .color = kBlack,
+          .align = s.align,
+          // Text taller than its box (the numbers, the hint, the big sign) is centred in
+          // height, so that its glyphs show whole rather than cut at the bottom.
+          .valign = s.size > s.height ? fw::VAlign::Center : fw::VAlign::Top,
+          .visible = visible,
+          .click = std::move(click),
+          .to = to};
 }
 
-namespace {
-bool ClickAndQuit(int, int) {
-  fw::Sound::Play("Click");
-  fw::Application::Quit();
-  return false;
-}
-}  // namespace
-
-void RaceBase::QuitOnClick(fw::Label* control) { control->MouseDown = ClickAndQuit; }
-void RaceBase::QuitOnClick(fw::Canvas* control) { control->MouseDown = ClickAndQuit; }
+}  // namespace races
 
 void RaceBase::Event_Open() {
   front::Place(this);

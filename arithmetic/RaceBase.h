@@ -9,6 +9,7 @@
 // race and latches it as ended: after it no answer, hint, level key or second end is taken,
 // so nothing is scored once it is over.
 #include <QString>
+#include <functional>
 
 #include "MathModule.h"
 #include "common/Script.h"
@@ -24,6 +25,11 @@ struct LabelSpec {
   bool bold;
   fw::Align align;
 };
+
+// A race label's design from its spec: black Times; text taller than its box is centred in
+// height. Shown or hidden at start, with what a click on it does (nothing: none).
+fw::LabelDesign LabelFrom(const char* name, const LabelSpec& s, fw::Label** to,
+                          bool visible = true, std::function<void()> click = {});
 
 // How the time label looks once the race has ended.
 enum class TimeAtEnd { Hide, ShowScore, Keep };
@@ -98,12 +104,6 @@ class RaceBase : public fw::Window {
   fw::Canvas* LabelMath = nullptr;
 
  protected:
-  // A black Times label of the design; text taller than its box is centred in height.
-  fw::Label* MakeLabel(const char* name, const races::LabelSpec& s);
-  // A label (or the logo) whose click plays Click and quits the program.
-  void QuitOnClick(fw::Label* control);
-  void QuitOnClick(fw::Canvas* control);
-
   // The level rule of the race, run at opening on the score of the race before.
   virtual void UpdateLevel() = 0;
   // Adds the window's own steps to the countdown script, after the shared ones of each tick.

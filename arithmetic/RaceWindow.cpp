@@ -2,13 +2,11 @@
 
 #include "FrontDesign.h"
 #include "ScoreWindow.h"
+#include "common/Colours.h"
+#include "common/Quit.h"
 
 namespace {
 
-const QColor kYellow(255, 255, 0);
-const QColor kBlack(0, 0, 0);
-const QColor kHintYellow(255, 239, 5);
-const QColor kPauseOver(255, 0, 0);
 
 QString Num(int v) { return QString::number(v); }
 
@@ -30,94 +28,83 @@ RaceWindow::RaceWindow(const races::RaceRules& r)
                       r.mathPage, r.timeOut, r.escape, r.endLabel}),
       rules_(r) {
   using fw::Align;
-  LabelX = MakeLabel("LabelX", r.labelX);
-  LabelX->SetVisible(false);
-
-  Line1 = AddLine("Line1", r.line1[0], r.line1[1], r.line1[2], r.line1[3]);
-  Line1->SetColor(kBlack);
-  Line1->SetLineWidth(4);
-  Line1->SetVisible(false);
-
-  StartTimer = AddTimer("StartTimer", r.startPeriod, [this] { StartTimer_Action(); });
-
-  LabelModule = MakeLabel("LabelModule", r.labelModule);
-  HookClick(LabelModule, r.clickModule);
-  const races::LabelSpec status[] = {
-      {30, 75, 250, 25, "Student Name", 24, true, Align::Left},
-      {30, 100, 250, 25, r.scoreDesignText, 24, true, Align::Left},
-      {30, 125, 250, 25, "Time remaining: 60", 24, true, Align::Left},
-  };
-  LabelName = MakeLabel("LabelName", status[0]);
-  HookClick(LabelName, races::Click::Quit);
-  LabelScore = MakeLabel("LabelScore", status[1]);
-  HookClick(LabelScore, races::Click::Quit);
-  LabelTime = MakeLabel("LabelTime", status[2]);
-  HookClick(LabelTime, r.clickTime);
-  LabelLevel = MakeLabel("LabelLevel", r.labelLevel);
-  HookClick(LabelLevel, r.clickLevel);
-
-  TimeTimer = AddTimer("TimeTimer", r.clockPeriod, [this] { TimeTimer_Action(); });
-
-  if (r.awards) {
-    CanvasQuorvin1 = AddCanvas("CanvasQuorvin1", 380, 136, 130, 116);
-    CanvasQuorvin1->Backdrop("Quorvin131");
-    CanvasQuorvin1->SetVisible(false);
-  }
-
-  LabelGo = MakeLabel("LabelGo", r.labelGo);
-  LabelGo->SetVisible(false);
-  HookClick(LabelGo, races::Click::Quit);
-
-  NextTimer = AddTimer("NextTimer", r.nextPeriod, [this] { NextTimer_Action(); });
-
-  // Created in name order; each takes the place of its role.
+  using races::LabelFrom;
+  const std::function<void()> quit = ClickThenQuit;
+  // The number labels are created in name order; each takes the place of its role.
   const races::LabelSpec& n1 = r.topIsN3 ? r.answer : r.top;
   const races::LabelSpec& n3 = r.topIsN3 ? r.top : r.answer;
-  LabelN1 = MakeLabel("LabelN1", n1);
-  LabelN2 = MakeLabel("LabelN2", r.second);
-  LabelN3 = MakeLabel("LabelN3", n3);
-  for (fw::Label* l : {LabelN1, LabelN2, LabelN3}) l->SetVisible(false);
+  fw::LabelDesign hint = LabelFrom("LabelHint", r.hint, &LabelHint, false, quit);
+  hint.color = kHintYellow;
+  // The award pictures, hidden until a score earns them.
+  const auto quorvin = [](const char* name, int left, fw::Canvas** to) {
+    return fw::CanvasDesign{.name = name, .at = {left, 136, 130, 116}, .picture = "Quorvin131",
+                            .visible = false, .to = to};
+  };
 
+  std::vector<fw::ControlDesign> controls{
+      LabelFrom("LabelX", r.labelX, &LabelX, false),
+      fw::LineDesign{.name = "Line1", .x1 = r.line1[0], .y1 = r.line1[1], .x2 = r.line1[2],
+                     .y2 = r.line1[3], .color = kBlack, .width = 4, .visible = false,
+                     .to = &Line1},
+      LabelFrom("LabelModule", r.labelModule, &LabelModule, true, ClickAction(r.clickModule)),
+      LabelFrom("LabelName", {30, 75, 250, 25, "Student Name", 24, true, Align::Left},
+                &LabelName, true, quit),
+      LabelFrom("LabelScore", {30, 100, 250, 25, r.scoreDesignText, 24, true, Align::Left},
+                &LabelScore, true, quit),
+      LabelFrom("LabelTime", {30, 125, 250, 25, "Time remaining: 60", 24, true, Align::Left},
+                &LabelTime, true, ClickAction(r.clickTime)),
+      LabelFrom("LabelLevel", r.labelLevel, &LabelLevel, true, ClickAction(r.clickLevel)),
+  };
+  if (r.awards) controls.push_back(quorvin("CanvasQuorvin1", 380, &CanvasQuorvin1));
+  controls.insert(
+      controls.end(),
+      {
+          LabelFrom("LabelGo", r.labelGo, &LabelGo, false, quit),
+          LabelFrom("LabelN1", n1, &LabelN1, false),
+          LabelFrom("LabelN2", r.second, &LabelN2, false),
+          LabelFrom("LabelN3", n3, &LabelN3, false),
+          hint,
+          LabelFrom("LabelEnd", {520, 540, 260, 25, "Click here to end session", 24, true,
+                                 Align::Left},
+                    &LabelEnd, true, [this] { LabelEnd_MouseDown(); }),
+      });
+  if (r.awards) controls.push_back(quorvin("CanvasQuorvin2", 542, &CanvasQuorvin2));
+  if (r.periodLabel)
+    controls.push_back(LabelFrom("LabelPeriod", {700, 200, 80, 25, "Period", 24, true, Align::Left},
+                                 &LabelPeriod, false, quit));
+  controls.push_back(fw::CanvasDesign{
+      .name = "LabelMath",
+      .at = {20, 20, r.logoWidth, r.logoHeight},
+      .click = r.clickMath != races::Click::None ? quit : std::function<void()>(),
+      .to = &LabelMath});
+  controls.push_back(LabelFrom(r.bigName, r.big, &LabelBig));
+  AddControls(controls);
+  LabelMath->SetBackdropPicture(fw::Picture::Named(r.logo));
+
+  StartTimer = AddTimer("StartTimer", r.startPeriod, [this] { StartTimer_Action(); });
+  TimeTimer = AddTimer("TimeTimer", r.clockPeriod, [this] { TimeTimer_Action(); });
+  NextTimer = AddTimer("NextTimer", r.nextPeriod, [this] { NextTimer_Action(); });
   OopsTimer = AddTimer("OopsTimer", 3500, [this] { OopsTimer_Action(); });
   ScoreTimer = AddTimer("ScoreTimer", 2000, [this] { ScoreTimer_Action(); });
-
-  LabelHint = MakeLabel("LabelHint", r.hint);
-  LabelHint->SetTextColor(kHintYellow);
-  LabelHint->SetVisible(false);
-  HookClick(LabelHint, races::Click::Quit);
-
   PageTimer = AddPageTimer("PageTimer", r.pagePeriod);
-
-  LabelEnd = MakeLabel("LabelEnd", {520, 540, 260, 25, "Click here to end session", 24, true,
-                                    Align::Left});
-  LabelEnd->MouseDown = [this](int, int) { return LabelEnd_MouseDown(); };
-
-  if (r.awards) {
-    CanvasQuorvin2 = AddCanvas("CanvasQuorvin2", 542, 136, 130, 116);
-    CanvasQuorvin2->Backdrop("Quorvin131");
-    CanvasQuorvin2->SetVisible(false);
-  }
-  if (r.periodLabel) {
-    LabelPeriod = MakeLabel("LabelPeriod", {700, 200, 80, 25, "Period", 24, true, Align::Left});
-    LabelPeriod->SetVisible(false);
-    HookClick(LabelPeriod, races::Click::Quit);
-  }
-
-  LabelMath = AddCanvas("LabelMath", 20, 20, r.logoWidth, r.logoHeight);
-  LabelMath->SetBackdropPicture(fw::Picture::Named(r.logo));
-  if (r.clickMath != races::Click::None) QuitOnClick(LabelMath);
-
-  LabelBig = MakeLabel(r.bigName, r.big);
 }
 
-void RaceWindow::HookClick(fw::Label* label, races::Click what) {
-  if (what == races::Click::None) return;
-  label->MouseDown = [this, what](int, int) {
-    fw::Sound::Play("Click");
-    if (what == races::Click::Quit) fw::Application::Quit();
-    if (what == races::Click::ShowPeriod && LabelPeriod) LabelPeriod->SetVisible(true);
-    return false;
-  };
+
+std::function<void()> RaceWindow::ClickAction(races::Click what) {
+  switch (what) {
+    case races::Click::None:
+      return {};
+    case races::Click::Quit:
+      return ClickThenQuit;
+    case races::Click::Nothing:
+      return [] { fw::Sound::Play("Click"); };
+    case races::Click::ShowPeriod:
+      return [this] {
+        fw::Sound::Play("Click");
+        if (LabelPeriod) LabelPeriod->SetVisible(true);
+      };
+  }
+  return {};
 }
 
 void RaceWindow::UpdateLevel() {
@@ -150,7 +137,7 @@ void RaceWindow::NextTimer_Action() {
 }
 
 void RaceWindow::OopsTimer_Action() {
-  SetBackColor(kPauseOver);
+  SetBackColor(kRed);
   AnswerLabel()->SetTextColor(kBlack);
   AnswerLabel()->SetText("");
   MathModule.KBoard = 1;

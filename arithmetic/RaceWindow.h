@@ -110,7 +110,8 @@ class RaceWindow : public RaceBase {
   static int AnswerValue(const races::RaceRules& r) {
     return r.topIsN3 ? MathModule.N1 : MathModule.N3;
   }
-  void HookClick(fw::Label* label, races::Click what);
+  // What a click on a label does.
+  std::function<void()> ClickAction(races::Click what);
   void TypedCharacter(QChar c);
   void Judge();
   void LevelKeys();

@@ -11,14 +11,11 @@
 #include "common/ScoreDates.h"
 #include "common/Placement.h"
 #include "launcher/ShellWindow.h"
+#include "common/Colours.h"
 
 namespace {
 
 const char* const kFont = "Times New Roman";
-const QColor kRed(255, 0, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kLabelYellow(0xFF, 0xF3, 0x04);
-const QColor kBoardRed(0xFF, 0x06, 0x09);
 
 // One activity as the score window sees it.
 struct Activity {
@@ -101,95 +98,98 @@ ScoreWindow::ScoreWindow() : WindowOf([] {
       d.title = "Numbrook Scores";
       d.width = 1200;
       d.height = 900;
-      d.backColor = QColor(0, 0, 0);
+      d.backColor = kBlack;
       return d;
     }()) {
-  const auto label = [this](const char* name, int l, int t, int w, int h, const QString& text,
-                            int size, QColor color, bool visible = true) {
-    fw::Label* x = AddLabel(name, l, t, w, h, text);
-    x->SetFont({kFont, size, false});
-    x->SetTextColor(color);
-    x->SetVisible(visible);
-    return x;
+  const auto board = [this] { BoardLabel_MouseDown(); };
+  // The board's rows: a name and a score label for each place.
+  const auto name = [&](int k, int top, QColor color) {
+    return fw::LabelDesign{.name = QString("TextName%1").arg(k), .at = {470, top, 205, 25},
+                           .text = kDesignBoard[k].name, .font = {kFont, 22}, .color = color,
+                           .click = board, .to = &TextName[k]};
   };
-  const auto button = [this](const char* name, int l, int t, int w, int h, const char* caption) {
-    fw::PushButton* b = AddPushButton(name, l, t, w, h, caption);
-    b->SetFont({kFont, 16, false});
-    return b;
+  const auto score = [&](int k, int top, QColor color) {
+    return fw::LabelDesign{.name = QString("TextScore%1").arg(k), .at = {670, top, 60, 25},
+                           .text = kDesignBoard[k].score, .font = {kFont, 22}, .color = color,
+                           .align = fw::Align::Right, .click = board, .to = &TextScore[k]};
   };
-  const auto boardClick = [this](fw::Label* l) {
-    l->MouseDown = [this](int, int) { return BoardLabel_MouseDown(); };
-  };
+  const fw::FontSpec buttonFont{kFont, 16};
 
-  TextNumbrookScores = label("TextNumbrookScores", 15, 20, 450, 40,
-                             "Numbrook Scores - Multiplication", 32, QColor(0xFF, 0x06, 0x06));
-  TextNumbrookScores->SetFont({kFont, 32, false, false, true});
-  TextNumbrookScores->MouseDown = [this](int, int) { return TextNumbrookScores_MouseDown(); };
-  PushMenu = button("PushMenu", 475, 520, 175, 30, "Numbrook Menu");
-  PushMenu->Action = [this] { PushMenu_Action(); };
-  PushQuit = button("PushQuit", 660, 520, 90, 30, "Quit");
-  PushQuit->Action = [this] { PushQuit_Action(); };
-
-  ListBoxScores = AddListBox("ListBoxScores", 15, 70, 440, 480, 2);
-  ListBoxScores->SetFont({kFont, 18, false});
-  ListBoxScores->SetColumnWidths("200, 200");
+  std::vector<fw::ControlDesign> controls{
+      fw::LabelDesign{.name = "TextNumbrookScores", .at = {15, 20, 450, 40},
+                      .text = "Numbrook Scores - Multiplication",
+                      .font = {kFont, 32, false, false, true}, .color = QColor(0xFF, 0x06, 0x06),
+                      .click = [this] { TextNumbrookScores_MouseDown(); },
+                      .to = &TextNumbrookScores},
+      fw::ButtonDesign{.name = "PushMenu", .at = {475, 520, 175, 30}, .caption = "Numbrook Menu",
+                       .font = buttonFont, .action = [this] { PushMenu_Action(); },
+                       .to = &PushMenu},
+      fw::ButtonDesign{.name = "PushQuit", .at = {660, 520, 90, 30}, .caption = "Quit",
+                       .font = buttonFont, .action = [this] { PushQuit_Action(); },
+                       .to = &PushQuit},
+      fw::ListDesign{.name = "ListBoxScores", .at = {15, 70, 440, 480}, .columns = 2,
+                     .widths = "200, 200", .font = {kFont, 18}, .to = &ListBoxScores},
+      name(1, 100, kBoardRed),
+      fw::LabelDesign{.name = "TextModule", .at = {20, 562, 160, 26}, .text = "Module",
+                      .font = {kFont, 16}, .color = kScoreYellow, .visible = false,
+                      .to = &TextModule},
+      fw::LabelDesign{.name = "LabelCount", .at = {470, 26, 325, 36}, .text = "MaxOut @ ",
+                      .font = {kFont, 28}, .color = kScoreYellow,
+                      .release = [this] { LabelCount_MouseUp(); }, .to = &LabelCount},
+      fw::ButtonDesign{.name = "PushNew", .at = {475, 480, 275, 30}, .caption = "New Student",
+                       .font = buttonFont, .action = [this] { PushNew_Action(); },
+                       .to = &PushNew},
+      fw::ButtonDesign{.name = "PushAgain", .at = {475, 440, 275, 30}, .caption = "Play Again",
+                       .font = buttonFont, .action = [this] { PushAgain_Action(); },
+                       .to = &PushAgain},
+      fw::LabelDesign{.name = "TextV", .at = {710, 562, 50, 26}, .text = "v",
+                      .font = {kFont, 22}, .color = kScoreYellow, .visible = false, .to = &TextV},
+      fw::LabelDesign{.name = "TextSName", .at = {475, 562, 100, 26}, .text = "SName",
+                      .font = {kFont, 14}, .color = kScoreYellow, .visible = false,
+                      .to = &TextSName},
+  };
+  for (int k = 2; k <= 6; ++k) controls.push_back(name(k, 75 + 25 * k, kBoardRed));
+  controls.push_back(name(8, 275, QColor(0xFF, 0x09, 0x09)));
+  controls.push_back(score(8, 274, QColor(0xFF, 0x0C, 0x09)));
+  for (int k = 1; k <= 6; ++k) controls.push_back(score(k, k == 6 ? 224 : 75 + 25 * k, kBoardRed));
+  controls.insert(
+      controls.end(),
+      {
+          fw::LabelDesign{.name = "TextTopScores", .at = {470, 70, 257, 25},
+                          .text = "Top Math Scores this session" + QString(19, ' '),
+                          .font = {kFont, 22, false, false, true}, .color = kBoardRed,
+                          .click = [this] { TextTopScores_MouseDown(); }, .to = &TextTopScores},
+          name(7, 250, kBoardRed),
+          score(7, 249, kBoardRed),
+          fw::CanvasDesign{.name = "CanvasE", .at = {477, 325, 240, 100}, .visible = false,
+                           .to = &CanvasE},
+          // The caption sits wholly on the badge's plain dark panel, right of its emblem, on
+          // two centred lines ("You beat" / "Quorvin!"), never over the emblem or past the
+          // badge's edge.
+          fw::LabelDesign{.name = "TextEScore", .at = {582, 350, 128, 51},
+                          .text = "You beat Talvesh!", .font = {kFont, 20, true},
+                          .color = QColor(0xFF, 0xF1, 0x02), .align = fw::Align::Center,
+                          .multiline = true, .visible = false, .click = board,
+                          .to = &TextEScore},
+          fw::LabelDesign{.name = "TextSubModule", .at = {192, 560, 160, 26},
+                          .text = "SubModule", .font = {kFont, 16}, .color = kScoreYellow,
+                          .visible = false, .to = &TextSubModule},
+          fw::LabelDesign{.name = "LabelRT", .at = {400, 560, 50, 26}, .text = "RT",
+                          .font = {kFont, 22}, .color = kScoreYellow, .visible = false,
+                          .to = &LabelRT},
+          fw::LabelDesign{.name = "TextImprovment", .at = {600, 562, 90, 26}, .text = "Improve",
+                          .font = {kFont, 22}, .color = kScoreYellow, .visible = false,
+                          .to = &TextImprovment},
+      });
+  AddControls(controls);
   ListBoxScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ListBoxScores->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  // Keys belong to the window (Return plays again); the list is read and clicked, not typed in.
-  ListBoxScores->setFocusPolicy(Qt::NoFocus);
 
-  auto place = [&](int k, int top, QColor color) {
-    TextName[k] = label(qPrintable(QString("TextName%1").arg(k)), 470, top, 205, 25,
-                        kDesignBoard[k].name, 22, color);
-    boardClick(TextName[k]);
-  };
-  auto scoreLabel = [&](int k, int top, QColor color) {
-    TextScore[k] = label(qPrintable(QString("TextScore%1").arg(k)), 670, top, 60, 25,
-                         kDesignBoard[k].score, 22, color);
-    TextScore[k]->SetAlignment(fw::Align::Right);
-    boardClick(TextScore[k]);
-  };
-
-  place(1, 100, kBoardRed);
-  TextModule = label("TextModule", 20, 562, 160, 26, "Module", 16, kLabelYellow, false);
-  LabelCount = label("LabelCount", 470, 26, 325, 36, "MaxOut @ ", 28, kLabelYellow);
-  LabelCount->MouseUp = [this](int, int) { LabelCount_MouseUp(); };
   InsertTimer = AddTimer("InsertTimer", 200, [this] { InsertTimer_Action(); });
-  PushNew = button("PushNew", 475, 480, 275, 30, "New Student");
-  PushNew->Action = [this] { PushNew_Action(); };
-  PushAgain = button("PushAgain", 475, 440, 275, 30, "Play Again");
-  PushAgain->Action = [this] { PushAgain_Action(); };
-  TextV = label("TextV", 710, 562, 50, 26, "v", 22, kLabelYellow, false);
-  TextSName = label("TextSName", 475, 562, 100, 26, "SName", 14, kLabelYellow, false);
-  for (int k = 2; k <= 6; ++k) place(k, 75 + 25 * k, kBoardRed);
-  place(8, 275, QColor(0xFF, 0x09, 0x09));
-  scoreLabel(8, 274, QColor(0xFF, 0x0C, 0x09));
-  for (int k = 1; k <= 6; ++k) scoreLabel(k, k == 6 ? 224 : 75 + 25 * k, kBoardRed);
-  TextTopScores = label("TextTopScores", 470, 70, 257, 25,
-                        "Top Math Scores this session" + QString(19, ' '), 22, kBoardRed);
-  TextTopScores->SetFont({kFont, 22, false, false, true});
-  TextTopScores->MouseDown = [this](int, int) { return TextTopScores_MouseDown(); };
-  place(7, 250, kBoardRed);
-  scoreLabel(7, 249, kBoardRed);
-
-  CanvasE = AddCanvas("CanvasE", 477, 325, 240, 100);
-  CanvasE->SetVisible(false);
-  // The caption sits wholly on the badge's plain dark panel, right of its emblem, on two
-  // centred lines ("You beat" / "Quorvin!"), never over the emblem or past the badge's edge.
-  TextEScore = label("TextEScore", 582, 350, 128, 51, "You beat Talvesh!", 20,
-                     QColor(0xFF, 0xF1, 0x02), false);
-  TextEScore->SetFont({kFont, 20, true});
-  TextEScore->SetMultiline(true);
-  TextEScore->SetAlignment(fw::Align::Center);
-  boardClick(TextEScore);
-
   StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
   storeRetry_ = std::make_unique<LockRetry>(this, "StoreRetryTimer", 1000);
   PageTimer = AddPageTimer("PageTimer", 300);
-  TextSubModule = label("TextSubModule", 192, 560, 160, 26, "SubModule", 16, kLabelYellow, false);
   MaxTimer = AddTimer("MaxTimer", 500, [this] { MaxTimer_Action(); });
-  LabelRT = label("LabelRT", 400, 560, 50, 26, "RT", 22, kLabelYellow, false);
-  TextImprovment = label("TextImprovment", 600, 562, 90, 26, "Improve", 22, kLabelYellow, false);
 }
 
 // ---- Opening ----------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/Quit.h"
+
 using namespace picturerace;
 
 namespace telltime {
@@ -115,39 +117,44 @@ const telltime::ClockTime* TimeByAnswer(int answer) {
 
 TellTimeWindow::TellTimeWindow() : WindowOf(kTimeRules) {
   using fw::Align;
+  using races::LabelFrom;
   const Rules& r = kTimeRules;
-  LabelMath = AddCanvas("LabelMath", 20, 20, 240, 50);
-  LabelMath->Backdrop("Numbrook240");
-  QuitOnClick(LabelMath);
-  LabelModule =
-      MakeLabel("LabelModule", {290, 36, 132, 30, "Telling Time", 24, true, Align::Left});
-  QuitOnClick(LabelModule);
-  LabelLevel = MakeLabel("LabelLevel", {434, 36, 150, 30, "", 24, true, Align::Left});
-  QuitOnClick(LabelLevel);
-  LabelName = MakeLabel("LabelName", {30, 75, 250, 25, "", 24, true, Align::Left});
-  QuitOnClick(LabelName);
-  LabelScore = MakeLabel("LabelScore", {30, 100, 250, 25, "Score: 0", 24, true, Align::Left});
-  QuitOnClick(LabelScore);
-  LabelTime = MakeLabel("LabelTime", {30, 125, 250, 25, "", 24, true, Align::Left});
-  QuitOnClick(LabelTime);
-  CanvasClock = AddCanvas("CanvasClock", 350, 110, 150, 150);
-  CanvasClock->Backdrop("RedClock");
-  LabelGo = MakeLabel("LabelGo", {141, 183, 130, 44, "Ready...", 40, false, Align::Left}, false);
-  QuitOnClick(LabelGo);
-  LabelN3 = MakeLabel("LabelN3", {225, 260, 400, 55, "12:00", 48, false, Align::Center}, false);
-  LabelHint = MakeLabel(
-      "LabelHint",
-      {225, 323, 400, 30, "The time is twelve o'clock", 24, true, Align::Center}, false);
-  LabelHint->SetTextColor(kHintYellow);
-  QuitOnClick(LabelHint);
-  LabelReset = MakeLabel(
+  const std::function<void()> quit = ClickThenQuit;
+  fw::LabelDesign hint = LabelFrom(
+      "LabelHint", {225, 323, 400, 30, "The time is twelve o'clock", 24, true, Align::Center},
+      &LabelHint, false, quit);
+  hint.color = kHintYellow;
+  // A click on the reset prompt does nothing.
+  fw::LabelDesign reset = LabelFrom(
       "LabelReset",
-      {225, 356, 419, 25, "Press the space bar to reset your answer", 24, true, Align::Left}, false);
-  LabelReset->SetTextColor(kResetYellow);
-  // A click on the prompt does nothing.
-  LabelEnd =
-      MakeLabel("LabelEnd", {520, 540, 260, 25, "Click here to end session", 24, true, Align::Left});
-  LabelEnd->MouseDown = [this](int, int) { return LabelEnd_MouseDown(); };
+      {225, 356, 419, 25, "Press the space bar to reset your answer", 24, true, Align::Left},
+      &LabelReset, false);
+  reset.color = kResetYellow;
+  AddControls({
+      fw::CanvasDesign{.name = "LabelMath", .at = {20, 20, 240, 50}, .picture = "Numbrook240",
+                       .click = quit, .to = &LabelMath},
+      LabelFrom("LabelModule", {290, 36, 132, 30, "Telling Time", 24, true, Align::Left},
+                &LabelModule, true, quit),
+      LabelFrom("LabelLevel", {434, 36, 150, 30, "", 24, true, Align::Left}, &LabelLevel, true,
+                quit),
+      LabelFrom("LabelName", {30, 75, 250, 25, "", 24, true, Align::Left}, &LabelName, true,
+                quit),
+      LabelFrom("LabelScore", {30, 100, 250, 25, "Score: 0", 24, true, Align::Left},
+                &LabelScore, true, quit),
+      LabelFrom("LabelTime", {30, 125, 250, 25, "", 24, true, Align::Left}, &LabelTime, true,
+                quit),
+      fw::CanvasDesign{.name = "CanvasClock", .at = {350, 110, 150, 150}, .picture = "RedClock",
+                       .to = &CanvasClock},
+      LabelFrom("LabelGo", {141, 183, 130, 44, "Ready...", 40, false, Align::Left}, &LabelGo,
+                false, quit),
+      LabelFrom("LabelN3", {225, 260, 400, 55, "12:00", 48, false, Align::Center}, &LabelN3,
+                false),
+      hint,
+      reset,
+      LabelFrom("LabelEnd", {520, 540, 260, 25, "Click here to end session", 24, true,
+                             Align::Left},
+                &LabelEnd, true, [this] { LabelEnd_MouseDown(); }),
+  });
 
   StartTimer = MakeTimer("StartTimer", 100, &PictureRace::StartTimer_Action);
   TimeTimer = MakeTimer("TimeTimer", r.clockPeriod, &PictureRace::TimeTimer_Action);

@@ -7,6 +7,7 @@
 #include "common/Placement.h"
 #include "launcher/F7Window.h"
 #include "launcher/ShellWindow.h"
+#include "common/Quit.h"
 
 namespace {
 
@@ -43,74 +44,67 @@ const char* const kFirstAwardRules[4] = {"The Quorvin Award is earned by student
 }  // namespace
 
 AwardWindow::AwardWindow() : WindowOf(design()) {
-  auto field = [this](const char* name, int l, int t, int w) {
-    fw::TextField* f = AddTextField(name, l, t, w, 22);
-    f->SetFont({kFont, 16});
-    f->SetTextColor(Qt::black);
-    f->SetBackColor(Qt::white);
-    f->KeyDown = [this](const fw::Key& k) { return Field_KeyDown(k); };
-    return f;
+  const auto keys = [this](const fw::Key& k) { return Field_KeyDown(k); };
+  const fw::FontSpec font{kFont, 16};
+  std::vector<fw::ControlDesign> controls{
+      fw::FieldDesign{.name = "StudentField", .at = {158, 58, 175, 22}, .font = font,
+                      .color = Qt::black, .back = Qt::white, .keyDown = keys, .to = &StudentField},
+      fw::FieldDesign{.name = "ScoreField", .at = {158, 92, 100, 22}, .font = font,
+                      .color = Qt::black, .back = Qt::white, .keyDown = keys,
+                      .textChange = [this] { ScoreField_TextChange(); }, .to = &ScoreField},
+      fw::FieldDesign{.name = "TeacherField", .at = {158, 150, 250, 22}, .font = font,
+                      .color = Qt::black, .back = Qt::white, .keyDown = keys, .to = &TeacherField},
+      fw::FieldDesign{.name = "PrincipalField", .at = {158, 182, 250, 22}, .font = font,
+                      .color = Qt::black, .back = Qt::white, .keyDown = keys,
+                      .to = &PrincipalField},
+      fw::FieldDesign{.name = "SchoolField", .at = {158, 216, 250, 22}, .font = font,
+                      .color = Qt::black, .back = Qt::white, .keyDown = keys, .to = &SchoolField},
+      fw::FieldDesign{.name = "DateField", .at = {440, 58, 250, 22}, .font = font,
+                      .color = Qt::black, .back = Qt::white, .keyDown = keys, .to = &DateField},
+      fw::LabelDesign{.name = "StaticText1", .at = {54, 59, 100, 20}, .text = "Student Name:",
+                      .font = font, .to = &StaticText1},
+      fw::LabelDesign{.name = "StaticText2", .at = {54, 218, 100, 20}, .text = "School Name:",
+                      .font = font, .to = &StaticText2},
+      fw::LabelDesign{.name = "StaticText3", .at = {55, 94, 100, 20}, .text = "Student Score:",
+                      .font = font, .to = &StaticText3},
+      fw::LabelDesign{.name = "StaticText4", .at = {390, 59, 40, 20}, .text = "Date:",
+                      .font = font, .to = &StaticText4},
+      fw::LabelDesign{.name = "StaticText5", .at = {40, 150, 109, 20}, .text = "Teacher's Name:",
+                      .font = font, .to = &StaticText5},
+      fw::LabelDesign{.name = "StaticText6", .at = {31, 184, 115, 20},
+                      .text = "Principal's Name:", .font = font, .to = &StaticText6},
+      fw::CanvasDesign{.name = "CanvasQ", .at = {435, 143, 250, 225}, .to = &CanvasQ},
+      fw::CanvasDesign{.name = "QuitButton1", .at = {554, 510, 175, 50}, .picture = "Quit175x50",
+                       .click = [this] { QuitButton1_MouseDown(); }, .to = &QuitButton1},
+      fw::CanvasDesign{.name = "CanvasMenu1", .at = {15, 510, 350, 50},
+                       .picture = "OrvantaMenu350", .click = [this] { CanvasMenu1_MouseDown(); },
+                       .to = &CanvasMenu1},
+      fw::CanvasDesign{.name = "CanvasCreateQuorvin", .at = {375, 455, 350, 50},
+                       .picture = "CreateQuorvin350",
+                       .click = [this] { CanvasCreateQuorvin_MouseDown(); },
+                       .to = &CanvasCreateQuorvin},
+      fw::CanvasDesign{.name = "CanvasDoubleQuorvin", .at = {15, 455, 350, 50},
+                       .picture = "CreateDoubleQuorvin350", .visible = false,
+                       .click = [this] { CanvasDoubleQuorvin_MouseDown(); },
+                       .to = &CanvasDoubleQuorvin},
+      fw::CanvasDesign{.name = "QuitButton11", .at = {375, 510, 175, 50},
+                       .picture = "ControlPanel175x50",
+                       .click = [this] { QuitButton11_MouseDown(); }, .to = &QuitButton11},
+      fw::CanvasDesign{.name = "CanvasCreateTalvesh", .at = {375, 390, 350, 50},
+                       .picture = "CreateTalvesh350", .visible = false,
+                       .click = [this] { CanvasCreateTalvesh_MouseDown(); },
+                       .to = &CanvasCreateTalvesh},
   };
-  StudentField = field("StudentField", 158, 58, 175);
-  ScoreField = field("ScoreField", 158, 92, 100);
-  ScoreField->TextChange = [this] { ScoreField_TextChange(); };
-  TeacherField = field("TeacherField", 158, 150, 250);
-  PrincipalField = field("PrincipalField", 158, 182, 250);
-  SchoolField = field("SchoolField", 158, 216, 250);
-  DateField = field("DateField", 440, 58, 250);
-
-  auto label = [this](const char* name, int l, int t, int w, const char* text) {
-    fw::Label* lb = AddLabel(name, l, t, w, 20, text);
-    lb->SetFont({kFont, 16});
-    lb->SetAlignment(fw::Align::Left);
-    return lb;
-  };
-  StaticText1 = label("StaticText1", 54, 59, 100, "Student Name:");
-  StaticText2 = label("StaticText2", 54, 218, 100, "School Name:");
-  StaticText3 = label("StaticText3", 55, 94, 100, "Student Score:");
-  StaticText4 = label("StaticText4", 390, 59, 40, "Date:");
-  StaticText5 = label("StaticText5", 40, 150, 109, "Teacher's Name:");
-  StaticText6 = label("StaticText6", 31, 184, 115, "Principal's Name:");
+  fw::Label** rules[4] = {&StaticTextQ1, &StaticTextQ2, &StaticTextQ3, &StaticTextQ4};
+  for (int i = 0; i < 4; ++i)
+    controls.push_back(fw::LabelDesign{.name = QString("StaticTextQ%1").arg(i + 1),
+                                       .at = {40, 270 + 20 * i, 375, 20},
+                                       .text = kFirstAwardRules[i],
+                                       .font = {kFont, 18, true},
+                                       .to = rules[i]});
+  AddControls(controls);
 
   PageTimer = AddPageTimer("PageTimer", 100);
-
-  auto canvas = [this](const char* name, int l, int t, int w, int h, void (AwardWindow::*handler)()) {
-    fw::Canvas* c = AddCanvas(name, l, t, w, h);
-    if (handler) {
-      c->MouseDown = [this, handler](int, int) {
-        (this->*handler)();
-        return true;
-      };
-    }
-    return c;
-  };
-  CanvasQ = canvas("CanvasQ", 435, 143, 250, 225, nullptr);
-  QuitButton1 = canvas("QuitButton1", 554, 510, 175, 50, &AwardWindow::QuitButton1_MouseDown);
-  QuitButton1->Backdrop("Quit175x50");
-  CanvasMenu1 = canvas("CanvasMenu1", 15, 510, 350, 50, &AwardWindow::CanvasMenu1_MouseDown);
-  CanvasMenu1->Backdrop("OrvantaMenu350");
-  CanvasCreateQuorvin = canvas("CanvasCreateQuorvin", 375, 455, 350, 50, &AwardWindow::CanvasCreateQuorvin_MouseDown);
-  CanvasCreateQuorvin->Backdrop("CreateQuorvin350");
-  CanvasDoubleQuorvin = canvas("CanvasDoubleQuorvin", 15, 455, 350, 50, &AwardWindow::CanvasDoubleQuorvin_MouseDown);
-  CanvasDoubleQuorvin->Backdrop("CreateDoubleQuorvin350");
-  CanvasDoubleQuorvin->SetVisible(false);
-  QuitButton11 = canvas("QuitButton11", 375, 510, 175, 50, &AwardWindow::QuitButton11_MouseDown);
-  QuitButton11->Backdrop("ControlPanel175x50");
-  CanvasCreateTalvesh = canvas("CanvasCreateTalvesh", 375, 390, 350, 50, &AwardWindow::CanvasCreateTalvesh_MouseDown);
-  CanvasCreateTalvesh->Backdrop("CreateTalvesh350");
-  CanvasCreateTalvesh->SetVisible(false);
-
-  fw::Label* rules[4];
-  for (int i = 0; i < 4; ++i) {
-    rules[i] = AddLabel(QString("StaticTextQ%1").arg(i + 1), 40, 270 + 20 * i, 375, 20,
-                        kFirstAwardRules[i]);
-    rules[i]->SetFont({kFont, 18, true});
-    rules[i]->SetAlignment(fw::Align::Left);
-  }
-  StaticTextQ1 = rules[0];
-  StaticTextQ2 = rules[1];
-  StaticTextQ3 = rules[2];
-  StaticTextQ4 = rules[3];
 }
 
 void AwardWindow::Event_Open() {
@@ -226,6 +220,5 @@ void AwardWindow::QuitButton11_MouseDown() {
 }
 
 void AwardWindow::QuitButton1_MouseDown() {
-  fw::Sound::Play("Click");
-  fw::Application::Quit();
+  ClickThenQuit();
 }

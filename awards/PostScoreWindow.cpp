@@ -110,25 +110,22 @@ PostOutcome SendScoreRow(const PostSettings& settings, const QString& name, int 
 }
 
 PostScoreWindow::PostScoreWindow() : WindowOf(design()) {
-  Canvas1 = AddCanvas("Canvas1", 10, 10, 800, 135);
-  Canvas1->Backdrop("OVLogo900");
-  NameField = AddTextField("NameField", 118, 166, 173, 22);
-  Label1 = AddLabel("Label1", 9, 167, 97, 20, "Name:");
-  Label2 = AddLabel("Label2", 10, 201, 76, 20, "Score:");
-  ScoreField = AddTextField("ScoreField", 118, 200, 100, 22);
-  GradeField = AddTextField("GradeField", 118, 234, 40, 22);
-  Label3 = AddLabel("Label3", 10, 235, 76, 20, "Grade:");
-  Label3->MouseDown = [this](int, int) {
-    Label3_MouseDown();
-    return true;
-  };
-  for (fw::TextField* f : {NameField, ScoreField, GradeField}) {
-    f->SetTextColor(Qt::black);
-    f->SetBackColor(Qt::white);
-  }
-  for (fw::Label* l : {Label1, Label2, Label3}) l->SetAlignment(fw::Align::Left);
-  PushButton1 = AddPushButton("PushButton1", 118, 293, 173, 20, "Post Score");
-  PushButton1->Action = [this] { PushButton1_Action(); };
+  AddControls({
+      fw::CanvasDesign{.name = "Canvas1", .at = {10, 10, 800, 135}, .picture = "OVLogo900",
+                       .to = &Canvas1},
+      fw::FieldDesign{.name = "NameField", .at = {118, 166, 173, 22}, .color = Qt::black,
+                      .back = Qt::white, .to = &NameField},
+      fw::LabelDesign{.name = "Label1", .at = {9, 167, 97, 20}, .text = "Name:", .to = &Label1},
+      fw::LabelDesign{.name = "Label2", .at = {10, 201, 76, 20}, .text = "Score:", .to = &Label2},
+      fw::FieldDesign{.name = "ScoreField", .at = {118, 200, 100, 22}, .color = Qt::black,
+                      .back = Qt::white, .to = &ScoreField},
+      fw::FieldDesign{.name = "GradeField", .at = {118, 234, 40, 22}, .color = Qt::black,
+                      .back = Qt::white, .to = &GradeField},
+      fw::LabelDesign{.name = "Label3", .at = {10, 235, 76, 20}, .text = "Grade:",
+                      .click = [this] { Label3_MouseDown(); }, .to = &Label3},
+      fw::ButtonDesign{.name = "PushButton1", .at = {118, 293, 173, 20}, .caption = "Post Score",
+                       .action = [this] { PushButton1_Action(); }, .to = &PushButton1},
+  });
 }
 
 void PostScoreWindow::PushButton1_Action() {

@@ -6,6 +6,7 @@
 #include "common/F7Module.h"
 #include "common/Placement.h"
 #include "launcher/F7Window.h"
+#include "common/Quit.h"
 
 namespace {
 
@@ -111,26 +112,21 @@ void drawCertificate(fw::Graphics& g, const Layout& l, bool printed) {
 }  // namespace
 
 PrintAwardWindow::PrintAwardWindow() : WindowOf(design()) {
-  Canvas_T = AddCanvas("Canvas_T", 20, 5, 450, 590);
   TTimer = AddTimer("TTimer", 500, [this] { TTimer_Action(); });
   PageTimer = AddPageTimer("PageTimer", 100);
-  auto button = [this](const char* name, int t, void (PrintAwardWindow::*handler)()) {
-    fw::Canvas* c = AddCanvas(name, 500, t, 250, 50);
-    c->MouseDown = [this, handler](int, int) {
-      (this->*handler)();
-      return true;
-    };
-    return c;
-  };
-  QuitButton = button("QuitButton", 510, &PrintAwardWindow::QuitButton_MouseDown);
-  QuitButton->Backdrop("Quit250");
-  CanvasControl = button("CanvasControl", 450, &PrintAwardWindow::CanvasControl_MouseDown);
-  CanvasControl->Backdrop("ControlPanel250");
-  StaticTextQ11 = AddLabel("StaticTextQ11", 515, 192, 242, 40, "Print Preview");
-  StaticTextQ11->SetFont({kFont, 36, true});
-  StaticTextQ11->SetAlignment(fw::Align::Left);
-  CanvasPrintAward = button("CanvasPrintAward", 250, &PrintAwardWindow::CanvasPrintAward_MouseDown);
-  CanvasPrintAward->Backdrop("PrintAward250");
+  AddControls({
+      fw::CanvasDesign{.name = "Canvas_T", .at = {20, 5, 450, 590}, .to = &Canvas_T},
+      fw::CanvasDesign{.name = "QuitButton", .at = {500, 510, 250, 50}, .picture = "Quit250",
+                       .click = [this] { QuitButton_MouseDown(); }, .to = &QuitButton},
+      fw::CanvasDesign{.name = "CanvasControl", .at = {500, 450, 250, 50},
+                       .picture = "ControlPanel250", .click = [this] { CanvasControl_MouseDown(); },
+                       .to = &CanvasControl},
+      fw::LabelDesign{.name = "StaticTextQ11", .at = {515, 192, 242, 40}, .text = "Print Preview",
+                      .font = {kFont, 36, true}, .to = &StaticTextQ11},
+      fw::CanvasDesign{.name = "CanvasPrintAward", .at = {500, 250, 250, 50},
+                       .picture = "PrintAward250",
+                       .click = [this] { CanvasPrintAward_MouseDown(); }, .to = &CanvasPrintAward},
+  });
 }
 
 void PrintAwardWindow::Event_Open() {
@@ -164,6 +160,5 @@ void PrintAwardWindow::CanvasControl_MouseDown() {
 }
 
 void PrintAwardWindow::QuitButton_MouseDown() {
-  fw::Sound::Play("Click");
-  fw::Application::Quit();
+  ClickThenQuit();
 }

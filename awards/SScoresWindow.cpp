@@ -6,6 +6,7 @@
 #include "common/Placement.h"
 #include "launcher/F7Window.h"
 #include "launcher/ShellWindow.h"
+#include "common/Quit.h"
 
 namespace {
 
@@ -40,47 +41,36 @@ fw::ListQuery listQuery(const QString& database, const QString& from, const QVar
   return q;
 }
 
-fw::Canvas* pictureButton(fw::Window* w, const char* name, int l, int t, int width, int h,
-                          std::function<void()> action) {
-  fw::Canvas* c = w->AddCanvas(name, l, t, width, h);
-  c->MouseDown = [action = std::move(action)](int, int) {
-    action();
-    return true;
-  };
-  return c;
-}
-
 }  // namespace
 
 SScoresWindow::SScoresWindow() : WindowOf(design()) {
-  LabelScores = AddLabel("LabelScores", 20, 30, 440, 30, "Student Scores ");
-  LabelScores->SetFont({kFont, 32});
-  LabelScores->SetAlignment(fw::Align::Left);
-  LabelScores->MouseDown = [this](int, int) {
-    LabelScores_MouseDown();
-    return true;
-  };
-  TextCount = AddLabel("TextCount", 734, 30, 41, 26);
-  TextCount->SetFont({kFont, 16, true});
-  ListBoxScores = AddListBox("ListBoxScores", 20, 70, 560, 510, 4);
-  ListBoxScores->SetFont({kFont, 20});
-  NameField = AddTextField("NameField", 602, 70, 170, 30);
-  NameField->SetFont({kFont, 20});
-  NameField->SetTextColor(Qt::black);
-  NameField->SetBackColor(Qt::white);
-  NameField->KeyDown = [this](const fw::Key& k) { return NameField_KeyDown(k); };
-  SearchButton = pictureButton(this, "SearchButton", 600, 112, 175, 50, [this] { SearchButton_MouseDown(); });
-  SearchButton->Backdrop("SearchScores175x50");
-  TextModule1 = AddLabel("TextModule1", 602, 174, 168, 39,
-                         "Type student name and click \"Search Scores\"");
-  TextModule1->SetFont({kFont, 16, true});
-  TextModule1->SetMultiline(true);
-  OVMenuButton = pictureButton(this, "OVMenuButton", 600, 420, 175, 50, [this] { OVMenuButton_MouseDown(); });
-  OVMenuButton->Backdrop("OVMenu175x50");
-  F7Button = pictureButton(this, "F7Button", 600, 475, 175, 50, [this] { F7Button_MouseDown(); });
-  F7Button->Backdrop("ControlPanel175x50");
-  QuitButton = pictureButton(this, "QuitButton", 600, 530, 175, 50, [this] { QuitButton_MouseDown(); });
-  QuitButton->Backdrop("Quit175x50");
+  AddControls({
+      fw::LabelDesign{.name = "LabelScores", .at = {20, 30, 440, 30}, .text = "Student Scores ",
+                      .font = {kFont, 32}, .click = [this] { LabelScores_MouseDown(); },
+                      .to = &LabelScores},
+      fw::LabelDesign{.name = "TextCount", .at = {734, 30, 41, 26}, .font = {kFont, 16, true},
+                      .to = &TextCount},
+      fw::ListDesign{.name = "ListBoxScores", .at = {20, 70, 560, 510}, .columns = 4,
+                     .font = {kFont, 20}, .to = &ListBoxScores},
+      fw::FieldDesign{.name = "NameField", .at = {602, 70, 170, 30}, .font = {kFont, 20},
+                      .color = Qt::black, .back = Qt::white,
+                      .keyDown = [this](const fw::Key& k) { return NameField_KeyDown(k); },
+                      .to = &NameField},
+      fw::CanvasDesign{.name = "SearchButton", .at = {600, 112, 175, 50},
+                       .picture = "SearchScores175x50",
+                       .click = [this] { SearchButton_MouseDown(); }, .to = &SearchButton},
+      fw::LabelDesign{.name = "TextModule1", .at = {602, 174, 168, 39},
+                      .text = "Type student name and click \"Search Scores\"",
+                      .font = {kFont, 16, true}, .multiline = true, .to = &TextModule1},
+      fw::CanvasDesign{.name = "OVMenuButton", .at = {600, 420, 175, 50},
+                       .picture = "OVMenu175x50", .click = [this] { OVMenuButton_MouseDown(); },
+                       .to = &OVMenuButton},
+      fw::CanvasDesign{.name = "F7Button", .at = {600, 475, 175, 50},
+                       .picture = "ControlPanel175x50", .click = [this] { F7Button_MouseDown(); },
+                       .to = &F7Button},
+      fw::CanvasDesign{.name = "QuitButton", .at = {600, 530, 175, 50}, .picture = "Quit175x50",
+                       .click = [this] { QuitButton_MouseDown(); }, .to = &QuitButton},
+  });
   PageTimer = AddPageTimer("PageTimer", 100);
 }
 
@@ -129,8 +119,7 @@ bool SScoresWindow::KeyCommon() {
   fw::Sound::Play("Click");
   if (!fw::Keyboard::AsyncKeyDown(K::Return)) return false;
   if (fw::Keyboard::AsyncKeyDown(K::Escape)) {
-    fw::Sound::Play("Click");
-    fw::Application::Quit();
+    ClickThenQuit();
     return true;
   }
   SearchScores();
@@ -163,6 +152,5 @@ void SScoresWindow::F7Button_MouseDown() { GoTo(true); }
 void SScoresWindow::OVMenuButton_MouseDown() { GoTo(false); }
 
 void SScoresWindow::QuitButton_MouseDown() {
-  fw::Sound::Play("Click");
-  fw::Application::Quit();
+  ClickThenQuit();
 }

@@ -12,7 +12,10 @@ function(suite_target_defaults target)
   if(NOT A_PCH)
     set(A_PCH fw_pch)
   endif()
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  # Control tables name only the fields a control needs (designated initialisers); the rest
+  # keep their defaults on purpose.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter
+    -Wno-missing-field-initializers)
   target_compile_definitions(${target} PRIVATE
     QT_NO_KEYWORDS
     SUITE_VERSION_TEXT="${SUITE_VERSION_TEXT}"

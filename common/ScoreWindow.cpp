@@ -1,6 +1,7 @@
 #include "ScoreWindow.h"
 
 #include "common/F7Module.h"
+#include "common/Quit.h"
 
 namespace scores {
 
@@ -76,49 +77,55 @@ Setup PresidentsLayout(const QString& portraitPicture) {
 }
 
 ScoreWindow::ScoreWindow() : WindowOf(design(Installed())), s_(Installed()) {
-  LabelQuiz = AddLabel("LabelQuiz", 20, 20, 300, 36, s_.title);
-  LabelQuiz->SetFont({"Times", 36, false, false, true});
-  LabelQuiz->SetTextColor(s_.titleColor);
-  LabelQuiz->MouseDown = [this](int x, int y) { return LabelQuiz_MouseDown(x, y); };
-
-  if (s_.scoreLine) {
-    LabelScore = AddLabel("LabelScore", 20, 60, 300, 24);
-    LabelScore->SetFont({"Times New Roman", 22});
-    LabelScore->SetTextColor(QColor(237, 255, 2));
-  }
-
+  std::vector<fw::ControlDesign> controls{
+      fw::LabelDesign{.name = "LabelQuiz", .at = {20, 20, 300, 36}, .text = s_.title,
+                      .font = {"Times", 36, false, false, true}, .color = s_.titleColor,
+                      .click = [this] { LabelQuiz_MouseDown(); }, .to = &LabelQuiz},
+  };
+  if (s_.scoreLine)
+    controls.push_back(fw::LabelDesign{.name = "LabelScore", .at = {20, 60, 300, 24},
+                                       .font = {"Times New Roman", 22},
+                                       .color = QColor(237, 255, 2), .to = &LabelScore});
   const QRect& lr = s_.listRect;
-  ListBoxScores = AddListBox("ListBoxScores", lr.x(), lr.y(), lr.width(), lr.height(), 5);
-  ListBoxScores->SetColumnWidths("180, 80, 180, 30, 250");
-  ListBoxScores->SetFont({"Times New Roman", 20});
-  ListBoxScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ListBoxScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-
-  for (size_t i = 0; i < s_.mascotLefts.size(); ++i) {
-    fw::Canvas* bee = AddCanvas(QString("Bee%1").arg(i + 1), s_.mascotLefts[i], 15, 60, 45);
-    bee->Backdrop(s_.mascotPicture);
-  }
+  controls.push_back(fw::ListDesign{.name = "ListBoxScores",
+                                    .at = {lr.x(), lr.y(), lr.width(), lr.height()},
+                                    .columns = 5,
+                                    .widths = "180, 80, 180, 30, 250",
+                                    .font = {"Times New Roman", 20},
+                                    .to = &ListBoxScores});
+  for (size_t i = 0; i < s_.mascotLefts.size(); ++i)
+    controls.push_back(fw::CanvasDesign{.name = QString("Bee%1").arg(i + 1),
+                                        .at = {s_.mascotLefts[i], 15, 60, 45},
+                                        .picture = s_.mascotPicture});
   if (!s_.portraitPicture.isEmpty()) {
     const QRect& pr = s_.portraitRect;
-    AddCanvas("Varnel", pr.x(), pr.y(), pr.width(), pr.height())->Backdrop(s_.portraitPicture);
+    controls.push_back(fw::CanvasDesign{.name = "Varnel",
+                                        .at = {pr.x(), pr.y(), pr.width(), pr.height()},
+                                        .picture = s_.portraitPicture});
   }
-
   for (const Setup::Button& b : s_.buttons) {
-    fw::PushButton* p =
-        AddPushButton(b.name, b.rect.x(), b.rect.y(), b.rect.width(), b.rect.height(), b.caption);
-    p->SetFont({"Times New Roman", 16, true});
+    std::function<void()> action;
     switch (b.does) {
       case Setup::Does::Menu:
-        p->Action = [this] { PushButton1_Action(); };
+        action = [this] { PushButton1_Action(); };
         break;
       case Setup::Does::NewStudent:
-        p->Action = [this] { PushNew_Action(); };
+        action = [this] { PushNew_Action(); };
         break;
       case Setup::Does::Quit:
-        p->Action = [this] { PushQuit_Action(); };
+        action = [this] { PushQuit_Action(); };
         break;
     }
+    controls.push_back(fw::ButtonDesign{
+        .name = b.name,
+        .at = {b.rect.x(), b.rect.y(), b.rect.width(), b.rect.height()},
+        .caption = b.caption,
+        .font = {"Times New Roman", 16, true},
+        .action = action});
   }
+  AddControls(controls);
+  ListBoxScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ListBoxScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
   InsertTimer = AddTimer("InsertTimer", 100, [this] { InsertTimer_Action(); });
   file_ = std::make_unique<ScoreFile>(this, s_.fileName, s_.fileLabel, kCreateTable);
@@ -222,15 +229,14 @@ void ScoreWindow::PushButton1_Action() { Leave(s_.showMenu); }
 void ScoreWindow::PushNew_Action() { Leave(s_.showNewStudent); }
 
 void ScoreWindow::QuitProgram() {
-  fw::Sound::Play("Click");
   // Quitting before the delayed insert stores nothing.
   InsertTimer->SetMode(fw::Timer::Off);
-  fw::Application::Quit();
+  ClickThenQuit();
 }
 
 void ScoreWindow::PushQuit_Action() { QuitProgram(); }
 
-bool ScoreWindow::LabelQuiz_MouseDown(int, int) {
+bool ScoreWindow::LabelQuiz_MouseDown() {
   QuitProgram();
   return false;
 }

@@ -90,7 +90,7 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
   void PushButton1_Action();
   void PushNew_Action();
   void PushQuit_Action();
-  bool LabelQuiz_MouseDown(int x, int y);
+  bool LabelQuiz_MouseDown();
   void InsertTimer_Action();
 
   fw::Label* LabelQuiz = nullptr;

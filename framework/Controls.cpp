@@ -132,11 +132,14 @@ void Label::applyPalette() {
   setAutoFillBackground(!transparent_ && backColor_.has_value());
 }
 
-void Label::SetAlignment(Align a) {
+void Label::SetAlignment(Align a, VAlign v) {
   Qt::Alignment h = Qt::AlignLeft;
   if (a == Align::Center) h = Qt::AlignHCenter;
   if (a == Align::Right) h = Qt::AlignRight;
-  setAlignment(h | Qt::AlignTop);
+  const Qt::Alignment vert = v == VAlign::Center   ? Qt::AlignVCenter
+                             : v == VAlign::Bottom ? Qt::AlignBottom
+                                                   : Qt::AlignTop;
+  setAlignment(h | vert);
 }
 
 void Label::mousePressEvent(QMouseEvent* e) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
 
 #include "Keyboard.h"
 #include "Picture.h"
@@ -27,10 +28,16 @@ struct FontSpec {
   bool bold = false;
   bool italic = false;
   bool underline = false;
+  // The platform's font untouched: a control given this keeps the font it inherits.
+  bool IsDefault() const {
+    return family == "System" && size == 0 && !bold && !italic && !underline;
+  }
 };
 QFont MakeFont(const FontSpec& f);
 
 enum class Align { Default = 0, Left = 1, Center = 2, Right = 3 };
+// Where a label's text sits in the height of its box.
+enum class VAlign { Top, Center, Bottom };
 
 // Mixin for the properties every control shares.
 class ControlBase {
@@ -99,7 +106,7 @@ class Label : public QLabel, public ControlBase {
   QColor TextColor() const { return textColor_; }
   void SetBackColor(const QColor& c);  // makes the label opaque with this colour
   void SetTransparent(bool t);
-  void SetAlignment(Align a);
+  void SetAlignment(Align a, VAlign v = VAlign::Top);
   void SetMultiline(bool m) { setWordWrap(m); }
   std::function<bool(int, int)> MouseDown;
   std::function<void(int, int)> MouseUp;
@@ -271,5 +278,100 @@ class Line : public QWidget, public ControlBase {
   int width_ = 1;
   QColor color_ = Qt::black;
 };
+
+// ---- Designs: a window's controls written as one table, in design order.
+
+struct Bounds {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+// A label. A design's font left as FontSpec{} keeps the platform's font.
+struct LabelDesign {
+  QString name;
+  Bounds at;
+  QString text;
+  FontSpec font;
+  QColor color = Qt::black;
+  std::optional<QColor> back;  // opaque in this colour; none: transparent
+  Align align = Align::Default;
+  VAlign valign = VAlign::Top;
+  bool multiline = false;
+  bool visible = true;
+  std::function<void()> click;    // a press on the label
+  std::function<void()> release;  // the release of a press on the label
+  Label** to = nullptr;           // the member that keeps the control
+};
+
+struct ButtonDesign {
+  QString name;
+  Bounds at;
+  QString caption;
+  FontSpec font;
+  bool visible = true;
+  bool enabled = true;
+  std::function<void()> action;
+  std::function<void()> enter;  // the pointer entering the button
+  PushButton** to = nullptr;
+};
+
+// A picture canvas; with a click it is the designs' picture button.
+struct CanvasDesign {
+  QString name;
+  Bounds at;
+  QString picture;  // backdrop picture name; empty: none
+  bool visible = true;
+  std::function<void()> click;
+  Canvas** to = nullptr;
+};
+
+struct RadioDesign {
+  QString name;
+  Bounds at;
+  QString caption;
+  FontSpec font;
+  std::optional<QColor> color;
+  bool value = false;  // selected from the start (without running the action)
+  bool visible = true;
+  std::function<void()> action;
+  RadioButton** to = nullptr;
+};
+
+struct FieldDesign {
+  QString name;
+  Bounds at;
+  QString text;
+  FontSpec font;
+  std::optional<QColor> color;
+  std::optional<QColor> back;
+  Align align = Align::Default;
+  bool visible = true;
+  std::function<bool(const Key&)> keyDown;  // true: the field does not take the key
+  std::function<void()> textChange;
+  TextField** to = nullptr;
+};
+
+struct ListDesign {
+  QString name;
+  Bounds at;
+  int columns = 1;
+  QString widths;  // as SetColumnWidths takes them; empty: the list's own
+  QStringList headings;
+  FontSpec font;
+  bool visible = true;
+  ListBox** to = nullptr;
+};
+
+// A straight line between two points of the window.
+struct LineDesign {
+  QString name;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  QColor color = Qt::black;
+  int width = 1;
+  bool visible = true;
+  Line** to = nullptr;
+};
+
+using ControlDesign = std::variant<LabelDesign, ButtonDesign, CanvasDesign, RadioDesign,
+                                   FieldDesign, ListDesign, LineDesign>;
 
 }  // namespace fw

@@ -265,6 +265,93 @@ Line* Window::AddLine(const QString& name, int x1, int y1, int x2, int y2) {
   return c;
 }
 
+namespace {
+template <class C, class D>
+C* keep(C* c, const D& d) {
+  if (!d.visible) c->SetVisible(false);
+  if (d.to) *d.to = c;
+  return c;
+}
+
+template <class F>
+std::function<bool(int, int)> pressed(F f) {
+  return [f = std::move(f)](int, int) {
+    f();
+    return true;
+  };
+}
+}  // namespace
+
+Label* Window::AddControl(const LabelDesign& d) {
+  Label* c = AddLabel(d.name, d.at.left, d.at.top, d.at.width, d.at.height, d.text);
+  if (!d.font.IsDefault()) c->SetFont(d.font);
+  c->SetTextColor(d.color);
+  if (d.back) c->SetBackColor(*d.back);
+  c->SetAlignment(d.align, d.valign);
+  c->SetMultiline(d.multiline);
+  if (d.click) c->MouseDown = pressed(d.click);
+  if (d.release) c->MouseUp = [f = d.release](int, int) { f(); };
+  return keep(c, d);
+}
+
+PushButton* Window::AddControl(const ButtonDesign& d) {
+  PushButton* c = AddPushButton(d.name, d.at.left, d.at.top, d.at.width, d.at.height, d.caption);
+  if (!d.font.IsDefault()) c->SetFont(d.font);
+  c->SetEnabled(d.enabled);
+  c->Action = d.action;
+  c->MouseEnter = d.enter;
+  return keep(c, d);
+}
+
+Canvas* Window::AddControl(const CanvasDesign& d) {
+  Canvas* c = AddCanvas(d.name, d.at.left, d.at.top, d.at.width, d.at.height);
+  if (!d.picture.isEmpty()) c->Backdrop(d.picture);
+  if (d.click) c->MouseDown = pressed(d.click);
+  return keep(c, d);
+}
+
+RadioButton* Window::AddControl(const RadioDesign& d) {
+  RadioButton* c =
+      AddRadioButton(d.name, d.at.left, d.at.top, d.at.width, d.at.height, d.caption);
+  if (!d.font.IsDefault()) c->SetFont(d.font);
+  if (d.color) c->SetTextColor(*d.color);
+  if (d.value) c->SetValue(true);
+  c->Action = d.action;
+  return keep(c, d);
+}
+
+TextField* Window::AddControl(const FieldDesign& d) {
+  TextField* c = AddTextField(d.name, d.at.left, d.at.top, d.at.width, d.at.height);
+  if (!d.font.IsDefault()) c->SetFont(d.font);
+  if (d.color) c->SetTextColor(*d.color);
+  if (d.back) c->SetBackColor(*d.back);
+  if (d.align != Align::Default) c->SetAlignment(d.align);
+  if (!d.text.isEmpty()) c->SetText(d.text);
+  c->KeyDown = d.keyDown;
+  c->TextChange = d.textChange;
+  return keep(c, d);
+}
+
+ListBox* Window::AddControl(const ListDesign& d) {
+  ListBox* c =
+      AddListBox(d.name, d.at.left, d.at.top, d.at.width, d.at.height, d.columns);
+  if (!d.font.IsDefault()) c->SetFont(d.font);
+  if (!d.widths.isEmpty()) c->SetColumnWidths(d.widths);
+  if (!d.headings.isEmpty()) c->SetHeadings(d.headings);
+  return keep(c, d);
+}
+
+Line* Window::AddControl(const LineDesign& d) {
+  Line* c = AddLine(d.name, d.x1, d.y1, d.x2, d.y2);
+  c->SetColor(d.color);
+  if (d.width != 1) c->SetLineWidth(d.width);
+  return keep(c, d);
+}
+
+void Window::AddControls(const std::vector<ControlDesign>& table) {
+  for (const ControlDesign& d : table) std::visit([this](const auto& c) { AddControl(c); }, d);
+}
+
 Timer* Window::AddTimer(const QString& name, int periodMs, std::function<void()> action,
                         int mode) {
   auto* t = new Timer(this, name, periodMs, std::move(action));

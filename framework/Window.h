@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "Clock.h"
+#include "Controls.h"
 #include "Keyboard.h"
 
 class QMenuBar;
@@ -110,6 +111,16 @@ class Window : public QWidget {
   TextField* AddTextField(const QString& name, int l, int t, int w, int h);
   ListBox* AddListBox(const QString& name, int l, int t, int w, int h, int columns = 1);
   Line* AddLine(const QString& name, int x1, int y1, int x2, int y2);
+  // Creates the controls of a table in its order, each with every property its design gives,
+  // its handler wired and its pointer stored where the design says.
+  void AddControls(const std::vector<ControlDesign>& table);
+  Label* AddControl(const LabelDesign& d);
+  PushButton* AddControl(const ButtonDesign& d);
+  Canvas* AddControl(const CanvasDesign& d);
+  RadioButton* AddControl(const RadioDesign& d);
+  TextField* AddControl(const FieldDesign& d);
+  ListBox* AddControl(const ListDesign& d);
+  Line* AddControl(const LineDesign& d);
   Timer* AddTimer(const QString& name, int periodMs, std::function<void()> action,
                   int mode = Timer::Off);
   // A single-shot timer whose firing closes this window: the usual page timer.

@@ -6,6 +6,7 @@
 #include "common/F7Module.h"
 #include "common/Maker.h"
 #include "common/Placement.h"
+#include "common/Quit.h"
 
 namespace {
 
@@ -26,102 +27,70 @@ struct RunCount {
   int top;
   const char* leadIn;
   int F7ModuleState::*counter;
+  fw::Label* F7Window::*label;
 };
 const RunCount kRunCounts[] = {
-    {"LabelLetterfen", 167, "Letterfen : ", &F7ModuleState::LetterfenRT},
-    {"Label2Quill", 196, "2Quill Spelling has run ", &F7ModuleState::TwoQuillRT},
-    {"Label3Quill", 223, "3Quill Spelling has run ", &F7ModuleState::ThreeQuillRT},
-    {"Label4Quill", 252, "4Quill Spelling has run ", &F7ModuleState::FourQuillRT},
-    {"Label5Quill", 281, "5Quill Spelling has run ", &F7ModuleState::FiveQuillRT},
-    {"LabelNumbrook", 311, "Numbrook : ", &F7ModuleState::NumbrookRT},
+    {"LabelLetterfen", 167, "Letterfen : ", &F7ModuleState::LetterfenRT, &F7Window::LabelLetterfen},
+    {"Label2Quill", 196, "2Quill Spelling has run ", &F7ModuleState::TwoQuillRT, &F7Window::Label2Quill},
+    {"Label3Quill", 223, "3Quill Spelling has run ", &F7ModuleState::ThreeQuillRT, &F7Window::Label3Quill},
+    {"Label4Quill", 252, "4Quill Spelling has run ", &F7ModuleState::FourQuillRT, &F7Window::Label4Quill},
+    {"Label5Quill", 281, "5Quill Spelling has run ", &F7ModuleState::FiveQuillRT, &F7Window::Label5Quill},
+    {"LabelNumbrook", 311, "Numbrook : ", &F7ModuleState::NumbrookRT, &F7Window::LabelNumbrook},
 };
 
 }  // namespace
 
 F7Window::F7Window() : WindowOf(design()) {
-  auto quitOnClick = [this](fw::Label* l) {
-    l->MouseDown = [this](int, int) {
-      QuitButton_MouseDown();
-      return true;
-    };
+  // The panel's texts quit the program when clicked; the run counts only click.
+  const auto quit = [this] { QuitButton_MouseDown(); };
+  std::vector<fw::ControlDesign> controls{
+      fw::LabelDesign{.name = "LabelControl", .at = {20, 30, 410, 36},
+                      .text = "Orvanta Control Panel", .font = {kFont, 40, false, false, true},
+                      .click = quit, .to = &LabelControl},
+      fw::LabelDesign{.name = "LabelDate", .at = {20, 70, 280, 22}, .text = "Date",
+                      .font = {kFont, 18, true}, .click = quit, .to = &LabelDate},
+      fw::LabelDesign{.name = "LabelTechSupport", .at = {20, 122, 375, 20},
+                      .text = SUITE_TECH_SUPPORT, .font = {kFont, 18, true},
+                      .color = QColor(251, 255, 9), .click = quit, .to = &LabelTechSupport},
+      fw::LineDesign{.name = "Line1", .x1 = 25, .y1 = 155, .x2 = 545, .y2 = 155, .width = 2,
+                     .to = &Line1},
   };
-
-  LabelControl = AddLabel("LabelControl", 20, 30, 410, 36, "Orvanta Control Panel");
-  LabelControl->SetFont({kFont, 40, false, false, true});
-  LabelDate = AddLabel("LabelDate", 20, 70, 280, 22, "Date");
-  LabelDate->SetFont({kFont, 18, true});
-  LabelTechSupport = AddLabel("LabelTechSupport", 20, 122, 375, 20, SUITE_TECH_SUPPORT);
-  LabelTechSupport->SetFont({kFont, 18, true});
-  LabelTechSupport->SetTextColor(QColor(251, 255, 9));
-  Line1 = AddLine("Line1", 25, 155, 545, 155);
-  Line1->SetColor(Qt::black);
-  Line1->SetLineWidth(2);
-
-  fw::Label* counts[6];
-  for (int i = 0; i < 6; ++i) {
-    const RunCount& r = kRunCounts[i];
-    counts[i] = AddLabel(r.name, 20, r.top, 320, 24);
-    counts[i]->SetFont({kFont, 20, true});
-    counts[i]->MouseDown = [](int, int) {
-      fw::Sound::Play("Click");
-      return true;
-    };
-  }
-  LabelLetterfen = counts[0];
-  Label2Quill = counts[1];
-  Label3Quill = counts[2];
-  Label4Quill = counts[3];
-  Label5Quill = counts[4];
-  LabelNumbrook = counts[5];
-
-  RadioFull = AddRadioButton("RadioFull", 440, 170, 105, 20, "Full Screen");
-  Radio800 = AddRadioButton("Radio800", 440, 200, 105, 20, "800x600");
-  for (fw::RadioButton* r : {RadioFull, Radio800}) r->SetFont({kFont, 16, true});
-  RadioFull->SetValue(true);
-  RadioFull->Action = [this] { RadioFull_Action(); };
-  Radio800->Action = [this] { Radio800_Action(); };
-
-  CanvasAuthor = AddCanvas("CanvasAuthor", 580, 30, 150, 150);
-  CanvasAuthor->Backdrop("AuthorPhoto150");
-  LabelRep1 = AddLabel("LabelRep1", 580, 185, 158, 35, SUITE_AUTHOR_CREDIT);
-  LabelRep1->SetFont({kFont, 16, true});
-  LabelRep1->SetMultiline(true);
-
-  for (fw::Label* l : {LabelControl, LabelDate, LabelTechSupport, LabelRep1}) {
-    l->SetAlignment(fw::Align::Left);
-    quitOnClick(l);
-  }
-
-  CanvasTalvesh = AddCanvas("CanvasTalvesh", 380, 330, 175, 140);
-  CanvasTalvesh->Backdrop("TalveshAward141");
-  CanvasTalvesh->MouseDown = [this](int, int) {
-    CanvasTalvesh_MouseDown();
-    return true;
-  };
-  CanvasQuorvin = AddCanvas("CanvasQuorvin", 569, 330, 175, 140);
-  CanvasQuorvin->Backdrop("QuorvinAward141");
-  CanvasQuorvin->MouseDown = [this](int, int) {
-    CanvasQuorvin_MouseDown();
-    return true;
-  };
-  CanvasCheckScores = AddCanvas("CanvasCheckScores", 15, 360, 350, 112);
-  CanvasCheckScores->Backdrop("CheckScores350x112");
-  CanvasCheckScores->MouseDown = [this](int, int) {
-    CanvasCheckScores_MouseDown();
-    return true;
-  };
-  CanvasMenu = AddCanvas("CanvasMenu", 14, 480, 350, 50);
-  CanvasMenu->Backdrop("OrvantaMenu350");
-  CanvasMenu->MouseDown = [this](int, int) {
-    CanvasMenu_MouseDown();
-    return true;
-  };
-  QuitButton = AddCanvas("QuitButton", 569, 480, 175, 50);
-  QuitButton->Backdrop("Quit175x50");
-  QuitButton->MouseDown = [this](int, int) {
-    QuitButton_MouseDown();
-    return true;
-  };
+  for (const RunCount& r : kRunCounts)
+    controls.push_back(fw::LabelDesign{.name = r.name, .at = {20, r.top, 320, 24},
+                                       .font = {kFont, 20, true},
+                                       .click = [] { fw::Sound::Play("Click"); },
+                                       .to = &(this->*r.label)});
+  controls.insert(
+      controls.end(),
+      {
+          fw::RadioDesign{.name = "RadioFull", .at = {440, 170, 105, 20}, .caption = "Full Screen",
+                          .font = {kFont, 16, true}, .value = true,
+                          .action = [this] { RadioFull_Action(); }, .to = &RadioFull},
+          fw::RadioDesign{.name = "Radio800", .at = {440, 200, 105, 20}, .caption = "800x600",
+                          .font = {kFont, 16, true}, .action = [this] { Radio800_Action(); },
+                          .to = &Radio800},
+          fw::CanvasDesign{.name = "CanvasAuthor", .at = {580, 30, 150, 150},
+                           .picture = "AuthorPhoto150", .to = &CanvasAuthor},
+          fw::LabelDesign{.name = "LabelRep1", .at = {580, 185, 158, 35},
+                          .text = SUITE_AUTHOR_CREDIT, .font = {kFont, 16, true},
+                          .multiline = true, .click = quit, .to = &LabelRep1},
+          fw::CanvasDesign{.name = "CanvasTalvesh", .at = {380, 330, 175, 140},
+                           .picture = "TalveshAward141",
+                           .click = [this] { CanvasTalvesh_MouseDown(); }, .to = &CanvasTalvesh},
+          fw::CanvasDesign{.name = "CanvasQuorvin", .at = {569, 330, 175, 140},
+                           .picture = "QuorvinAward141",
+                           .click = [this] { CanvasQuorvin_MouseDown(); }, .to = &CanvasQuorvin},
+          fw::CanvasDesign{.name = "CanvasCheckScores", .at = {15, 360, 350, 112},
+                           .picture = "CheckScores350x112",
+                           .click = [this] { CanvasCheckScores_MouseDown(); },
+                           .to = &CanvasCheckScores},
+          fw::CanvasDesign{.name = "CanvasMenu", .at = {14, 480, 350, 50},
+                           .picture = "OrvantaMenu350", .click = [this] { CanvasMenu_MouseDown(); },
+                           .to = &CanvasMenu},
+          fw::CanvasDesign{.name = "QuitButton", .at = {569, 480, 175, 50},
+                           .picture = "Quit175x50", .click = quit, .to = &QuitButton},
+      });
+  AddControls(controls);
 
   PageTimer = AddPageTimer("PageTimer", 100);
 }
@@ -136,7 +105,7 @@ void F7Window::Event_Open() {
   ShowModeInForce();
 
   for (const RunCount& r : kRunCounts) {
-    Control<fw::Label>(r.name)->SetText(
+    (this->*r.label)->SetText(
         QString::fromLatin1(r.leadIn) + QString::number(F7Module.*(r.counter)) + " times");
   }
   // The launcher sets the date before the panel can open; a missing one shows the design text.
@@ -213,8 +182,7 @@ void F7Window::CanvasMenu_MouseDown() {
 }
 
 void F7Window::QuitButton_MouseDown() {
-  fw::Sound::Play("Click");
-  fw::Application::Quit();
+  ClickThenQuit();
 }
 
 void F7Window::ShowShell() {

@@ -1,12 +1,14 @@
 #include "InstructionsWindow.h"
 
+#include "common/Colours.h"
+
 namespace {
 fw::WindowDesign design() {
   fw::WindowDesign d;
   d.title = "Orvanta Hints, Secrets and Instructions";
   d.width = 800;
   d.height = 600;
-  d.backColor = QColor(0, 0, 255);
+  d.backColor = kBlue;
   return d;
 }
 
@@ -43,14 +45,16 @@ const HintLine kLines[] = {
 }  // namespace
 
 InstructionsWindow::InstructionsWindow() : WindowOf(design()) {
-  AddCanvas("Canvas1", 20, 25, 725, 110);
-  for (const HintLine& l : kLines) {
-    fw::Label* label = AddLabel(l.name, l.left, l.top, l.width, l.height, l.text);
-    label->SetFont({"Times New Roman", l.size, true, false, l.underline});
-    label->SetTextColor(l.color);
-    // Opaque labels on the blue page.
-    label->SetBackColor(QColor(0, 0, 255));
-  }
+  std::vector<fw::ControlDesign> controls{fw::CanvasDesign{.name = "Canvas1", .at = {20, 25, 725, 110}}};
+  for (const HintLine& l : kLines)
+    controls.push_back(fw::LabelDesign{.name = l.name,
+                                       .at = {l.left, l.top, l.width, l.height},
+                                       .text = l.text,
+                                       .font = {"Times New Roman", l.size, true, false, l.underline},
+                                       .color = l.color,
+                                       // Opaque labels on the blue page.
+                                       .back = kBlue});
+  AddControls(controls);
 }
 
 bool InstructionsWindow::Event_KeyDown(const fw::Key&) {

@@ -8,6 +8,8 @@
 #include "common/F7Module.h"
 #include "common/Maker.h"
 #include "common/Placement.h"
+#include "common/Colours.h"
+#include "common/Quit.h"
 
 namespace {
 
@@ -48,65 +50,56 @@ const Tile kTiles[] = {
     {"FiveQ", 575, 399, 175, 70, RES("FiveQuill175"), TileKind::Launch, "5Quill.app"},
 };
 
+// A program tile: starts its program, says it is coming, or opens the arithmetic.
+void tileClicked(ShellWindow* shell, const Tile& tile) {
+  fw::Sound::Play("Click");
+  switch (tile.kind) {
+    case TileKind::Launch:
+      fw::LaunchSibling(tile.what);
+      break;
+    case TileKind::Message:
+      fw::MsgBox(QString("%1 is being converted to Mac OS X... check for free upgrade soon...")
+                     .arg(tile.what));
+      break;
+    case TileKind::Arithmetic:
+      shell->Math_MouseDown();
+      break;
+  }
+}
+
 const fw::FontSpec kLabelFont{"Times New Roman", 17, true};
-const QColor kYellow(255, 250, 5);
 
 }  // namespace
 
 ShellWindow::ShellWindow() : WindowOf(design()) {
-  Canvas1 = AddCanvas("Canvas1", 0, 10, 780, 135);
-  Canvas1->Backdrop("OVLogo900");
-
-  for (const Tile& t : kTiles) {
-    fw::Canvas* c = AddCanvas(t.name, t.left, t.top, t.width, t.height);
-    c->Backdrop(t.picture);
-    const Tile* tile = &t;
-    c->MouseDown = [this, tile](int, int) {
-      fw::Sound::Play("Click");
-      switch (tile->kind) {
-        case TileKind::Launch:
-          fw::LaunchSibling(tile->what);
-          break;
-        case TileKind::Message:
-          fw::MsgBox(QString("%1 is being converted to Mac OS X... check for free upgrade soon...")
-                         .arg(tile->what));
-          break;
-        case TileKind::Arithmetic:
-          Math_MouseDown();
-          break;
-      }
-      return true;
-    };
-  }
-
-  LabelRep = AddLabel("LabelRep", 25, 167, 325, 22, "Source: Rep Name");
-  LabelEmail = AddLabel("LabelEmail", 25, 195, 325, 22,
-                        QStringLiteral("Email: ") + SUITE_CONTACT_EMAIL);
-  for (fw::Label* l : {LabelRep, LabelEmail}) {
-    l->SetFont(kLabelFont);
-    l->SetTextColor(kYellow);
-  }
-  LabelRep->MouseDown = [this](int, int) {
-    LabelRep_MouseDown();
-    return true;
+  std::vector<fw::ControlDesign> controls{
+      fw::CanvasDesign{.name = "Canvas1", .at = {0, 10, 780, 135}, .picture = "OVLogo900",
+                       .to = &Canvas1},
   };
-  LabelEmail->MouseDown = [this](int, int) {
-    LabelEmail_MouseDown();
-    return true;
-  };
-
-  InstructionsButton = AddCanvas("InstructionsButton", 385, 480, 175, 50);
-  InstructionsButton->Backdrop("Instructions175x50");
-  InstructionsButton->MouseDown = [this](int, int) {
-    InstructionsButton_MouseDown();
-    return true;
-  };
-  QuitButton = AddCanvas("QuitButton", 575, 480, 175, 50);
-  QuitButton->Backdrop("Quit175x50");
-  QuitButton->MouseDown = [this](int, int) {
-    QuitButton_MouseDown();
-    return true;
-  };
+  for (const Tile& t : kTiles)
+    controls.push_back(fw::CanvasDesign{.name = t.name,
+                                        .at = {t.left, t.top, t.width, t.height},
+                                        .picture = t.picture,
+                                        .click = [this, &t] { tileClicked(this, t); }});
+  controls.insert(
+      controls.end(),
+      {
+          fw::LabelDesign{.name = "LabelRep", .at = {25, 167, 325, 22}, .text = "Source: Rep Name",
+                          .font = kLabelFont, .color = kContactYellow,
+                          .click = [this] { LabelRep_MouseDown(); }, .to = &LabelRep},
+          fw::LabelDesign{.name = "LabelEmail", .at = {25, 195, 325, 22},
+                          .text = QStringLiteral("Email: ") + SUITE_CONTACT_EMAIL,
+                          .font = kLabelFont, .color = kContactYellow,
+                          .click = [this] { LabelEmail_MouseDown(); }, .to = &LabelEmail},
+          fw::CanvasDesign{.name = "InstructionsButton", .at = {385, 480, 175, 50},
+                           .picture = "Instructions175x50",
+                           .click = [this] { InstructionsButton_MouseDown(); },
+                           .to = &InstructionsButton},
+          fw::CanvasDesign{.name = "QuitButton", .at = {575, 480, 175, 50},
+                           .picture = "Quit175x50", .click = [this] { QuitButton_MouseDown(); },
+                           .to = &QuitButton},
+      });
+  AddControls(controls);
 
   PageTimer = AddPageTimer("PageTimer", 200);
 }
@@ -158,8 +151,7 @@ void ShellWindow::InstructionsButton_MouseDown() {
 }
 
 void ShellWindow::QuitButton_MouseDown() {
-  fw::Sound::Play("Click");
-  fw::Application::Quit();
+  ClickThenQuit();
 }
 
 void ShellWindow::LabelRep_MouseDown() {

@@ -4,6 +4,8 @@
 #include "presidents/Presidents.h"
 #include "presidents/VarnelLook.h"
 #include "presidents/VarnelModule.h"
+#include "common/Colours.h"
+#include "common/Quit.h"
 
 namespace {
 // Which canvas stands in slot 1 .. 4 for each RNum; CanvasMatch1 always stands in slot RNum.
@@ -18,70 +20,64 @@ constexpr int kHalfTop[5] = {0, 120, 120, 200, 200};
 MatchWindow::MatchWindow()
     : WindowOf(varnel::Design(
           "Presidential Match - Click the picture that best matches the president.", 1200, 900)) {
+  using varnel::kTimes;
   const President& first = *PresidentRow(1);
-  StartTimer = AddTimer("StartTimer", 200, [this] { StartTimer_Action(); });
-  LabelFirst = AddLabel("LabelFirst", 20, 20, 350, 45, "Presidential Vevudiv");
-  LabelFirst->SetFont({"Times New Roman", 36, false, false, true});
-  LabelFirst->SetTextColor(varnel::kGrey);
-  LabelFirst->SetMultiline(true);
-  LabelFirst->MouseDown = [this](int x, int y) { return LabelFirst_MouseDown(x, y); };
-  CanvasGray = AddCanvas("CanvasGray", 20, 70, 300, 300);
-  CanvasGray->Backdrop("Gray300b");
-  Canvas1 = AddCanvas("Canvas1", 32, 82, 275, 275);
-  Canvas1->Backdrop("Portrait360");
-  PageTimer = AddPageTimer("PageTimer", 1000);
-  CanvasEndSession = AddCanvas("CanvasEndSession", 20, 550, 395, 54);
-  CanvasEndSession->Backdrop("EndSession54");
-  CanvasEndSession->MouseDown = [this](int x, int y) { return CanvasEndSession_MouseDown(x, y); };
-  CanvasQuit = AddCanvas("CanvasQuit", 425, 550, 260, 54);
-  CanvasQuit->Backdrop("Quit54");
-  CanvasQuit->MouseDown = [this](int x, int y) { return CanvasQuit_MouseDown(x, y); };
-  NextTimer = AddTimer("NextTimer", 5000, [this] { NextTimer_Action(); });
-  LabelPName = varnel::AddGreyLabel(this, "LabelPName", 15, 380, 310, 36, first.name, 28, true);
-  LabelPName->SetAlignment(fw::Align::Center);
-  LabelPName->MouseDown = [this](int, int) {
-    Correct();
-    return false;
+  // A click on the game's texts answers as a click on the right picture does.
+  const auto correct = [this] { Correct(); };
+  std::vector<fw::ControlDesign> controls{
+      fw::LabelDesign{.name = "LabelFirst", .at = {20, 20, 350, 45},
+                      .text = "Presidential Vevudiv", .font = {kTimes, 36, false, false, true},
+                      .color = kGrey, .multiline = true,
+                      .click = [this] { LabelFirst_MouseDown(); }, .to = &LabelFirst},
+      fw::CanvasDesign{.name = "CanvasGray", .at = {20, 70, 300, 300}, .picture = "Gray300b",
+                       .to = &CanvasGray},
+      fw::CanvasDesign{.name = "Canvas1", .at = {32, 82, 275, 275}, .picture = "Portrait360",
+                       .to = &Canvas1},
+      fw::CanvasDesign{.name = "CanvasEndSession", .at = {20, 550, 395, 54},
+                       .picture = "EndSession54",
+                       .click = [this] { CanvasEndSession_MouseDown(); },
+                       .to = &CanvasEndSession},
+      fw::CanvasDesign{.name = "CanvasQuit", .at = {425, 550, 260, 54}, .picture = "Quit54",
+                       .click = [this] { CanvasQuit_MouseDown(); }, .to = &CanvasQuit},
+      fw::LabelDesign{.name = "LabelPName", .at = {15, 380, 310, 36}, .text = first.name,
+                      .font = {kTimes, 28, true}, .color = kGrey, .align = fw::Align::Center,
+                      .click = correct, .to = &LabelPName},
+      fw::LabelDesign{.name = "LabelStudentName", .at = {20, 485, 300, 22}, .text = "Name: ",
+                      .font = {kTimes, 18, true}, .color = kGrey, .click = correct,
+                      .to = &LabelStudentName},
   };
-  LabelStudentName = varnel::AddGreyLabel(this, "LabelStudentName", 20, 485, 300, 22, "Name: ", 18, true);
-  LabelStudentName->MouseDown = [this](int, int) {
-    Correct();
-    return false;
-  };
-  ScoresTimer = AddTimer("ScoresTimer", 2000, [this] { ScoresTimer_Action(); });
-
   // The form shows the first round until the first deal.
   const int lefts[5] = {0, 345, 525, 345, 525}, tops[5] = {0, 70, 70, 230, 230};
-  for (int k = 1; k <= 4; ++k) {
-    CanvasMatch[k] = AddCanvas(QString("CanvasMatch%1").arg(k), lefts[k], tops[k], 150, 150);
-    CanvasMatch[k]->Backdrop(k == 1 ? first.right : first.wrong[k - 2]);
-  }
-  CanvasMatch[1]->MouseDown = [this](int x, int y) { return CanvasMatch1_MouseDown(x, y); };
-  for (int k = 2; k <= 4; ++k)
-    CanvasMatch[k]->MouseDown = [this, k](int, int) { return WrongPicture_MouseDown(k); };
+  for (int k = 1; k <= 4; ++k)
+    controls.push_back(fw::CanvasDesign{
+        .name = QString("CanvasMatch%1").arg(k),
+        .at = {lefts[k], tops[k], 150, 150},
+        .picture = k == 1 ? first.right : first.wrong[k - 2],
+        .click = k == 1 ? std::function<void()>([this] { CanvasMatch1_MouseDown(); })
+                        : std::function<void()>([this, k] { WrongPicture_MouseDown(k); }),
+        .to = &CanvasMatch[k]});
+  controls.insert(
+      controls.end(),
+      {
+          fw::LabelDesign{.name = "LabelInfo", .at = {20, 440, 800, 25}, .text = first.fact,
+                          .font = {kTimes, 20, true}, .color = QColor(35, 255, 0),
+                          .visible = false, .click = correct, .to = &LabelInfo},
+          fw::LabelDesign{.name = "LabelStudentScore", .at = {20, 510, 125, 22},
+                          .text = "Score: ", .font = {kTimes, 18, true}, .color = kGrey,
+                          .click = correct, .to = &LabelStudentScore},
+          fw::LabelDesign{.name = "LabelClick", .at = {340, 390, 370, 30},
+                          .text = "Click on the picture that matches the president",
+                          .font = {kTimes, 18, true, false, true},
+                          .color = QColor(255, 248, 7), .visible = false, .click = correct,
+                          .to = &LabelClick},
+      });
+  AddControls(controls);
 
-  LabelInfo = AddLabel("LabelInfo", 20, 440, 800, 25, first.fact);
-  LabelInfo->SetFont({"Times New Roman", 20, true});
-  LabelInfo->SetTextColor(QColor(35, 255, 0));
-  LabelInfo->SetVisible(false);
-  LabelInfo->MouseDown = [this](int, int) {
-    Correct();
-    return false;
-  };
-  LabelStudentScore = varnel::AddGreyLabel(this, "LabelStudentScore", 20, 510, 125, 22, "Score: ", 18, true);
-  LabelStudentScore->MouseDown = [this](int, int) {
-    Correct();
-    return false;
-  };
+  StartTimer = AddTimer("StartTimer", 200, [this] { StartTimer_Action(); });
+  PageTimer = AddPageTimer("PageTimer", 1000);
+  NextTimer = AddTimer("NextTimer", 5000, [this] { NextTimer_Action(); });
+  ScoresTimer = AddTimer("ScoresTimer", 2000, [this] { ScoresTimer_Action(); });
   ShiftTimer = AddTimer("ShiftTimer", 50, [this] { ShiftTimer_Action(); });
-  LabelClick = AddLabel("LabelClick", 340, 390, 370, 30, "Click on the picture that matches the president");
-  LabelClick->SetFont({"Times New Roman", 18, true, false, true});
-  LabelClick->SetTextColor(QColor(255, 248, 7));
-  LabelClick->SetVisible(false);
-  LabelClick->MouseDown = [this](int, int) {
-    Correct();
-    return false;
-  };
 }
 
 void MatchWindow::Event_Open() {
@@ -101,17 +97,17 @@ void MatchWindow::StartTimer_Action() {
 
 void MatchWindow::ShowScore() { varnel::ShowScore(LabelStudentScore, VarnelModule.StudentScore); }
 
-bool MatchWindow::LabelFirst_MouseDown(int, int) {
-  varnel::ClickAndQuit();
+bool MatchWindow::LabelFirst_MouseDown() {
+  ClickThenQuit();
   return false;
 }
 
-bool MatchWindow::CanvasQuit_MouseDown(int, int) {
-  varnel::ClickAndQuit();
+bool MatchWindow::CanvasQuit_MouseDown() {
+  ClickThenQuit();
   return false;
 }
 
-bool MatchWindow::CanvasEndSession_MouseDown(int, int) {
+bool MatchWindow::CanvasEndSession_MouseDown() {
   if (end_.Ended()) return false;
   fw::Sound::Play("Click");
   end_.End(ScoresTimer);
@@ -158,7 +154,7 @@ void MatchWindow::ShufflePictures() {
   for (int k = 1; k <= 4; ++k) CanvasMatch[k]->SetVisible(true);
 }
 
-bool MatchWindow::CanvasMatch1_MouseDown(int, int) {
+bool MatchWindow::CanvasMatch1_MouseDown() {
   if (answered_ || end_.Ended()) return false;
   Correct();
   for (int k = 2; k <= 4; ++k) CanvasMatch[k]->SetVisible(false);

@@ -14,12 +14,12 @@ class MatchWindow : public fw::WindowOf<MatchWindow> {
   bool Event_KeyDown(const fw::Key& key) override;
 
   void StartTimer_Action();
-  bool LabelFirst_MouseDown(int x, int y);
-  bool CanvasEndSession_MouseDown(int x, int y);
-  bool CanvasQuit_MouseDown(int x, int y);
+  bool LabelFirst_MouseDown();
+  bool CanvasEndSession_MouseDown();
+  bool CanvasQuit_MouseDown();
   void NextTimer_Action();
   void ScoresTimer_Action();
-  bool CanvasMatch1_MouseDown(int x, int y);
+  bool CanvasMatch1_MouseDown();
   // A wrong pick of CanvasMatch2 .. CanvasMatch4 (k = 2 .. 4).
   bool WrongPicture_MouseDown(int k);
   void ShiftTimer_Action();

@@ -4,10 +4,10 @@
 #include "presidents/Presidents.h"
 #include "presidents/VarnelLook.h"
 #include "presidents/VarnelModule.h"
+#include "common/Colours.h"
+#include "common/Quit.h"
 
 namespace {
-const QColor kHintGreen(10, 255, 11);
-const QColor kNameGrey(175, 175, 175);
 
 // The Top of LabelName1 .. LabelName4 for each RNum: the right name stands in row RNum.
 constexpr int kTops[5][5] = {
@@ -16,85 +16,98 @@ constexpr int kTops[5][5] = {
 }  // namespace
 
 NamesWindow::NamesWindow() : WindowOf(varnel::Design("Varnelby - Pick a President", 3500, 1000)) {
+  using varnel::kTimes;
   const President& first = *PresidentRow(1);
-  StartTimer = AddTimer("StartTimer", 200, [this] { StartTimer_Action(); });
-  LabelFirst = varnel::AddGreyLabel(this, "LabelFirst", 20, 20, 350, 50, first.ordinal, 40);
-  LabelFirst->SetFont({"Times New Roman", 40, false, false, true});
-  LabelFirst->SetMultiline(true);
-  LabelFirst->MouseDown = [this](int x, int y) { return LabelFirst_MouseDown(x, y); };
-  Canvas1 = AddCanvas("Canvas1", 20, 80, 275, 275);
-  Canvas1->Backdrop("Portrait360");
-  PageTimer = AddPageTimer("PageTimer", 1000);
-  CanvasHint2 = AddCanvas("CanvasHint2", 290, 550, 260, 54);
-  CanvasHint2->Backdrop("HintTwo54");
-  CanvasHint2->MouseDown = [this](int x, int y) { return CanvasHint2_MouseDown(x, y); };
-  CanvasHint1 = AddCanvas("CanvasHint1", 20, 550, 260, 54);
-  CanvasHint1->Backdrop("HintOne54");
-  CanvasHint1->MouseDown = [this](int x, int y) { return CanvasHint1_MouseDown(x, y); };
-  CanvasEnd = AddCanvas("CanvasEnd", 560, 550, 260, 54);
-  CanvasEnd->Backdrop("EndSession260");
-  CanvasEnd->MouseDown = [this](int x, int y) { return CanvasEnd_MouseDown(x, y); };
-  NextTimer = AddTimer("NextTimer", 4000, [this] { NextTimer_Action(); });
-
-  for (int n = 1; n <= 8; ++n) AddThumbnail(n, 20 + 100 * (n - 1), 400, 90, true, true);
+  // A click on the student's name or score answers as a click on the right name does.
+  const auto correct = [this] { Correct(); };
+  std::vector<fw::ControlDesign> controls{
+      fw::LabelDesign{.name = "LabelFirst", .at = {20, 20, 350, 50}, .text = first.ordinal,
+                      .font = {kTimes, 40, false, false, true}, .color = kGrey,
+                      .multiline = true, .click = [this] { LabelFirst_MouseDown(); },
+                      .to = &LabelFirst},
+      fw::CanvasDesign{.name = "Canvas1", .at = {20, 80, 275, 275}, .picture = "Portrait360",
+                       .to = &Canvas1},
+      fw::CanvasDesign{.name = "CanvasHint2", .at = {290, 550, 260, 54}, .picture = "HintTwo54",
+                       .click = [this] { CanvasHint2_MouseDown(); }, .to = &CanvasHint2},
+      fw::CanvasDesign{.name = "CanvasHint1", .at = {20, 550, 260, 54}, .picture = "HintOne54",
+                       .click = [this] { CanvasHint1_MouseDown(); }, .to = &CanvasHint1},
+      fw::CanvasDesign{.name = "CanvasEnd", .at = {560, 550, 260, 54},
+                       .picture = "EndSession260", .click = [this] { CanvasEnd_MouseDown(); },
+                       .to = &CanvasEnd},
+  };
+  for (int n = 1; n <= 8; ++n) thumbnail(controls, n, 20 + 100 * (n - 1), 400, 90, true, true);
 
   // Round 1's names in the order round 1 sets them.
   const QString names[5] = {{}, first.name, first.others[0], first.others[1], first.others[2]};
-  for (int k = 1; k <= 4; ++k) {
-    LabelName[k] = varnel::AddGreyLabel(this, QString("LabelName%1").arg(k), 305, 50 + 50 * k, 360,
-                                        32, names[k], 24, true);
-  }
-  LabelName[1]->MouseDown = [this](int x, int y) { return LabelName1_MouseDown(x, y); };
-  for (int k = 2; k <= 4; ++k)
-    LabelName[k]->MouseDown = [this, k](int, int) { return WrongName_MouseDown(k); };
-  LabelHint1 = AddLabel("LabelHint1", 305, 300, 550, 24, "He took the very first oath of office as president...");
-  LabelHint1->SetFont({"Times New Roman", 18, true});
-  LabelHint1->SetTextColor(kHintGreen);
-  LabelHint1->SetVisible(false);
-  LabelPNumber = varnel::AddGreyLabel(this, "LabelPNumber", 360, 5, 90, 60, "1", 66, true);
-  LabelPNumber->SetAlignment(fw::Align::Center);
-  LabelPNumber->SetMultiline(true);
-  LabelHint2 = AddLabel("LabelHint2", 305, 330, 550, 24, first.hint2);
-  LabelHint2->SetFont({"Times New Roman", 18, true});
-  LabelHint2->SetTextColor(kHintGreen);
-  LabelHint2->SetVisible(false);
+  for (int k = 1; k <= 4; ++k)
+    controls.push_back(fw::LabelDesign{
+        .name = QString("LabelName%1").arg(k),
+        .at = {305, 50 + 50 * k, 360, 32},
+        .text = names[k],
+        .font = {kTimes, 24, true},
+        .color = kGrey,
+        .click = k == 1 ? std::function<void()>([this] { LabelName1_MouseDown(); })
+                        : std::function<void()>([this, k] { WrongName_MouseDown(k); }),
+        .to = &LabelName[k]});
+  controls.insert(
+      controls.end(),
+      {
+          fw::LabelDesign{.name = "LabelHint1", .at = {305, 300, 550, 24},
+                          .text = "He took the very first oath of office as president...",
+                          .font = {kTimes, 18, true}, .color = kHintGreen, .visible = false,
+                          .to = &LabelHint1},
+          fw::LabelDesign{.name = "LabelPNumber", .at = {360, 5, 90, 60}, .text = "1",
+                          .font = {kTimes, 66, true}, .color = kGrey,
+                          .align = fw::Align::Center, .multiline = true, .to = &LabelPNumber},
+          fw::LabelDesign{.name = "LabelHint2", .at = {305, 330, 550, 24}, .text = first.hint2,
+                          .font = {kTimes, 18, true}, .color = kHintGreen, .visible = false,
+                          .to = &LabelHint2},
+      });
+  for (int n = 9; n <= 20; ++n) thumbnail(controls, n, 20 + 100 * (n - 1), 400, 90, true, true);
+  for (int n = 21; n <= 24; ++n) thumbnail(controls, n, 20 + 100 * (n - 21), 640, 90, true, false);
+  for (int n = 21; n <= 24; ++n) thumbnail(controls, n, 20 + 100 * (n - 21), 640, 90, false, true);
+  thumbnail(controls, 25, 20 + 100 * 4, 640, 90, true, true);
+  for (int n = 26; n <= 39; ++n) thumbnail(controls, n, 20 + 100 * (n - 21), 640, 95, true, true);
+  for (int n = 40; n <= 44; ++n) thumbnail(controls, n, 1020 + 100 * (n - 40), 840, 95, true, true);
+  controls.insert(
+      controls.end(),
+      {
+          fw::LabelDesign{.name = "LabelStudentName", .at = {525, 10, 250, 25},
+                          .text = "Student Name:", .font = {kTimes, 16, true}, .color = kGrey,
+                          .click = correct, .to = &LabelStudentName},
+          fw::LabelDesign{.name = "LabelStudentScore", .at = {525, 40, 100, 25},
+                          .text = "Student Score:", .font = {kTimes, 16, true}, .color = kGrey,
+                          .click = correct, .to = &LabelStudentScore},
+      });
+  AddControls(controls);
+  for (int n = 1; n <= 44; ++n)
+    if (LabelPres[n]) textfit::ShowWhole(LabelPres[n], PresidentRow(n)->caption);
 
-  for (int n = 9; n <= 20; ++n) AddThumbnail(n, 20 + 100 * (n - 1), 400, 90, true, true);
-  for (int n = 21; n <= 24; ++n) AddThumbnail(n, 20 + 100 * (n - 21), 640, 90, true, false);
-  for (int n = 21; n <= 24; ++n) AddThumbnail(n, 20 + 100 * (n - 21), 640, 90, false, true);
+  StartTimer = AddTimer("StartTimer", 200, [this] { StartTimer_Action(); });
+  PageTimer = AddPageTimer("PageTimer", 1000);
+  NextTimer = AddTimer("NextTimer", 4000, [this] { NextTimer_Action(); });
   VSPLeftTimer = AddTimer("VSPLeftTimer", 80, [this] { VSPLeftTimer_Action(); });
-  AddThumbnail(25, 20 + 100 * 4, 640, 90, true, true);
-  for (int n = 26; n <= 39; ++n) AddThumbnail(n, 20 + 100 * (n - 21), 640, 95, true, true);
-  for (int n = 40; n <= 44; ++n) AddThumbnail(n, 1020 + 100 * (n - 40), 840, 95, true, true);
-
-  LabelStudentName = varnel::AddGreyLabel(this, "LabelStudentName", 525, 10, 250, 25, "Student Name:", 16, true);
-  LabelStudentName->MouseDown = [this](int, int) {
-    Correct();
-    return false;
-  };
-  LabelStudentScore = varnel::AddGreyLabel(this, "LabelStudentScore", 525, 40, 100, 25, "Student Score:", 16, true);
-  LabelStudentScore->MouseDown = [this](int, int) {
-    Correct();
-    return false;
-  };
   ScoresTimer = AddTimer("ScoresTimer", 1000, [this] { ScoresTimer_Action(); });
 }
 
-void NamesWindow::AddThumbnail(int n, int left, int top, int captionWidth, bool canvas, bool caption) {
+void NamesWindow::thumbnail(std::vector<fw::ControlDesign>& controls, int n, int left, int top,
+                            int captionWidth, bool canvas, bool caption) {
   const President& p = *PresidentRow(n);
   const bool shown = n <= 8;
-  if (canvas) {
-    CanvasPres[n] = AddCanvas(QString("CanvasPres%1").arg(n), left, top, 90, 110);
-    CanvasPres[n]->Backdrop(p.thumb);
-    CanvasPres[n]->SetVisible(shown);
-  }
+  if (canvas)
+    controls.push_back(fw::CanvasDesign{.name = QString("CanvasPres%1").arg(n),
+                                        .at = {left, top, 90, 110}, .picture = p.thumb,
+                                        .visible = shown, .to = &CanvasPres[n]});
   if (caption) {
     // The ninth caption stands two pixels right of its picture, as designed.
-    LabelPres[n] = varnel::AddGreyLabel(this, QString("LabelPres%1").arg(n), n == 9 ? left + 2 : left,
-                                        top + 110, captionWidth, 20, p.caption, 14, true);
-    textfit::ShowWhole(LabelPres[n], p.caption);
-    LabelPres[n]->SetAlignment(fw::Align::Center);
-    LabelPres[n]->SetVisible(shown);
+    controls.push_back(fw::LabelDesign{.name = QString("LabelPres%1").arg(n),
+                                       .at = {n == 9 ? left + 2 : left, top + 110, captionWidth, 20},
+                                       .text = p.caption,
+                                       .font = {varnel::kTimes, 14, true},
+                                       .color = kGrey,
+                                       .align = fw::Align::Center,
+                                       .visible = shown,
+                                       .to = &LabelPres[n]});
   }
 }
 
@@ -122,12 +135,12 @@ void NamesWindow::StartTimer_Action() {
 
 void NamesWindow::ShowScore() { varnel::ShowScore(LabelStudentScore, VarnelModule.StudentScore); }
 
-bool NamesWindow::LabelFirst_MouseDown(int, int) {
-  varnel::ClickAndQuit();
+bool NamesWindow::LabelFirst_MouseDown() {
+  ClickThenQuit();
   return false;
 }
 
-bool NamesWindow::CanvasHint1_MouseDown(int, int) {
+bool NamesWindow::CanvasHint1_MouseDown() {
   if (end_.Ended()) return false;
   fw::Sound::Play("Click");
   LabelHint1->SetVisible(true);
@@ -139,7 +152,7 @@ bool NamesWindow::CanvasHint1_MouseDown(int, int) {
   return false;
 }
 
-bool NamesWindow::CanvasHint2_MouseDown(int, int) {
+bool NamesWindow::CanvasHint2_MouseDown() {
   if (end_.Ended()) return false;
   fw::Sound::Play("Click");
   LabelHint2->SetVisible(true);
@@ -151,7 +164,7 @@ bool NamesWindow::CanvasHint2_MouseDown(int, int) {
   return false;
 }
 
-bool NamesWindow::CanvasEnd_MouseDown(int, int) {
+bool NamesWindow::CanvasEnd_MouseDown() {
   if (end_.Ended()) return false;
   fw::Sound::Play("Click");
   end_.End(ScoresTimer);
@@ -218,7 +231,7 @@ void NamesWindow::ShuffleNames() {
   LabelPNumber->SetText(QString::number(VarnelModule.PNumber));
 }
 
-bool NamesWindow::LabelName1_MouseDown(int, int) {
+bool NamesWindow::LabelName1_MouseDown() {
   Correct();
   return false;
 }

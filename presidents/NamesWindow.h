@@ -16,14 +16,14 @@ class NamesWindow : public fw::WindowOf<NamesWindow> {
   bool Event_KeyDown(const fw::Key& key) override;
 
   void StartTimer_Action();
-  bool LabelFirst_MouseDown(int x, int y);
-  bool CanvasHint1_MouseDown(int x, int y);
-  bool CanvasHint2_MouseDown(int x, int y);
-  bool CanvasEnd_MouseDown(int x, int y);
+  bool LabelFirst_MouseDown();
+  bool CanvasHint1_MouseDown();
+  bool CanvasHint2_MouseDown();
+  bool CanvasEnd_MouseDown();
   void NextTimer_Action();
   void ScoresTimer_Action();
   void VSPLeftTimer_Action();
-  bool LabelName1_MouseDown(int x, int y);
+  bool LabelName1_MouseDown();
   // A wrong name picked with the mouse (k = 2 .. 4).
   bool WrongName_MouseDown(int k);
   void HideVSP();
@@ -63,7 +63,9 @@ class NamesWindow : public fw::WindowOf<NamesWindow> {
       {0, 0, 0, 0, 0}, {0, 1, 2, 3, 4}, {0, 4, 1, 2, 3}, {0, 2, 4, 1, 3}, {0, 4, 3, 2, 1}};
 
  private:
-  void AddThumbnail(int n, int left, int top, int captionWidth, bool canvas, bool caption);
+  // Appends president n's picture and caption, shown for the first eight.
+  void thumbnail(std::vector<fw::ControlDesign>& controls, int n, int left, int top,
+                 int captionWidth, bool canvas, bool caption);
   void ShowOrdinal(const QString& ordinal);
   void ShowThumbnail(int n, bool shown);
   void ShowScore();

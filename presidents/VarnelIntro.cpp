@@ -4,14 +4,19 @@
 #include "presidents/VarnelName.h"
 
 VarnelIntro::VarnelIntro() : WindowOf(varnel::Design("Varnelby Intro", 1088, 793)) {
+  using varnel::kTimes;
+  AddControls({
+      varnel::Title(&LabelVarnel),
+      varnel::Portrait(&PresidentialCanvas),
+      fw::LabelDesign{.name = "LabelVersion", .at = {240, 52, 250, 16}, .text = "version 9.05",
+                      .font = {kTimes, 14, true}, .color = kGrey, .to = &LabelVersion},
+      fw::LabelDesign{.name = "LabelNotice", .at = {20, 375, 244, 43},
+                      .text = "Copyright 1998-2009 Orvanta.\nAll rights reserved.",
+                      .font = {kTimes, 16}, .color = kGrey, .multiline = true,
+                      .to = &LabelNotice},
+  });
   StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
-  LabelVarnel = varnel::AddTitle(this);
-  PresidentialCanvas = varnel::AddPortrait(this);
   PageTimer = AddPageTimer("PageTimer", 1000);
-  LabelVersion = varnel::AddGreyLabel(this, "LabelVersion", 240, 52, 250, 16, "version 9.05", 14, true);
-  LabelNotice = varnel::AddGreyLabel(this, "LabelNotice", 20, 375, 244, 43,
-                                     "Copyright 1998-2009 Orvanta.\nAll rights reserved.", 16);
-  LabelNotice->SetMultiline(true);
   EndTimer = AddTimer("EndTimer", 17000, [this] { EndTimer_Action(); });
 }
 

@@ -5,6 +5,7 @@
 #include "common/Placement.h"
 #include "common/TextFit.h"
 #include "presidents/Presidents.h"
+#include "common/Quit.h"
 
 namespace varnel {
 
@@ -13,65 +14,50 @@ fw::WindowDesign Design(const QString& title, int width, int height) {
   d.title = title;
   d.width = width;
   d.height = height;
-  d.backColor = QColor(0, 0, 0);
+  d.backColor = kBlack;
   d.resizable = true;
   return d;
 }
 
 void Place(fw::Window* w) { PlaceWindow(w, F7Module.ScreenStatus, Placement::Varnelby); }
 
-fw::Label* AddGreyLabel(fw::Window* w, const QString& name, int l, int t, int width, int height,
-                        const QString& text, int size, bool bold) {
-  fw::Label* label = w->AddLabel(name, l, t, width, height, text);
-  label->SetFont({"Times New Roman", size, bold});
-  label->SetTextColor(kGrey);
-  return label;
+fw::LabelDesign Title(fw::Label** to) {
+  return {.name = "LabelVarnel",
+          .at = {20, 20, 220, 60},
+          .text = "Varnelby",
+          .font = {kTimes, 48, false, false, true},
+          .color = kGrey,
+          .multiline = true,
+          .click = ClickThenQuit,
+          .to = to};
 }
 
-fw::Label* AddTitle(fw::Window* w) {
-  fw::Label* l = w->AddLabel("LabelVarnel", 20, 20, 220, 60, "Varnelby");
-  l->SetFont({"Times New Roman", 48, false, false, true});
-  l->SetTextColor(kGrey);
-  l->SetMultiline(true);
-  l->MouseDown = [](int, int) {
-    ClickAndQuit();
-    return false;
-  };
-  return l;
+fw::CanvasDesign Portrait(fw::Canvas** to) {
+  return {.name = "PresidentialCanvas", .at = {20, 80, 275, 275}, .picture = "Portrait360",
+          .to = to};
 }
 
-fw::Canvas* AddPortrait(fw::Window* w) {
-  fw::Canvas* c = w->AddCanvas("PresidentialCanvas", 20, 80, 275, 275);
-  c->Backdrop("Portrait360");
-  return c;
+void AddPortraitRow(std::vector<fw::ControlDesign>& controls, PortraitRow& row, bool visible) {
+  for (int n = 8; n >= 1; --n)
+    controls.push_back(fw::CanvasDesign{.name = QString("CanvasPres%1").arg(n),
+                                        .at = {20 + 100 * (n - 1), 400, 90, 110},
+                                        .picture = PresidentRow(n)->thumb,
+                                        .visible = visible,
+                                        .to = &row.canvases[n - 1]});
+  for (int n = 8; n >= 1; --n)
+    controls.push_back(fw::LabelDesign{.name = QString("LabelPres%1").arg(n),
+                                       .at = {20 + 100 * (n - 1), 510, 90, 20},
+                                       .text = PresidentRow(n)->caption,
+                                       .font = {kTimes, 14, true},
+                                       .color = kGrey,
+                                       .align = fw::Align::Center,
+                                       .visible = visible,
+                                       .click = ClickThenQuit,
+                                       .to = &row.captions[n - 1]});
 }
 
-PortraitRow AddPortraitRow(fw::Window* w) {
-  PortraitRow row;
-  row.canvases.resize(8);
-  row.captions.resize(8);
-  for (int n = 8; n >= 1; --n) {
-    fw::Canvas* c = w->AddCanvas(QString("CanvasPres%1").arg(n), 20 + 100 * (n - 1), 400, 90, 110);
-    c->Backdrop(PresidentRow(n)->thumb);
-    row.canvases[n - 1] = c;
-  }
-  for (int n = 8; n >= 1; --n) {
-    fw::Label* l = AddGreyLabel(w, QString("LabelPres%1").arg(n), 20 + 100 * (n - 1), 510, 90, 20,
-                                PresidentRow(n)->caption, 14, true);
-    l->SetAlignment(fw::Align::Center);
-    textfit::ShowWhole(l, PresidentRow(n)->caption);
-    l->MouseDown = [](int, int) {
-      ClickAndQuit();
-      return false;
-    };
-    row.captions[n - 1] = l;
-  }
-  return row;
-}
-
-void ClickAndQuit() {
-  fw::Sound::Play("Click");
-  fw::Application::Quit();
+void FitCaptions(const PortraitRow& row) {
+  for (int n = 1; n <= 8; ++n) textfit::ShowWhole(row.captions[n - 1], PresidentRow(n)->caption);
 }
 
 namespace {

@@ -5,31 +5,32 @@
 #include <vector>
 
 #include "framework/fw.h"
+#include "common/Colours.h"
 
 namespace varnel {
-
-inline const QColor kGrey(181, 181, 181);
 
 fw::WindowDesign Design(const QString& title, int width, int height);
 // Display-mode placement of the presidents windows (F7Module.ScreenStatus, which this
 // program never changes from 2).
 void Place(fw::Window* w);
 
+// The face of the presidents' labels, grey unless they say otherwise.
+inline const QString kTimes = "Times New Roman";
+
 // `LabelVarnel` and `PresidentialCanvas` of the front windows; the title quits on a click.
-fw::Label* AddTitle(fw::Window* w);
-fw::Canvas* AddPortrait(fw::Window* w);
-fw::Label* AddGreyLabel(fw::Window* w, const QString& name, int l, int t, int width, int height,
-                        const QString& text, int size, bool bold = false);
+fw::LabelDesign Title(fw::Label** to);
+fw::CanvasDesign Portrait(fw::Canvas** to);
 
 struct PortraitRow {
-  std::vector<fw::Canvas*> canvases;  // index 0 is CanvasPres1
-  std::vector<fw::Label*> captions;   // index 0 is LabelPres1
+  std::vector<fw::Canvas*> canvases = std::vector<fw::Canvas*>(8);  // index 0 is CanvasPres1
+  std::vector<fw::Label*> captions = std::vector<fw::Label*>(8);    // index 0 is LabelPres1
 };
-// CanvasPres8 .. CanvasPres1, then LabelPres8 .. LabelPres1, at Left 20 + 100 (N - 1), Tops
-// 400 and 510; a click on a caption quits.
-PortraitRow AddPortraitRow(fw::Window* w);
-
-void ClickAndQuit();
+// Appends CanvasPres8 .. CanvasPres1, then LabelPres8 .. LabelPres1, at Left 20 + 100 (N - 1),
+// Tops 400 and 510, to a window's controls; a click on a caption quits.
+void AddPortraitRow(std::vector<fw::ControlDesign>& controls, PortraitRow& row,
+                    bool visible = true);
+// Once the row is made: each caption shrinks until it shows whole.
+void FitCaptions(const PortraitRow& row);
 
 // The four status labels of a game that warn by colour as mistakes add up: the title, the
 // president's name or number, the student's name and the score.

@@ -3,6 +3,7 @@
 #include "presidents/MatchWindow.h"
 #include "presidents/NamesWindow.h"
 #include "presidents/VarnelModule.h"
+#include "common/Quit.h"
 
 namespace {
 
@@ -36,41 +37,45 @@ const script::Table& VarnelMenu::PortraitScript() {
 
 VarnelMenu::VarnelMenu() : WindowOf(varnel::Design("Varnelby Menu", 1088, 793)) {
   SetMenu();
-  StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
-  LabelVarnel = varnel::AddTitle(this);
-  PresidentialCanvas = varnel::AddPortrait(this);
-  PageTimer = AddPageTimer("PageTimer", 1000);
-  LabelVersion = varnel::AddGreyLabel(this, "LabelVersion", 240, 52, 100, 15, "version 9.05 f6", 14);
-
-  auto button = [this](const char* name, int top, const char* picture) {
-    fw::Canvas* c = AddCanvas(name, 310, top, 280, 59);
-    c->Backdrop(picture);
-    return c;
+  using varnel::kTimes;
+  const auto button = [](const char* name, int top, const char* picture,
+                         std::function<void()> click, fw::Canvas** to) {
+    return fw::CanvasDesign{.name = name, .at = {310, top, 280, 59}, .picture = picture,
+                            .click = std::move(click), .to = to};
   };
-  CanvasMatch = button("CanvasMatch", 153, RES("VevudIv59"));
-  CanvasMatch->MouseDown = [this](int x, int y) { return CanvasMatch_MouseDown(x, y); };
-  CanvasTrivia = button("CanvasTrivia", 226, RES("Trivia59"));
-  CanvasTrivia->MouseDown = [this](int x, int y) { return CanvasTrivia_MouseDown(x, y); };
-  CanvasQuit = button("CanvasQuit", 299, RES("Quit59"));
-  CanvasQuit->MouseDown = [this](int x, int y) { return CanvasQuit_MouseDown(x, y); };
-  CanvasNames = button("CanvasNames", 80, RES("Names59"));
-  CanvasNames->MouseDown = [this](int x, int y) { return CanvasNames_MouseDown(x, y); };
-
+  std::vector<fw::ControlDesign> controls{
+      varnel::Title(&LabelVarnel),
+      varnel::Portrait(&PresidentialCanvas),
+      fw::LabelDesign{.name = "LabelVersion", .at = {240, 52, 100, 15},
+                      .text = "version 9.05 f6", .font = {kTimes, 14}, .color = kGrey,
+                      .to = &LabelVersion},
+      button("CanvasMatch", 153, RES("VevudIv59"), [this] { CanvasMatch_MouseDown(); }, &CanvasMatch),
+      button("CanvasTrivia", 226, RES("Trivia59"), [this] { CanvasTrivia_MouseDown(); },
+             &CanvasTrivia),
+      button("CanvasQuit", 299, RES("Quit59"), [this] { CanvasQuit_MouseDown(); }, &CanvasQuit),
+      button("CanvasNames", 80, RES("Names59"), [this] { CanvasNames_MouseDown(); }, &CanvasNames),
+  };
   // The row is brought in by the animation.
-  Row = varnel::AddPortraitRow(this);
-  for (int i = 0; i < 8; ++i) {
-    Row.canvases[i]->SetVisible(false);
-    Row.captions[i]->SetVisible(false);
-  }
+  varnel::AddPortraitRow(controls, Row, false);
   // Made after the row, the name and the trivia note lie above the eighth portrait when it
   // springs up.
+  controls.insert(
+      controls.end(),
+      {
+          fw::LabelDesign{.name = "LabelName", .at = {690, 195, 150, 20}, .text = "Student Name",
+                          .font = {kTimes, 18}, .color = kGrey, .align = fw::Align::Center,
+                          .visible = false, .to = &LabelName},
+          fw::LabelDesign{.name = "LabelSoon", .at = {600, 240, 400, 25},
+                          .text = "Presidential Trivia will be added soon...",
+                          .font = {kTimes, 24}, .color = kGrey, .visible = false,
+                          .to = &LabelSoon},
+      });
+  AddControls(controls);
+  varnel::FitCaptions(Row);
+
+  StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
+  PageTimer = AddPageTimer("PageTimer", 1000);
   VSPTimer = AddTimer("VSPTimer", 80, [this] { VSPTimer_Action(); });
-  LabelName = varnel::AddGreyLabel(this, "LabelName", 690, 195, 150, 20, "Student Name", 18);
-  LabelName->SetAlignment(fw::Align::Center);
-  LabelName->SetVisible(false);
-  LabelSoon = varnel::AddGreyLabel(this, "LabelSoon", 600, 240, 400, 25,
-                                   "Presidential Trivia will be added soon...", 24);
-  LabelSoon->SetVisible(false);
 }
 
 void VarnelMenu::Event_Open() {
@@ -89,7 +94,7 @@ void VarnelMenu::StartTimer_Action() {
 
 void VarnelMenu::VSPTimer_Action() { PortraitScript().Step(*this, VSPNumber); }
 
-bool VarnelMenu::CanvasNames_MouseDown(int, int) {
+bool VarnelMenu::CanvasNames_MouseDown() {
   if (gameChosen_) return false;
   CanvasNames->SetVisible(false);
   LabelSoon->SetVisible(false);
@@ -100,7 +105,7 @@ bool VarnelMenu::CanvasNames_MouseDown(int, int) {
   return false;
 }
 
-bool VarnelMenu::CanvasMatch_MouseDown(int, int) {
+bool VarnelMenu::CanvasMatch_MouseDown() {
   if (gameChosen_) return false;
   CanvasMatch->SetVisible(false);
   LabelSoon->SetVisible(false);
@@ -111,14 +116,14 @@ bool VarnelMenu::CanvasMatch_MouseDown(int, int) {
   return false;
 }
 
-bool VarnelMenu::CanvasTrivia_MouseDown(int, int) {
+bool VarnelMenu::CanvasTrivia_MouseDown() {
   fw::Sound::Play("Click");
   LabelSoon->SetVisible(true);
   return false;
 }
 
-bool VarnelMenu::CanvasQuit_MouseDown(int, int) {
-  varnel::ClickAndQuit();
+bool VarnelMenu::CanvasQuit_MouseDown() {
+  ClickThenQuit();
   return false;
 }
 

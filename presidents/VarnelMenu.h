@@ -14,10 +14,10 @@ class VarnelMenu : public fw::WindowOf<VarnelMenu> {
 
   void StartTimer_Action();
   void VSPTimer_Action();
-  bool CanvasNames_MouseDown(int x, int y);
-  bool CanvasMatch_MouseDown(int x, int y);
-  bool CanvasTrivia_MouseDown(int x, int y);
-  bool CanvasQuit_MouseDown(int x, int y);
+  bool CanvasNames_MouseDown();
+  bool CanvasMatch_MouseDown();
+  bool CanvasTrivia_MouseDown();
+  bool CanvasQuit_MouseDown();
 
   int VSPNumber = 0;
   // The animation of the portrait row and the student's name, one step a VSPTimer firing.

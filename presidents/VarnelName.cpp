@@ -4,24 +4,26 @@
 #include "presidents/VarnelModule.h"
 
 VarnelName::VarnelName() : WindowOf(varnel::Design("Varnelby Name Entry", 1088, 793)) {
+  using varnel::kTimes;
+  std::vector<fw::ControlDesign> controls{
+      varnel::Title(&LabelVarnel),
+      varnel::Portrait(&PresidentialCanvas),
+      fw::LabelDesign{.name = "LabelVersion", .at = {240, 52, 125, 16}, .text = "version 9.05",
+                      .font = {kTimes, 14, true}, .color = kGrey,
+                      .release = [this] { LabelVersion_MouseUp(); }, .to = &LabelVersion},
+      fw::FieldDesign{.name = "NameField", .at = {310, 260, 275, 32}, .font = {kTimes, 24},
+                      .color = kBlack, .back = QColor(255, 255, 255),
+                      .keyDown = [this](const fw::Key& k) { return NameField_KeyDown(k); },
+                      .to = &NameField},
+      fw::CanvasDesign{.name = "CanvasEnter", .at = {310, 300, 280, 59}, .picture = "Enter59",
+                       .click = [this] { CanvasEnter_MouseDown(); }, .to = &CanvasEnter},
+  };
+  varnel::AddPortraitRow(controls, Row);
+  AddControls(controls);
+  varnel::FitCaptions(Row);
+
   StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
-  LabelVarnel = varnel::AddTitle(this);
-  PresidentialCanvas = varnel::AddPortrait(this);
   PageTimer = AddPageTimer("PageTimer", 1000);
-  LabelVersion = varnel::AddGreyLabel(this, "LabelVersion", 240, 52, 125, 16, "version 9.05", 14, true);
-  LabelVersion->MouseUp = [this](int x, int y) { LabelVersion_MouseUp(x, y); };
-
-  NameField = AddTextField("NameField", 310, 260, 275, 32);
-  NameField->SetFont({"Times New Roman", 24});
-  NameField->SetTextColor(QColor(0, 0, 0));
-  NameField->SetBackColor(QColor(255, 255, 255));
-  NameField->KeyDown = [this](const fw::Key& k) { return NameField_KeyDown(k); };
-
-  CanvasEnter = AddCanvas("CanvasEnter", 310, 300, 280, 59);
-  CanvasEnter->Backdrop("Enter59");
-  CanvasEnter->MouseDown = [this](int x, int y) { return CanvasEnter_MouseDown(x, y); };
-
-  Row = varnel::AddPortraitRow(this);
 }
 
 void VarnelName::Event_Open() {
@@ -50,7 +52,7 @@ bool VarnelName::Event_KeyDown(const fw::Key&) {
   return false;
 }
 
-bool VarnelName::CanvasEnter_MouseDown(int, int) {
+bool VarnelName::CanvasEnter_MouseDown() {
   fw::Sound::Play("Click");
   AcceptName();
   return false;
@@ -65,4 +67,4 @@ void VarnelName::AcceptName() {
   PageTimer->SetMode(fw::Timer::Single);
 }
 
-void VarnelName::LabelVersion_MouseUp(int, int) { LabelVersion->SetText(VarnelModule.GVersion); }
+void VarnelName::LabelVersion_MouseUp() { LabelVersion->SetText(VarnelModule.GVersion); }

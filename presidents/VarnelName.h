@@ -13,8 +13,8 @@ class VarnelName : public fw::WindowOf<VarnelName> {
 
   void StartTimer_Action();
   bool NameField_KeyDown(const fw::Key& key);
-  bool CanvasEnter_MouseDown(int x, int y);
-  void LabelVersion_MouseUp(int x, int y);
+  bool CanvasEnter_MouseDown();
+  void LabelVersion_MouseUp();
   void AcceptName();
 
   fw::Timer* StartTimer;

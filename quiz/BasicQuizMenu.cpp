@@ -6,76 +6,69 @@
 #include "Look.h"
 #include "NameMenu.h"
 #include "SQ1.h"
+#include "common/Quit.h"
 
 BasicQuizMenu::BasicQuizMenu()
     : WindowOf(sumquest::Design("Basic Math Knowledge Quizzes", QColor(2, 7, 255))) {
   SetMenu();
-  Canvas1 = AddCanvas("Canvas1", 20, 20, 780, 110);
-  Canvas1->Backdrop("SQBanner780");
-  Canvas1->MouseDown = [](int, int) {
-    fw::Sound::Play("Click");
-    return false;
+  const auto click = [] { fw::Sound::Play("Click"); };
+  std::vector<fw::ControlDesign> controls{
+      fw::CanvasDesign{.name = "Canvas1", .at = {20, 20, 780, 110}, .picture = "SQBanner780",
+                       .click = click, .to = &Canvas1},
+      fw::LabelDesign{.name = "LabelVersion", .at = {640, 35, 150, 20}, .text = "Version x.xx",
+                      .font = {"Times New Roman", 16, true}, .click = click,
+                      .to = &LabelVersion},
   };
-  LabelVersion = AddLabel("LabelVersion", 640, 35, 150, 20, "Version x.xx");
-  LabelVersion->SetFont({"Times New Roman", 16, true});
-  LabelVersion->SetTextColor(Qt::black);
-  LabelVersion->SetAlignment(fw::Align::Left);
-  LabelVersion->MouseDown = [](int, int) {
-    fw::Sound::Play("Click");
-    return false;
-  };
-
-  PageTimer = AddTimer("PageTimer", 1000, [this] { PageTimer_Action(); });
-
   // Row by row, left to right. The quiz name is the key the rest of the program knows the
   // quiz by; it is written exactly as here.
-  quizButton("Inches", 20, 136, 260, "Inches and Feet")->Backdrop("Inches260");
-  quizButton("Minutes", 285, 136, 255, "Minutes and Hours")->Backdrop("Minutes255");
-  quizButton("Centimeters", 545, 136, 255, "Centimeters")->Backdrop("Centimeters255");
-  quizButton("FeetYards", 20, 200, 260, "Feet and Yards")->Backdrop("Feet260");
-  quizButton("Days", 285, 200, 255, "Days and Weeks")->Backdrop("Days255");
-  quizButton("Meters", 545, 200, 255, "Meters and Kilometers")->Backdrop("Meters255");
-  quizButton("ClockTime", 20, 264, 260, "Clock Time")->Backdrop("ClockTime260");
-  quizButton("Months", 285, 264, 255, "Months and Years")->Backdrop("Months255");
-  quizButton("Grams", 545, 264, 255, "Grams and Kilograms")->Backdrop("Grams255");
-  quizButton("Money", 20, 328, 260, "Money")->Backdrop("Money260");
-  quizButton("OuncesPounds", 285, 328, 255, "Ounces and Pounds")->Backdrop("Ounces255");
-  quizButton("Liters", 545, 328, 255, "Liters and Milliliters")->Backdrop("Liters255");
-  quizButton("TwoD", 20, 392, 260, "2D Geometry")->Backdrop("TwoD260");
-  quizButton("CupsQuarts", 285, 392, 255, "Cups and Quarts")->Backdrop("Cups255");
-  quizButton("Fahrenheit", 545, 392, 255, "Fahrenheit")->Backdrop("Fahrenheit255");
-  quizButton("ThreeD", 20, 455, 260, "3D Geometry")->Backdrop("ThreeD260");
-  quizButton("Lines", 285, 455, 255, "Lines and Angles")->Backdrop("Lines255");
-  quizButton("Celsius", 545, 455, 255, "Celsius")->Backdrop("Celsius255");
-
-  Line1 = AddLine("Line1", 20, 520, 800, 520);
-  Line1->SetLineWidth(2);
-  Line1->SetColor(Qt::black);
-
-  NewStudent = AddCanvas("NewStudent", 20, 530, 520, 52);
-  NewStudent->Backdrop("New520");
-  NewStudent->MouseDown = [this](int, int) {
-    NewStudent_MouseDown();
-    return false;
+  static const struct {
+    const char* control;
+    int left, top, width;
+    const char* quiz;
+    const char* picture;
+  } kQuizzes[] = {
+      {"Inches", 20, 136, 260, "Inches and Feet", "Inches260"},
+      {"Minutes", 285, 136, 255, "Minutes and Hours", "Minutes255"},
+      {"Centimeters", 545, 136, 255, "Centimeters", "Centimeters255"},
+      {"FeetYards", 20, 200, 260, "Feet and Yards", "Feet260"},
+      {"Days", 285, 200, 255, "Days and Weeks", "Days255"},
+      {"Meters", 545, 200, 255, "Meters and Kilometers", "Meters255"},
+      {"ClockTime", 20, 264, 260, "Clock Time", "ClockTime260"},
+      {"Months", 285, 264, 255, "Months and Years", "Months255"},
+      {"Grams", 545, 264, 255, "Grams and Kilograms", "Grams255"},
+      {"Money", 20, 328, 260, "Money", "Money260"},
+      {"OuncesPounds", 285, 328, 255, "Ounces and Pounds", "Ounces255"},
+      {"Liters", 545, 328, 255, "Liters and Milliliters", "Liters255"},
+      {"TwoD", 20, 392, 260, "2D Geometry", "TwoD260"},
+      {"CupsQuarts", 285, 392, 255, "Cups and Quarts", "Cups255"},
+      {"Fahrenheit", 545, 392, 255, "Fahrenheit", "Fahrenheit255"},
+      {"ThreeD", 20, 455, 260, "3D Geometry", "ThreeD260"},
+      {"Lines", 285, 455, 255, "Lines and Angles", "Lines255"},
+      {"Celsius", 545, 455, 255, "Celsius", "Celsius255"},
   };
-  QuitButton = AddCanvas("QuitButton", 545, 530, 255, 52);
-  QuitButton->Backdrop("Quit255");
-  QuitButton->MouseDown = [](int, int) {
-    fw::Sound::Play("Click");
-    fw::Application::Quit();
-    return false;
-  };
-}
+  QuizButtons.assign(std::size(kQuizzes), nullptr);
+  for (size_t i = 0; i < std::size(kQuizzes); ++i) {
+    const QString quiz = kQuizzes[i].quiz;
+    controls.push_back(fw::CanvasDesign{
+        .name = kQuizzes[i].control,
+        .at = {kQuizzes[i].left, kQuizzes[i].top, kQuizzes[i].width, 52},
+        .picture = kQuizzes[i].picture,
+        .click = [this, quiz] { QuizButton(quiz); },
+        .to = &QuizButtons[i]});
+  }
+  controls.insert(
+      controls.end(),
+      {
+          fw::LineDesign{.name = "Line1", .x1 = 20, .y1 = 520, .x2 = 800, .y2 = 520,
+                         .width = 2, .to = &Line1},
+          fw::CanvasDesign{.name = "NewStudent", .at = {20, 530, 520, 52}, .picture = "New520",
+                           .click = [this] { NewStudent_MouseDown(); }, .to = &NewStudent},
+          fw::CanvasDesign{.name = "QuitButton", .at = {545, 530, 255, 52},
+                           .picture = "Quit255", .click = ClickThenQuit, .to = &QuitButton},
+      });
+  AddControls(controls);
 
-fw::Canvas* BasicQuizMenu::quizButton(const QString& control, int left, int top, int width,
-                                      const QString& quizName) {
-  fw::Canvas* c = AddCanvas(control, left, top, width, 52);
-  c->MouseDown = [this, quizName](int, int) {
-    QuizButton(quizName);
-    return false;
-  };
-  QuizButtons.push_back(c);
-  return c;
+  PageTimer = AddTimer("PageTimer", 1000, [this] { PageTimer_Action(); });
 }
 
 BasicQuizMenu* BasicQuizMenu::ShowMenu() {
@@ -96,8 +89,7 @@ void BasicQuizMenu::Event_Open() {
 
 bool BasicQuizMenu::Event_KeyDown(const fw::Key&) {
   if (fw::Keyboard::AsyncKeyDown(fw::Keys::Escape)) {
-    fw::Sound::Play("Click");
-    fw::Application::Quit();
+    ClickThenQuit();
   }
   return false;
 }

@@ -27,8 +27,4 @@ class BasicQuizMenu : public fw::WindowOf<BasicQuizMenu> {
   fw::Canvas* QuitButton;
   // The quiz buttons by design name ("Inches", "Minutes", ...), in the menu's order.
   std::vector<fw::Canvas*> QuizButtons;
-
- private:
-  fw::Canvas* quizButton(const QString& control, int left, int top, int width,
-                         const QString& quizName);
 };

@@ -10,12 +10,11 @@
 namespace {
 constexpr int kTopA = 380, kTopB = 405, kTopC = 430, kTopD = 455;
 
-fw::Label* answerLabel(fw::Window* w, const char* name, int top, const QString& text) {
-  fw::Label* l = w->AddLabel(name, 55, top, 725, 22, text);
-  l->SetFont({"Times", 19, true});
-  l->SetTextColor(Qt::black);
-  l->SetAlignment(fw::Align::Left);
-  return l;
+// A line of the quiz's text: the answers, the question, the hint.
+fw::LabelDesign textLine(const char* name, int left, int top, const QString& text,
+                         const QColor& color, std::function<void()> click, fw::Label** to) {
+  return {.name = name, .at = {left, top, 725, 22}, .text = text, .font = {"Times", 19, true},
+          .color = color, .click = std::move(click), .to = to};
 }
 
 }  // namespace
@@ -51,98 +50,58 @@ int rowWithinQuiz(int key) {
 }  // namespace
 
 BasicWindow::BasicWindow() : WindowOf(sumquest::Design("Sumquest by Orvanta", QColor(9, 1, 255))) {
-  SQCanvas = AddCanvas("SQCanvas", 20, 20, 780, 72);
-  SQCanvas->Backdrop("Sumquest780");
-
-  LabelGrade = AddLabel("LabelGrade", 300, 54, 400, 30, "Inches and Feet");
-  LabelGrade->SetFont({"Times", 24, true});
-  LabelGrade->SetTextColor(QColor(214, 0, 5));
-  LabelGrade->MouseDown = [](int, int) {
-    fw::Sound::Play("Click");
-    return false;
+  // A click on an answer plays its sound first: the chimes for the right one.
+  const auto click = [](std::function<void()> then) {
+    return [then = std::move(then)] {
+      fw::Sound::Play("Click");
+      then();
+    };
   };
-
-  LabelQN = AddLabel("LabelQN", 750, 50, 40, 30, "1");
-  LabelQN->SetFont({"Times New Roman", 28, false});
-  LabelQN->SetTextColor(Qt::black);
-
-  Canvas1 = AddCanvas("Canvas1", 45, 93, 725, 250);
-  Canvas1->Backdrop("Blank780M");
+  const auto chimes = [this] {
+    fw::Sound::Play("Chimes");
+    Correct1();
+  };
+  AddControls({
+      fw::CanvasDesign{.name = "SQCanvas", .at = {20, 20, 780, 72}, .picture = "Sumquest780",
+                       .to = &SQCanvas},
+      fw::LabelDesign{.name = "LabelGrade", .at = {300, 54, 400, 30}, .text = "Inches and Feet",
+                      .font = {"Times", 24, true}, .color = QColor(214, 0, 5),
+                      .click = [] { fw::Sound::Play("Click"); }, .to = &LabelGrade},
+      fw::LabelDesign{.name = "LabelQN", .at = {750, 50, 40, 30}, .text = "1",
+                      .font = {"Times New Roman", 28, false}, .color = Qt::black,
+                      .to = &LabelQN},
+      fw::CanvasDesign{.name = "Canvas1", .at = {45, 93, 725, 250}, .picture = "Blank780M",
+                       .to = &Canvas1},
+      fw::CanvasDesign{.name = "CanvasAnswers", .at = {20, 343, 780, 170},
+                       .picture = "BottomBlank780", .to = &CanvasAnswers},
+      textLine("Answer1", 55, kTopA, "A.   Add two rule", Qt::black, chimes, &Answer1),
+      textLine("Answer4", 55, kTopD, "D.   Add four rule", Qt::black,
+               click([this] { Wrong4(); }), &Answer4),
+      textLine("Answer3", 55, kTopC, "C.   Add one rule", Qt::black,
+               click([this] { Wrong3(); }), &Answer3),
+      textLine("Answer2", 55, kTopB, "B.   Add three rule", Qt::black,
+               click([this] { Wrong2(); }), &Answer2),
+      // A click on the question counts as the right answer.
+      textLine("LabelQ", 40, 355, "Question", Qt::black, chimes, &LabelQ),
+      // A click on the shown hint counts as picking the answer on Answer4.
+      textLine("LabelHint", 55, 485, "Hint...", QColor(186, 1, 15), click([this] { Wrong4(); }),
+               &LabelHint),
+      fw::CanvasDesign{.name = "SQMenu", .at = {545, 530, 255, 52}, .picture = "Menu255",
+                       .click = click([this] { leaveFor([] { BasicQuizMenu::ShowMenu(); }); }),
+                       .to = &SQMenu},
+      fw::CanvasDesign{.name = "Blank21", .at = {20, 530, 520, 52}, .picture = "Exit520",
+                       .click = click([this] { leaveFor([] { ScoreWindow::Show(); }); }),
+                       .to = &Blank21},
+      fw::CanvasDesign{.name = "Canvas2", .at = {820, 0, 160, 120}, .visible = false,
+                       .to = &Canvas2},
+      fw::CanvasDesign{.name = "Canvas3", .at = {20, 93, 25, 250}, .picture = "Blank30x250",
+                       .to = &Canvas3},
+      fw::CanvasDesign{.name = "Canvas4", .at = {770, 93, 30, 250}, .picture = "Blank30x250",
+                       .to = &Canvas4},
+  });
   StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
   NextTimer = AddTimer("NextTimer", 4000, [this] { NextTimer_Action(); });
-  CanvasAnswers = AddCanvas("CanvasAnswers", 20, 343, 780, 170);
-  CanvasAnswers->Backdrop("BottomBlank780");
-
-  Answer1 = answerLabel(this, "Answer1", kTopA, "A.   Add two rule");
-  Answer4 = answerLabel(this, "Answer4", kTopD, "D.   Add four rule");
-  Answer3 = answerLabel(this, "Answer3", kTopC, "C.   Add one rule");
-  Answer2 = answerLabel(this, "Answer2", kTopB, "B.   Add three rule");
-  Answer1->MouseDown = [this](int, int) {
-    fw::Sound::Play("Chimes");
-    Correct1();
-    return false;
-  };
-  Answer2->MouseDown = [this](int, int) {
-    fw::Sound::Play("Click");
-    Wrong2();
-    return false;
-  };
-  Answer3->MouseDown = [this](int, int) {
-    fw::Sound::Play("Click");
-    Wrong3();
-    return false;
-  };
-  Answer4->MouseDown = [this](int, int) {
-    fw::Sound::Play("Click");
-    Wrong4();
-    return false;
-  };
-
-  LabelQ = AddLabel("LabelQ", 40, 355, 725, 22, "Question");
-  LabelQ->SetFont({"Times", 19, true});
-  LabelQ->SetTextColor(Qt::black);
-  LabelQ->SetAlignment(fw::Align::Left);
-  // A click on the question counts as the right answer.
-  LabelQ->MouseDown = [this](int, int) {
-    fw::Sound::Play("Chimes");
-    Correct1();
-    return false;
-  };
-
-  LabelHint = AddLabel("LabelHint", 55, 485, 725, 22, "Hint...");
-  LabelHint->SetFont({"Times", 19, true});
-  LabelHint->SetTextColor(QColor(186, 1, 15));
-  LabelHint->SetAlignment(fw::Align::Left);
-  // A click on the shown hint counts as picking the answer on Answer4.
-  LabelHint->MouseDown = [this](int, int) {
-    fw::Sound::Play("Click");
-    Wrong4();
-    return false;
-  };
-
   PageTimer = AddPageTimer("PageTimer", 1000);
-
-  SQMenu = AddCanvas("SQMenu", 545, 530, 255, 52);
-  SQMenu->Backdrop("Menu255");
-  SQMenu->MouseDown = [this](int, int) {
-    fw::Sound::Play("Click");
-    leaveFor([] { BasicQuizMenu::ShowMenu(); });
-    return false;
-  };
-  Blank21 = AddCanvas("Blank21", 20, 530, 520, 52);
-  Blank21->Backdrop("Exit520");
-  Blank21->MouseDown = [this](int, int) {
-    fw::Sound::Play("Click");
-    leaveFor([] { ScoreWindow::Show(); });
-    return false;
-  };
-
-  Canvas2 = AddCanvas("Canvas2", 820, 0, 160, 120);
-  Canvas2->SetVisible(false);
-  Canvas3 = AddCanvas("Canvas3", 20, 93, 25, 250);
-  Canvas3->Backdrop("Blank30x250");
-  Canvas4 = AddCanvas("Canvas4", 770, 93, 30, 250);
-  Canvas4->Backdrop("Blank30x250");
 }
 
 void BasicWindow::Event_Open() {

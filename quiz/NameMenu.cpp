@@ -3,60 +3,44 @@
 #include "BasicQuizMenu.h"
 #include "Look.h"
 #include "SQ1.h"
+#include "common/Quit.h"
 
 NameMenu::NameMenu()
     : WindowOf(sumquest::Design("Teaching Quizzes from Orvanta", QColor(2, 1, 255))) {
-  Canvas1 = AddCanvas("Canvas1", 20, 20, 780, 110);
-  Canvas1->Backdrop("SQBanner780");
-  Canvas1->MouseDown = [](int, int) { return false; };
-
-  LabelVersion = AddLabel("LabelVersion", 640, 35, 150, 20, "Version x.xx");
-  LabelVersion->SetFont({"Times New Roman", 16, true});
-  LabelVersion->SetTextColor(Qt::black);
-  LabelVersion->SetAlignment(fw::Align::Left);
-  LabelVersion->MouseDown = [](int, int) {
-    fw::Sound::Play("Click");
-    return false;
-  };
+  // The banner and the new-student tile take their clicks and do nothing with them.
+  const auto nothing = [] {};
+  AddControls({
+      fw::CanvasDesign{.name = "Canvas1", .at = {20, 20, 780, 110}, .picture = "SQBanner780",
+                       .click = nothing, .to = &Canvas1},
+      fw::LabelDesign{.name = "LabelVersion", .at = {640, 35, 150, 20}, .text = "Version x.xx",
+                      .font = {"Times New Roman", 16, true},
+                      .click = [] { fw::Sound::Play("Click"); }, .to = &LabelVersion},
+      fw::FieldDesign{.name = "NameField", .at = {325, 148, 200, 35},
+                      .font = {"Times New Roman", 22}, .color = Qt::black,
+                      .back = QColor(255, 187, 202), .align = fw::Align::Left,
+                      .keyDown = [this](const fw::Key& k) { return NameField_KeyDown(k); },
+                      .to = &NameField},
+      fw::LabelDesign{.name = "LabelType", .at = {110, 152, 210, 28},
+                      .text = "Type In Your Name >", .font = {"Times New Roman", 24},
+                      .color = QColor(255, 246, 6), .to = &LabelType},
+      fw::CanvasDesign{.name = "Canvas2", .at = {20, 200, 780, 320}, .picture = "SQ780P",
+                       .to = &Canvas2},
+      fw::CanvasDesign{.name = "EnterName", .at = {545, 138, 255, 52}, .picture = "Enter255",
+                       .click =
+                           [this] {
+                             fw::Sound::Play("Click");
+                             GetName();
+                           },
+                       .to = &EnterName},
+      fw::CanvasDesign{.name = "NewStudent", .at = {20, 530, 520, 52}, .picture = "New520",
+                       .click = nothing, .to = &NewStudent},
+      fw::CanvasDesign{.name = "QuitButton", .at = {545, 530, 255, 52}, .picture = "Quit255",
+                       .click = ClickThenQuit, .to = &QuitButton},
+  });
 
   PageTimer = AddPageTimer("PageTimer", 1500);
-
-  NameField = AddTextField("NameField", 325, 148, 200, 35);
-  NameField->SetFont({"Times New Roman", 22});
-  NameField->SetTextColor(Qt::black);
-  NameField->SetBackColor(QColor(255, 187, 202));
-  NameField->SetAlignment(fw::Align::Left);
-  NameField->KeyDown = [this](const fw::Key& k) { return NameField_KeyDown(k); };
-
   // Runs from the window's creation.
   StartTimer = AddTimer("StartTimer", 1000, [this] { StartTimer_Action(); }, fw::Timer::Single);
-
-  LabelType = AddLabel("LabelType", 110, 152, 210, 28, "Type In Your Name >");
-  LabelType->SetFont({"Times New Roman", 24});
-  LabelType->SetTextColor(QColor(255, 246, 6));
-
-  Canvas2 = AddCanvas("Canvas2", 20, 200, 780, 320);
-  Canvas2->Backdrop("SQ780P");
-
-  EnterName = AddCanvas("EnterName", 545, 138, 255, 52);
-  EnterName->Backdrop("Enter255");
-  EnterName->MouseDown = [this](int, int) {
-    fw::Sound::Play("Click");
-    GetName();
-    return false;
-  };
-
-  NewStudent = AddCanvas("NewStudent", 20, 530, 520, 52);
-  NewStudent->Backdrop("New520");
-  NewStudent->MouseDown = [](int, int) { return false; };
-
-  QuitButton = AddCanvas("QuitButton", 545, 530, 255, 52);
-  QuitButton->Backdrop("Quit255");
-  QuitButton->MouseDown = [](int, int) {
-    fw::Sound::Play("Click");
-    fw::Application::Quit();
-    return false;
-  };
 }
 
 void NameMenu::Event_Open() {

@@ -53,63 +53,54 @@ fw::WindowDesign design() {
 }  // namespace
 
 ScoreWindow::ScoreWindow() : WindowOf(design()) {
-  Canvas1 = AddCanvas("Canvas1", 20, 20, 780, 72);
-  Canvas1->Backdrop("Sumquest780");
-  LabelQuiz = AddLabel("LabelQuiz", 275, 49, 450, 36, "Scores");
-  LabelQuiz->SetFont({"Times", 32, true});
-  LabelQuiz->SetTextColor(QColor(214, 0, 5));
-  LabelQuiz->MouseDown = [this](int, int) {
-    fw::Sound::Play("Click");
-    LabelCount->SetVisible(true);
-    return false;
-  };
-  LabelCount = AddLabel("LabelCount", 725, 33, 45, 26, "1286");
-  LabelCount->SetFont({"Times New Roman", 20, true});
-  LabelCount->SetTextColor(Qt::black);
-  LabelCount->SetVisible(false);
-  LabelCount->MouseDown = [this](int, int) {
-    fw::Sound::Play("Click");
-    AllScoresQuery();
-    return false;
-  };
-
-  Canvas2 = AddCanvas("Canvas2", 20, 93, 780, 75);
-  Canvas2->Backdrop("Blank780M");
-  LabelScore = AddLabel("LabelScore", 50, 133, 600, 24, "You had  8/10 correct");
-  LabelScore->SetFont({"Times New Roman", 22, true});
-  LabelScore->SetTextColor(Qt::black);
-  LabelSQ = AddLabel("LabelSQ", 50, 103, 600, 24, "Quiz: Inches and Feet");
-  LabelSQ->SetFont({"Times New Roman", 22, true});
-  LabelSQ->SetTextColor(Qt::black);
-  Line1 = AddLine("Line1", 20, 170, 780, 170);
-  Line1->SetLineWidth(3);
+  AddControls({
+      fw::CanvasDesign{.name = "Canvas1", .at = {20, 20, 780, 72}, .picture = "Sumquest780",
+                       .to = &Canvas1},
+      fw::LabelDesign{.name = "LabelQuiz", .at = {275, 49, 450, 36}, .text = "Scores",
+                      .font = {"Times", 32, true}, .color = QColor(214, 0, 5),
+                      .click =
+                          [this] {
+                            fw::Sound::Play("Click");
+                            LabelCount->SetVisible(true);
+                          },
+                      .to = &LabelQuiz},
+      fw::LabelDesign{.name = "LabelCount", .at = {725, 33, 45, 26}, .text = "1286",
+                      .font = {"Times New Roman", 20, true}, .color = Qt::black,
+                      .visible = false,
+                      .click =
+                          [this] {
+                            fw::Sound::Play("Click");
+                            AllScoresQuery();
+                          },
+                      .to = &LabelCount},
+      fw::CanvasDesign{.name = "Canvas2", .at = {20, 93, 780, 75}, .picture = "Blank780M",
+                       .to = &Canvas2},
+      fw::LabelDesign{.name = "LabelScore", .at = {50, 133, 600, 24},
+                      .text = "You had  8/10 correct", .font = {"Times New Roman", 22, true},
+                      .color = Qt::black, .to = &LabelScore},
+      fw::LabelDesign{.name = "LabelSQ", .at = {50, 103, 600, 24},
+                      .text = "Quiz: Inches and Feet", .font = {"Times New Roman", 22, true},
+                      .color = Qt::black, .to = &LabelSQ},
+      fw::LineDesign{.name = "Line1", .x1 = 20, .y1 = 170, .x2 = 780, .y2 = 170, .width = 3,
+                     .to = &Line1},
+      fw::ListDesign{.name = "ListBoxScores", .at = {20, 170, 780, 342}, .columns = 5,
+                     .widths = "180, 80, 180, 30, 250", .font = {"Times New Roman", 20},
+                     .to = &ListBoxScores},
+      fw::CanvasDesign{.name = "NewStudent", .at = {20, 530, 520, 52}, .picture = "New520",
+                       .click = [this] { NewStudent_MouseDown(); }, .to = &NewStudent},
+      fw::CanvasDesign{.name = "SumquestMenu", .at = {545, 530, 255, 52}, .picture = "Menu255",
+                       .click = [this] { SumquestMenu_MouseDown(); }, .to = &SumquestMenu},
+      fw::LineDesign{.name = "Line2", .x1 = 20, .y1 = 520, .x2 = 800, .y2 = 520, .width = 2,
+                     .to = &Line2},
+  });
+  ListBoxScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ListBoxScores->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
   // Never switched on: nothing happens a second after opening.
   StartTimer = AddTimer("StartTimer", 1000, [] {});
   PageTimer = AddPageTimer("PageTimer", 1000);
   InsertTimer = AddTimer("InsertTimer", 100, [this] { InsertTimer_Action(); });
   file_ = std::make_unique<ScoreFile>(this, "SQScores.rsd", "SQScores", kCreateTable);
-
-  ListBoxScores = AddListBox("ListBoxScores", 20, 170, 780, 342, 5);
-  ListBoxScores->SetColumnWidths("180, 80, 180, 30, 250");
-  ListBoxScores->SetFont({"Times New Roman", 20});
-  ListBoxScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ListBoxScores->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-
-  NewStudent = AddCanvas("NewStudent", 20, 530, 520, 52);
-  NewStudent->Backdrop("New520");
-  NewStudent->MouseDown = [this](int, int) {
-    NewStudent_MouseDown();
-    return false;
-  };
-  SumquestMenu = AddCanvas("SumquestMenu", 545, 530, 255, 52);
-  SumquestMenu->Backdrop("Menu255");
-  SumquestMenu->MouseDown = [this](int, int) {
-    SumquestMenu_MouseDown();
-    return false;
-  };
-  Line2 = AddLine("Line2", 20, 520, 800, 520);
-  Line2->SetLineWidth(2);
 }
 
 void ScoreWindow::Event_Open() {

@@ -3,11 +3,11 @@
 
 #include "common/F7Module.h"
 #include "spelling/QuillModule.h"
+#include "common/Colours.h"
 
 namespace lesson {
 
 namespace {
-const QColor kGreen(0, 238, 0);
 
 // The sprites' design names, by number.
 const char* const kBee[] = {nullptr, "Bee1", "Bee2", "Bee3", "Bee4"};
@@ -87,23 +87,33 @@ QString ScoreLine(const QString& prefix) {
          " points";
 }
 
-void Insects::AddRange(fw::Window* w, const std::vector<int>& lefts, int from, int to,
-                       const std::function<void()>& onClick) {
-  for (int n = from; n <= to && n <= static_cast<int>(lefts.size()); ++n)
-    Add(w, n, lefts[n - 1], onClick);
+fw::ButtonDesign RowButton(const char* name, int left, int top, int width, const char* caption,
+                           std::function<void()> action, fw::PushButton** to) {
+  return {.name = name, .at = {left, top, width, 32}, .caption = caption,
+          .font = {"Times New Roman", 16}, .action = std::move(action), .to = to};
 }
 
-void Insects::Add(fw::Window* w, int n, int left, std::function<void()> onClick, QString name) {
+fw::LabelDesign BonusNotice(int top, const QColor& color, std::function<void()> click,
+                            fw::Label** to) {
+  return {.name = "TextBonus", .at = {125, top, 414, 40},
+          .text = "No mistakes... 100 point bonus!", .font = {"Times New Roman", 32},
+          .color = color, .visible = false, .click = std::move(click), .to = to};
+}
+
+void Insects::AddRange(std::vector<fw::ControlDesign>& controls, const std::vector<int>& lefts,
+                       int from, int to, const std::function<void()>& onClick) {
+  for (int n = from; n <= to && n <= static_cast<int>(lefts.size()); ++n)
+    Add(controls, n, lefts[n - 1], onClick);
+}
+
+void Insects::Add(std::vector<fw::ControlDesign>& controls, int n, int left,
+                  std::function<void()> onClick, QString name) {
   if (name.isEmpty()) name = QString("Bee%1").arg(n);
-  fw::Canvas* c = w->AddCanvas(name, left, 15, 60, 45);
-  c->Backdrop("Bee60");
-  c->MouseDown = [onClick = std::move(onClick)](int, int) {
-    if (onClick) onClick();
-    return false;
-  };
-  bee_.at(n) = c;
+  // A bee takes its click even when it does nothing with it.
+  if (!onClick) onClick = [] {};
+  controls.push_back(fw::CanvasDesign{.name = name, .at = {left, 15, 60, 45}, .picture = "Bee60",
+                                      .click = std::move(onClick), .to = &bee_.at(n)});
   home_.at(n) = left;
-  window_ = w;
 }
 
 void Insects::Red(int n) {
@@ -124,60 +134,66 @@ const script::Table& Insects::Flight(int dingTick) {
 script::Table Insects::Sting() const { return buildSting(home_); }
 script::Table Insects::Sting16(int count) const { return buildSting16(count, home_); }
 
+fw::Window* Insects::Owner() const {
+  for (fw::Canvas* b : bee_)
+    if (b) return qobject_cast<fw::Window*>(b->window());
+  return nullptr;
+}
+
 void Insects::FlightStep(int tick, bool ding, int dingTick) {
-  if (window_) Flight(ding ? dingTick : 0).Run(*window_, tick);
+  if (fw::Window* w = Owner()) Flight(ding ? dingTick : 0).Run(*w, tick);
 }
 
 void Insects::StingStep16(int tick, int count) {
-  if (window_) Sting16(count).Run(*window_, tick);
+  if (fw::Window* w = Owner()) Sting16(count).Run(*w, tick);
 }
 
 void Insects::StingStep(int tick) {
-  if (window_) Sting().Run(*window_, tick);
+  if (fw::Window* w = Owner()) Sting().Run(*w, tick);
 }
 
-void WeekList::AddTitle(fw::Window* w, int left, int top) {
-  Title = w->AddLabel("TextWeek", left, top, 175, 25, "Spelling Week 1");
-  Title->SetFont({"Times New Roman", 20});
-  Title->SetTextColor(kGreen);
-  Title->MouseDown = [](int, int) {
-    fw::Sound::Play("Click");
-    return false;
-  };
+void WeekList::AddTitle(std::vector<fw::ControlDesign>& controls, int left, int top) {
+  controls.push_back(fw::LabelDesign{.name = "TextWeek", .at = {left, top, 175, 25},
+                                     .text = "Spelling Week 1", .font = {"Times New Roman", 20},
+                                     .color = kGreen,
+                                     .click = [] { fw::Sound::Play("Click"); }, .to = &Title});
 }
 
-void WeekList::AddWords(fw::Window* w, int from, int to, int top1, int height) {
+void WeekList::AddWords(std::vector<fw::ControlDesign>& controls, int from, int to, int top1,
+                        int height) {
   for (int n = from; n <= to && n <= 20; ++n) {
-    fw::Label* l = w->AddLabel(QString("Text%1").arg(n), 630, top1 + 21 * (n - 1), 160, height,
-                               QString("Word %1").arg(n));
-    l->SetFont({"Times New Roman", 18});
-    l->SetTextColor(kGreen);
+    fw::LabelDesign l{.name = QString("Text%1").arg(n),
+                      .at = {630, top1 + 21 * (n - 1), 160, height},
+                      .text = QString("Word %1").arg(n),
+                      .font = {"Times New Roman", 18},
+                      .color = kGreen,
+                      .to = &Text[n]};
     if (n >= 17) {
       // The list's last words say themselves again, on a connection of their own.
-      l->MouseDown = [l](int, int) {
+      l.click = [this, n] {
         fw::Sound::Stop("Bumblebee");
-        SayWord(l->Text());
-        return false;
+        SayWord(Text[n]->Text());
       };
     }
-    Text[n] = l;
+    controls.push_back(l);
   }
 }
 
-void WeekList::AddTitle16(fw::Window* w, int left, int top) {
-  AddTitle(w, left, top);
-  Title->SetText("Week 1  Word 1");
-  Title->SetFont({"Times New Roman", 22});
+void WeekList::AddTitle16(std::vector<fw::ControlDesign>& controls, int left, int top) {
+  AddTitle(controls, left, top);
+  auto& title = std::get<fw::LabelDesign>(controls.back());
+  title.text = "Week 1  Word 1";
+  title.font = {"Times New Roman", 22};
 }
 
-void WeekList::AddWords16(fw::Window* w) {
-  for (int n = 1; n <= 16; ++n) {
-    fw::Label* l = w->AddLabel(QString("Text%1").arg(n), 630, 102 + 25 * (n - 1), 160, 22,
-                               QString("Word %1").arg(n));
-    l->SetFont({"Times New Roman", 20});
-    l->SetTextColor(kGreen);
-    Text[n] = l;
-  }
+void WeekList::AddWords16(std::vector<fw::ControlDesign>& controls) {
+  for (int n = 1; n <= 16; ++n)
+    controls.push_back(fw::LabelDesign{.name = QString("Text%1").arg(n),
+                                       .at = {630, 102 + 25 * (n - 1), 160, 22},
+                                       .text = QString("Word %1").arg(n),
+                                       .font = {"Times New Roman", 20},
+                                       .color = kGreen,
+                                       .to = &Text[n]});
 }
 
 void WeekList::Clear() {

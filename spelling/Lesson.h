@@ -24,16 +24,24 @@ inline constexpr int kMinTextPx = 12;
 // "<prefix><student>  <score> points", the score line every activity writes.
 QString ScoreLine(const QString& prefix);
 
+// A button of a drill's bottom row: Times 16, 32 high.
+fw::ButtonDesign RowButton(const char* name, int left, int top, int width, const char* caption,
+                           std::function<void()> action, fw::PushButton** to);
+// The notice of a drill without mistakes, hidden until earned.
+fw::LabelDesign BonusNotice(int top, const QColor& color, std::function<void()> click,
+                            fw::Label** to);
+
 // The insect sprites Bee1 to Bee4 (60 by 45, Top 15) and their animations. Positions in the
 // scripts are window coordinates; every step sets absolute positions.
 class Insects {
  public:
-  // Adds sprite n (1 to 4) at `left`; a click on it runs `onClick` (the activities say the
-  // word).
-  void Add(fw::Window* w, int n, int left, std::function<void()> onClick, QString name = {});
+  // Appends sprite n (1 to 4) at `left` to a window's controls; a click on it runs
+  // `onClick` (the activities say the word).
+  void Add(std::vector<fw::ControlDesign>& controls, int n, int left,
+           std::function<void()> onClick, QString name = {});
   // Sprites from..to (1-based, inclusive) of `lefts`, as far as there are lefts.
-  void AddRange(fw::Window* w, const std::vector<int>& lefts, int from, int to,
-                const std::function<void()>& onClick);
+  void AddRange(std::vector<fw::ControlDesign>& controls, const std::vector<int>& lefts,
+                int from, int to, const std::function<void()>& onClick);
   fw::Canvas* Bee(int n) const { return bee_.at(n); }
   void Red(int n);     // the red bee: a wrong answer
   void Normal(int n);  // the usual bee
@@ -60,22 +68,26 @@ class Insects {
 
  private:
   std::array<fw::Canvas*, 6> bee_{};
+  // The window the sprites were made on (none before they are).
+  fw::Window* Owner() const;
+
   std::array<int, 6> home_{};
-  fw::Window* window_ = nullptr;
 };
 
 // The week list: the title line TextWeek and Text1 to Text20, one label per word. Only
 // Text17 to Text20 react to a click: each says the word it shows (an empty label: Click).
 class WeekList {
  public:
-  void AddTitle(fw::Window* w, int left, int top);
+  // Each appends its labels to a window's controls.
+  void AddTitle(std::vector<fw::ControlDesign>& controls, int left, int top);
   // Labels from..to at Left 630, Top top1 + 21 * (n - 1), 160 wide, `height` high.
-  void AddWords(fw::Window* w, int from, int to, int top1, int height);
+  void AddWords(std::vector<fw::ControlDesign>& controls, int from, int to, int top1,
+                int height);
   // The sixteen-word editions' list: Text1 to Text16 at Left 630, Top 102 + 25 * (n - 1),
   // 160 by 22, size 20; no label reacts to a click.
-  void AddWords16(fw::Window* w);
+  void AddWords16(std::vector<fw::ControlDesign>& controls);
   // Their title line TextWeek, size 22, "Week 1  Word 1".
-  void AddTitle16(fw::Window* w, int left, int top);
+  void AddTitle16(std::vector<fw::ControlDesign>& controls, int left, int top);
   void Clear();  // the title and every word label empty
   fw::Label* Title = nullptr;
   std::array<fw::Label*, 21> Text{};  // Text[1] .. Text[20]; index 0 is never used

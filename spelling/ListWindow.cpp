@@ -5,35 +5,34 @@
 #include "spelling/MenuWindow.h"
 #include "spelling/PrintWindow.h"
 #include "spelling/QuillLook.h"
+#include "common/Colours.h"
 
 namespace K = fw::Keys;
 
 ListWindow::ListWindow()
     : WindowOf(quill::BlackWindow(quill::Edition().program + " Spelling List")) {
   const QuillEdition& e = quill::Edition();
-  TextTitle = AddLabel("Text" + e.program, 20, 20, 240, 40, e.SpellingTitle());
-  TextTitle->SetFont({"Times New Roman", 36, false, false, true});
-  TextTitle->SetTextColor(QColor(255, 254, 0));
-  TextTitle->MouseDown = [this](int x, int y) { return TextTitle_MouseDown(x, y); };
-  TextGW = AddLabel("TextGW", 20, 65, 300, 20, e.gradeWord + " Grade Spelling List - Week 1");
-  TextGW->SetFont({"Times New Roman", 18});
-  TextGW->SetTextColor(QColor(0, 238, 0));
-  TextGW->MouseDown = [this](int x, int y) { return TextGW_MouseDown(x, y); };
-  quill::AddBees(this, e.listBees, 0, e.listBees.size());
-  fw::Line* line = AddLine("Line1", 20, 90, 790, 90);
-  line->SetLineWidth(3);
-  line->SetColor(QColor(25, 255, 7));
-  for (int n = 1; n <= 16; ++n) {
-    fw::Label* l = AddLabel(QString("Text%1").arg(n), 25, 100 + 25 * (n - 1), 600, 22,
-                            QString("Word %1").arg(n));
-    l->SetFont({"Times New Roman", 20});
-    l->SetTextColor(QColor(26, 255, 2));
-    Text[n] = l;
-  }
+  std::vector<fw::ControlDesign> controls{
+      quill::Title("Text" + e.program, 20, 20, &TextTitle),
+      fw::LabelDesign{.name = "TextGW", .at = {20, 65, 300, 20},
+                      .text = e.gradeWord + " Grade Spelling List - Week 1",
+                      .font = {"Times New Roman", 18}, .color = kGreen,
+                      .click = [this] { TextGW_MouseDown(); }, .to = &TextGW},
+  };
+  quill::AddBees(controls, e.listBees, 0, e.listBees.size());
+  controls.push_back(quill::Rule(20, 790, 90));
+  for (int n = 1; n <= 16; ++n)
+    controls.push_back(fw::LabelDesign{.name = QString("Text%1").arg(n),
+                                       .at = {25, 100 + 25 * (n - 1), 600, 22},
+                                       .text = QString("Word %1").arg(n),
+                                       .font = {"Times New Roman", 20},
+                                       .color = QColor(26, 255, 2),
+                                       .to = &Text[n]});
+  controls.push_back(fw::ButtonDesign{.name = "PushPrint", .at = {50, 532, 187, 20},
+                                      .caption = "Print List", .font = {"Times New Roman", 16},
+                                      .action = [this] { PushPrint_Action(); }, .to = &PushPrint});
+  AddControls(controls);
   StartTimer = AddTimer("StartTimer", 25, [this] { StartTimer_Action(); });
-  PushPrint = AddPushButton("PushPrint", 50, 532, 187, 20, "Print List");
-  PushPrint->SetFont({"Times New Roman", 16});
-  PushPrint->Action = [this] { PushPrint_Action(); };
 }
 
 void ListWindow::Event_Open() {
@@ -116,14 +115,9 @@ bool ListWindow::Event_KeyDown(const fw::Key& key) {
   return false;
 }
 
-bool ListWindow::TextGW_MouseDown(int, int) {
+bool ListWindow::TextGW_MouseDown() {
   fw::Sound::Play("Click");
   backToMenu();
-  return false;
-}
-
-bool ListWindow::TextTitle_MouseDown(int, int) {
-  quill::ClickAndQuit();
   return false;
 }
 

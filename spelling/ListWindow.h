@@ -16,8 +16,7 @@ class ListWindow : public fw::WindowOf<ListWindow> {
   bool Event_KeyDown(const fw::Key& key) override;
 
   void StartTimer_Action();
-  bool TextGW_MouseDown(int x, int y);
-  bool TextTitle_MouseDown(int x, int y);  // Text2Quill / Text3Quill: quits
+  bool TextGW_MouseDown();
   void PushPrint_Action();
   void HideSpellingList();
   void LoadNewList();

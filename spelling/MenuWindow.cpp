@@ -9,6 +9,8 @@
 #include "spelling/PrintWindow.h"
 #include "spelling/QuillLook.h"
 #include "spelling/WindowF7.h"
+#include "common/Colours.h"
+#include "common/Quit.h"
 
 namespace K = fw::Keys;
 
@@ -28,90 +30,89 @@ QString SpelledWeekCaption(int week) {
 }
 
 namespace {
-const QColor kGreen(0, 238, 0);
-}
-
-void MenuWindow::addWeekButton(int week) {
-  const int c = (week - 1) / 10, r = (week - 1) % 10;
-  const int left = week == 1 ? 21 : 20 + 180 * c;
-  fw::PushButton* b =
-      AddPushButton(QString("Push%1").arg(week), left, 100 + 40 * r, 170, 32,
-                    QString("Week %1").arg(week));
-  b->SetFont({"Times New Roman", 16});
-  b->MouseEnter = [this, week] { PushWeek_MouseEnter(week); };
-  b->Action = [this, week] { PushWeek_Action(week); };
-  Push[week] = b;
-}
-
-void MenuWindow::addWordLabel(int i) {
-  const QuillEdition& e = quill::Edition();
-  if (i > e.wordsPerWeek) return;
-  const int top = e.menuWordTop + e.menuWordStep * (i - 1);
-  fw::Label* l = AddLabel(QString("Text%1").arg(i), 590, top, 160, e.menuWordHeight,
-                          QString("Word %1").arg(i));
-  l->SetFont({"Times New Roman", e.menuWordPx});
-  l->SetTextColor(kGreen);
-  l->MouseDown = [this, i](int, int) { return Text_MouseDown(i); };
-  Text[i] = l;
 }
 
 MenuWindow::MenuWindow() : WindowOf(quill::BlackWindow(quill::Edition().program + " Menu ")) {
   SetMenu();
   const QuillEdition& e = quill::Edition();
+  std::vector<fw::ControlDesign> controls;
+  const auto weekButton = [&](int week) {
+    const int c = (week - 1) / 10, r = (week - 1) % 10;
+    controls.push_back(fw::ButtonDesign{.name = QString("Push%1").arg(week),
+                                        .at = {week == 1 ? 21 : 20 + 180 * c, 100 + 40 * r, 170, 32},
+                                        .caption = QString("Week %1").arg(week),
+                                        .font = {"Times New Roman", 16},
+                                        .action = [this, week] { PushWeek_Action(week); },
+                                        .enter = [this, week] { PushWeek_MouseEnter(week); },
+                                        .to = &Push[week]});
+  };
+  const auto wordLabel = [&](int i) {
+    if (i > e.wordsPerWeek) return;
+    const int top = e.menuWordTop + e.menuWordStep * (i - 1);
+    controls.push_back(fw::LabelDesign{.name = QString("Text%1").arg(i),
+                                       .at = {590, top, 160, e.menuWordHeight},
+                                       .text = QString("Word %1").arg(i),
+                                       .font = {"Times New Roman", e.menuWordPx},
+                                       .color = kGreen,
+                                       .click = [this, i] { Text_MouseDown(i); },
+                                       .to = &Text[i]});
+  };
+
   // Controls in the design's creation order.
-  addWeekButton(1);
-  StaticText1 = quill::AddTitle(this, 21, 20);
-  StaticText1->MouseDown = [this](int x, int y) { return StaticText1_MouseDown(x, y); };
-  for (int w = 2; w <= 18; ++w) addWeekButton(w);
-  StaticText2 = quill::AddGradeLine(this, 20, 60, 300);
-  quill::AddBees(this, e.menuBees, 0, 3);
-  StartTimer = AddTimer("StartTimer", 300, [this] { StartTimer_Action(); });
-  addWeekButton(21);
-  for (int i = 1; i <= 5; ++i) addWordLabel(i);
-  PushNew = AddPushButton("PushNew", 20, 500, 350, 32, "New Student");
-  PushNew->SetFont({"Times New Roman", 16});
-  PushNew->MouseEnter = [this] { PushNew_MouseEnter(); };
-  PushNew->Action = [this] { PushNew_Action(); };
-  PushQuit = AddPushButton("PushQuit", 380, 500, 170, 32, "Quit");
-  PushQuit->SetFont({"Times New Roman", 16});
-  PushQuit->MouseEnter = [this] { PushQuit_MouseEnter(); };
-  PushQuit->Action = [this] { PushQuit_Action(); };
-  for (int i = 6; i <= 16; ++i) addWordLabel(i);
+  weekButton(1);
+  controls.push_back(quill::Title("StaticText1", 21, 20, &StaticText1));
+  for (int w = 2; w <= 18; ++w) weekButton(w);
+  controls.push_back(quill::GradeLine(20, 60, 300, &StaticText2));
+  quill::AddBees(controls, e.menuBees, 0, 3);
+  weekButton(21);
+  for (int i = 1; i <= 5; ++i) wordLabel(i);
+  controls.push_back(fw::ButtonDesign{.name = "PushNew", .at = {20, 500, 350, 32},
+                                      .caption = "New Student", .font = {"Times New Roman", 16},
+                                      .action = [this] { PushNew_Action(); },
+                                      .enter = [this] { PushNew_MouseEnter(); }, .to = &PushNew});
+  controls.push_back(fw::ButtonDesign{.name = "PushQuit", .at = {380, 500, 170, 32},
+                                      .caption = "Quit", .font = {"Times New Roman", 16},
+                                      .action = ClickThenQuit,
+                                      .enter = [this] { PushQuit_MouseEnter(); }, .to = &PushQuit});
+  for (int i = 6; i <= 16; ++i) wordLabel(i);
+  controls.push_back(fw::LabelDesign{
+      .name = "TextWeek",
+      .at = e.Sixteen() ? fw::Bounds{590, 60, 175, 24} : fw::Bounds{590, 65, 175, 22},
+      .text = "Spelling Week 1",
+      .font = {"Times New Roman", e.Sixteen() ? 22 : 21},
+      .color = kGreen,
+      .click = [this] { TextWeek_MouseDown(); },
+      .to = &TextWeek});
+  weekButton(19);
+  weekButton(20);
+  for (int w = 22; w <= 30; ++w) weekButton(w);
+  quill::AddBees(controls, e.menuBees, 3, e.menuBees.size());
+  wordLabel(17);
+  wordLabel(18);
+  controls.push_back(quill::Rule(20, 780, 90));
+  wordLabel(19);
+  wordLabel(20);
   if (e.Sixteen()) {
-    TextWeek = AddLabel("TextWeek", 590, 60, 175, 24, "Spelling Week 1");
-    TextWeek->SetFont({"Times New Roman", 22});
+    controls.push_back(fw::LabelDesign{
+        .name = "TextVersion", .at = {230, 37, 65, 20},
+        .text = "v " + e.version.mid(e.version.indexOf('.') - 1),
+        .font = {"Times New Roman", 16, e.menuVersionBold}, .color = QColor(238, 228, 1),
+        .to = &TextVersion});
   } else {
-    TextWeek = AddLabel("TextWeek", 590, 65, 175, 22, "Spelling Week 1");
-    TextWeek->SetFont({"Times New Roman", 21});
+    controls.push_back(fw::LabelDesign{.name = "TextVersion", .at = {235, 38, 65, 20},
+                                       .text = e.version, .font = {"Times New Roman", 16},
+                                       .color = QColor(238, 228, 1), .to = &TextVersion});
   }
-  TextWeek->SetTextColor(kGreen);
-  TextWeek->MouseDown = [this](int x, int y) { return TextWeek_MouseDown(x, y); };
-  addWeekButton(19);
-  addWeekButton(20);
-  for (int w = 22; w <= 30; ++w) addWeekButton(w);
-  Timer12 = AddTimer("Timer12", 400, [this] { Timer12_Action(); });
-  quill::AddBees(this, e.menuBees, 3, e.menuBees.size());
-  addWordLabel(17);
-  addWordLabel(18);
-  fw::Line* line = AddLine("Line1", 20, 90, 780, 90);
-  line->SetLineWidth(3);
-  line->SetColor(QColor(25, 255, 7));
-  addWordLabel(19);
-  addWordLabel(20);
-  // Closing the menu: while it is armed, showing the menu builds a fresh one.
-  EndTimer = AddPageTimer("EndTimer", 50);
-  if (e.Sixteen()) {
-    TextVersion = AddLabel("TextVersion", 230, 37, 65, 20, "v " + e.version.mid(e.version.indexOf('.') - 1));
-    TextVersion->SetFont({"Times New Roman", 16, e.menuVersionBold});
-  } else {
-    TextVersion = AddLabel("TextVersion", 235, 38, 65, 20, e.version);
-    TextVersion->SetFont({"Times New Roman", 16});
-  }
-  TextVersion->SetTextColor(QColor(238, 228, 1));
+  AddControls(controls);
   // The title's font draws it wider than its design allowed for, so the version stands just
   // right of the title's last letter rather than on it (the bees begin well to its right).
   const int titleEnd = StaticText1->Left() + QFontMetrics(StaticText1->font()).horizontalAdvance(StaticText1->Text());
   TextVersion->SetLeft(std::max(TextVersion->Left(), titleEnd + 6));
+
+  StartTimer = AddTimer("StartTimer", 300, [this] { StartTimer_Action(); });
+  Timer12 = AddTimer("Timer12", 400, [this] { Timer12_Action(); });
+  // Closing the menu: while it is armed, showing the menu builds a fresh one.
+  EndTimer = AddPageTimer("EndTimer", 50);
 }
 
 void MenuWindow::Event_Open() {
@@ -251,7 +252,7 @@ bool MenuWindow::Text_MouseDown(int index) {
   return false;
 }
 
-bool MenuWindow::TextWeek_MouseDown(int, int) {
+bool MenuWindow::TextWeek_MouseDown() {
   fw::Sound::Play("Click");
   if (!quill::Edition().Sixteen()) return false;
   // The on-screen list of the week last loaded; a hidden list starts a new fill for it.
@@ -259,11 +260,6 @@ bool MenuWindow::TextWeek_MouseDown(int, int) {
   ListWindow* l = ListWindow::Show();
   if (l && existed) l->StartFill();
   Hide();
-  return false;
-}
-
-bool MenuWindow::StaticText1_MouseDown(int, int) {
-  quill::ClickAndQuit();
   return false;
 }
 
@@ -284,7 +280,6 @@ void MenuWindow::PushNew_Action() {
   else Hide();
 }
 
-void MenuWindow::PushQuit_Action() { quill::ClickAndQuit(); }
 
 void MenuWindow::StartTimer_Action() {
   fw::Sound::Play("Bumblebee");

@@ -33,12 +33,10 @@ class MenuWindow : public fw::WindowOf<MenuWindow> {
   void PushWeek_Action(int week);
   // Word labels: a click says the label's word.
   bool Text_MouseDown(int index);
-  bool TextWeek_MouseDown(int x, int y);
-  bool StaticText1_MouseDown(int x, int y);
+  bool TextWeek_MouseDown();
   void PushNew_MouseEnter();
   void PushNew_Action();
   void PushQuit_MouseEnter();
-  void PushQuit_Action();
   void StartTimer_Action();
   void Timer12_Action();
 
@@ -54,10 +52,6 @@ class MenuWindow : public fw::WindowOf<MenuWindow> {
   fw::Timer* StartTimer = nullptr;
   fw::Timer* Timer12 = nullptr;
   fw::Timer* EndTimer = nullptr;
-
- private:
-  void addWeekButton(int week);
-  void addWordLabel(int index);
 };
 
 // The caption a week button's pointer-enter writes first: "Week One" .. "Week Thirty".

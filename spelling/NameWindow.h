@@ -8,7 +8,6 @@ class NameWindow : public fw::WindowOf<NameWindow> {
   NameWindow();
   void Event_Open() override;
 
-  bool StaticText1_MouseDown(int x, int y);
   bool NameField_KeyDown(const fw::Key& key);
   void PushEnter_Action();
   void StartTimer_Action();

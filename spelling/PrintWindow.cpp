@@ -5,6 +5,7 @@
 #include "framework/Printing.h"
 #include "spelling/MenuWindow.h"
 #include "spelling/QuillLook.h"
+#include "common/Quit.h"
 
 namespace K = fw::Keys;
 
@@ -29,46 +30,46 @@ void DrawLine(fw::Graphics& g, const QString& text, int x, int y) {
 }  // namespace
 
 PrintWindow::PrintWindow() : WindowOf(quill::BlackWindow(quill::Edition().printTitle)) {
-  StaticText1 = quill::AddTitle(this, 20, 20);
-  StaticText1->MouseDown = [this](int x, int y) { return StaticText1_MouseDown(x, y); };
-  quill::AddBees(this, quill::Edition().printBees, 0, quill::Edition().printBees.size());
+  const fw::FontSpec font{"Times New Roman", 16};
+  std::vector<fw::ControlDesign> controls{quill::Title("StaticText1", 20, 20, &StaticText1)};
+  quill::AddBees(controls, quill::Edition().printBees, 0, quill::Edition().printBees.size());
   if (quill::Edition().Sixteen()) {
     // The sixteen-word editions' page: no week buttons and no Menu button; the keys step
     // the week and go back.
-    Canvas = AddCanvas("Canvas", 10, 70, 600, 500);
     PushPrevious = PushPrevious1 = PushMenu = nullptr;
-    PushPrint1 = AddPushButton("PushPrint1", 630, 490, 150, 30, "Print List");
-    PushPrint1->SetFont({"Times New Roman", 16});
-    PushPrint1->Action = [this] { PushPrint1_Action(); };
-    PushQuit1 = AddPushButton("PushQuit1", 630, 540, 150, 32, "Quit");
-    PushQuit1->SetFont({"Times New Roman", 16});
-    PushQuit1->Action = [this] { PushQuit1_Action(); };
-    StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
-    return;
+    controls.insert(
+        controls.end(),
+        {
+            fw::CanvasDesign{.name = "Canvas", .at = {10, 70, 600, 500}, .to = &Canvas},
+            fw::ButtonDesign{.name = "PushPrint1", .at = {630, 490, 150, 30},
+                             .caption = "Print List", .font = font,
+                             .action = [this] { PushPrint1_Action(); }, .to = &PushPrint1},
+            fw::ButtonDesign{.name = "PushQuit1", .at = {630, 540, 150, 32}, .caption = "Quit",
+                             .font = font, .action = ClickThenQuit, .to = &PushQuit1},
+        });
+  } else {
+    controls.insert(
+        controls.end(),
+        {
+            fw::CanvasDesign{.name = "Canvas", .at = {5, 60, 600, 500}, .to = &Canvas},
+            fw::ButtonDesign{.name = "PushPrevious", .at = {620, 410, 75, 32},
+                             .caption = "< Prev", .font = font,
+                             .action = [this] { PushPrevious_Action(); }, .to = &PushPrevious},
+            fw::ButtonDesign{.name = "PushPrevious1", .at = {705, 410, 75, 32},
+                             .caption = "Next >", .font = font,
+                             .action = [this] { PushPrevious1_Action(); },
+                             .to = &PushPrevious1},
+            fw::ButtonDesign{.name = "PushMenu", .at = {620, 450, 160, 32}, .caption = "Menu",
+                             .font = font, .action = [this] { PushMenu_Action(); },
+                             .to = &PushMenu},
+            fw::ButtonDesign{.name = "PushPrint1", .at = {620, 490, 160, 32},
+                             .caption = "Print List", .font = font,
+                             .action = [this] { PushPrint1_Action(); }, .to = &PushPrint1},
+            fw::ButtonDesign{.name = "PushQuit1", .at = {620, 530, 160, 32}, .caption = "Quit",
+                             .font = font, .action = ClickThenQuit, .to = &PushQuit1},
+        });
   }
-  Canvas = AddCanvas("Canvas", 5, 60, 600, 500);
-
-  struct B {
-    fw::PushButton** slot;
-    const char* name;
-    int l, t, w;
-    const char* caption;
-    void (PrintWindow::*action)();
-  };
-  const B buttons[] = {
-      {&PushPrevious, "PushPrevious", 620, 410, 75, "< Prev", &PrintWindow::PushPrevious_Action},
-      {&PushPrevious1, "PushPrevious1", 705, 410, 75, "Next >", &PrintWindow::PushPrevious1_Action},
-      {&PushMenu, "PushMenu", 620, 450, 160, "Menu", &PrintWindow::PushMenu_Action},
-      {&PushPrint1, "PushPrint1", 620, 490, 160, "Print List", &PrintWindow::PushPrint1_Action},
-      {&PushQuit1, "PushQuit1", 620, 530, 160, "Quit", &PrintWindow::PushQuit1_Action},
-  };
-  for (const B& b : buttons) {
-    fw::PushButton* p = AddPushButton(b.name, b.l, b.t, b.w, 32, b.caption);
-    p->SetFont({"Times New Roman", 16});
-    auto action = b.action;
-    p->Action = [this, action] { (this->*action)(); };
-    *b.slot = p;
-  }
+  AddControls(controls);
   StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
 }
 
@@ -184,12 +185,6 @@ void PrintWindow::PushMenu_Action() {
   Close();
 }
 
-void PrintWindow::PushQuit1_Action() { quill::ClickAndQuit(); }
-
-bool PrintWindow::StaticText1_MouseDown(int, int) {
-  quill::ClickAndQuit();
-  return false;
-}
 
 bool PrintWindow::Event_KeyDown(const fw::Key& key) {
   using fw::Keyboard;

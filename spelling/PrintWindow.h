@@ -22,8 +22,6 @@ class PrintWindow : public fw::WindowOf<PrintWindow> {
   void PushPrevious_Action();
   void PushPrevious1_Action();
   void PushMenu_Action();
-  void PushQuit1_Action();
-  bool StaticText1_MouseDown(int x, int y);
 
   fw::Label* StaticText1;
   fw::Canvas* Canvas;

@@ -1,5 +1,6 @@
 #include "QuillLook.h"
 
+#include "common/Colours.h"
 #include "common/F7Module.h"
 #include "common/Placement.h"
 
@@ -10,34 +11,43 @@ fw::WindowDesign BlackWindow(const QString& title) {
   d.title = title;
   d.width = 800;
   d.height = 600;
-  d.backColor = QColor(0, 0, 0);
+  d.backColor = kBlack;
   return d;
 }
 
 void Place(fw::Window* w) { PlaceWindow(w, F7Module.ScreenStatus, Placement::Quill); }
 
-fw::Label* AddTitle(fw::Window* w, int left, int top) {
-  fw::Label* l = w->AddLabel("StaticText1", left, top, 240, 40, Edition().SpellingTitle());
-  l->SetFont({"Times New Roman", 36, false, false, true});
-  l->SetTextColor(QColor(255, 254, 0));
-  return l;
+fw::LabelDesign Title(const QString& name, int left, int top, fw::Label** to,
+                      std::function<void()> click) {
+  return {.name = name,
+          .at = {left, top, 240, 40},
+          .text = Edition().SpellingTitle(),
+          .font = {"Times New Roman", 36, false, false, true},
+          .color = kQuillYellow,
+          .click = std::move(click),
+          .to = to};
 }
 
-fw::Label* AddGradeLine(fw::Window* w, int left, int top, int width) {
-  fw::Label* l = w->AddLabel("StaticText2", left, top, width, 25, Edition().GradeLine());
-  l->SetFont({"Times New Roman", 18});
-  l->SetTextColor(QColor(0, 238, 0));
-  return l;
+fw::LabelDesign GradeLine(int left, int top, int width, fw::Label** to) {
+  return {.name = "StaticText2",
+          .at = {left, top, width, 25},
+          .text = Edition().GradeLine(),
+          .font = {"Times New Roman", 18},
+          .color = kGreen,
+          .to = to};
 }
 
-void AddBees(fw::Window* w, const std::vector<int>& lefts, size_t from, size_t to) {
+void AddBees(std::vector<fw::ControlDesign>& controls, const std::vector<int>& lefts,
+             size_t from, size_t to) {
   for (size_t i = from; i < to && i < lefts.size(); ++i)
-    w->AddCanvas(QString("Bee%1").arg(i + 1), lefts[i], 15, 60, 45)->Backdrop("Bee60");
+    controls.push_back(fw::CanvasDesign{.name = QString("Bee%1").arg(i + 1),
+                                        .at = {lefts[i], 15, 60, 45},
+                                        .picture = "Bee60"});
 }
 
-void ClickAndQuit() {
-  fw::Sound::Play("Click");
-  fw::Application::Quit();
+fw::LineDesign Rule(int x1, int x2, int y) {
+  return {.name = "Line1", .x1 = x1, .y1 = y, .x2 = x2, .y2 = y, .color = QColor(25, 255, 7),
+          .width = 3};
 }
 
 }  // namespace quill

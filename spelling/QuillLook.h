@@ -1,6 +1,11 @@
 #pragma once
 // What the spelling windows share of their look and start: the black window of the design
 // size, the heading (title, grade line, bees) and the display-mode placement.
+#include <functional>
+#include <vector>
+
+#include "common/Colours.h"
+#include "common/Quit.h"
 #include "framework/fw.h"
 #include "spelling/QuillModule.h"
 
@@ -15,14 +20,17 @@ fw::WindowDesign BlackWindow(const QString& title);
 // the main screen's size at Left 3, Top 45; any other mode: as designed).
 void Place(fw::Window* w);
 
-// The title label "4Quill Spelling" (Times New Roman 36, underlined, yellow).
-fw::Label* AddTitle(fw::Window* w, int left, int top);
+// The title label "4Quill Spelling" (Times New Roman 36, underlined, yellow); a click on it
+// quits.
+fw::LabelDesign Title(const QString& name, int left, int top, fw::Label** to,
+                      std::function<void()> click = ClickThenQuit);
 // The grade line "Fourth Grade Spelling and  Vocabulary" (18, green).
-fw::Label* AddGradeLine(fw::Window* w, int left, int top, int width);
-// Bee mascots Bee<first> .. at the given Left, Top 15, 60 by 45, backdrop Bee60.
-void AddBees(fw::Window* w, const std::vector<int>& lefts, size_t from, size_t to);
-
-// Plays Click and quits the program: the title labels and Quit buttons.
-void ClickAndQuit();
+fw::LabelDesign GradeLine(int left, int top, int width, fw::Label** to);
+// Appends the bee mascots Bee<from + 1> .. Bee<to> at the given Left, Top 15, 60 by 45,
+// backdrop Bee60.
+void AddBees(std::vector<fw::ControlDesign>& controls, const std::vector<int>& lefts,
+             size_t from, size_t to);
+// The rule under the heading, green, 3 pixels wide.
+fw::LineDesign Rule(int x1, int x2, int y);
 
 }  // namespace quill

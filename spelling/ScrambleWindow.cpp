@@ -4,11 +4,12 @@
 #include "common/ScoreWindow.h"
 #include "spelling/QuillLook.h"
 #include "spelling/SpellingWindow.h"
+#include "common/Colours.h"
+#include "common/Quit.h"
 
 namespace K = fw::Keys;
 
 namespace {
-const QColor kGreen(0, 238, 0);
 
 // The two scrambled orders of each word length: the button (letter number) standing in each
 // place, left to right. No order shows a word in its own order.
@@ -73,75 +74,76 @@ ScrambleWindow::ScrambleWindow()
   // The title frames of this edition: the fourth grade's with the edition's digit.
   frames_.clear();
   for (const char* f : kFrames) frames_.push_back(QString(f).replace('4', QString::number(e.Digit())));
-  // Wide enough for the whole title in its 36-pixel serif face; it still ends before the bees.
-  ScrambleText = AddLabel("ScrambleText", 20, 20, 275, 40, frames_[1]);
-  ScrambleText->SetFont({"Times New Roman", 36, false, false, true});
-  ScrambleText->SetTextColor(QColor(255, 254, 0));
-  ScrambleText->MouseDown = [this](int x, int y) { return ScrambleText_MouseDown(x, y); };
-  TextGNS = sixteen ? AddLabel("TextGNS", 20, 65, 400, 25, grade + " Grade Scrambler")
-                    : AddLabel("TextGNS", 20, 60, 400, 22, grade + " Grade Scrambler");
-  TextGNS->SetFont({"Times New Roman", 18});
-  TextGNS->SetTextColor(kGreen);
+  std::vector<fw::ControlDesign> controls{
+      // Wide enough for the whole title in its 36-pixel serif face; it still ends before the
+      // bees.
+      fw::LabelDesign{.name = "ScrambleText", .at = {20, 20, 275, 40}, .text = frames_[1],
+                      .font = {"Times New Roman", 36, false, false, true},
+                      .color = kQuillYellow, .click = [this] { ScrambleText_MouseDown(); },
+                      .to = &ScrambleText},
+      fw::LabelDesign{.name = "TextGNS",
+                      .at = sixteen ? fw::Bounds{20, 65, 400, 25} : fw::Bounds{20, 60, 400, 22},
+                      .text = grade + " Grade Scrambler", .font = {"Times New Roman", 18},
+                      .color = kGreen, .to = &TextGNS},
+  };
   auto say = [this] { PushSay->Push(); };
-  Bees.AddRange(this, e.scrambleBees, 1, 3, say);
-  StartTimer = AddTimer("StartTimer", e.scrambleStartMs, [this] { StartTimer_Action(); });
-  TextWL = AddLabel("TextWL", 30, 570, 27, 22, "1");
-  TextWL->SetFont({"Times New Roman", 20});
-  TextWL->SetTextColor(kGreen);
-  TextWL->SetVisible(false);
-  for (int k = 1; k <= 12; ++k) {
-    fw::PushButton* b = AddPushButton(QString("Push%1").arg(k), 20 + 40 * (k - 1), 120,
-                                      sixteen ? 37 : 36, 37, QString(QChar('a' + k - 1)));
-    b->SetFont({"Times New Roman", sixteen ? 23 : 22});
-    b->Action = [this, k] { Push_Action(k); };
-    Push[k] = b;
+  Bees.AddRange(controls, e.scrambleBees, 1, 3, say);
+  controls.push_back(fw::LabelDesign{.name = "TextWL", .at = {30, 570, 27, 22}, .text = "1",
+                                     .font = {"Times New Roman", 20}, .color = kGreen,
+                                     .visible = false, .to = &TextWL});
+  for (int k = 1; k <= 12; ++k)
+    controls.push_back(fw::ButtonDesign{.name = QString("Push%1").arg(k),
+                                        .at = {20 + 40 * (k - 1), 120, sixteen ? 37 : 36, 37},
+                                        .caption = QString(QChar('a' + k - 1)),
+                                        .font = {"Times New Roman", sixteen ? 23 : 22},
+                                        .action = [this, k] { Push_Action(k); },
+                                        .to = &Push[k]});
+  if (sixteen) List.AddTitle16(controls, 625, 60);
+  else List.AddTitle(controls, 620, 60);
+  controls.insert(
+      controls.end(),
+      {
+          fw::LabelDesign{.name = "TextCW", .at = {75, 570, 160, 22}, .text = "Current Word",
+                          .font = {"Times New Roman", 20}, .color = kGreen, .visible = false,
+                          .to = &TextCW},
+          fw::LabelDesign{.name = "TextDef", .at = {20, 185, 580, 30}, .text = "Word Definition",
+                          .font = {"Times New Roman", 22}, .color = QColor(26, 255, 2),
+                          .to = &TextDef},
+          quill::Rule(20, 780, 90),
+          lesson::RowButton("PushSpelling", 20, buttonsTop, 350, "Skip to the Spelling",
+                            [this] { PushSpelling_Action(); }, &PushSpelling),
+          lesson::RowButton("PushQuit", 630, buttonsTop, 150, "Quit",
+                            [this] { PushQuit_Action(); }, &PushQuit),
+          lesson::RowButton("PushSay", 380, buttonsTop, 240, "Say The Word ",
+                            [this] { PushSay_Action(); }, &PushSay),
+      });
+  if (sixteen) {
+    List.AddWords16(controls);
+    Bees.AddRange(controls, e.scrambleBees, 4, 5, say);
+    controls.push_back(lesson::BonusNotice(250, QColor(46, 255, 4),
+                                           [this] { ScrambleText_MouseDown(); }, &TextBonus));
+  } else {
+    List.AddWords(controls, 1, 20, 102, 20);
+    Bees.AddRange(controls, e.scrambleBees, 4, 5, say);
+    controls.push_back(fw::LabelDesign{.name = "TextCurrentLetter", .at = {760, 15, 30, 25},
+                                       .text = "a", .font = {"Times New Roman", 24},
+                                       .color = kGreen, .visible = false,
+                                       .to = &TextCurrentLetter});
   }
+  AddControls(controls);
+
+  StartTimer = AddTimer("StartTimer", e.scrambleStartMs, [this] { StartTimer_Action(); });
   NextTimer = AddTimer("NextTimer", 2000, [this] { NextTimer_Action(); });
-  if (sixteen) List.AddTitle16(this, 625, 60);
-  else List.AddTitle(this, 620, 60);
-  TextCW = AddLabel("TextCW", 75, 570, 160, 22, "Current Word");
-  TextCW->SetFont({"Times New Roman", 20});
-  TextCW->SetTextColor(kGreen);
-  TextCW->SetVisible(false);
-  TextDef = AddLabel("TextDef", 20, 185, 580, 30, "Word Definition");
-  TextDef->SetFont({"Times New Roman", 22});
-  TextDef->SetTextColor(QColor(26, 255, 2));
   // Closing after a hand-over: while armed, the window counts as closing.
   EndTimer = AddPageTimer("EndTimer", e.scrambleEndMs);
   BuzzTimer = AddTimer("BuzzTimer", 20, [this] { BuzzTimer_Action(); });
-  fw::Line* line = AddLine("Line1", 20, 90, 780, 90);
-  line->SetLineWidth(3);
-  line->SetColor(QColor(25, 255, 7));
-  PushSpelling = AddPushButton("PushSpelling", 20, buttonsTop, 350, 32, "Skip to the Spelling");
-  PushSpelling->SetFont({"Times New Roman", 16});
-  PushSpelling->Action = [this] { PushSpelling_Action(); };
-  PushQuit = AddPushButton("PushQuit", 630, buttonsTop, 150, 32, "Quit");
-  PushQuit->SetFont({"Times New Roman", 16});
-  PushQuit->Action = [this] { PushQuit_Action(); };
   StingTimer = AddTimer("StingTimer", e.stingMs, [this] { StingTimer_Action(); });
-  PushSay = AddPushButton("PushSay", 380, buttonsTop, 240, 32, "Say The Word ");
-  PushSay->SetFont({"Times New Roman", 16});
-  PushSay->Action = [this] { PushSay_Action(); };
   if (sixteen) {
-    List.AddWords16(this);
-    Bees.AddRange(this, e.scrambleBees, 4, 5, say);
-    TextBonus = AddLabel("TextBonus", 125, 250, 414, 40, "No mistakes... 100 point bonus!");
-    TextBonus->SetFont({"Times New Roman", 32});
-    TextBonus->SetTextColor(QColor(46, 255, 4));
-    TextBonus->SetVisible(false);
-    TextBonus->MouseDown = [this](int x, int y) { return ScrambleText_MouseDown(x, y); };
     DrillTimer = AddTimer("DrillTimer", e.scrambleEndMs, [this] {
       SpellingWindow::Show();
       EndTimer->SetMode(fw::Timer::Single);
     });
-    return;
   }
-  List.AddWords(this, 1, 20, 102, 20);
-  Bees.AddRange(this, e.scrambleBees, 4, 5, say);
-  TextCurrentLetter = AddLabel("TextCurrentLetter", 760, 15, 30, 25, "a");
-  TextCurrentLetter->SetFont({"Times New Roman", 24});
-  TextCurrentLetter->SetTextColor(kGreen);
-  TextCurrentLetter->SetVisible(false);
 }
 
 void ScrambleWindow::Event_Open() {
@@ -220,13 +222,13 @@ void ScrambleWindow::leave() {
   wordUp_ = false;
 }
 
-bool ScrambleWindow::ScrambleText_MouseDown(int, int) {
-  if (!leaving_) quill::ClickAndQuit();
+bool ScrambleWindow::ScrambleText_MouseDown() {
+  if (!leaving_) ClickThenQuit();
   return false;
 }
 
 void ScrambleWindow::PushQuit_Action() {
-  if (!leaving_) quill::ClickAndQuit();
+  if (!leaving_) ClickThenQuit();
 }
 
 void ScrambleWindow::PushSpelling_Action() {

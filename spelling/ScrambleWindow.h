@@ -22,7 +22,7 @@ class ScrambleWindow : public fw::WindowOf<ScrambleWindow> {
   void Event_Open() override;
   bool Event_KeyDown(const fw::Key& key) override;
 
-  bool ScrambleText_MouseDown(int x, int y);
+  bool ScrambleText_MouseDown();
   void StartTimer_Action();
   void Push_Action(int k);  // Push1_Action .. Push12_Action
   void NextTimer_Action();

@@ -3,6 +3,7 @@
 #include "common/F7Module.h"
 #include "common/ScoreWindow.h"
 #include "spelling/QuillLook.h"
+#include "common/Quit.h"
 
 namespace K = fw::Keys;
 
@@ -11,50 +12,50 @@ SpellingWindow::SpellingWindow()
   const QuillEdition& e = quill::Edition();
   const bool sixteen = e.Sixteen();
   const int buttonsTop = sixteen ? 520 : 530;
-  StaticText1 = quill::AddTitle(this, 20, 20);
-  StaticText1->MouseDown = [this](int x, int y) { return StaticText1_MouseDown(x, y); };
-  TextGNS = AddLabel("TextGNS", 20, 65, 480, sixteen ? 25 : 20);
-  TextGNS->SetFont({"Times New Roman", 18});
-  TextGNS->SetTextColor(QColor(0, 238, 0));
-  fw::Line* line = AddLine("Line1", 20, 90, 790, 90);
-  line->SetLineWidth(3);
-  line->SetColor(QColor(25, 255, 7));
-  WordField = AddTextField("WordField", 23, 110, 200, 32);
-  WordField->SetFont({"Times New Roman", 24});
-  WordField->SetTextColor(QColor(0, 0, 0));
-  WordField->SetBackColor(QColor(255, 255, 255));
-  WordField->KeyDown = [this](const fw::Key& k) { return WordField_KeyDown(k); };
-  WordField->TextChange = [this] { WordField_TextChange(); };
-  PushSpell = AddPushButton("PushSpell", 240, 110, 120, 32, "Spell It For Me");
-  PushSpell->SetFont({"Times New Roman", 16});
-  PushSpell->Action = [this] { PushSpell_Action(); };
-  PushSpell->SetVisible(false);
-  TextDef = AddLabel("TextDef", 25, 155, 580, 25);
-  TextDef->SetFont({"Times New Roman", 24});
-  TextDef->SetTextColor(QColor(26, 255, 2));
+  const fw::FontSpec buttonFont{"Times New Roman", 16};
+  std::vector<fw::ControlDesign> controls{
+      quill::Title("StaticText1", 20, 20, &StaticText1, [this] { StaticText1_MouseDown(); }),
+      fw::LabelDesign{.name = "TextGNS", .at = {20, 65, 480, sixteen ? 25 : 20},
+                      .font = {"Times New Roman", 18}, .color = kGreen, .to = &TextGNS},
+      quill::Rule(20, 790, 90),
+      fw::FieldDesign{.name = "WordField", .at = {23, 110, 200, 32},
+                      .font = {"Times New Roman", 24}, .color = kBlack,
+                      .back = QColor(255, 255, 255),
+                      .keyDown = [this](const fw::Key& k) { return WordField_KeyDown(k); },
+                      .textChange = [this] { WordField_TextChange(); }, .to = &WordField},
+      fw::ButtonDesign{.name = "PushSpell", .at = {240, 110, 120, 32},
+                       .caption = "Spell It For Me", .font = buttonFont, .visible = false,
+                       .action = [this] { PushSpell_Action(); }, .to = &PushSpell},
+      fw::LabelDesign{.name = "TextDef", .at = {25, 155, 580, 25},
+                      .font = {"Times New Roman", 24}, .color = QColor(26, 255, 2),
+                      .to = &TextDef},
+  };
   auto say = [this] { PushSay->Push(); };
-  Bees.AddRange(this, e.spellingBees, 1, 4, say);
+  Bees.AddRange(controls, e.spellingBees, 1, 4, say);
   // The fifth grade's fifth bee of the drill has its own name.
-  if (e.spellingBees.size() >= 5) Bees.Add(this, 5, e.spellingBees[4], say, "Bee41");
+  if (e.spellingBees.size() >= 5) Bees.Add(controls, 5, e.spellingBees[4], say, "Bee41");
   if (sixteen) {
-    List.AddTitle16(this, 620, 60);
-    List.AddWords16(this);
+    List.AddTitle16(controls, 620, 60);
+    List.AddWords16(controls);
     // The word asked, kept out of sight.
-    TextCW = AddLabel("TextCW", 75, 570, 160, 22);
-    TextCW->SetVisible(false);
+    controls.push_back(fw::LabelDesign{.name = "TextCW", .at = {75, 570, 160, 22},
+                                       .visible = false, .to = &TextCW});
   } else {
-    List.AddTitle(this, 625, 60);
-    List.AddWords(this, 1, 20, 102, 20);
+    List.AddTitle(controls, 625, 60);
+    List.AddWords(controls, 1, 20, 102, 20);
   }
-  PushScores = AddPushButton("PushScores", 20, buttonsTop, 350, 32, "Skip to the Scores");
-  PushScores->SetFont({"Times New Roman", 16});
-  PushScores->Action = [this] { PushScores_Action(); };
-  PushSay = AddPushButton("PushSay", 380, buttonsTop, 240, 32, "Say The Word ");
-  PushSay->SetFont({"Times New Roman", 16});
-  PushSay->Action = [this] { PushSay_Action(); };
-  PushQuit = AddPushButton("PushQuit", 630, buttonsTop, 150, 32, "Quit");
-  PushQuit->SetFont({"Times New Roman", 16});
-  PushQuit->Action = [this] { PushQuit_Action(); };
+  controls.insert(
+      controls.end(),
+      {
+          lesson::RowButton("PushScores", 20, buttonsTop, 350, "Skip to the Scores",
+                            [this] { PushScores_Action(); }, &PushScores),
+          lesson::RowButton("PushSay", 380, buttonsTop, 240, "Say The Word ",
+                            [this] { PushSay_Action(); }, &PushSay),
+          lesson::RowButton("PushQuit", 630, buttonsTop, 150, "Quit",
+                            [this] { PushQuit_Action(); }, &PushQuit),
+      });
+  AddControls(controls);
+
   StartTimer = AddTimer("StartTimer", 1000, [this] { StartTimer_Action(); });
   NextTimer = AddTimer("NextTimer", 2000, [this] { NextTimer_Action(); });
   // Closing after a way out: while armed, the window counts as closing.
@@ -265,11 +266,11 @@ void SpellingWindow::PushScores_Action() {
 }
 
 void SpellingWindow::PushQuit_Action() {
-  if (!leaving_) quill::ClickAndQuit();
+  if (!leaving_) ClickThenQuit();
 }
 
-bool SpellingWindow::StaticText1_MouseDown(int, int) {
-  if (!leaving_) quill::ClickAndQuit();
+bool SpellingWindow::StaticText1_MouseDown() {
+  if (!leaving_) ClickThenQuit();
   return false;
 }
 

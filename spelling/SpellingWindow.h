@@ -21,7 +21,7 @@ class SpellingWindow : public fw::WindowOf<SpellingWindow> {
 
   void Event_Open() override;
 
-  bool StaticText1_MouseDown(int x, int y);
+  bool StaticText1_MouseDown();
   bool WordField_KeyDown(const fw::Key& key);
   void WordField_TextChange();
   void StartTimer_Action();

@@ -2,12 +2,15 @@
 
 #include "common/F7Module.h"
 #include "spelling/NameWindow.h"
+#include "common/Colours.h"
 #include "spelling/QuillLook.h"
 
 StartWindow::StartWindow() : WindowOf(quill::BlackWindow(quill::Edition().program)) {
-  LabelRep = AddLabel("LabelRep", 475, 32, 275, 25, "Source: Rep Name");
-  LabelRep->SetFont({"Times New Roman", 18, true});
-  LabelRep->SetTextColor(QColor(255, 250, 5));
+  AddControls({
+      fw::LabelDesign{.name = "LabelRep", .at = {475, 32, 275, 25}, .text = "Source: Rep Name",
+                      .font = {"Times New Roman", 18, true}, .color = kContactYellow,
+                      .to = &LabelRep},
+  });
   StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); }, fw::Timer::Single);
   EndTimer = AddTimer("EndTimer", quill::Edition().startEndTimerMs, [this] { EndTimer_Action(); });
 }

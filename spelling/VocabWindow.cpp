@@ -4,13 +4,12 @@
 #include "common/ScoreWindow.h"
 #include "spelling/QuillLook.h"
 #include "spelling/ScrambleWindow.h"
+#include "common/Colours.h"
+#include "common/Quit.h"
 
 namespace K = fw::Keys;
 
 namespace {
-const QColor kGreen(0, 238, 0);
-const QColor kYellow(255, 254, 0);
-const QColor kAnswer(4, 255, 15);
 constexpr int kPlaceTop[5] = {0, 135, 165, 195, 225};
 
 // The wrong words of a round by the right answer's place `sh` (1 to 4): a first set of three
@@ -37,12 +36,6 @@ const std::array<int, 3>& wrongWords(int sh, int asked, bool sixteen) {
   return holds(s.first) || (!sixteen && holds(s.alsoSecond)) ? s.second : s.first;
 }
 
-fw::Label* answerLabel(fw::Window* w, const QString& name, int top, const QString& text) {
-  fw::Label* l = w->AddLabel(name, 30, top, 525, 25, text);
-  l->SetFont({"Times New Roman", 20});
-  l->SetTextColor(kAnswer);
-  return l;
-}
 }  // namespace
 
 const AbbrRow* AbbreviationRow(int n) {
@@ -56,59 +49,72 @@ VocabWindow::VocabWindow()
   const QString grade = e.gradeWord;
   const bool sixteen = e.Sixteen();
   const int buttonsTop = sixteen ? 520 : 525;
-  StaticText1 = quill::AddTitle(this, 20, 20);
-  StaticText1->MouseDown = [this](int x, int y) { return StaticText1_MouseDown(x, y); };
-  TextGNS = AddLabel("TextGNS", 20, 65, 480, 25, grade + " Grade Vocabulary");
-  TextGNS->SetFont({"Times New Roman", 18});
-  TextGNS->SetTextColor(kGreen);
+  // The four answers, one under the other.
+  const auto answer = [](const QString& name, int top, const QString& text,
+                         std::function<void()> click, fw::Label** to) {
+    return fw::LabelDesign{.name = name, .at = {30, top, 525, 25}, .text = text,
+                           .font = {"Times New Roman", 20}, .color = kAnswerGreen,
+                           .click = std::move(click), .to = to};
+  };
+  std::vector<fw::ControlDesign> controls{
+      quill::Title("StaticText1", 20, 20, &StaticText1, [this] { StaticText1_MouseDown(); }),
+      fw::LabelDesign{.name = "TextGNS", .at = {20, 65, 480, 25},
+                      .text = grade + " Grade Vocabulary", .font = {"Times New Roman", 18},
+                      .color = kGreen, .to = &TextGNS},
+  };
   auto say = [this] { PushSay->Push(); };
-  Bees.AddRange(this, e.vocabBees, 1, 3, say);
-  StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
-  TextWord = AddLabel("TextWord", 20, 105, 590, 25, "Word Definition");
-  TextWord->SetFont({"Times New Roman", 22});
-  TextWord->SetTextColor(kYellow);
-  TextCorrect = answerLabel(this, "TextCorrect", 135, "Correct Word");
-  TextCorrect->MouseDown = [this](int x, int y) { return TextCorrect_MouseDown(x, y); };
-  for (int n = 1; n <= 3; ++n) {
-    TextWrong[n] = answerLabel(this, QString("TextWrong%1").arg(n), 135 + 30 * n,
-                               QString("Wrong Word %1").arg(n));
-    TextWrong[n]->MouseDown = [this, n](int, int) { return TextWrong_MouseDown(n); };
+  Bees.AddRange(controls, e.vocabBees, 1, 3, say);
+  controls.push_back(fw::LabelDesign{.name = "TextWord", .at = {20, 105, 590, 25},
+                                     .text = "Word Definition", .font = {"Times New Roman", 22},
+                                     .color = kQuillYellow, .to = &TextWord});
+  controls.push_back(answer("TextCorrect", 135, "Correct Word",
+                            [this] { TextCorrect_MouseDown(); }, &TextCorrect));
+  for (int n = 1; n <= 3; ++n)
+    controls.push_back(answer(QString("TextWrong%1").arg(n), 135 + 30 * n,
+                              QString("Wrong Word %1").arg(n),
+                              [this, n] { TextWrong_MouseDown(n); }, &TextWrong[n]));
+  if (sixteen) {
+    List.AddWords16(controls);
+    List.AddTitle16(controls, 620, 60);
+  } else {
+    List.AddWords(controls, 1, 16, 100, 22);
+    List.AddTitle(controls, 620, 60);
   }
+  fw::LineDesign rule = quill::Rule(20, 790, 90);
+  if (!sixteen) rule.y1 = rule.y2 = 89;
+  controls.insert(
+      controls.end(),
+      {
+          rule,
+          lesson::RowButton("PushScores", 20, buttonsTop, 350, "Skip to the Scrambler",
+                            [this] { PushScores_Action(); }, &PushScores),
+          lesson::RowButton("PushQuit", 630, buttonsTop, 150, "Quit",
+                            [this] { PushQuit_Action(); }, &PushQuit),
+          lesson::RowButton("PushSay", 380, buttonsTop, 240, "Say The Word ",
+                            [this] { PushSay_Action(); }, &PushSay),
+      });
+  if (sixteen) {
+    Bees.AddRange(controls, e.vocabBees, 4, 5, say);
+    controls.push_back(lesson::BonusNotice(260, QColor(20, 255, 2),
+                                           [this] { StaticText1_MouseDown(); }, &TextBonus));
+  } else {
+    List.AddWords(controls, 17, 20, 100, 22);
+    Bees.AddRange(controls, e.vocabBees, 4, 5, say);
+  }
+  AddControls(controls);
+
+  StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
   NextTimer = AddTimer("NextTimer", 2500, [this] { NextTimer_Action(); });
   if (sixteen) {
-    List.AddWords16(this);
-    List.AddTitle16(this, 620, 60);
     // The sixteen-word quiz's end timer only closes it (the hand-overs come first).
     EndTimer = AddPageTimer("EndTimer", e.vocabEndMs);
   } else {
-    List.AddWords(this, 1, 16, 100, 22);
-    List.AddTitle(this, 620, 60);
     EndTimer = AddTimer("EndTimer", e.vocabEndMs, [this] { EndTimer_Action(); });
   }
   BuzzTimer = AddTimer("BuzzTimer", 20, [this] { BuzzTimer_Action(); });
-  fw::Line* line = sixteen ? AddLine("Line1", 20, 90, 790, 90) : AddLine("Line1", 20, 89, 790, 89);
-  line->SetLineWidth(3);
-  line->SetColor(QColor(25, 255, 7));
-  PushScores = AddPushButton("PushScores", 20, buttonsTop, 350, 32, "Skip to the Scrambler");
-  PushScores->SetFont({"Times New Roman", 16});
-  PushScores->Action = [this] { PushScores_Action(); };
-  PushQuit = AddPushButton("PushQuit", 630, buttonsTop, 150, 32, "Quit");
-  PushQuit->SetFont({"Times New Roman", 16});
-  PushQuit->Action = [this] { PushQuit_Action(); };
-  PushSay = AddPushButton("PushSay", 380, buttonsTop, 240, 32, "Say The Word ");
-  PushSay->SetFont({"Times New Roman", 16});
-  PushSay->Action = [this] { PushSay_Action(); };
   if (sixteen) {
-    Bees.AddRange(this, e.vocabBees, 4, 5, say);
-    TextBonus = AddLabel("TextBonus", 125, 260, 414, 40, "No mistakes... 100 point bonus!");
-    TextBonus->SetFont({"Times New Roman", 32});
-    TextBonus->SetTextColor(QColor(20, 255, 2));
-    TextBonus->SetVisible(false);
-    TextBonus->MouseDown = [this](int x, int y) { return StaticText1_MouseDown(x, y); };
     TadaTimer = AddTimer("TadaTimer", e.vocabNoticeMs, [this] { TadaTimer_Action(); });
   } else {
-    List.AddWords(this, 17, 20, 100, 22);
-    Bees.AddRange(this, e.vocabBees, 4, 5, say);
     // Closing after the hand-overs: while armed, the window counts as closing.
     GoScoreTimer = AddPageTimer("GoScoreTimer", 1500);
     GoScrambleTimer = AddPageTimer("GoScrambleTimer", 50);
@@ -174,12 +180,12 @@ void VocabWindow::leaveForScores() {
   scores::ScoreWindow::Show();
 }
 
-bool VocabWindow::StaticText1_MouseDown(int, int) {
-  if (!leaving_) quill::ClickAndQuit();
+bool VocabWindow::StaticText1_MouseDown() {
+  if (!leaving_) ClickThenQuit();
   return false;
 }
 
-bool VocabWindow::TextCorrect_MouseDown(int, int) {
+bool VocabWindow::TextCorrect_MouseDown() {
   if (asking_ && !leaving_ && TextCorrect->Visible()) Correct();
   return false;
 }
@@ -477,7 +483,7 @@ void VocabWindow::PushScores_Action() {
 }
 
 void VocabWindow::PushQuit_Action() {
-  if (!leaving_) quill::ClickAndQuit();
+  if (!leaving_) ClickThenQuit();
 }
 
 void VocabWindow::PushSay_Action() { lesson::SayWord(asked_); }

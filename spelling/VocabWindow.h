@@ -23,9 +23,9 @@ class VocabWindow : public fw::WindowOf<VocabWindow> {
   void Event_Open() override;
   bool Event_KeyDown(const fw::Key& key) override;
 
-  bool StaticText1_MouseDown(int x, int y);
+  bool StaticText1_MouseDown();
   void StartTimer_Action();
-  bool TextCorrect_MouseDown(int x, int y);
+  bool TextCorrect_MouseDown();
   bool TextWrong_MouseDown(int n);  // TextWrong1 .. TextWrong3
   void NextTimer_Action();
   void EndTimer_Action();

@@ -5,57 +5,71 @@
 #include "common/Placement.h"
 #include "spelling/MenuWindow.h"
 #include "spelling/QuillLook.h"
+#include "common/Colours.h"
+#include "common/Quit.h"
 
 
 namespace {
-const QColor kGreen(67, 255, 1);
 }
 
 WindowF7::WindowF7() : WindowOf(quill::BlackWindow("Control Panel")) {
-  auto label = [this](const char* name, int l, int t, int w, int h, const QString& text,
-                      fw::FontSpec font, QColor color = kGreen) {
-    fw::Label* lb = AddLabel(name, l, t, w, h, text);
-    lb->SetFont(font);
-    lb->SetTextColor(color);
-    lb->MouseDown = [this](int x, int y) { return Label_MouseDown(x, y); };
-    return lb;
-  };
-  auto button = [this](const char* name, int l, int t, int w, const char* caption,
-                       void (WindowF7::*action)()) {
-    fw::PushButton* b = AddPushButton(name, l, t, w, 32, caption);
-    b->SetFont({"Times New Roman", 16, true});
-    b->Action = [this, action] { (this->*action)(); };
-    return b;
-  };
   const QString tnr = "Times New Roman";
-  LabelControl = label("LabelControl", 30, 30, 410, 36, "Orvanta Control Panel",
-                       {tnr, 40, false, false, true});
-  LabelDate = label("LabelDate", 30, 70, 270, 22, "Date", {tnr, 18, true});
-  fw::Line* line = AddLine("Line1", 30, 140, 425, 140);
-  line->SetLineWidth(2);
-  line->SetColor(QColor(70, 255, 0));
-  LabelNumbrook = label("LabelNumbrook", 30, 160, 297, 24, "Numbrook", {tnr, 20});
+  const fw::FontSpec buttonFont{tnr, 16, true};
+  // Every text of the panel quits the program when clicked.
+  const std::function<void()> quit = ClickThenQuit;
   // The two run-count labels carry the edition's names (Label2Quill, Label5Quill).
   const QuillEdition& e = quill::Edition();
-  Label3Quill = label(e.f7Label190.toUtf8().constData(), 30, 190, 297, 24, e.f7Label190.mid(5), {tnr, 20});
-  Label4Quill = label(e.f7Label220.toUtf8().constData(), 30, 220, 297, 24, e.f7Label220.mid(5), {tnr, 20});
-  PushFull = button("PushFull", 30, 421, 120, "Fullscreen", &WindowF7::PushFull_Action);
-  Push600 = button("Push600", 160, 421, 80, "600x800", &WindowF7::Push600_Action);
-  PushMenu = button("PushMenu", 30, 458, 210, "Menu", &WindowF7::PushMenu_Action);
-  PushQuit = button("PushQuit", 30, 500, 210, "Quit", &WindowF7::PushQuit_Action);
-  LabelTechSupport =
-      label("LabelTechSupport", 30, 550, 375, 22,
-            QStringLiteral("Tech support phone number is ") + SUITE_SUPPORT_PHONE,
-            {tnr, 18, true}, QColor(251, 255, 9));
-  CanvasRep1 = AddCanvas("CanvasRep1", 575, 50, 175, 175);
-  CanvasRep1->Backdrop("AuthorPhoto175");
-  LabelRep1 = label("LabelRep1", 575, 240, 175, 40, QStringLiteral("Orvanta was created by ") + SUITE_AUTHOR_NAME,
-                    {tnr, 18, true});
-  LabelRep1->SetMultiline(true);
-  CanvasRep = AddCanvas("CanvasRep", 575, 315, 175, 175);
-  LabelRep = label("LabelRep", 575, 500, 200, 20, "Rep Name", {tnr, 18, true});
-  LabelEmail = label("LabelEmail", 575, 525, 200, 20, "Email", {tnr, 18, true});
-  LabelURL = label("LabelURL", 575, 550, 200, 20, "Website", {tnr, 18, true});
+  AddControls({
+      fw::LabelDesign{.name = "LabelControl", .at = {30, 30, 410, 36},
+                      .text = "Orvanta Control Panel", .font = {tnr, 40, false, false, true},
+                      .color = kPanelGreen, .click = quit, .to = &LabelControl},
+      fw::LabelDesign{.name = "LabelDate", .at = {30, 70, 270, 22}, .text = "Date",
+                      .font = {tnr, 18, true}, .color = kPanelGreen, .click = quit,
+                      .to = &LabelDate},
+      fw::LineDesign{.name = "Line1", .x1 = 30, .y1 = 140, .x2 = 425, .y2 = 140,
+                     .color = QColor(70, 255, 0), .width = 2},
+      fw::LabelDesign{.name = "LabelNumbrook", .at = {30, 160, 297, 24}, .text = "Numbrook",
+                      .font = {tnr, 20}, .color = kPanelGreen, .click = quit,
+                      .to = &LabelNumbrook},
+      fw::LabelDesign{.name = e.f7Label190, .at = {30, 190, 297, 24},
+                      .text = e.f7Label190.mid(5), .font = {tnr, 20}, .color = kPanelGreen,
+                      .click = quit, .to = &Label3Quill},
+      fw::LabelDesign{.name = e.f7Label220, .at = {30, 220, 297, 24},
+                      .text = e.f7Label220.mid(5), .font = {tnr, 20}, .color = kPanelGreen,
+                      .click = quit, .to = &Label4Quill},
+      fw::ButtonDesign{.name = "PushFull", .at = {30, 421, 120, 32}, .caption = "Fullscreen",
+                       .font = buttonFont, .action = [this] { PushFull_Action(); },
+                       .to = &PushFull},
+      fw::ButtonDesign{.name = "Push600", .at = {160, 421, 80, 32}, .caption = "600x800",
+                       .font = buttonFont, .action = [this] { Push600_Action(); },
+                       .to = &Push600},
+      fw::ButtonDesign{.name = "PushMenu", .at = {30, 458, 210, 32}, .caption = "Menu",
+                       .font = buttonFont, .action = [this] { PushMenu_Action(); },
+                       .to = &PushMenu},
+      fw::ButtonDesign{.name = "PushQuit", .at = {30, 500, 210, 32}, .caption = "Quit",
+                       .font = buttonFont, .action = quit, .to = &PushQuit},
+      fw::LabelDesign{.name = "LabelTechSupport", .at = {30, 550, 375, 22},
+                      .text = QStringLiteral("Tech support phone number is ") +
+                              SUITE_SUPPORT_PHONE,
+                      .font = {tnr, 18, true}, .color = QColor(251, 255, 9), .click = quit,
+                      .to = &LabelTechSupport},
+      fw::CanvasDesign{.name = "CanvasRep1", .at = {575, 50, 175, 175},
+                       .picture = "AuthorPhoto175", .to = &CanvasRep1},
+      fw::LabelDesign{.name = "LabelRep1", .at = {575, 240, 175, 40},
+                      .text = QStringLiteral("Orvanta was created by ") + SUITE_AUTHOR_NAME,
+                      .font = {tnr, 18, true}, .color = kPanelGreen, .multiline = true,
+                      .click = quit, .to = &LabelRep1},
+      fw::CanvasDesign{.name = "CanvasRep", .at = {575, 315, 175, 175}, .to = &CanvasRep},
+      fw::LabelDesign{.name = "LabelRep", .at = {575, 500, 200, 20}, .text = "Rep Name",
+                      .font = {tnr, 18, true}, .color = kPanelGreen, .click = quit,
+                      .to = &LabelRep},
+      fw::LabelDesign{.name = "LabelEmail", .at = {575, 525, 200, 20}, .text = "Email",
+                      .font = {tnr, 18, true}, .color = kPanelGreen, .click = quit,
+                      .to = &LabelEmail},
+      fw::LabelDesign{.name = "LabelURL", .at = {575, 550, 200, 20}, .text = "Website",
+                      .font = {tnr, 18, true}, .color = kPanelGreen, .click = quit,
+                      .to = &LabelURL},
+  });
   GoMenuTimer = AddPageTimer("GoMenuTimer", 500);
 }
 
@@ -128,9 +142,4 @@ void WindowF7::PushMenu_Action() {
   GoMenuTimer->SetMode(fw::Timer::Single);
 }
 
-void WindowF7::PushQuit_Action() { quill::ClickAndQuit(); }
 
-bool WindowF7::Label_MouseDown(int, int) {
-  quill::ClickAndQuit();
-  return false;
-}

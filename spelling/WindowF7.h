@@ -14,9 +14,7 @@ class WindowF7 : public fw::WindowOf<WindowF7> {
   void PushFull_Action();
   void Push600_Action();
   void PushMenu_Action();
-  void PushQuit_Action();
   // Every label of the panel quits on a click.
-  bool Label_MouseDown(int x, int y);
 
   fw::Label* LabelControl;
   fw::Label* LabelDate;

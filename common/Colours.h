@@ -1,0 +1,40 @@
+#pragma once
+// The colours the windows are drawn in, by name. Shades that look alike but differ are kept
+// apart on purpose: each window keeps the exact shade it has always been drawn in, so a
+// near-yellow gets its own name instead of being folded into kYellow.
+#include <QColor>
+
+// Plain colours.
+inline const QColor kBlack(0, 0, 0);
+inline const QColor kYellow(255, 255, 0);
+inline const QColor kRed(255, 0, 0);
+inline const QColor kGreen(0, 238, 0);
+inline const QColor kBlue(0, 0, 255);
+
+// Yellows.
+inline const QColor kContactYellow(255, 250, 5);    // the launcher's contact labels
+inline const QColor kMenuYellow(0xFF, 0xFD, 0x06);  // the fractions menu's labels
+inline const QColor kQuillYellow(255, 254, 0);      // the spelling titles, the vocabulary word
+inline const QColor kHintYellow(255, 239, 5);       // a race's hint
+inline const QColor kResetYellow(255, 251, 9);      // a picture race's reset line
+inline const QColor kAnswerDigits(255, 227, 0);     // a fraction race's answer digits
+inline const QColor kAnswerBar(255, 241, 2);        // and its fraction bar
+inline const QColor kScoreYellow(0xFF, 0xF3, 0x04); // the arithmetic score board's labels
+inline const QColor kLetterYellow(248, 255, 4);     // the alphabet's letters
+inline const QColor kTitleYellow(243, 255, 7);      // the alphabet's titles
+
+// Reds.
+inline const QColor kMenuRed(0xFF, 0x06, 0x0C);     // the fractions menu's warning
+inline const QColor kBoardRed(0xFF, 0x06, 0x09);    // the arithmetic score board
+inline const QColor kRaceRed(192, 0, 0);            // a picture race's problem
+
+// Greens.
+inline const QColor kPanelGreen(67, 255, 1);        // the spelling control panel
+inline const QColor kAnswerGreen(4, 255, 15);       // the vocabulary quiz's answer
+inline const QColor kHintGreen(10, 255, 11);        // the presidents' hint
+
+// Greys, blues and the rest.
+inline const QColor kGrey(181, 181, 181);           // the presidents' labels
+inline const QColor kNameGrey(175, 175, 175);       // the presidents' names
+inline const QColor kWordBlue(150, 205, 255);       // the colour lessons' words
+inline const QColor kLetterViolet(224, 9, 255);     // the alphabet intro's "D"
