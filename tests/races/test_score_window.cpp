@@ -215,6 +215,30 @@ TEST_F(ScoreWin, ARunCountStillLockedWhenTheWindowClosesIsTriedAtTheClose) {
   EXPECT_EQ(QueryValue(Db(), "SELECT NumbrookRT FROM OVK").toInt(), 42);
 }
 
+// A suite database the students' accounts cannot write: said once when the program starts;
+// a race then is told as not saved, once, and nothing stored before is touched.
+TEST_F(ScoreWin, AWriteProtectedSuiteDatabaseIsToldAtStartAndKeepsItsRows) {
+  if (!RunsAsOrdinaryUser()) return;
+  AddScoreRow(7, "Old", 5, "2020-01-01 10:00:00", "Addition");
+  const auto bytes = [this] {
+    QFile f(Db());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QByteArray before = bytes();
+  ASSERT_TRUE(QFile::setPermissions(Db(), QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                              QFileDevice::ReadOther));
+  ShellWindow::Show();
+  ASSERT_TRUE(OneMessage("The suite database OVDB7 cannot be written", "OVDB7.rsd"));
+  ScoreWindow* w = Score(120, 1, "Ada", false);
+  Advance(1000);
+  EXPECT_EQ(Messages().size(), 2) << Messages().join(" | ").toStdString();
+  EXPECT_EQ(Messages().count("Numbrook was prevented from saving this score..."), 1);
+  EXPECT_EQ(w->TextNumbrookScores->Text(), "Numbrook Scores - Addition");
+  EXPECT_TRUE(w->PushAgain->Enabled()) << "the window stays usable";
+  EXPECT_EQ(Rows(), 1);
+  EXPECT_EQ(bytes(), before);
+}
+
 TEST_F(ScoreWin, ASettingsRowThatCannotBeWrittenIsNotCounted) {
   ExecSql(Db(), "DELETE FROM OVK");
   ScoreWindow* w = Score(10);
