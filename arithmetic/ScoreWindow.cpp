@@ -185,7 +185,6 @@ ScoreWindow::ScoreWindow() : WindowOf([] {
 
   StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
   storeRetry_ = std::make_unique<LockRetry>(this, "StoreRetryTimer", 1000);
-  countRetry_ = std::make_unique<LockRetry>(this, "CountRetryTimer", 1000);
   PageTimer = AddPageTimer("PageTimer", 300);
   TextSubModule = label("TextSubModule", 192, 560, 160, 26, "SubModule", 16, kLabelYellow, false);
   MaxTimer = AddTimer("MaxTimer", 500, [this] { MaxTimer_Action(); });
@@ -261,6 +260,7 @@ void ScoreWindow::CountRun() {
   // The raised count stays in memory even when it cannot be stored.
   F7Module.NumbrookRT += 1;
   MathModule.NextIDX = 1;
+  if (!countRetry_) countRetry_ = std::make_unique<LockRetry>(this, "CountRetryTimer", 1000);
   countRetry_->Run(
       kStoreAttempts, [this](int) { return StoreRunCount(); }, {}, /*againAtOnce=*/false);
 }
@@ -632,5 +632,5 @@ void ScoreWindow::Event_Close() {
   closing_ = true;
   if (InsertTimer->Mode() != fw::Timer::Off) Store();
   storeRetry_->Finish();
-  countRetry_->Finish();
+  if (countRetry_) countRetry_->Finish();
 }

@@ -104,7 +104,7 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
   bool dbFailed_ = false;
   bool closing_ = false;
   std::unique_ptr<LockRetry> storeRetry_;
-  std::unique_ptr<LockRetry> countRetry_;
+  std::unique_ptr<LockRetry> countRetry_;  // made when the run is counted
   // Tries of the store and of the run count: the first and ten retries.
   static constexpr int kStoreAttempts = 11;
 };
