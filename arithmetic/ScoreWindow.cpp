@@ -253,14 +253,23 @@ void ScoreWindow::Event_Open() {
   }
 }
 
-// Counts this run of the score window in the settings row and finds the next Idx.
+// Counts this run of the score window in the settings row and finds the next Idx. While
+// another program holds the file locked, the count is tried again from the window's timer,
+// as the store is, so the count is exact once the lock clears and the window stays alive.
 void ScoreWindow::CountRun() {
   // The raised count stays in memory even when it cannot be stored.
   F7Module.NumbrookRT += 1;
   MathModule.NextIDX = 1;
+  if (!countRetry_) countRetry_ = std::make_unique<LockRetry>(this, "CountRetryTimer", 1000);
+  countRetry_->Run(
+      kStoreAttempts, [this](int) { return StoreRunCount(); }, {}, /*againAtOnce=*/false);
+}
+
+LockRetry::Result ScoreWindow::StoreRunCount() {
+  using R = LockRetry::Result;
   if (!OpenDb()) {
     MathModule.CloseDb();
-    return;
+    return R::Failed;
   }
   fw::Database* db = Db();
   // One statement counts, so two programs sharing the file never lose a run.
@@ -272,16 +281,16 @@ void ScoreWindow::CountRun() {
     rs = db->SQLSelect("SELECT NumbrookRT FROM OVK WHERE RandomPC = 1");
     ok = rs && rs->RecordCount() == 1 && db->Commit();
   }
+  const R r = LockRetry::Outcome(*db, ok);
   if (ok) {
     F7Module.NumbrookRT = rs->Column("NumbrookRT").IntegerValue();
     LabelRT->SetText(QString::number(F7Module.NumbrookRT));
-  } else {
-    db->Rollback();
   }
   if (auto last = db->SQLSelect("SELECT MAX(Idx) AS LastIdx FROM Scores");
       last && last->RecordCount() == 1)
-    MathModule.NextIDX = last->Column("LastIdx").IntegerValue() + 1;
+    MathModule.NextIDX = std::max(MathModule.NextIDX, last->Column("LastIdx").IntegerValue() + 1);
   MathModule.CloseDb();
+  return r;
 }
 
 // ---- Start step -------------------------------------------------------------------------
@@ -443,7 +452,7 @@ void ScoreWindow::Store() {
   MathModule.CloseDb();
   // Eleven attempts: the first and ten retries, each announced by NoSound.
   storeRetry_->Run(
-      11,
+      kStoreAttempts,
       [this, activity](int attempt) {
         if (attempt > 1) fw::Sound::Play("NoSound");
         return InsertRace(activity);
@@ -472,10 +481,9 @@ LockRetry::Result ScoreWindow::InsertRace(const QString& activity) {
                             race_.date.SQLDateTime(), activity}) &&
             db->Commit();
   }
-  const bool locked = !saved && db->Busy();
-  if (!saved) db->Rollback();
+  const R r = LockRetry::Outcome(*db, saved);
   MathModule.CloseDb();
-  return saved ? R::Done : locked ? R::Locked : R::Failed;
+  return r;
 }
 
 void ScoreWindow::StudentQuery() {
@@ -624,4 +632,5 @@ void ScoreWindow::Event_Close() {
   closing_ = true;
   if (InsertTimer->Mode() != fw::Timer::Off) Store();
   storeRetry_->Finish();
+  if (countRetry_) countRetry_->Finish();
 }

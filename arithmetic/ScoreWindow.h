@@ -10,8 +10,8 @@
 // window); storing, ranking and listing all use the snapshot, so a button pressed before the
 // delayed store neither stores 0 nor loses the score. A store still pending when the window
 // closes is done at the close. While another program holds the suite database locked, the
-// store tries again from a timer (each try announced by NoSound), so the window stays alive
-// and the row is stored once the lock clears.
+// store and the run count try again from timers (each store try announced by NoSound), so
+// the window stays alive and the row is stored and the run counted once the lock clears.
 #include <QString>
 #include <memory>
 
@@ -92,6 +92,7 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
  private:
   bool OpenDb();
   void CountRun();
+  LockRetry::Result StoreRunCount();
   void Store();
   LockRetry::Result InsertRace(const QString& activity);
   int Page() const;
@@ -103,6 +104,9 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
   bool dbFailed_ = false;
   bool closing_ = false;
   std::unique_ptr<LockRetry> storeRetry_;
+  std::unique_ptr<LockRetry> countRetry_;  // made when the run is counted
+  // Tries of the store and of the run count: the first and ten retries.
+  static constexpr int kStoreAttempts = 11;
 };
 
 // The stored activity name of an activity code ("Addition" for 1 ...); empty for a code

@@ -75,7 +75,8 @@ function(suite_program name)
 endfunction()
 
 # suite_test(<name> SOURCES ... LIBS ... [MANIFESTS ...]): a GoogleTest executable run by
-# CTest headless on the virtual clock.
+# CTest headless on the virtual clock, one CTest test per test case (or per executable with
+# -DSUITE_WHOLE_TEST_EXECUTABLES=ON).
 function(suite_test name)
   cmake_parse_arguments(PARSE_ARGV 1 A "" "" "SOURCES;LIBS;MANIFESTS")
   add_executable(${name} ${A_SOURCES})
@@ -87,8 +88,16 @@ function(suite_test name)
   if(A_MANIFESTS AND COMMAND suite_resources)
     suite_resources(${name} MANIFESTS ${A_MANIFESTS})
   endif()
-  gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false"
-    DISCOVERY_TIMEOUT 60
-    DISCOVERY_MODE PRE_TEST)
+  if(SUITE_WHOLE_TEST_EXECUTABLES)
+    # One CTest test per executable, all its tests in one process: a sanitized process costs
+    # far more to start than the tests in it take to run.
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false")
+  else()
+    gtest_discover_tests(${name}
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false"
+      DISCOVERY_TIMEOUT 60
+      DISCOVERY_MODE PRE_TEST)
+  endif()
 endfunction()

@@ -3,7 +3,8 @@
 LockRetry::LockRetry(fw::Window* window, const QString& timerName, int waitMs)
     : timer_(window->AddTimer(timerName, waitMs, [this] { step(); })) {}
 
-void LockRetry::Run(int attempts, Attempt attempt, Finished finished, bool againAtOnce) {
+bool LockRetry::Run(int attempts, Attempt attempt, Finished finished, bool againAtOnce) {
+  if (pending_) return false;
   againAtOnce_ = againAtOnce;
   attempt_ = std::move(attempt);
   finished_ = std::move(finished);
@@ -11,9 +12,18 @@ void LockRetry::Run(int attempts, Attempt attempt, Finished finished, bool again
   attempts_ = attempts;
   pending_ = true;
   step();
+  return true;
 }
 
 bool LockRetry::Pending() const { return pending_; }
+
+LockRetry::Result LockRetry::Outcome(fw::Database& db, bool done) {
+  if (done) return Result::Done;
+  // Busy() tells of the statement that failed; the rollback must not hide it.
+  const bool locked = db.Busy();
+  db.Rollback();
+  return locked ? Result::Locked : Result::Failed;
+}
 
 void LockRetry::step() {
   timer_->SetMode(fw::Timer::Off);

@@ -22,8 +22,14 @@ class LockRetry {
   // the file locked, the next one comes waitMs later from the timer; after one that failed
   // for another reason, at once when `againAtOnce`, else no more. `finished` runs once, with
   // the outcome of the last attempt.
-  void Run(int attempts, Attempt attempt, Finished finished, bool againAtOnce = true);
+  // While a run still waits, another Run does nothing and returns false: the window answers
+  // clicks and keys during the wait, and a second press of the button that started the write
+  // must neither write twice nor start the wait over.
+  bool Run(int attempts, Attempt attempt, Finished finished, bool againAtOnce = true);
   bool Pending() const;
+  // The outcome of one try of a write on `db`: Done when `done`; else, rolled back, Locked
+  // when another program held the file, Failed otherwise.
+  static Result Outcome(fw::Database& db, bool done);
   // The window is closing: the retries still due are tried now, one after the other.
   void Finish();
 

@@ -65,10 +65,9 @@ void ScoreFile::Store(std::unique_ptr<fw::Database>& slot, const QString& insert
       for (int t = 0; t < tries && !saved; ++t) saved = db.SQLExecute(insert, row);
       if (saved) saved = db.Commit();
     }
-    const bool locked = !saved && db.Busy();
-    if (!saved) db.Rollback();
+    const R r = LockRetry::Outcome(db, saved);
     db.Close();
-    return saved ? R::Done : locked ? R::Locked : R::Failed;
+    return r;
   };
   retry_.Run(
       11, attempt,

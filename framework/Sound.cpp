@@ -1,5 +1,7 @@
 #include "Sound.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QHash>
 #include <QSoundEffect>
@@ -134,7 +136,21 @@ void Sound::Stop(const QString& name) { Installed().sound->Stop(name); }
 
 void Sound::StopAll() { Installed().sound->StopAll(); }
 
-void Sound::ReleaseAll() { sounds().clear(); }
+void Sound::ReleaseAll() {
+  // Qt reads a sound on a loading thread of its own. A sound released while it is still being
+  // read is never finished by that thread: its reader and decoder stay allocated after the
+  // process ends (the leak checker reports them). A program that quits right after its first
+  // window has such loads in flight; they take milliseconds, so they are let finish first.
+  const auto loading = [] {
+    for (const auto& [name, e] : sounds())
+      if (e.effect && e.effect->status() == QSoundEffect::Loading) return true;
+    return false;
+  };
+  QDeadlineTimer limit(2000);
+  while (loading() && !limit.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+  sounds().clear();
+}
 
 void Sound::PlayBytes(const QByteArray& wav, const QString& tag) { Installed().sound->PlayBytes(wav, tag); }
 

@@ -7,6 +7,7 @@
 #include "common/Maker.h"
 #include "common/Placement.h"
 #include "common/Quit.h"
+#include "common/SettingsWrite.h"
 
 namespace {
 
@@ -112,14 +113,8 @@ void F7Window::Event_Open() {
   if (MathModule.d) LabelDate->SetText(MathModule.d->LongDate());
 }
 
-void F7Window::RadioFull_Action() {
-  SwitchMode(1, 2);
-  ShowModeInForce();
-}
-void F7Window::Radio800_Action() {
-  SwitchMode(2, 1);
-  ShowModeInForce();
-}
+void F7Window::RadioFull_Action() { SwitchMode(1, 2); }
+void F7Window::Radio800_Action() { SwitchMode(2, 1); }
 
 void F7Window::ShowModeInForce() {
   // A refused or meaningless switch puts the selection back: the buttons tell the mode in force.
@@ -129,36 +124,29 @@ void F7Window::ShowModeInForce() {
 
 void F7Window::SwitchMode(int fromMode, int toMode) {
   fw::Sound::Play("Click");
-  // Only a switch away from the other valid mode does anything.
-  if (F7Module.ScreenStatus != fromMode) return;
-  // A missing or unconnectable database has been reported by the helper; nothing changes.
-  if (!F7Module.OpenOVDB7()) {
-    MathModule.db.reset();
+  // Only a switch away from the other valid mode does anything; while a switch waits for
+  // another program's lock, a second click starts nothing.
+  if (F7Module.ScreenStatus != fromMode) {
+    ShowModeInForce();
     return;
   }
-  fw::Database& db = *MathModule.db;
-  bool stored = db.Begin() &&
-                db.SQLExecute("UPDATE OVK SET ScreenSize = ? WHERE RandomPC = 1", {toMode}) &&
-                db.RowsAffected() == 1 && db.Commit();
-  if (!stored) {
-    // Nothing half-written stays: roll back, close, and leave the mode and the place alone.
-    db.Rollback();
-    db.Close();
-    fw::MsgBox("Window size not changed...");
-    return;
-  }
-  db.Close();
-  fw::Sound::Play("Chimes");
-  F7Module.ScreenStatus = toMode;
-  if (toMode == 2) {
-    // The switched panel stands at top 3, left 3, unlike the windows that open in mode 2.
-    PlaceWindowAt(this, {3, 3, fw::Screen::Width(), fw::Screen::Height(), true}, true);
-  } else {
-    SetWidth(800);
-    SetHeight(600);
-    PlaceWindow(this, 1, Placement::Numbrook);
-  }
-  update();
+  if (!modeRetry_) modeRetry_ = std::make_unique<LockRetry>(this, "ModeRetryTimer", kSettingsRetryMs);
+  WriteScreenSize(*modeRetry_, MathModule.db, toMode, [this, toMode](bool written) {
+    if (written) {
+      fw::Sound::Play("Chimes");
+      F7Module.ScreenStatus = toMode;
+      if (toMode == 2) {
+        // The switched panel stands at top 3, left 3, unlike the windows that open in mode 2.
+        PlaceWindowAt(this, {3, 3, fw::Screen::Width(), fw::Screen::Height(), true}, true);
+      } else {
+        SetWidth(800);
+        SetHeight(600);
+        PlaceWindow(this, 1, Placement::Numbrook);
+      }
+      update();
+    }
+    ShowModeInForce();
+  });
 }
 
 void F7Window::CanvasQuorvin_MouseDown() {

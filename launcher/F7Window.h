@@ -2,6 +2,9 @@
 // The arithmetic program's control panel, for the adult beside the child: the display-mode
 // switch (stored in the settings row), the suite's run counts and date, and the way to the
 // award certificates, the score browser and the launcher.
+#include <memory>
+
+#include "common/LockRetry.h"
 #include "framework/fw.h"
 
 class F7Window : public fw::WindowOf<F7Window> {
@@ -40,9 +43,11 @@ class F7Window : public fw::WindowOf<F7Window> {
   fw::Timer* PageTimer;
 
  private:
-  // Stores `mode` in the settings row and, once stored, applies it to the panel.
+  // Stores `mode` in the settings row and, once stored, applies it to the panel. A lock of
+  // another program is waited out on the panel's timer.
   void SwitchMode(int fromMode, int toMode);
   // Selects the button of the mode in force (neither in an odd mode).
   void ShowModeInForce();
   void ShowShell();
+  std::unique_ptr<LockRetry> modeRetry_;  // made at the first switch
 };

@@ -3,6 +3,7 @@
 #include "common/F7Module.h"
 #include "common/Maker.h"
 #include "common/Placement.h"
+#include "common/SettingsWrite.h"
 #include "spelling/MenuWindow.h"
 #include "spelling/QuillLook.h"
 #include "common/Colours.h"
@@ -99,31 +100,20 @@ void WindowF7::Event_Open() {
   LabelDate->SetText(QuillModule.d ? QuillModule.d->LongDate() : QString());
 }
 
-bool WindowF7::switchMode(int mode) {
-  if (!F7Module.OpenOVDB7()) {
-    QuillModule.db.reset();
-    return false;  // the opener has said what is wrong
-  }
-  auto& db = QuillModule.db;
-  const bool ok = db->Begin() && db->SQLExecute("UPDATE OVK SET ScreenSize = ? WHERE RandomPC = 1", {mode}) &&
-                  db->RowsAffected() == 1 && db->Commit();
-  if (!ok) {
-    db->Rollback();
-    db->Close();
-    fw::MsgBox("Window size not changed...");
-    return false;
-  }
-  fw::Sound::Play("Chimes");
-  db->Close();
-  F7Module.ScreenStatus = mode;
-  // The small window is sized first and then placed from that size.
-  if (mode == 1) {
-    SetWidth(800);
-    SetHeight(600);
-  }
-  PlaceWindow(this, mode, Placement::Quill);
-  update();
-  return true;
+void WindowF7::switchMode(int mode) {
+  if (!modeRetry_) modeRetry_ = std::make_unique<LockRetry>(this, "ModeRetryTimer", kSettingsRetryMs);
+  WriteScreenSize(*modeRetry_, QuillModule.db, mode, [this, mode](bool written) {
+    if (!written) return;
+    fw::Sound::Play("Chimes");
+    F7Module.ScreenStatus = mode;
+    // The small window is sized first and then placed from that size.
+    if (mode == 1) {
+      SetWidth(800);
+      SetHeight(600);
+    }
+    PlaceWindow(this, mode, Placement::Quill);
+    update();
+  });
 }
 
 void WindowF7::PushFull_Action() {

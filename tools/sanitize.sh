@@ -14,20 +14,26 @@ dir=${SANITIZE_BUILD_DIR:-build-asan}
 
 bash tools/install-deps.sh
 
-# The spoken spelling words are cached by text; reuse an ordinary build's recordings.
+# The spoken spelling words are cached by text, and resgen keeps the pictures and sounds it
+# made with the key of their recipes (build/res/<manifest>/.resgen-cache): an ordinary
+# build's are reused, and resgen remakes whatever its key says has changed.
 if [ -d build/data/quill/wav ] && [ ! -d "$dir/data/quill/wav" ]; then
   mkdir -p "$dir/data/quill"
   cp -r build/data/quill/wav "$dir/data/quill/"
+fi
+if [ -d build/res ] && [ ! -d "$dir/res" ]; then
+  mkdir -p "$dir"
+  cp -r build/res "$dir/"
 fi
 
 # shellcheck source=tools/sanitize/env.sh
 source tools/sanitize/env.sh "$root"
 
-flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g1"
+# The suite's own code is sanitized (-O1); the generators of pictures, sounds and databases
+# stay plain. Each test executable runs as one CTest test: the sanitizers' start-up cost is
+# paid once per executable, not once per test case.
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DSUITE_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS="$flags" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
+  -DSUITE_SANITIZE=address,undefined -DSUITE_WHOLE_TEST_EXECUTABLES=ON
 cmake --build "$dir" -j "$jobs"
 
 export QT_QPA_PLATFORM=offscreen

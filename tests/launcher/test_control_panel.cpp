@@ -147,6 +147,50 @@ TEST_F(ControlPanelTest, ARefusedWriteIsToldAndChangesNothing) {
   EXPECT_TRUE(ExecSql(File("OVDB7.rsd"), "UPDATE OVK SET NumbrookRT = 5"));
 }
 
+// Another program holding the suite database: the switch waits on the panel's timer and the
+// panel stays alive. The chosen button stays chosen meanwhile, so a second click on it does
+// nothing at all.
+TEST_F(ControlPanelTest, ASwitchWaitsOutALockAndASecondClickStartsNothing) {
+  F7Window* w = Open(2);
+  auto lock = std::make_unique<HeldLock>(File("OVDB7.rsd"));
+  ASSERT_TRUE(lock->Holding());
+  fw::testing::Click(w->Radio800);
+  Advance(1000);
+  EXPECT_EQ(F7Module.ScreenStatus, 2) << "not switched before it is stored";
+  EXPECT_TRUE(w->Radio800->Value()) << "the choice shows while it waits";
+  fw::testing::Click(w->Radio800);
+  Advance(1000);
+  lock.reset();
+  Advance(500);
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+  EXPECT_EQ(StoredMode(), 1);
+  EXPECT_EQ(F7Module.ScreenStatus, 1);
+  EXPECT_EQ(Sounds(), (QStringList{"Click", "Chimes"})) << "switched once";
+  EXPECT_EQ(w->Width(), 800);
+  EXPECT_TRUE(w->Radio800->Value());
+  EXPECT_FALSE(MathModule.db->IsConnected());
+}
+
+TEST_F(ControlPanelTest, ALockThatOutlastsTheWaitIsToldOnceWhateverTheClicks) {
+  F7Window* w = Open(2);
+  HeldLock lock(File("OVDB7.rsd"));
+  fw::testing::Click(w->Radio800);
+  Advance(2000);
+  // The other button, then this one again: neither starts the wait over.
+  fw::testing::Click(w->RadioFull);
+  fw::testing::Click(w->Radio800);
+  Advance(3000);
+  ASSERT_EQ(Messages().size(), 1) << Messages().join(" | ").toStdString();
+  EXPECT_TRUE(OneMessage("Window size not changed...", "OVDB7.rsd"));
+  Advance(10000);
+  EXPECT_EQ(Messages().size(), 1);
+  EXPECT_EQ(F7Module.ScreenStatus, 2);
+  EXPECT_TRUE(w->RadioFull->Value()) << "the mode in force is shown";
+  EXPECT_FALSE(w->Radio800->Value());
+  lock.Release();
+  EXPECT_EQ(StoredMode(), 2);
+}
+
 TEST_F(ControlPanelTest, AMissingSettingsRowOrDatabaseLeavesTheModeAlone) {
   ASSERT_TRUE(ExecSql(File("OVDB7.rsd"), "DELETE FROM OVK"));
   F7Module.ScreenStatus = 2;

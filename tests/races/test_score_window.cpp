@@ -1,5 +1,6 @@
 // The race score window: run counter, storing, ranking and badges, the student's list, the
 // buttons and keys, and the rules of a series of races with its max-out lock.
+#include <QFile>
 #include <QScrollBar>
 #include <QRegularExpression>
 
@@ -174,6 +175,68 @@ TEST_F(ScoreWin, ARaceEndedWhileAnotherProgramHoldsTheDatabaseIsStoredOnceTheLoc
   EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
   EXPECT_GE(Sounds().count("NoSound"), 7) << "each retry is announced";
   EXPECT_EQ(w->ListBoxScores->ListCount(), 1) << "the list shows the stored race";
+}
+
+// The run count meets the same lock as the store: it is counted once the lock clears, by
+// one statement, so a run another program counted meanwhile is kept as well.
+TEST_F(ScoreWin, ARunCountedWhileAnotherProgramHoldsTheDatabaseIsCountedOnceTheLockClears) {
+  ExecSql(Db(), "UPDATE OVK SET NumbrookRT = 41");
+  auto lock = std::make_unique<HeldLock>(Db());
+  ASSERT_TRUE(lock->Holding());
+  ScoreWindow* w = Score(120, 1, "Ada", false);
+  Advance(3000);
+  EXPECT_EQ(w->TextNumbrookScores->Text(), "Numbrook Scores - Addition") << "the window goes on";
+  Advance(4000);
+  lock.reset();
+  // Another program counts its run between the lock and the next try.
+  ASSERT_TRUE(ExecSql(Db(), "UPDATE OVK SET NumbrookRT = NumbrookRT + 1"));
+  Advance(1000);
+  EXPECT_EQ(QueryValue(Db(), "SELECT NumbrookRT FROM OVK").toInt(), 43);
+  EXPECT_EQ(F7Module.NumbrookRT, 43);
+  EXPECT_EQ(w->LabelRT->Text(), "43");
+  EXPECT_EQ(Rows("StudentName = 'Ada' AND StudentScore = 120"), 1);
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+  // Counted once: later tries do not count again.
+  Advance(15000);
+  EXPECT_EQ(QueryValue(Db(), "SELECT NumbrookRT FROM OVK").toInt(), 43);
+}
+
+// A lock that outlasts the window: closing it tries the count once more, then gives up
+// without a word about it (the run stays counted in memory).
+TEST_F(ScoreWin, ARunCountStillLockedWhenTheWindowClosesIsTriedAtTheClose) {
+  ExecSql(Db(), "UPDATE OVK SET NumbrookRT = 41");
+  auto lock = std::make_unique<HeldLock>(Db());
+  ScoreWindow* w = Score(0, 1, "Ada", false);
+  Advance(2000);
+  lock.reset();
+  w->PushMenu->Push();
+  Advance(400);
+  EXPECT_EQ(ScoreWindow::Current(), nullptr);
+  EXPECT_EQ(QueryValue(Db(), "SELECT NumbrookRT FROM OVK").toInt(), 42);
+}
+
+// A suite database the students' accounts cannot write: said once when the program starts;
+// a race then is told as not saved, once, and nothing stored before is touched.
+TEST_F(ScoreWin, AWriteProtectedSuiteDatabaseIsToldAtStartAndKeepsItsRows) {
+  if (!RunsAsOrdinaryUser()) return;
+  AddScoreRow(7, "Old", 5, "2020-01-01 10:00:00", "Addition");
+  const auto bytes = [this] {
+    QFile f(Db());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QByteArray before = bytes();
+  ASSERT_TRUE(QFile::setPermissions(Db(), QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                              QFileDevice::ReadOther));
+  ShellWindow::Show();
+  ASSERT_TRUE(OneMessage("The suite database OVDB7 cannot be written", "OVDB7.rsd"));
+  ScoreWindow* w = Score(120, 1, "Ada", false);
+  Advance(1000);
+  EXPECT_EQ(Messages().size(), 2) << Messages().join(" | ").toStdString();
+  EXPECT_EQ(Messages().count("Numbrook was prevented from saving this score..."), 1);
+  EXPECT_EQ(w->TextNumbrookScores->Text(), "Numbrook Scores - Addition");
+  EXPECT_TRUE(w->PushAgain->Enabled()) << "the window stays usable";
+  EXPECT_EQ(Rows(), 1);
+  EXPECT_EQ(bytes(), before);
 }
 
 TEST_F(ScoreWin, ASettingsRowThatCannotBeWrittenIsNotCounted) {

@@ -77,6 +77,27 @@ TEST_F(PanelTest, DisplayButtonsStoreAndApplyTheMode) {
   EXPECT_FALSE(QuillModule.db->IsConnected());
 }
 
+// A press while the switch waits for another program's lock starts nothing more.
+TEST_F(PanelTest, ASwitchWaitsOutALockAndASecondPressStartsNothing) {
+  F7Module.ScreenStatus = 2;
+  WindowF7* w = Open();
+  fw::testing::SoundLog().clear();
+  auto lock = std::make_unique<HeldLock>(File("OVDB7.rsd"));
+  ASSERT_TRUE(lock->Holding());
+  fw::testing::Click(w->Push600);
+  Advance(700);
+  fw::testing::Click(w->Push600);
+  Advance(1000);
+  EXPECT_EQ(w->Width(), 1024 - 3) << "nothing applied before it is stored";
+  lock.reset();
+  Advance(500);
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+  EXPECT_EQ(StoredMode(), 1);
+  EXPECT_EQ(F7Module.ScreenStatus, 1);
+  EXPECT_EQ(Sounds(), (QStringList{"Click", "Click", "Chimes"}));
+  EXPECT_EQ(w->Width(), 800);
+}
+
 TEST_F(PanelTest, ARefusedOrImpossibleSwitchChangesNothing) {
   F7Module.ScreenStatus = 2;
   ASSERT_TRUE(ExecSql(File("OVDB7.rsd"), "DELETE FROM OVK"));

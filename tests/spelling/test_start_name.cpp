@@ -90,6 +90,37 @@ TEST_F(StartTest, AMissingDatabaseIsReportedAndTheNameWindowStillOpens) {
   EXPECT_FALSE(QFile::exists(File("OVDB7.rsd"))) << "never created by opening it";
 }
 
+// A suite database the students' accounts cannot write: said once, at the start; the
+// settings are read all the same and a lesson's score still goes into its own file.
+TEST_F(StartTest, AWriteProtectedSuiteDatabaseIsToldOnceAtStartAndLosesNoScore) {
+  if (!RunsAsOrdinaryUser()) return;
+  SetSettings("ScreenSize = 1, FourQuillRT = 4");
+  const auto bytes = [this] {
+    QFile f(File("OVDB7.rsd"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QByteArray before = bytes();
+  ASSERT_TRUE(QFile::setPermissions(File("OVDB7.rsd"),
+                                    QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+  StartWindow::Show();
+  EXPECT_TRUE(OneMessage("The suite database OVDB7 cannot be written", "OVDB7.rsd"));
+  EXPECT_EQ(F7Module.ScreenStatus, 1);
+  EXPECT_EQ(F7Module.FourQuillRT, 4);
+  ASSERT_NE(NameWindow::Current(), nullptr);
+
+  QuillModule.StudentName = "Ann";
+  QuillModule.StudentScore = 900;
+  QuillModule.CurrentModule = "Week 3";
+  ASSERT_NE(scores::ScoreWindow::Show(), nullptr);
+  Advance(1000);
+  EXPECT_EQ(QueryValue(File("SpellingScores.rsd"),
+                       "SELECT count(*) FROM Scores WHERE StudentName = 'Ann' AND StudentScore = 900")
+                .toInt(),
+            1);
+  EXPECT_EQ(Messages().size(), 1) << Messages().join(" | ").toStdString();
+  EXPECT_EQ(bytes(), before);
+}
+
 TEST_F(StartTest, AMissingSettingsRowKeepsTheStartValues) {
   ASSERT_TRUE(ExecSql(File("OVDB7.rsd"), "DELETE FROM OVK"));
   StartWindow::Show();

@@ -3,7 +3,12 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <unistd.h>
 
 QVariant QueryValue(const QString& dbPath, const QString& sql, const QVariantList& params) {
   fw::Database db(dbPath);
@@ -63,4 +68,36 @@ void HeldLock::Release() {
   QSqlDatabase::removeDatabase(name_);
   name_.clear();
   holding_ = false;
+}
+
+bool RunsAsOrdinaryUser() {
+  if (::geteuid() != 0) return true;
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const QString setpriv = QStandardPaths::findExecutable("setpriv");
+  if (setpriv.isEmpty()) {
+    ADD_FAILURE() << "setpriv (util-linux) is needed to run this test without root's rights";
+    return false;
+  }
+  constexpr uid_t kNobody = 65534;
+  // The child's own home: Qt and fontconfig look there, and root's is closed to it.
+  QTemporaryDir home;
+  if (!home.isValid() || ::chown(QFile::encodeName(home.path()).constData(), kNobody, kNobody) != 0) {
+    ADD_FAILURE() << "no home folder for the child";
+    return false;
+  }
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", home.path());
+  env.remove("XDG_RUNTIME_DIR");
+  QProcess child;
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups",
+                        QCoreApplication::applicationFilePath(),
+                        QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+  const bool finished = child.waitForFinished(10 * 60 * 1000);
+  const QString out = QString::fromUtf8(child.readAll());
+  EXPECT_TRUE(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+              out.contains("[  PASSED  ] 1 test"))
+      << "the test run as nobody:\n" << out.toStdString();
+  return false;
 }

@@ -82,3 +82,10 @@ class HeldLock {
   QString name_;
   bool holding_ = false;
 };
+
+// Root reads and writes a file whatever its permissions, so a test of a write-protected file
+// means nothing run as root. Called first in such a test: as an ordinary user it returns
+// true and the test goes on. As root it runs this same test in a child process of this test
+// executable with root's privileges dropped (to nobody, by setpriv), takes the child's
+// failures as this test's, and returns false: the test then ends.
+bool RunsAsOrdinaryUser();

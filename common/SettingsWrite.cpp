@@ -1,0 +1,36 @@
+#include "SettingsWrite.h"
+
+#include "common/F7Module.h"
+
+bool WriteScreenSize(LockRetry& retry, std::unique_ptr<fw::Database>& slot, int mode,
+                     std::function<void(bool)> done) {
+  using R = LockRetry::Result;
+  auto attempt = [&slot, mode](int) {
+    // A missing or unconnectable file has been told by the opener.
+    if (!F7Module.OpenOVDB7()) {
+      slot.reset();
+      return R::Failed;
+    }
+    fw::Database& db = *slot;
+    const bool written = db.Begin() &&
+                         db.SQLExecute("UPDATE OVK SET ScreenSize = ? WHERE RandomPC = 1", {mode}) &&
+                         db.RowsAffected() == 1 && db.Commit();
+    // Nothing half-written stays, and no connection is left open.
+    const R r = LockRetry::Outcome(db, written);
+    db.Close();
+    return r;
+  };
+  return retry.Run(
+      kSettingsTries, attempt,
+      [&slot, done = std::move(done)](R r) {
+        // The opener has told a file it could not open; its slot is gone.
+        const bool opened = slot != nullptr;
+        if (r == R::Locked)
+          fw::MsgBox(DatabaseFaultMessage("Window size not changed...", "OVDB7.rsd",
+                                          fw::Database::Fault::Busy));
+        else if (r == R::Failed && opened)
+          fw::MsgBox("Window size not changed...");
+        if (done) done(r == R::Done);
+      },
+      /*againAtOnce=*/false);
+}

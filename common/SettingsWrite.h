@@ -1,0 +1,21 @@
+#pragma once
+// Writing the suite's settings row (the display mode) from a control panel without freezing
+// its window while another program holds the file locked.
+#include <functional>
+#include <memory>
+
+#include "common/LockRetry.h"
+
+// Writes `mode` into the settings row of "OVDB7.rsd", in a transaction. While another
+// program holds the file locked, the write is tried again from `retry`'s timer for about as
+// long as the engine itself used to wait; the window keeps painting and answering meanwhile.
+// `done(true)` runs once the mode is written. A write that cannot be made is rolled back and
+// told, "Window size not changed..." (a missing or unconnectable file by the opener), then
+// `done(false)` runs. While an earlier write still waits, does nothing and returns false.
+// `slot` is the program's connection, the one F7Module.OpenOVDB7() opens.
+bool WriteScreenSize(LockRetry& retry, std::unique_ptr<fw::Database>& slot, int mode,
+                     std::function<void(bool written)> done);
+
+// The wait between two tries of a settings write, and the number of tries.
+inline constexpr int kSettingsRetryMs = 500;
+inline constexpr int kSettingsTries = 11;
