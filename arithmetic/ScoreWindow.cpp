@@ -200,7 +200,7 @@ bool ScoreWindow::OpenDb() {
     MathModule.db.reset();
     return false;
   }
-  if (F7Module.OpenOVDB7()) return true;
+  if (MathModule.db.OpenOVDB7()) return true;
   dbFailed_ = true;
   return false;
 }

@@ -9,7 +9,6 @@
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   fw::Application app(argc, argv);
-  MathModuleInit();
   fw::Application::SetMenuBar(MenuBarNB());
   ShellWindow::Show();
   return app.Run();

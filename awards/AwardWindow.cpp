@@ -118,7 +118,7 @@ void AwardWindow::Event_Open() {
   PlaceWindow(this, F7Module.ScreenStatus, Placement::Numbrook);
   // A missing database or row has been reported by the helper (or holds nothing to offer):
   // the three fields then stay empty for the teacher to fill in.
-  if (F7Module.OpenQ500()) {
+  if (MathModule.db.OpenQ500()) {
     MathModule.rs = MathModule.db->SQLSelect("SELECT * FROM Talvesh WHERE IDNumber = '1'");
   } else {
     MathModule.rs.reset();
@@ -169,7 +169,7 @@ void AwardWindow::CanvasCreateTalvesh_MouseDown() { Create(kTalvesh); }
 
 void AwardWindow::SaveSchoolDetails() {
   // A database that cannot be opened has been reported by the helper.
-  if (!F7Module.OpenQ500()) {
+  if (!MathModule.db.OpenQ500()) {
     MathModule.CloseDb();
     return;
   }

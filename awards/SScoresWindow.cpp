@@ -92,7 +92,7 @@ void SScoresWindow::Event_Open() {
   // A database that cannot be opened or read has been reported by the helper; the browser
   // then stays open with an empty list and a count of 0.
   ListBoxScores->DeleteAllRows();
-  if (F7Module.OpenOVDB7()) {
+  if (MathModule.db.OpenOVDB7()) {
     fw::ListQuery all = listQuery(MathModule.db->Path(), kScope, {},
                                   "StudentName, ModuleName, StudentScore DESC, ScoreDate, rowid");
     // Every row less the old ones: the engine counts a whole table without walking its rows.
@@ -113,7 +113,7 @@ void SScoresWindow::SearchScores() {
   const QString name = NameField->Text();
   NameField->SetText({});
   LabelScores->SetText("Student Scores for " + name);
-  if (F7Module.OpenOVDB7()) {
+  if (MathModule.db.OpenOVDB7()) {
     // The typed name is a bound value, never SQL; any case of its letters matches.
     const fw::SqlCondition match =
         fw::SameTextAnyCase(*MathModule.db, "StudentName", name, kScope, {});

@@ -143,14 +143,14 @@ void ScoreWindow::Event_Open() {
   // First use creates the file and its table; a file with no table gets it. The module's
   // connection is then the score file's.
   file_->Prepare();
-  file_->Connect(*s_.db);
+  file_->Connect(s_.db->Slot());
 
   if (score_ > 0) InsertTimer->SetMode(fw::Timer::Single);
 }
 
 bool ScoreWindow::OpenScores() {
   if (!s_.db) return false;
-  return file_->Connect(*s_.db);
+  return file_->Connect(s_.db->Slot());
 }
 
 void ScoreWindow::InsertTimer_Action() {
@@ -162,7 +162,7 @@ void ScoreWindow::InsertTimer_Action() {
   }
   const QString date =
       s_.d && s_.d->has_value() ? (*s_.d)->SQLDateTime() : fw::Date::Now().SQLDateTime();
-  file_->Store(*s_.db,
+  file_->Store(s_.db->Slot(),
                "INSERT INTO Scores (StudentName, StudentScore, ScoreDate, GradeLevel, "
                "ModuleName) VALUES (?, ?, ?, ?, ?)",
                {name_, score_, date, s_.gradeLevel, module_}, [this] {

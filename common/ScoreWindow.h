@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/Placement.h"
+#include "common/ProgramDatabase.h"
 #include "common/ScoreFile.h"
 #include "framework/fw.h"
 
@@ -55,7 +56,7 @@ struct Setup {
   int* studentScore = nullptr;
   QString* currentModule = nullptr;
   std::optional<fw::Date>* d = nullptr;
-  std::unique_ptr<fw::Database>* db = nullptr;
+  ProgramDatabase* db = nullptr;  // the program's database object
   QString* longD = nullptr;  // scratch for the long date of each listed row
 
   // Where the buttons lead.

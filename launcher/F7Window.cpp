@@ -163,7 +163,7 @@ void F7Window::SwitchMode(int fromMode, int toMode) {
   // Only a switch away from the other valid mode does anything.
   if (F7Module.ScreenStatus != fromMode) return;
   // A missing or unconnectable database has been reported by the helper; nothing changes.
-  if (!F7Module.OpenOVDB7()) {
+  if (!MathModule.db.OpenOVDB7()) {
     MathModule.db.reset();
     return;
   }

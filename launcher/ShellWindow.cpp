@@ -121,7 +121,7 @@ void ShellWindow::Event_Open() {
   }
 
   // A missing database or settings row leaves the mode and counters as they were.
-  F7Module.LoadSettingsRow(F7ModuleState::WithSixQuill);
+  F7Module.LoadSettingsRow(MathModule.db, F7ModuleState::WithSixQuill);
 
   PlaceWindow(this, F7Module.ScreenStatus, Placement::Numbrook);
 }

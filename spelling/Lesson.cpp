@@ -65,7 +65,7 @@ const StingTick kSting[] = {
 
 void SayWord(const QString& word) {
   QuillModule.SndName = word;
-  F7Module.OpenOVDB7();
+  QuillModule.db.OpenOVDB7();
   QuillModule.PlaySound();
   QuillModule.CloseDb();
 }

@@ -134,7 +134,7 @@ void VocabWindow::Event_Open() {
   // A missing or broken suite database is reported now, before the quiz starts (the
   // third grade's quiz does not look at the database when it opens).
   if (!(e.Sixteen() && e.Digit() == 3)) {
-    F7Module.OpenOVDB7();
+    QuillModule.db.OpenOVDB7();
     QuillModule.CloseDb();
   }
   // The fifth grade stores its lessons under its own activity name ("5Quill12").
@@ -213,7 +213,7 @@ void VocabWindow::NextTimer_Action() {
   asked_ = m.SndName;
   if (quill::Edition().Sixteen()) {
     lesson::ShowFitted(TextWord, m.SndName, 22);
-    F7Module.OpenOVDB7();
+    QuillModule.db.OpenOVDB7();
     m.SelectSndName();
     m.PlaySound();
     // The right definition: the built-in text of a possessive or contraction, else the
@@ -223,7 +223,7 @@ void VocabWindow::NextTimer_Action() {
     Shuffle16();
     m.CloseDb();
   } else if (m.WeekNumber == 14) {
-    F7Module.OpenOVDB7();
+    QuillModule.db.OpenOVDB7();
     GetAbbrDefs();
     lesson::ShowFitted(TextWord, m.TWord, 22);
     ShuffleAbbr();
@@ -231,7 +231,7 @@ void VocabWindow::NextTimer_Action() {
     m.CloseDb();
   } else {
     lesson::ShowFitted(TextWord, m.SndName, 22);
-    F7Module.OpenOVDB7();
+    QuillModule.db.OpenOVDB7();
     m.PlaySound();
     // The right definition is the one stored with the recording just found.
     m.TC = m.rs && !m.rs->AtEnd() ? m.rs->Column("Sdef").StringValue() : QString();

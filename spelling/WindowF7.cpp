@@ -86,7 +86,7 @@ void WindowF7::Event_Open() {
 }
 
 bool WindowF7::switchMode(int mode) {
-  if (!F7Module.OpenOVDB7()) {
+  if (!QuillModule.db.OpenOVDB7()) {
     QuillModule.db.reset();
     return false;  // the opener has said what is wrong
   }

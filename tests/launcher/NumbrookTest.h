@@ -12,7 +12,6 @@ class NumbrookTest : public SuiteTest {
     MathModule = MathModuleState{};
     F7Module = F7ModuleState{};
     WPModule = WPModuleState{};
-    MathModuleInit();
-    fw::Application::SetMenuBar(MenuBarNB());
+      fw::Application::SetMenuBar(MenuBarNB());
   }
 };

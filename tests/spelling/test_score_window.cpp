@@ -241,7 +241,7 @@ TEST_F(ScoreTest, PresidentsVariant) {
   QString name = "Abe", module = "Presidential Match", longD;
   int score = 0;
   std::optional<fw::Date> d;
-  std::unique_ptr<fw::Database> db;
+  ProgramDatabase db;
   int menus = 0;
   scores::Setup s = scores::PresidentsLayout();
   s.studentName = &name;
