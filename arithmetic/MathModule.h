@@ -59,17 +59,8 @@ struct MathModuleState {
   ProgramDatabase db;  // the program's one database object
   std::unique_ptr<fw::RecordSet> rs;
   int NextIDX = 0;
-  int RSCount = 0;
   std::optional<fw::Date> d;
   int SelectedStatus = 0;
-
-  // Certificate
-  int WhichAward = 1;
-  QString Student;
-  QString Score;
-  QString School;
-  QString Teacher;
-  QString dd;
 
   // Tick counters of timed scripts
   int IntroQ = 0;

@@ -10,7 +10,6 @@
 #include "common/F7Module.h"
 #include "common/ScoreDates.h"
 #include "common/Placement.h"
-#include "launcher/ShellWindow.h"
 
 namespace {
 
@@ -571,7 +570,7 @@ void ScoreWindow::PushMenu_Action() {
 
 void ScoreWindow::PushQuit_Action() {
   fw::Sound::Play("Click");
-  ShellWindow::Show();
+  ShowLauncher();
   Leave();
 }
 

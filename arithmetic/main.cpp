@@ -1,7 +1,6 @@
 // Numbrook: the arithmetic program, which also carries the suite launcher.
 #include <QApplication>
 
-#include "arithmetic/MathModule.h"
 #include "common/MenuBars.h"
 #include "framework/fw.h"
 #include "launcher/ShellWindow.h"

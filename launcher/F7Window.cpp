@@ -1,8 +1,7 @@
 #include "F7Window.h"
 
+#include "HandOvers.h"
 #include "ShellWindow.h"
-#include "arithmetic/HandOvers.h"
-#include "arithmetic/MathModule.h"
 #include "common/F7Module.h"
 #include "common/Maker.h"
 #include "common/Placement.h"
@@ -140,7 +139,7 @@ void F7Window::Event_Open() {
         QString::fromLatin1(r.leadIn) + QString::number(F7Module.*(r.counter)) + " times");
   }
   // The launcher sets the date before the panel can open; a missing one shows the design text.
-  if (MathModule.d) LabelDate->SetText(MathModule.d->LongDate());
+  if (const auto& today = NumbrookToday()) LabelDate->SetText(today->LongDate());
 }
 
 void F7Window::RadioFull_Action() {
@@ -163,11 +162,12 @@ void F7Window::SwitchMode(int fromMode, int toMode) {
   // Only a switch away from the other valid mode does anything.
   if (F7Module.ScreenStatus != fromMode) return;
   // A missing or unconnectable database has been reported by the helper; nothing changes.
-  if (!MathModule.db.OpenOVDB7()) {
-    MathModule.db.reset();
+  ProgramDatabase& program = NumbrookDatabase();
+  if (!program.OpenOVDB7()) {
+    program.reset();
     return;
   }
-  fw::Database& db = *MathModule.db;
+  fw::Database& db = *program;
   bool stored = db.Begin() &&
                 db.SQLExecute("UPDATE OVK SET ScreenSize = ? WHERE RandomPC = 1", {toMode}) &&
                 db.RowsAffected() == 1 && db.Commit();
@@ -193,18 +193,16 @@ void F7Window::SwitchMode(int fromMode, int toMode) {
 }
 
 void F7Window::CanvasQuorvin_MouseDown() {
-  MathModule.WhichAward = 1;
-  if (ShowAwardWindow()) PageTimer->SetMode(fw::Timer::Single);
+  if (ShowAwardWindow(1)) PageTimer->SetMode(fw::Timer::Single);
 }
 
 void F7Window::CanvasTalvesh_MouseDown() {
-  MathModule.WhichAward = 2;
-  if (ShowAwardWindow()) PageTimer->SetMode(fw::Timer::Single);
+  if (ShowAwardWindow(2)) PageTimer->SetMode(fw::Timer::Single);
 }
 
 void F7Window::CanvasCheckScores_MouseDown() {
   fw::Sound::Play("Click");
-  if (ShowSScoresWindow()) PageTimer->SetMode(fw::Timer::Single);
+  if (ShowScoreBrowser()) PageTimer->SetMode(fw::Timer::Single);
 }
 
 void F7Window::CanvasMenu_MouseDown() {

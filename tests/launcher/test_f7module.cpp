@@ -20,7 +20,7 @@ TEST_F(F7ModuleTest, StartValues) {
   EXPECT_EQ(MathModule.MathPage, 1);
   EXPECT_EQ(MathModule.N1, 1);
   EXPECT_EQ(MathModule.TimeRemaining, 60);
-  EXPECT_EQ(MathModule.WhichAward, 1);
+  EXPECT_EQ(AwardModule.WhichAward, 1);
   for (int i = 0; i <= 9; ++i) {
     EXPECT_TRUE(MathModule.MathNames[i].isEmpty());
     EXPECT_EQ(MathModule.MathScores[i], 0);
