@@ -60,7 +60,6 @@ struct MathModuleState {
   std::unique_ptr<fw::RecordSet> rs;
   int NextIDX = 0;
   std::optional<fw::Date> d;
-  int SelectedStatus = 0;
 
   // Tick counters of timed scripts
   int IntroQ = 0;

@@ -7,9 +7,9 @@ using namespace picturerace;
 namespace money {
 namespace {
 
-// The pictures of each level, as the money race has always shown its amounts. The same
-// amount may look different from level to level (10 cents: two groups of five pennies, two
-// nickels, one dime).
+// The pictures of each level: the coins that show each amount. A level teaches its own coins,
+// so the same amount may look different from level to level (10 cents: two groups of five
+// pennies, two nickels, one dime) and each level has its own rows.
 const CoinRow kLevelOne[] = {
     {1, "OnePenny", nullptr},
     {2, "TwoPenny", nullptr},

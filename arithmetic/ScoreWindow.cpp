@@ -328,13 +328,6 @@ void ScoreWindow::ShowScores() {
   }
 }
 
-void ScoreWindow::HideScores() {
-  for (int k = 2; k <= 8; ++k) {
-    TextName[k]->SetVisible(false);
-    TextScore[k]->SetVisible(false);
-  }
-}
-
 void ScoreWindow::RankStudent() {
   // A score equal to a place's ranks below it: the older entry keeps the higher place.
   for (int k = 1; k <= 7; ++k) {
@@ -510,11 +503,7 @@ void ScoreWindow::StudentQuery() {
   MathModule.CloseDb();
 
   // The highest row with this race's score is selected; the scroll follows the lowest.
-  MathModule.SelectedStatus = 0;
-  if (race.first >= 0) {
-    ListBoxScores->SetSelected(race.first);
-    MathModule.SelectedStatus = 1;
-  }
+  if (race.first >= 0) ListBoxScores->SetSelected(race.first);
   if (race.last > 14) ListBoxScores->SetScrollPosition(race.last - 7);
   ListBoxScores->Refresh();
   // Keys go to the window, whose Return presses "Play Again".

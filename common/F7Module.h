@@ -26,8 +26,6 @@ struct F7ModuleState {
   QString LongD;  // scratch: the long date of the score row being listed
   QStringList mArray;
   QString tempJpg;
-  fw::Picture thumb;
-  fw::Picture halfthumb;
 
   // Copies the stored picture named `tempJpg` of the database open in `db` into
   // "TempImage.Jpg" in the programs' folder. Returns whether a file was written.

@@ -99,10 +99,6 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
   fw::Timer* InsertTimer = nullptr;
   fw::Timer* PageTimer = nullptr;
 
-  // What the window stores: name and score as they were when it opened.
-  QString StoredName() const { return name_; }
-  int StoredScore() const { return score_; }
-
  private:
   void Leave(const std::function<void()>& next);
   void QuitProgram();

@@ -21,7 +21,6 @@ struct VarnelModuleState {
   std::optional<fw::Date> d;
   std::optional<fw::Date> ScoreDate;
   QString LongD;
-  QString dbFile;
 };
 
 inline VarnelModuleState VarnelModule;
