@@ -296,7 +296,8 @@ TEST_F(SpokenLevels, EveryLevelFromOneToTwentySaysItsNumber) {
       fw::testing::SoundLog().clear();
       (s.*(m.say))();
       ASSERT_EQ(Sounds().size(), 1) << "level " << level;
-      EXPECT_EQ(said.value(Sounds().front()).trimmed().toLower(), NumberWord(level))
+      EXPECT_EQ(said.value(Sounds().front()).trimmed().toLower().toStdString(),
+                NumberWord(level).toStdString())
           << "level " << level << " plays " << Sounds().front().toStdString();
       EXPECT_EQ(Sounds().front(), LevelNumberSound(level));
       EXPECT_EQ(s.*(m.level), level);
