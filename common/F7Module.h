@@ -23,7 +23,6 @@ struct F7ModuleState {
   QString RName;
   QString Email;
   QString URL;
-  QString LongD;  // scratch: the long date of the score row being listed
   QStringList mArray;
   QString tempJpg;
 

@@ -187,11 +187,9 @@ void ScoreWindow::ScoreQuery() {
   if (rs) {
     for (; !rs->AtEnd(); rs->MoveNext()) {
       const QString stored = rs->IdxField(1).StringValue();
-      const QString longDate = longDateOf(rs->IdxField(3).StringValue());
-      if (s_.longD) *s_.longD = longDate;
       if (stored.compare(name_, Qt::CaseInsensitive) != 0) continue;
       ListBoxScores->AddRow({stored, rs->IdxField(2).StringValue(), rs->IdxField(5).StringValue(),
-                             QString(), longDate});
+                             QString(), longDateOf(rs->IdxField(3).StringValue())});
     }
   }
   if (db) db->Close();

@@ -57,7 +57,6 @@ struct Setup {
   QString* currentModule = nullptr;
   std::optional<fw::Date>* d = nullptr;
   ProgramDatabase* db = nullptr;  // the program's database object
-  QString* longD = nullptr;  // scratch for the long date of each listed row
 
   // Where the buttons lead.
   std::function<void()> showMenu;

@@ -20,7 +20,6 @@ struct VarnelModuleState {
   ProgramDatabase db;
   std::optional<fw::Date> d;
   std::optional<fw::Date> ScoreDate;
-  QString LongD;
 };
 
 inline VarnelModuleState VarnelModule;

@@ -16,7 +16,6 @@ void VarnelProgramStart() {
   s.currentModule = &VarnelModule.CurrentModule;
   s.d = &VarnelModule.d;
   s.db = &VarnelModule.db;
-  s.longD = &VarnelModule.LongD;
   s.showMenu = [] { VarnelMenu::Show(); };
   s.showNewStudent = [] { VarnelName::Show(); };
   scores::Install(s);

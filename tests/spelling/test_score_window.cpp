@@ -238,7 +238,7 @@ TEST_F(ScoreTest, AScoreWaitsForAnotherProgramsLockWithTheWindowAlive) {
 }
 
 TEST_F(ScoreTest, PresidentsVariant) {
-  QString name = "Abe", module = "Presidential Match", longD;
+  QString name = "Abe", module = "Presidential Match";
   int score = 0;
   std::optional<fw::Date> d;
   ProgramDatabase db;
@@ -249,7 +249,6 @@ TEST_F(ScoreTest, PresidentsVariant) {
   s.currentModule = &module;
   s.d = &d;
   s.db = &db;
-  s.longD = &longD;
   s.showMenu = [&menus] { ++menus; };
   scores::Install(s);
   F7Module.ScreenStatus = 1;  // the presidents program always takes the screen's size
