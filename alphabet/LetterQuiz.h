@@ -34,15 +34,6 @@ class LetterQuiz : public fw::WindowOf<W> {
   void CorrectTimer_Action();
   void LabelClick_MouseDown();
   void ChaseTimer_Action();  // ARedTimer_Action / RedTimer_Action
-  void LabelA_MouseDown() { JudgeClick(1); }
-  void LabelB_MouseDown() { JudgeClick(2); }
-  void LabelC_MouseDown() { JudgeClick(3); }
-  void CorrectA() { Correct(1); }
-  void CorrectB() { Correct(2); }
-  void CorrectC() { Correct(3); }
-  void WrongA() { Wrong(1); }
-  void WrongB() { Wrong(2); }
-  void WrongC() { Wrong(3); }
   void GetNextLetter();
   void SayCurrentLetter();
   void SayCurrentWord();

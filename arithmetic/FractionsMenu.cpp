@@ -4,7 +4,6 @@
 #include "HandOvers.h"
 #include "Leaderboards.h"
 #include "MathModule.h"
-#include "launcher/F7Window.h"
 #include "common/Colours.h"
 #include "common/Quit.h"
 
@@ -155,8 +154,7 @@ bool FractionsMenu::Event_KeyDown(const fw::Key& key) {
   bool addDone = false;
   bool multiplyDone = false;
   if (Keyboard::AsyncKeyDown(K::F7)) {
-    F7Window::Show();
-    PageTimer->SetMode(fw::Timer::Single);
+    if (ShowControlPanel()) PageTimer->SetMode(fw::Timer::Single);
   }
   if (Keyboard::AsyncKeyDown(K::A)) {
     PushFAdd_Action();

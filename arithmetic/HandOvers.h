@@ -1,11 +1,11 @@
 #pragma once
-// Hand-overs from the front windows to windows that other parts of the program provide: the
-// race windows, the award window, the score browser and the score-posting window.
+// The windows the front windows hand over to: the race windows of this folder, and the
+// launcher and control panel, which the program around them provides. The program defines
+// these in one place with the rest of its hand-overs.
 //
 // Each shows its window (making its single instance visible) and returns whether a window is
 // now shown. A caller starts its own page timer only when one is, so that no hand-over can
-// close the last window of the program into an empty screen. Until a window exists its
-// function shows nothing and returns false.
+// close the last window of the program into an empty screen.
 
 // Race windows, opened by the main menu and the fractions menu.
 bool ShowAddWindow();
@@ -16,10 +16,6 @@ bool ShowMoneyWindow();
 bool ShowTellTimeWindow();
 bool ShowFractionAddWindow();
 
-// The control panel's award pictures (after setting MathModule.WhichAward) and its
-// score-browser picture.
-bool ShowAwardWindow();
-bool ShowSScoresWindow();
-
-// The launcher's seller label.
-bool ShowPostScoreWindow();
+// The suite launcher and the control panel (the menus' F7 key, the score window's quit).
+bool ShowLauncher();
+bool ShowControlPanel();

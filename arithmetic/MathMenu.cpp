@@ -5,8 +5,6 @@
 #include "HandOvers.h"
 #include "Leaderboards.h"
 #include "MathModule.h"
-#include "launcher/F7Window.h"
-#include "launcher/ShellWindow.h"
 #include "common/Quit.h"
 
 namespace {
@@ -139,8 +137,7 @@ void MathMenu::PushFractions_Action() {
 
 void MathMenu::PushQuit_Action() {
   fw::Sound::Play("Click");
-  ShellWindow::Show();
-  PageTimer->SetMode(fw::Timer::Single);
+  if (ShowLauncher()) PageTimer->SetMode(fw::Timer::Single);
 }
 
 void MathMenu::LabelName_MouseDown() {
@@ -155,8 +152,7 @@ bool MathMenu::Event_KeyDown(const fw::Key& key) {
   bool addDone = false;
   bool multiplyDone = false;
   if (Keyboard::AsyncKeyDown(K::F7)) {
-    F7Window::Show();
-    PageTimer->SetMode(fw::Timer::Single);
+    if (ShowControlPanel()) PageTimer->SetMode(fw::Timer::Single);
   }
   if (Keyboard::AsyncKeyDown(K::A)) {
     PushAdd_Action();

@@ -2,13 +2,7 @@
 
 #include <iterator>
 
-#include "common/F7Module.h"
 #include "framework/Sound.h"
-
-void MathModuleInit() {
-  F7Module.db = &MathModule.db;
-  F7Module.rs = &MathModule.rs;
-}
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/ProgramDatabase.h"
 #include "framework/Database.h"
 #include "framework/System.h"
 
@@ -55,20 +56,10 @@ struct MathModuleState {
   QString CurrentModule;
 
   // Database connection and score-table bookkeeping
-  std::unique_ptr<fw::Database> db;
+  ProgramDatabase db;  // the program's one database object
   std::unique_ptr<fw::RecordSet> rs;
   int NextIDX = 0;
-  int RSCount = 0;
   std::optional<fw::Date> d;
-  int SelectedStatus = 0;
-
-  // Certificate
-  int WhichAward = 1;
-  QString Student;
-  QString Score;
-  QString School;
-  QString Teacher;
-  QString dd;
 
   // Tick counters of timed scripts
   int IntroQ = 0;
@@ -76,9 +67,7 @@ struct MathModuleState {
   int PrepQ = 0;
 
   // Closes the current connection, if any.
-  void CloseDb() {
-    if (db) db->Close();
-  }
+  void CloseDb() { db.Close(); }
 
   // Level rules: each runs once when its race window opens, on the score of the race just
   // run (StudentScore), and moves that activity's level by its table. A level outside the
@@ -113,6 +102,3 @@ struct MathModuleState {
 QString LevelNumberSound(int level);
 
 inline MathModuleState MathModule;
-
-// Points the shared database helpers at this program's connection.
-void MathModuleInit();

@@ -514,7 +514,9 @@ const RaceRules kDivision{
 
 const RaceRules kMultiplication{
     .title = "Multiplication",
-    .moduleName = "Multipilcation",  // the display name as the window has always set it
+    // Shown only in the score window's hidden module label; the stored activity name comes
+    // from the page number, so this spelling reaches no score row and no child.
+    .moduleName = "Multipilcation",
     .mathPage = 3,
     .back = QColor(218, 0, 5),
     .level = &MathModuleState::MLevel,

@@ -10,7 +10,6 @@
 #include "common/F7Module.h"
 #include "common/ScoreDates.h"
 #include "common/Placement.h"
-#include "launcher/ShellWindow.h"
 #include "common/Colours.h"
 
 namespace {
@@ -200,7 +199,7 @@ bool ScoreWindow::OpenDb() {
     MathModule.db.reset();
     return false;
   }
-  if (F7Module.OpenOVDB7()) return true;
+  if (MathModule.db.OpenOVDB7()) return true;
   dbFailed_ = true;
   return false;
 }
@@ -335,13 +334,6 @@ void ScoreWindow::ShowScores() {
   for (int k = 1; k <= 8; ++k) {
     TextName[k]->SetVisible(true);
     TextScore[k]->SetVisible(true);
-  }
-}
-
-void ScoreWindow::HideScores() {
-  for (int k = 2; k <= 8; ++k) {
-    TextName[k]->SetVisible(false);
-    TextScore[k]->SetVisible(false);
   }
 }
 
@@ -519,11 +511,7 @@ void ScoreWindow::StudentQuery() {
   MathModule.CloseDb();
 
   // The highest row with this race's score is selected; the scroll follows the lowest.
-  MathModule.SelectedStatus = 0;
-  if (race.first >= 0) {
-    ListBoxScores->SetSelected(race.first);
-    MathModule.SelectedStatus = 1;
-  }
+  if (race.first >= 0) ListBoxScores->SetSelected(race.first);
   if (race.last > 14) ListBoxScores->SetScrollPosition(race.last - 7);
   ListBoxScores->Refresh();
   // Keys go to the window, whose Return presses "Play Again".
@@ -579,7 +567,7 @@ void ScoreWindow::PushMenu_Action() {
 
 void ScoreWindow::PushQuit_Action() {
   fw::Sound::Play("Click");
-  ShellWindow::Show();
+  ShowLauncher();
   Leave();
 }
 

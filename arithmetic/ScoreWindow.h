@@ -52,7 +52,6 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
   void StudentQuery();
   void RedMathNames();
   void ShowScores();
-  void HideScores();
   // Ranks the race's score into places 1 to 8 (the same for every activity).
   void RankStudent();
   // Shift(k) is the shift of place k (1 to 7): places k to 7 move down one, the entry of

@@ -2,6 +2,7 @@
 
 #include "FrontDesign.h"
 #include "MathIntro.h"
+#include "MathModule.h"
 #include "common/F7Module.h"
 
 StartWindow::StartWindow() : WindowOf(front::WindowDesign("Numbrook")) {
@@ -11,7 +12,7 @@ StartWindow::StartWindow() : WindowOf(front::WindowDesign("Numbrook")) {
 void StartWindow::Event_Open() {
   // A missing database or settings row keeps the mode and the counters in force, so the
   // road into the program goes on either way.
-  F7Module.LoadSettingsRow();
+  F7Module.LoadSettingsRow(MathModule.db);
   front::Place(this);
   MathIntro::Show();
   PageTimer->SetMode(fw::Timer::Single);

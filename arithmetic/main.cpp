@@ -1,7 +1,6 @@
 // Numbrook: the arithmetic program, which also carries the suite launcher.
 #include <QApplication>
 
-#include "arithmetic/MathModule.h"
 #include "common/MenuBars.h"
 #include "framework/fw.h"
 #include "launcher/ShellWindow.h"
@@ -9,7 +8,6 @@
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   fw::Application app(argc, argv);
-  MathModuleInit();
   fw::Application::SetMenuBar(MenuBarNB());
   ShellWindow::Show();
   return app.Run();

@@ -1,12 +1,11 @@
 #include "AwardWindow.h"
 
+#include "AwardModule.h"
+#include "HandOvers.h"
 #include "PrintAwardWindow.h"
 #include "ScoreText.h"
-#include "arithmetic/MathModule.h"
 #include "common/F7Module.h"
 #include "common/Placement.h"
-#include "launcher/F7Window.h"
-#include "launcher/ShellWindow.h"
 #include "common/Quit.h"
 
 namespace {
@@ -112,18 +111,16 @@ void AwardWindow::Event_Open() {
   PlaceWindow(this, F7Module.ScreenStatus, Placement::Numbrook);
   // A missing database or row has been reported by the helper (or holds nothing to offer):
   // the three fields then stay empty for the teacher to fill in.
-  if (F7Module.OpenQ500()) {
-    MathModule.rs = MathModule.db->SQLSelect("SELECT * FROM Talvesh WHERE IDNumber = '1'");
-  } else {
-    MathModule.rs.reset();
-  }
+  ProgramDatabase& db = NumbrookDatabase();
+  std::unique_ptr<fw::RecordSet> rs;
+  if (db.OpenQ500()) rs = db->SQLSelect("SELECT * FROM Talvesh WHERE IDNumber = '1'");
   StudentField->SetText({});
-  if (MathModule.rs && !MathModule.rs->EOF_()) {
-    SchoolField->SetText(MathModule.rs->Column("School").StringValue());
-    TeacherField->SetText(MathModule.rs->Column("Teacher").StringValue());
-    PrincipalField->SetText(MathModule.rs->Column("Principal").StringValue());
+  if (rs && !rs->EOF_()) {
+    SchoolField->SetText(rs->Column("School").StringValue());
+    TeacherField->SetText(rs->Column("Teacher").StringValue());
+    PrincipalField->SetText(rs->Column("Principal").StringValue());
   }
-  mode_ = MathModule.WhichAward;
+  mode_ = AwardModule.WhichAward;
   if (mode_ == 1) {
     CanvasQ->Backdrop("Quorvin225");
   } else if (mode_ == 2) {
@@ -134,18 +131,18 @@ void AwardWindow::Event_Open() {
     fw::Label* rules[4] = {StaticTextQ1, StaticTextQ2, StaticTextQ3, StaticTextQ4};
     for (int i = 0; i < 4; ++i) rules[i]->SetText(kTopAwardRules[i]);
   }
-  MathModule.CloseDb();
+  db.Close();
   DateField->SetText(fw::Date::Now().LongDate());
 }
 
 void AwardWindow::ScoreField_TextChange() {
   // A fraction is dropped; text that is no number counts 0 while it is being typed.
   const double typed = awards::LeadingNumber(ScoreField->Text());
-  MathModule.StudentScore = typed >= 2147483647.0 ? 2147483647
+  AwardModule.StudentScore = typed >= 2147483647.0 ? 2147483647
                             : typed <= -2147483648.0 ? -2147483647 - 1
                                                      : int(typed);
   if (mode_ != 1) return;
-  const bool doubleAward = MathModule.StudentScore >= 600;
+  const bool doubleAward = AwardModule.StudentScore >= 600;
   CanvasCreateQuorvin->SetLeft(380);
   CanvasDoubleQuorvin->SetLeft(380);
   CanvasCreateQuorvin->SetVisible(!doubleAward);
@@ -163,11 +160,12 @@ void AwardWindow::CanvasCreateTalvesh_MouseDown() { Create(kTalvesh); }
 
 void AwardWindow::SaveSchoolDetails() {
   // A database that cannot be opened has been reported by the helper.
-  if (!F7Module.OpenQ500()) {
-    MathModule.CloseDb();
+  ProgramDatabase& program = NumbrookDatabase();
+  if (!program.OpenQ500()) {
+    program.Close();
     return;
   }
-  fw::Database& db = *MathModule.db;
+  fw::Database& db = *program;
   const bool saved =
       db.Begin() &&
       db.SQLExecute("UPDATE Talvesh SET School = ?, Teacher = ?, Principal = ? WHERE IDNumber = '1'",
@@ -178,22 +176,22 @@ void AwardWindow::SaveSchoolDetails() {
     db.Rollback();
     fw::MsgBox("Database Update Error");
   }
-  MathModule.CloseDb();
+  NumbrookDatabase().Close();
 }
 
 void AwardWindow::Create(const Award& award) {
   fw::Sound::Play("Click");
-  MathModule.WhichAward = award.certificate;
+  AwardModule.WhichAward = award.certificate;
   SaveSchoolDetails();
 
-  MathModule.Student = StudentField->Text();
-  MathModule.Score = "scored  " + ScoreField->Text() + award.scoreSuffix;
-  MathModule.School = "Presented at " + SchoolField->Text();
+  AwardModule.Student = StudentField->Text();
+  AwardModule.Score = "scored  " + ScoreField->Text() + award.scoreSuffix;
+  AwardModule.School = "Presented at " + SchoolField->Text();
   const QString teacher = TeacherField->Text();
   const QString principal = PrincipalField->Text();
-  if (teacher.isEmpty()) MathModule.Teacher = "By " + principal;
-  else if (principal.isEmpty()) MathModule.Teacher = "By " + teacher;
-  else MathModule.Teacher = "By " + teacher + " and " + principal;
+  if (teacher.isEmpty()) AwardModule.Teacher = "By " + principal;
+  else if (principal.isEmpty()) AwardModule.Teacher = "By " + teacher;
+  else AwardModule.Teacher = "By " + teacher + " and " + principal;
 
   if (awards::LeadingNumber(ScoreField->Text()) < award.threshold) {
     fw::MsgBox(award.scoreMessage);
@@ -203,20 +201,18 @@ void AwardWindow::Create(const Award& award) {
     fw::MsgBox(award.nameMessage);
     return;
   }
-  MathModule.dd = DateField->Text();
+  AwardModule.dd = DateField->Text();
   if (PrintAwardWindow::Show()) PageTimer->SetMode(fw::Timer::Single);
 }
 
 void AwardWindow::CanvasMenu1_MouseDown() {
   fw::Sound::Play("Click");
-  ShellWindow::Show();
-  PageTimer->SetMode(fw::Timer::Single);
+  if (ShowLauncher()) PageTimer->SetMode(fw::Timer::Single);
 }
 
 void AwardWindow::QuitButton11_MouseDown() {
   fw::Sound::Play("Click");
-  F7Window::Show();
-  PageTimer->SetMode(fw::Timer::Single);
+  if (ShowControlPanel()) PageTimer->SetMode(fw::Timer::Single);
 }
 
 void AwardWindow::QuitButton1_MouseDown() {

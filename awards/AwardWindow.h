@@ -1,8 +1,8 @@
 #pragma once
 // The adult's form for one award certificate: student, score, date, teacher, principal and
 // school. The control panel opens it in the first-award mode (Quorvin and Double Quorvin
-// Awards) or the top-award mode (Talvesh Award) through MathModule.WhichAward. A create button
-// saves the school details in the picture database, writes the certificate into MathModule and,
+// Awards) or the top-award mode (Talvesh Award) through AwardModule.WhichAward. A create button
+// saves the school details in the picture database, writes the certificate into AwardModule and,
 // when the score earns the award and a name is filled in, hands over to the certificate preview.
 #include "framework/fw.h"
 
@@ -47,7 +47,7 @@ class AwardWindow : public fw::WindowOf<AwardWindow> {
 
   // One create button's award.
   struct Award {
-    int certificate;  // MathModule.WhichAward: 1 Talvesh, 2 Quorvin, 3 Double Quorvin
+    int certificate;  // AwardModule.WhichAward: 1 Talvesh, 2 Quorvin, 3 Double Quorvin
     double threshold;
     const char* scoreMessage;
     const char* scoreSuffix;
@@ -57,7 +57,7 @@ class AwardWindow : public fw::WindowOf<AwardWindow> {
  private:
   void Create(const Award& award);
   void SaveSchoolDetails();
-  // The mode the window opened in: the create buttons overwrite MathModule.WhichAward with the
+  // The mode the window opened in: the create buttons overwrite AwardModule.WhichAward with the
   // certificate type, and the score check keeps to the buttons of the opening.
   int mode_ = 0;
 };

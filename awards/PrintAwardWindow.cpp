@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "arithmetic/MathModule.h"
+#include "AwardModule.h"
+#include "HandOvers.h"
 #include "common/F7Module.h"
 #include "common/Placement.h"
-#include "launcher/F7Window.h"
 #include "common/Quit.h"
 
 namespace {
@@ -90,8 +90,8 @@ void drawCertificate(fw::Graphics& g, const Layout& l, bool printed) {
     g.SetTextSize(size);
     g.DrawString(s, x, y);
   };
-  const std::optional<Certificate> type = certificate(MathModule.WhichAward, printed);
-  text(MathModule.dd, l.dateSize, l.dateX, l.dateY);
+  const std::optional<Certificate> type = certificate(AwardModule.WhichAward, printed);
+  text(AwardModule.dd, l.dateSize, l.dateX, l.dateY);
   text("Orvanta's", l.makerSize, l.textX, l.makerY);
   if (type) {
     text(type->title, l.titleSize, l.textX, l.titleY);
@@ -103,10 +103,10 @@ void drawCertificate(fw::Graphics& g, const Layout& l, bool printed) {
     g.SetTextSize(size);
     g.DrawStringFitted(s, l.textX, y, lineWidth, std::max(9, size / 2));
   };
-  typed(MathModule.Student, l.studentSize, l.studentY);
-  typed(MathModule.Score, l.scoreSize, l.scoreY);
-  typed(MathModule.School, l.schoolSize, l.schoolY);
-  typed(MathModule.Teacher, l.schoolSize, l.teacherY);
+  typed(AwardModule.Student, l.studentSize, l.studentY);
+  typed(AwardModule.Score, l.scoreSize, l.scoreY);
+  typed(AwardModule.School, l.schoolSize, l.schoolY);
+  typed(AwardModule.Teacher, l.schoolSize, l.teacherY);
 }
 
 }  // namespace
@@ -155,8 +155,7 @@ void PrintAwardWindow::CanvasPrintAward_MouseDown() {
 
 void PrintAwardWindow::CanvasControl_MouseDown() {
   fw::Sound::Play("Click");
-  F7Window::Show();
-  PageTimer->SetMode(fw::Timer::Single);
+  if (ShowControlPanel()) PageTimer->SetMode(fw::Timer::Single);
 }
 
 void PrintAwardWindow::QuitButton_MouseDown() {

@@ -1,5 +1,5 @@
 #pragma once
-// The certificate held in MathModule (type in WhichAward; lines dd, Student, Score, School,
+// The certificate held in AwardModule (type in WhichAward; lines dd, Student, Score, School,
 // Teacher), previewed reduced half a second after opening and printed at full size, one page
 // per click.
 #include "framework/fw.h"

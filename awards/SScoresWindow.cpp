@@ -1,11 +1,9 @@
 #include "SScoresWindow.h"
 
-#include "arithmetic/MathModule.h"
+#include "HandOvers.h"
 #include "common/F7Module.h"
 #include "common/ScoreDates.h"
 #include "common/Placement.h"
-#include "launcher/F7Window.h"
-#include "launcher/ShellWindow.h"
 #include "common/Quit.h"
 
 namespace {
@@ -76,14 +74,14 @@ SScoresWindow::SScoresWindow() : WindowOf(design()) {
 
 void SScoresWindow::Event_Open() {
   PlaceWindow(this, F7Module.ScreenStatus, Placement::Numbrook);
-  MathModule.d = fw::Date::Now();
+  NumbrookToday() = fw::Date::Now();
   ListBoxScores->SetColumnCount(4);
   ListBoxScores->SetColumnWidths("22%,14%,31%,33%");
   // A database that cannot be opened or read has been reported by the helper; the browser
   // then stays open with an empty list and a count of 0.
   ListBoxScores->DeleteAllRows();
-  if (F7Module.OpenOVDB7()) {
-    fw::ListQuery all = listQuery(MathModule.db->Path(), kScope, {},
+  if (NumbrookDatabase().OpenOVDB7()) {
+    fw::ListQuery all = listQuery(NumbrookDatabase()->Path(), kScope, {},
                                   "StudentName, ModuleName, StudentScore DESC, ScoreDate, rowid");
     // Every row less the old ones: the engine counts a whole table without walking its rows.
     all.count = QString("SELECT (SELECT COUNT(*) FROM Scores) - (SELECT COUNT(*) FROM Scores "
@@ -91,9 +89,8 @@ void SScoresWindow::Event_Open() {
                     .arg(kOldestShown);
     ListBoxScores->ShowQuery(all);
   }
-  MathModule.RSCount = ListBoxScores->ListCount();
-  TextCount->SetText(QString::number(MathModule.RSCount));
-  MathModule.CloseDb();
+  TextCount->SetText(QString::number(ListBoxScores->ListCount()));
+  NumbrookDatabase().Close();
   NameField->SetFocus();
 }
 
@@ -103,15 +100,15 @@ void SScoresWindow::SearchScores() {
   const QString name = NameField->Text();
   NameField->SetText({});
   LabelScores->SetText("Student Scores for " + name);
-  if (F7Module.OpenOVDB7()) {
+  if (NumbrookDatabase().OpenOVDB7()) {
     // The typed name is a bound value, never SQL; any case of its letters matches.
     const fw::SqlCondition match =
-        fw::SameTextAnyCase(*MathModule.db, "StudentName", name, kScope, {});
-    ListBoxScores->ShowQuery(listQuery(MathModule.db->Path(), kScope + " AND " + match.sql,
+        fw::SameTextAnyCase(*NumbrookDatabase(), "StudentName", name, kScope, {});
+    ListBoxScores->ShowQuery(listQuery(NumbrookDatabase()->Path(), kScope + " AND " + match.sql,
                                        match.params,
                                        "ModuleName, StudentScore DESC, ScoreDate, rowid"));
   }
-  MathModule.CloseDb();
+  NumbrookDatabase().Close();
 }
 
 bool SScoresWindow::KeyCommon() {
@@ -142,9 +139,7 @@ void SScoresWindow::SearchButton_MouseDown() {
 
 void SScoresWindow::GoTo(bool controlPanel) {
   fw::Sound::Play("Click");
-  if (controlPanel) F7Window::Show();
-  else ShellWindow::Show();
-  PageTimer->SetMode(fw::Timer::Single);
+  if (controlPanel ? ShowControlPanel() : ShowLauncher()) PageTimer->SetMode(fw::Timer::Single);
 }
 
 void SScoresWindow::LabelScores_MouseDown() { GoTo(true); }

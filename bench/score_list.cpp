@@ -68,7 +68,6 @@ int main(int argc, char** argv) {
   listbench::QuietOffscreen();
   QApplication qapp(argc, argv);
   const int runs = listbench::Start(argc, argv);
-  MathModuleInit();
   fw::Application::SetMenuBar(MenuBarNB());
   double race[2] = {0, 0};
   double browser[2] = {0, 0};

@@ -58,26 +58,9 @@ bool OpenProgramDatabase(std::unique_ptr<fw::Database>& slot, const QString& fil
   return true;
 }
 
-namespace {
-std::unique_ptr<fw::Database>& dbSlot() {
-  static std::unique_ptr<fw::Database> fallback;
-  return F7Module.db ? *F7Module.db : fallback;
-}
-std::unique_ptr<fw::RecordSet>& rsSlot() {
-  static std::unique_ptr<fw::RecordSet> fallback;
-  return F7Module.rs ? *F7Module.rs : fallback;
-}
-}  // namespace
-
-bool F7ModuleState::OpenOVDB7() { return OpenProgramDatabase(dbSlot(), "OVDB7.rsd", "OVDB7"); }
-
-bool F7ModuleState::OpenQ500() { return OpenProgramDatabase(dbSlot(), "Q500.rsd", "Q500"); }
-
-bool F7ModuleState::GetTempJpg() {
-  auto& db = dbSlot();
+bool F7ModuleState::GetTempJpg(ProgramDatabase& db) {
   if (!db || !db->IsConnected()) return false;
-  rsSlot() = db->SQLSelect("SELECT * FROM MathJpegs WHERE JpegName = ?", {tempJpg});
-  auto& rs = rsSlot();
+  const auto rs = db->SQLSelect("SELECT * FROM MathJpegs WHERE JpegName = ?", {tempJpg});
   if (!rs || rs->RecordCount() < 1) return false;
   const QString text = rs->Column("Jpeg").StringValue();
   if (text.isEmpty()) return false;
@@ -101,14 +84,12 @@ bool F7ModuleState::ReadSellerFile() {
   return true;
 }
 
-bool F7ModuleState::LoadSettingsRow(int options) {
-  if (!OpenOVDB7()) {
-    dbSlot().reset();
+bool F7ModuleState::LoadSettingsRow(ProgramDatabase& db, int options) {
+  if (!db.OpenOVDB7()) {
+    db.reset();
     return false;
   }
-  auto& db = dbSlot();
-  rsSlot() = db->SQLSelect("SELECT * FROM OVK WHERE RandomPC = 1");
-  auto& rs = rsSlot();
+  const auto rs = db->SQLSelect("SELECT * FROM OVK WHERE RandomPC = 1");
   bool ok = rs && rs->RecordCount() > 0;
   if (!suiteFaultTold && !db->Busy()) {
     // A write that changes nothing finds a file that cannot be written.

@@ -6,18 +6,18 @@ using K = fw::MenuItemDef;
 fw::MenuBarDef fileAndEdit(const QString& name) {
   fw::MenuBarDef bar;
   bar.name = name;
-  bar.menus.push_back({"FileMenu", "&File", {{"FileQuit", "&Quit", "Cmd+Q", K::Quit, {}}}});
+  bar.menus.push_back({"FileMenu", "&File", {{"FileQuit", "&Quit", "Ctrl+Q", K::Quit, {}}}});
   bar.menus.push_back({"EditMenu",
                        "&Edit",
                        {
-                           {"EditUndo", "&Undo", "Cmd+Z", K::Undo, {}},
+                           {"EditUndo", "&Undo", "Ctrl+Z", K::Undo, {}},
                            {"UntitledMenu1", "-", "", K::Separator, {}},
-                           {"EditCut", "Cu&t", "Cmd+X", K::Cut, {}},
-                           {"EditCopy", "&Copy", "Cmd+C", K::Copy, {}},
-                           {"EditPaste", "&Paste", "Cmd+V", K::Paste, {}},
+                           {"EditCut", "Cu&t", "Ctrl+X", K::Cut, {}},
+                           {"EditCopy", "&Copy", "Ctrl+C", K::Copy, {}},
+                           {"EditPaste", "&Paste", "Ctrl+V", K::Paste, {}},
                            {"EditClear", "&Delete", "", K::Clear, {}},
                            {"UntitledMenu0", "-", "", K::Separator, {}},
-                           {"EditSelectAll", "Select &All", "Cmd+A", K::SelectAll, {}},
+                           {"EditSelectAll", "Select &All", "Ctrl+A", K::SelectAll, {}},
                        }});
   return bar;
 }

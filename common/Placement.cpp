@@ -40,7 +40,6 @@ Placement::Rect Placement::Fit(Rect r, int menuBar, int sw, int sh, bool screenS
 void PlaceWindowAt(fw::Window* w, Placement::Rect r, bool screenSized) {
   if (!w) return;
   r = Placement::Fit(r, w->MenuBarHeight(), fw::Screen::Width(), fw::Screen::Height(), screenSized);
-  w->SetFrame(0);
   w->SetLeft(r.left);
   w->SetTop(r.top);
   w->SetWidth(r.width);

@@ -150,14 +150,14 @@ void ScoreWindow::Event_Open() {
   // First use creates the file and its table; a file with no table gets it. The module's
   // connection is then the score file's.
   file_->Prepare();
-  file_->Connect(*s_.db);
+  file_->Connect(s_.db->Slot());
 
   if (score_ > 0) InsertTimer->SetMode(fw::Timer::Single);
 }
 
 bool ScoreWindow::OpenScores() {
   if (!s_.db) return false;
-  return file_->Connect(*s_.db);
+  return file_->Connect(s_.db->Slot());
 }
 
 void ScoreWindow::InsertTimer_Action() {
@@ -169,7 +169,7 @@ void ScoreWindow::InsertTimer_Action() {
   }
   const QString date =
       s_.d && s_.d->has_value() ? (*s_.d)->SQLDateTime() : fw::Date::Now().SQLDateTime();
-  file_->Store(*s_.db,
+  file_->Store(s_.db->Slot(),
                "INSERT INTO Scores (StudentName, StudentScore, ScoreDate, GradeLevel, "
                "ModuleName) VALUES (?, ?, ?, ?, ?)",
                {name_, score_, date, s_.gradeLevel, module_}, [this] {
@@ -194,11 +194,9 @@ void ScoreWindow::ScoreQuery() {
   if (rs) {
     for (; !rs->AtEnd(); rs->MoveNext()) {
       const QString stored = rs->IdxField(1).StringValue();
-      const QString longDate = longDateOf(rs->IdxField(3).StringValue());
-      if (s_.longD) *s_.longD = longDate;
       if (stored.compare(name_, Qt::CaseInsensitive) != 0) continue;
       ListBoxScores->AddRow({stored, rs->IdxField(2).StringValue(), rs->IdxField(5).StringValue(),
-                             QString(), longDate});
+                             QString(), longDateOf(rs->IdxField(3).StringValue())});
     }
   }
   if (db) db->Close();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/Placement.h"
+#include "common/ProgramDatabase.h"
 #include "common/ScoreFile.h"
 #include "framework/fw.h"
 
@@ -55,8 +56,7 @@ struct Setup {
   int* studentScore = nullptr;
   QString* currentModule = nullptr;
   std::optional<fw::Date>* d = nullptr;
-  std::unique_ptr<fw::Database>* db = nullptr;
-  QString* longD = nullptr;  // scratch for the long date of each listed row
+  ProgramDatabase* db = nullptr;  // the program's database object
 
   // Where the buttons lead.
   std::function<void()> showMenu;
@@ -98,10 +98,6 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
   fw::ListBox* ListBoxScores = nullptr;
   fw::Timer* InsertTimer = nullptr;
   fw::Timer* PageTimer = nullptr;
-
-  // What the window stores: name and score as they were when it opened.
-  QString StoredName() const { return name_; }
-  int StoredScore() const { return score_; }
 
  private:
   void Leave(const std::function<void()>& next);

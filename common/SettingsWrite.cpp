@@ -2,12 +2,12 @@
 
 #include "common/F7Module.h"
 
-bool WriteScreenSize(LockRetry& retry, std::unique_ptr<fw::Database>& slot, int mode,
+bool WriteScreenSize(LockRetry& retry, ProgramDatabase& slot, int mode,
                      std::function<void(bool)> done) {
   using R = LockRetry::Result;
   auto attempt = [&slot, mode](int) {
     // A missing or unconnectable file has been told by the opener.
-    if (!F7Module.OpenOVDB7()) {
+    if (!slot.OpenOVDB7()) {
       slot.reset();
       return R::Failed;
     }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/LockRetry.h"
+#include "common/ProgramDatabase.h"
 
 // Writes `mode` into the settings row of "OVDB7.rsd", in a transaction. While another
 // program holds the file locked, the write is tried again from `retry`'s timer for about as
@@ -12,8 +13,8 @@
 // `done(true)` runs once the mode is written. A write that cannot be made is rolled back and
 // told, "Window size not changed..." (a missing or unconnectable file by the opener), then
 // `done(false)` runs. While an earlier write still waits, does nothing and returns false.
-// `slot` is the program's connection, the one F7Module.OpenOVDB7() opens.
-bool WriteScreenSize(LockRetry& retry, std::unique_ptr<fw::Database>& slot, int mode,
+// `program` is the program's database object.
+bool WriteScreenSize(LockRetry& retry, ProgramDatabase& program, int mode,
                      std::function<void(bool written)> done);
 
 // The wait between two tries of a settings write, and the number of tries.

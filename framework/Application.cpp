@@ -146,9 +146,7 @@ class KeyStateFilter : public QObject {
 
 QKeySequence shortcutOf(const QString& s) {
   if (s.isEmpty()) return {};
-  QString q = s;
-  q.replace("Cmd+", "Ctrl+");
-  return QKeySequence(q);
+  return QKeySequence(s, QKeySequence::PortableText);
 }
 
 void editAction(MenuItemDef::Kind kind) {
@@ -217,8 +215,6 @@ int Application::Run() {
 }
 
 void Application::SetMenuBar(const MenuBarDef& bar) { currentBar() = bar; }
-const MenuBarDef& Application::CurrentMenuBar() { return currentBar(); }
-
 QMenuBar* Application::BuildMenuBar(QWidget* parent) {
   auto* mb = new QMenuBar(parent);
   mb->setNativeMenuBar(false);

@@ -10,11 +10,11 @@ class QWidget;
 
 namespace fw {
 
-// A menu bar as the designs describe it; every window shows it above its content.
+// A menu bar as a program declares it; every window shows it above its content.
 struct MenuItemDef {
   QString name;
   QString caption;   // "&" marks the mnemonic; "-" is a separator
-  QString shortcut;  // "Cmd+Q" style (Cmd is Ctrl here)
+  QString shortcut;  // as the platform writes it: "Ctrl+Q"
   enum Kind { Normal, Quit, Undo, Cut, Copy, Paste, Clear, SelectAll, Separator } kind = Normal;
   std::function<void()> action;  // for Normal items
 };
@@ -30,13 +30,14 @@ struct MenuBarDef {
 
 class Application {
  public:
-  // Sets up fonts, the key-state filter and the programs' folder. argv[0] locates the folder.
+  // Sets up fonts and the key-state filter, and warms the fonts and the SQL driver in the
+  // background. The arguments are not read: the programs' folder is the folder of the
+  // running executable (fw::Files::ProgramsFolder).
   Application(int& argc, char** argv);
   ~Application();
   int Run();
 
   static void SetMenuBar(const MenuBarDef& bar);
-  static const MenuBarDef& CurrentMenuBar();
   // Builds the menu bar widget for a window.
   static QMenuBar* BuildMenuBar(QWidget* parent);
 

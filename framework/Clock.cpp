@@ -34,8 +34,6 @@ qint64 Clock::NowMs() {
   return realClock().elapsed();
 }
 
-bool Clock::IsVirtual() { return scheduler() != nullptr; }
-
 Timer::Timer(Window* owner, const QString& name, int periodMs, std::function<void()> action,
              bool closesWindow)
     : QObject(owner), Action(std::move(action)), owner_(owner), period_(periodMs),

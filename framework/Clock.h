@@ -16,7 +16,6 @@ class Window;
 namespace Clock {
 // Milliseconds since process start (or the installed scheduler's time).
 qint64 NowMs();
-bool IsVirtual();
 }  // namespace Clock
 
 class Timer : public QObject {

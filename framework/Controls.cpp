@@ -128,7 +128,8 @@ void Label::applyPalette() {
   p.setColor(QPalette::WindowText, textColor_);
   if (backColor_) p.setColor(QPalette::Window, *backColor_);
   setPalette(p);
-  // An opaque label without its own colour shows the window's colour, as the designs do.
+  // An opaque label without its own colour shows the window's colour, so it never stands out
+  // as a grey box on a coloured window.
   setAutoFillBackground(!transparent_ && backColor_.has_value());
 }
 
@@ -278,11 +279,6 @@ class ListModel : public QAbstractTableModel {
     if (!i.isValid() || role != Qt::DisplayRole) return {};
     return text(i.row(), i.column());
   }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (o == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < headings_.size())
-      return headings_[section];
-    return {};
-  }
   Qt::ItemFlags flags(const QModelIndex& i) const override {
     return i.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
   }
@@ -304,25 +300,12 @@ class ListModel : public QAbstractTableModel {
       endRemoveColumns();
     }
   }
-  void setHeadings(const QStringList& headings) {
-    headings_ = headings;
-    if (columns_ > 0) Q_EMIT headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
-  }
   void append(const QList<QStringList>& rows) {
     if (rows.isEmpty()) return;
     const int r = rowCount();
     beginInsertRows({}, r, r + static_cast<int>(rows.size()) - 1);
     rows_ += rows;
     endInsertRows();
-  }
-  void setCell(int row, int column, const QString& t) {
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columns_) return;
-    if (!rowCells(row)) return;  // a query's row that cannot be read
-    QStringList& cells = row >= queryRows_ ? rows_[row - queryRows_]
-                                           : pages_[row / kQueryPage][row % kQueryPage];
-    while (cells.size() <= column) cells.append(QString());
-    cells[column] = t;
-    Q_EMIT dataChanged(index(row, column), index(row, column));
   }
   void clear() {
     beginResetModel();
@@ -408,7 +391,6 @@ class ListModel : public QAbstractTableModel {
   }
 
   int columns_;
-  QStringList headings_;
   QList<QStringList> rows_;
   std::unique_ptr<ListQuery> query_;
   std::unique_ptr<Database> db_;
@@ -458,11 +440,6 @@ void ListBox::SetColumnWidths(const QString& spec) {
   applyWidths();
 }
 
-void ListBox::SetHeadings(const QStringList& headings) {
-  model_->setHeadings(headings);
-  horizontalHeader()->show();
-}
-
 void ListBox::applyWidths() {
   if (widths_.isEmpty()) return;
   const QStringList parts = widths_.split(',');
@@ -482,8 +459,6 @@ void ListBox::resizeEvent(QResizeEvent* e) {
 }
 
 void ListBox::AddRow(const QStringList& cells) { model_->append({cells}); }
-
-void ListBox::AddRows(const QList<QStringList>& rows) { model_->append(rows); }
 
 void ListBox::DeleteAllRows() {
   model_->clear();
@@ -505,10 +480,6 @@ int ListBox::QueryRowsRead() const { return model_->rowsRead(); }
 int ListBox::ListCount() const { return model_->rowCount(); }
 
 QString ListBox::Cell(int row, int column) const { return model_->text(row, column); }
-
-void ListBox::SetCell(int row, int column, const QString& text) {
-  model_->setCell(row, column, text);
-}
 
 int ListBox::ListIndex() const {
   const auto sel = selectionModel() ? selectionModel()->selectedRows() : QModelIndexList{};

@@ -21,7 +21,8 @@ namespace fw {
 
 class Window;
 
-// Font description of the designs: sizes are pixel sizes equal to the design's points.
+// A control's font. The size is in pixels, one for each point of the window's layout (laid
+// out at 72 dpi), so text keeps its place in its box whatever the screen's resolution.
 struct FontSpec {
   QString family = "System";
   int size = 0;  // 0: the platform's default size
@@ -212,11 +213,9 @@ class ListBox : public QTableView, public ControlBase {
   void SetColumnCount(int n);
   // "30%,20%,25%,25%" or pixel widths "100,50".
   void SetColumnWidths(const QString& spec);
-  void SetHeadings(const QStringList& headings);
   void SetFont(const FontSpec& f) { setFont(MakeFont(f)); }
   void AddRow(const QStringList& cells);
   // Appends many rows at once (one redraw, however many rows).
-  void AddRows(const QList<QStringList>& rows);
   void DeleteAllRows();
   // Shows the rows of a query in place of the list's rows. The count comes from the
   // database; the rows themselves are read a page at a time when they are drawn or a cell is
@@ -231,7 +230,6 @@ class ListBox : public QTableView, public ControlBase {
   int QueryRowsRead() const;
   int ListCount() const;
   QString Cell(int row, int column) const;
-  void SetCell(int row, int column, const QString& text);
   int ListIndex() const;
   void SetListIndex(int row);
   int LastIndex() const { return ListCount() - 1; }

@@ -20,7 +20,6 @@ qint64 Field::Int64Value() const {
   const double d = v_.toString().trimmed().toDouble(&ok);
   return ok ? static_cast<qint64>(d) : 0;
 }
-double Field::DoubleValue() const { return v_.isNull() ? 0.0 : v_.toDouble(); }
 QString Field::StringValue() const { return v_.isNull() ? QString() : v_.toString(); }
 QByteArray Field::BlobValue() const { return v_.isNull() ? QByteArray() : v_.toByteArray(); }
 
@@ -240,7 +239,6 @@ bool Database::SQLExecute(const QString& sql, const QVariantList& params) {
     return false;
   }
   rowsAffected_ = q.numRowsAffected();
-  lastInsertId_ = q.lastInsertId().toLongLong();
   return true;
 }
 

@@ -22,7 +22,6 @@ class Field {
   bool IsNull() const { return v_.isNull(); }
   int IntegerValue() const;  // 0 for NULL or non-numbers
   qint64 Int64Value() const;
-  double DoubleValue() const;
   QString StringValue() const;
   QByteArray BlobValue() const;
   const QVariant& Value() const { return v_; }
@@ -42,10 +41,9 @@ class RecordSet {
     if (pos_ < rows_.size()) ++pos_;
   }
   void MoveFirst() { pos_ = 0; }
-  void MoveLast() { pos_ = rows_.empty() ? 0 : rows_.size() - 1; }
   // Field of the current row; a NULL field past the end or for an unknown column.
   Field Column(const QString& name) const;
-  Field IdxField(int index) const;  // 1-based like the designs
+  Field IdxField(int index) const;  // 1-based: 1 is the first column of the select
   int FieldCount() const { return columns_.size(); }
   QStringList ColumnNames() const { return columns_; }
 
@@ -84,13 +82,12 @@ class Database {
   bool IsConnected() const { return connected_; }
   void Close();
 
-  // nullptr-like invalid optional when the query fails (Error() tells).
+  // The rows of the select, or nullptr when the query fails (Error() tells why).
   std::unique_ptr<RecordSet> SQLSelect(const QString& sql, const QVariantList& params = {});
   bool SQLExecute(const QString& sql, const QVariantList& params = {});
   bool Begin();
   bool Commit();
   bool Rollback();
-  qint64 LastInsertId() const { return lastInsertId_; }
   int RowsAffected() const { return rowsAffected_; }
 
   bool Error() const { return !error_.isEmpty(); }
@@ -110,7 +107,6 @@ class Database {
   void fail(const QSqlError& e);
   QString error_;
   Fault fault_ = Fault::None;
-  qint64 lastInsertId_ = 0;
   int rowsAffected_ = 0;
 };
 

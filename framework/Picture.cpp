@@ -147,18 +147,6 @@ void Graphics::DrawRect(int x, int y, int w, int h) {
   painter_->drawRect(x, y, w - 1, h - 1);
 }
 
-void Graphics::FillOval(int x, int y, int w, int h) {
-  painter_->setPen(Qt::NoPen);
-  painter_->setBrush(color_);
-  painter_->drawEllipse(x, y, w, h);
-}
-
-void Graphics::DrawOval(int x, int y, int w, int h) {
-  usePen();
-  painter_->setBrush(Qt::NoBrush);
-  painter_->drawEllipse(x, y, w, h);
-}
-
 void Graphics::DrawLine(int x1, int y1, int x2, int y2) {
   usePen();
   painter_->drawLine(x1, y1, x2, y2);

@@ -54,7 +54,6 @@ class Graphics {
   int Width() const;
   int Height() const;
   void SetForeColor(const QColor& c) { color_ = c; }
-  QColor ForeColor() const { return color_; }
   void SetTextFont(const QString& family) { family_ = family; }
   void SetTextSize(int px) { size_ = px; }
   void SetBold(bool b) { bold_ = b; }
@@ -63,8 +62,6 @@ class Graphics {
   void SetPenWidth(int w) { penWidth_ = w; }
   void FillRect(int x, int y, int w, int h);
   void DrawRect(int x, int y, int w, int h);
-  void FillOval(int x, int y, int w, int h);
-  void DrawOval(int x, int y, int w, int h);
   void DrawLine(int x1, int y1, int x2, int y2);
   // Text with its baseline at y (plain text, never markup).
   void DrawString(const QString& text, int x, int y);
@@ -78,7 +75,6 @@ class Graphics {
   // Scaled or partial: destination rectangle, then the source rectangle.
   void DrawPicture(const Picture& p, int x, int y, int w, int h, int sx, int sy, int sw,
                    int sh);
-  QPainter* Painter() { return painter_; }
 
  private:
   QFont font() const;

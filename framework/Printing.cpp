@@ -13,8 +13,8 @@ namespace fw {
 PrintedPage::PrintedPage(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {
   painter_ = std::make_unique<QPainter>();
   if (painter_->begin(printer_.get())) {
-    // Pixel coordinates at 72 per inch, as the designs are drawn: a letter page is then
-    // 612 by 792 and a design drawn for the screen fits it the same way.
+    // Coordinates at 72 per inch, the scale the windows are laid out in (one pixel a point):
+    // a letter page is then 612 by 792, and a drawing made for the screen fits it the same way.
     const double scale = printer_->resolution() / 72.0;
     painter_->scale(scale, scale);
   }

@@ -31,9 +31,7 @@ QString Files::ProgramsFolder() {
   return QCoreApplication::applicationDirPath();
 }
 
-QString Files::TempFolder() { return QDir::tempPath(); }
 QString Files::InPrograms(const QString& name) { return ProgramsFolder() + "/" + name; }
-QString Files::InTemp(const QString& name) { return TempFolder() + "/" + name; }
 bool Files::Exists(const QString& path) { return QFileInfo::exists(path); }
 
 bool Files::ReadText(const QString& path, QString* out) {
@@ -69,8 +67,6 @@ Date Date::Now() {
 }
 
 QString Date::SQLDateTime() const { return dt_.toString("yyyy-MM-dd HH:mm:ss"); }
-QString Date::SQLDate() const { return dt_.toString("yyyy-MM-dd"); }
-
 QString Date::LongDate() const {
   static const char* kDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
                                 "Friday", "Saturday", "Sunday"};

@@ -20,12 +20,11 @@ namespace Files {
 // The folder of the running program, unless another was set (empty: back to that).
 QString ProgramsFolder();
 void SetProgramsFolder(const QString& path);
-QString TempFolder();
 // Path of a bare file name in the programs' folder / the temporary folder.
 QString InPrograms(const QString& name);
-QString InTemp(const QString& name);
 bool Exists(const QString& path);
-// Whole text of a file (UTF-8, Latin-1 where not valid UTF-8); nullopt-like empty + ok.
+// Reads the whole text of a file into `out` (UTF-8; Latin-1 where the bytes are not valid
+// UTF-8). Returns false, leaving `out` as it was, when the file cannot be read.
 bool ReadText(const QString& path, QString* out);
 // Writes via a temporary file and rename; false on any failure (nothing half-written).
 bool WriteBinary(const QString& path, const QByteArray& bytes);
@@ -46,13 +45,9 @@ class Date {
   static Date Now();
   // "YYYY-MM-DD HH:MM:SS", the form dates are stored in.
   QString SQLDateTime() const;
-  QString SQLDate() const;  // "YYYY-MM-DD"
   // Locale-independent long form: "Wednesday, December 16, 2026".
   QString LongDate() const;
   QString ShortDate() const;  // "12/16/2026"
-  int Year() const { return dt_.date().year(); }
-  int Month() const { return dt_.date().month(); }
-  int Day() const { return dt_.date().day(); }
   const QDateTime& Value() const { return dt_; }
 
  private:

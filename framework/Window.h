@@ -47,7 +47,6 @@ struct WindowDesign {
   int width = 800;
   int height = 600;
   QColor backColor = QColor(237, 237, 237);
-  bool hasBackColor = true;
   bool resizable = false;
   bool minimizable = true;
   bool closeBox = true;
@@ -69,9 +68,7 @@ class Window : public QWidget {
   void SetTop(int v);
   void SetWidth(int v);
   void SetHeight(int v);
-  void SetFrame(int) {}  // every window keeps the frame it was designed with
   QString Title() const { return windowTitle(); }
-  void SetTitle(const QString& t) { setWindowTitle(t); }
   void SetBackColor(const QColor& c);
   QColor BackColor() const { return back_; }
 
@@ -88,7 +85,6 @@ class Window : public QWidget {
   void SetFocus();
   // Marks this window as its program's menu (see the close box above).
   void SetMenu() { menu_ = true; }
-  bool IsMenu() const { return menu_; }
 
   QWidget* Content() const;
   QMenuBar* MenuBarWidget() const { return menuBar_; }

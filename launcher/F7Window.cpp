@@ -1,8 +1,7 @@
 #include "F7Window.h"
 
+#include "HandOvers.h"
 #include "ShellWindow.h"
-#include "arithmetic/HandOvers.h"
-#include "arithmetic/MathModule.h"
 #include "common/F7Module.h"
 #include "common/Maker.h"
 #include "common/Placement.h"
@@ -110,7 +109,7 @@ void F7Window::Event_Open() {
         QString::fromLatin1(r.leadIn) + QString::number(F7Module.*(r.counter)) + " times");
   }
   // The launcher sets the date before the panel can open; a missing one shows the design text.
-  if (MathModule.d) LabelDate->SetText(MathModule.d->LongDate());
+  if (const auto& today = NumbrookToday()) LabelDate->SetText(today->LongDate());
 }
 
 void F7Window::RadioFull_Action() { SwitchMode(1, 2); }
@@ -131,7 +130,7 @@ void F7Window::SwitchMode(int fromMode, int toMode) {
     return;
   }
   if (!modeRetry_) modeRetry_ = std::make_unique<LockRetry>(this, "ModeRetryTimer", kSettingsRetryMs);
-  WriteScreenSize(*modeRetry_, MathModule.db, toMode, [this, toMode](bool written) {
+  WriteScreenSize(*modeRetry_, NumbrookDatabase(), toMode, [this, toMode](bool written) {
     if (written) {
       fw::Sound::Play("Chimes");
       F7Module.ScreenStatus = toMode;
@@ -150,18 +149,16 @@ void F7Window::SwitchMode(int fromMode, int toMode) {
 }
 
 void F7Window::CanvasQuorvin_MouseDown() {
-  MathModule.WhichAward = 1;
-  if (ShowAwardWindow()) PageTimer->SetMode(fw::Timer::Single);
+  if (ShowAwardWindow(1)) PageTimer->SetMode(fw::Timer::Single);
 }
 
 void F7Window::CanvasTalvesh_MouseDown() {
-  MathModule.WhichAward = 2;
-  if (ShowAwardWindow()) PageTimer->SetMode(fw::Timer::Single);
+  if (ShowAwardWindow(2)) PageTimer->SetMode(fw::Timer::Single);
 }
 
 void F7Window::CanvasCheckScores_MouseDown() {
   fw::Sound::Play("Click");
-  if (ShowSScoresWindow()) PageTimer->SetMode(fw::Timer::Single);
+  if (ShowScoreBrowser()) PageTimer->SetMode(fw::Timer::Single);
 }
 
 void F7Window::CanvasMenu_MouseDown() {

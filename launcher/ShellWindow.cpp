@@ -1,10 +1,8 @@
 #include "ShellWindow.h"
 
-#include "InstructionsWindow.h"
-#include "arithmetic/MathModule.h"
 #include "F7Window.h"
-#include "arithmetic/StartWindow.h"
-#include "arithmetic/HandOvers.h"
+#include "HandOvers.h"
+#include "InstructionsWindow.h"
 #include "common/F7Module.h"
 #include "common/Maker.h"
 #include "common/Placement.h"
@@ -106,7 +104,7 @@ ShellWindow::ShellWindow() : WindowOf(design()) {
 
 void ShellWindow::Event_Open() {
   fw::Sound::Play("Chimes");
-  MathModule.d = fw::Date::Now();
+  NumbrookToday() = fw::Date::Now();
 
   if (F7Module.ReadSellerFile()) {
     LabelRep->SetText("CD Source: " + F7Module.RName);
@@ -114,7 +112,7 @@ void ShellWindow::Event_Open() {
   }
 
   // A missing database or settings row leaves the mode and counters as they were.
-  F7Module.LoadSettingsRow(F7ModuleState::WithSixQuill);
+  F7Module.LoadSettingsRow(NumbrookDatabase(), F7ModuleState::WithSixQuill);
 
   PlaceWindow(this, F7Module.ScreenStatus, Placement::Numbrook);
 }
@@ -127,7 +125,7 @@ bool ShellWindow::Event_KeyDown(const fw::Key&) {
   } else if (Keyboard::AsyncKeyDown(K::M)) {
     fw::Sound::Play("Click");
     // The M key keeps the series counters of earlier races.
-    ShowStartWindow();
+    ShowStartWindow(false);
   } else if (Keyboard::AsyncKeyDown(K::C)) {
     ShowF7Window();
   } else if (Keyboard::AsyncKeyDown(K::I)) {
@@ -137,13 +135,7 @@ bool ShellWindow::Event_KeyDown(const fw::Key&) {
   return true;
 }
 
-void ShellWindow::Math_MouseDown() {
-  MathModule.PreviousScore = 0;
-  MathModule.MaxOut = 0;
-  MathModule.MaxScore = 0;
-  MathModule.RaceCount = 0;
-  ShowStartWindow();
-}
+void ShellWindow::Math_MouseDown() { ShowStartWindow(true); }
 
 void ShellWindow::InstructionsButton_MouseDown() {
   fw::Sound::Play("Click");
@@ -164,9 +156,8 @@ void ShellWindow::LabelEmail_MouseDown() {
   ShowF7Window();
 }
 
-void ShellWindow::ShowStartWindow() {
-  StartWindow::Show();
-  PageTimer->SetMode(fw::Timer::Single);
+void ShellWindow::ShowStartWindow(bool newSeries) {
+  if (ShowArithmetic(newSeries)) PageTimer->SetMode(fw::Timer::Single);
 }
 
 void ShellWindow::ShowF7Window() {

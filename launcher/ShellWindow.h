@@ -23,6 +23,7 @@ class ShellWindow : public fw::WindowOf<ShellWindow> {
   fw::Timer* PageTimer;
 
  private:
-  void ShowStartWindow();
+  // The arithmetic program; a new series forgets the races run so far.
+  void ShowStartWindow(bool newSeries);
   void ShowF7Window();
 };

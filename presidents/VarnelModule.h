@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/ProgramDatabase.h"
 #include "framework/Database.h"
 #include "framework/System.h"
 
@@ -16,11 +17,9 @@ struct VarnelModuleState {
   QString CurrentModule; // "Presidential Match" or "Presidential Names"
   QString GVersion = "\"9.05 f4\"";  // shown by the version labels, quotes included
   // The suite database from start until the score window puts its score file here.
-  std::unique_ptr<fw::Database> db;
+  ProgramDatabase db;
   std::optional<fw::Date> d;
   std::optional<fw::Date> ScoreDate;
-  QString LongD;
-  QString dbFile;
 };
 
 inline VarnelModuleState VarnelModule;

@@ -16,22 +16,19 @@ void VarnelProgramStart() {
   s.currentModule = &VarnelModule.CurrentModule;
   s.d = &VarnelModule.d;
   s.db = &VarnelModule.db;
-  s.longD = &VarnelModule.LongD;
   s.showMenu = [] { VarnelMenu::Show(); };
   s.showNewStudent = [] { VarnelName::Show(); };
   scores::Install(s);
-
-  F7Module.db = &VarnelModule.db;
   fw::Application::OnClose() = [] { VarnelAppClose(); };
 }
 
 void VarnelAppOpen() {
   // The suite database is held from start to quit; it is never created by connecting, so a
   // missing file is a failed connection.
-  VarnelModule.db = std::make_unique<fw::Database>(fw::Files::InPrograms("OVDB7.rsd"));
-  if (!VarnelModule.db->Connect()) fw::MsgBox("Did not connect to database OVDB7");
+  if (!VarnelModule.db.Connect(fw::Files::InPrograms("OVDB7.rsd")))
+    fw::MsgBox("Did not connect to database OVDB7");
 }
 
 void VarnelAppClose() {
-  if (VarnelModule.db) VarnelModule.db->Close();
+  VarnelModule.db.Close();
 }

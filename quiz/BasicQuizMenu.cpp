@@ -123,10 +123,3 @@ void BasicQuizMenu::NewStudent_MouseDown() {
 // Hidden, not closed: showing the menu again keeps its state and does not reopen it.
 void BasicQuizMenu::PageTimer_Action() { Hide(); }
 
-void BasicQuizMenu::UpgradeMsg() {
-  fw::MsgBox(
-      "The 12 Basic Math Quizzes are being upgraded to 18 Basic Math Quizzes. This version of "
-      "Sumquest has the first 15 revised quizzes... check online for free upgrades with more "
-      "quizzes. Grade specific quizzes (based on state standards) are being developed for "
-      "future use.");
-}

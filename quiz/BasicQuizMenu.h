@@ -17,7 +17,6 @@ class BasicQuizMenu : public fw::WindowOf<BasicQuizMenu> {
   void QuizButton(const QString& quizName);
   void NewStudent_MouseDown();
   void PageTimer_Action();
-  void UpgradeMsg();
 
   fw::Canvas* Canvas1;
   fw::Label* LabelVersion;

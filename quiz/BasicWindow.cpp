@@ -311,10 +311,3 @@ void BasicWindow::Wrong2() { wrong(Answer2); }
 void BasicWindow::Wrong3() { wrong(Answer3); }
 void BasicWindow::Wrong4() { wrong(Answer4); }
 
-fw::Picture BasicWindow::GetThumbnail1(const fw::Picture& p) {
-  fw::Picture out(725, 250);
-  if (p.IsNull() || p.Width() <= p.Height()) return out;
-  fw::Graphics g = out.GetGraphics();
-  g.DrawPicture(p, 0, 0, 725, 250, 0, 0, p.Width(), p.Height());
-  return out;
-}

@@ -26,7 +26,6 @@ class BasicWindow : public fw::WindowOf<BasicWindow> {
   void Wrong3();
   void Wrong4();
   // A picture wider than tall drawn scaled into a new 725 by 250 picture.
-  static fw::Picture GetThumbnail1(const fw::Picture& p);
   // What the picture area shows after an answer: the question picture, made smaller so that
   // all of it stays in view, with the answer picture beside it at its own size (so sharp).
   // Either may be null; with no question picture the answer stands alone in the middle.

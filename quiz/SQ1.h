@@ -39,7 +39,6 @@ struct SQ1State {
   std::unique_ptr<fw::Database> db;
   std::unique_ptr<fw::RecordSet> rs;
   std::optional<fw::Date> d;
-  QString LongD;
   int SelectedStatus = 0;
 
   // Each makes a new connection the current one in `db`, releasing the one held before, and

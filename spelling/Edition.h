@@ -12,7 +12,7 @@ struct QuillEdition {
   QString gradeWord;      // "Fourth": the grade line "Fourth Grade Spelling and  Vocabulary"
   QString gradeLevel;     // "Fourth grade": stored with every score
   QString version;        // the week menu's version label
-  QString printTitle;     // title of the print window (as the edition has always shown it)
+  QString printTitle;     // title of the print window: its own text, not the program's name
   int wordsPerWeek = 20;  // 20, or 16 in the second- and third-grade editions
   bool printMenuBar = true;  // the File, Edit and "Print List" bar; false: File and Edit
   // The thirty week lists, each in its stored order (the order the activities ask in), and

@@ -77,7 +77,7 @@ script::Table buildSting16(int count, const std::array<int, 6>& home) {
 
 void SayWord(const QString& word) {
   QuillModule.SndName = word;
-  F7Module.OpenOVDB7();
+  QuillModule.db.OpenOVDB7();
   QuillModule.PlaySound();
   QuillModule.CloseDb();
 }

@@ -69,7 +69,7 @@ void ListWindow::StartTimer_Action() {
 void ListWindow::fillLine(int n) {
   auto& m = QuillModule;
   m.SndName = m.Word[n];
-  F7Module.OpenOVDB7();
+  QuillModule.db.OpenOVDB7();
   m.SelectSndName();
   m.GetCurrentDef();
   m.GetConvertedDefs();

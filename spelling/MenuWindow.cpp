@@ -246,7 +246,7 @@ void MenuWindow::PushWeek_Action(int week) {
 bool MenuWindow::Text_MouseDown(int index) {
   fw::Sound::Stop("Bumblebee");
   QuillModule.SndName = Text[index]->Text();
-  F7Module.OpenOVDB7();
+  QuillModule.db.OpenOVDB7();
   QuillModule.PlaySound();
   QuillModule.CloseDb();
   return false;

@@ -25,8 +25,6 @@ class MenuWindow : public fw::WindowOf<MenuWindow> {
   void UnloadMenuList();
   void PushWeekButton();
   void Enable30();
-  // The "Week 2" item of the print menu: declines (nothing is printed from the menu bar).
-  bool _Week2_Action() { return false; }
 
   // Week buttons: pointing at one lists its week; a click starts the week's lesson.
   void PushWeek_MouseEnter(int week);

@@ -97,7 +97,7 @@ void PrintWindow::PrintList16(fw::Graphics& g) {
   g.DrawString("Spelling List - Week " + QString::number(m.WeekNumber), 30, 45);
   g.SetTextSize(18);
   g.SetUnderline(false);
-  F7Module.OpenOVDB7();
+  QuillModule.db.OpenOVDB7();
   for (int i = 1; i <= 16; ++i) {
     m.SndName = m.Word[i];
     m.SelectSndName();
@@ -133,7 +133,7 @@ void PrintWindow::PrintList(fw::Graphics& g) {
 
   // One connection for the whole list, so a missing database is reported once, not for
   // every word; a word without a row gets an empty definition.
-  F7Module.OpenOVDB7();
+  QuillModule.db.OpenOVDB7();
   for (int i = 1; i <= quill::Edition().wordsPerWeek; ++i) {
     const QString word = m.Word[i];
     m.SndName = word;

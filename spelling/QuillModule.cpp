@@ -114,6 +114,4 @@ void QuillModuleState::SelectSndName() {
 void QuillModuleInit(const QuillEdition& edition) {
   QuillModule.Edition = &edition;
   if (edition.Sixteen()) QuillModule.QuillVersion = edition.version;
-  F7Module.db = &QuillModule.db;
-  F7Module.rs = &QuillModule.rs;
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "common/ProgramDatabase.h"
 #include "framework/Database.h"
 #include "framework/System.h"
 #include "spelling/Edition.h"
@@ -43,7 +44,7 @@ struct QuillModuleState {
 
   // Sound and database
   QString SndName;
-  std::unique_ptr<fw::Database> db;
+  ProgramDatabase db;  // the program's one database object
   std::unique_ptr<fw::RecordSet> rs;
   QByteArray sounddata;
 
@@ -88,9 +89,7 @@ struct QuillModuleState {
   // saying, the printed list). The word goes in as a bound parameter.
   void SelectSndName();
 
-  void CloseDb() {
-    if (db) db->Close();
-  }
+  void CloseDb() { db.Close(); }
 };
 
 inline QuillModuleState QuillModule;

@@ -31,7 +31,6 @@ void QuillProgramStart(const QuillEdition& edition) {
   s.currentModule = &QuillModule.CurrentModule;
   s.d = &QuillModule.d;
   s.db = &QuillModule.db;
-  s.longD = &F7Module.LongD;
   s.showMenu = [] { MenuWindow::Show(); };
   s.showNewStudent = [] { NameWindow::Show(); };
   scores::Install(s);

@@ -334,7 +334,7 @@ void ScrambleWindow::NextTimer_Action() {
     if (!quill::Edition().Sixteen())
       List.Title->SetText("Week " + QString::number(m.WeekNumber) + "  Word " +
                           QString::number(m.WordNumber));
-    F7Module.OpenOVDB7();
+    QuillModule.db.OpenOVDB7();
     m.SelectSndName();
     m.GetCurrentDef();
     textfit::ShowWhole(TextDef, m.CurrentDef, 0, lesson::kMinTextPx);

@@ -49,7 +49,6 @@ class ScrambleWindow : public fw::WindowOf<ScrambleWindow> {
   // The frames of the title animation: frame 1 .. 14, then the title itself (index 15).
   static const std::array<const char*, 16>& TitleFrames();
   // This edition's frames (its digit in place of the fourth grade's).
-  const std::vector<QString>& EditionFrames() const { return frames_; }
 
   fw::Label* ScrambleText = nullptr;
   fw::Label* TextGNS = nullptr;

@@ -101,7 +101,7 @@ void SpellingWindow::NextTimer_Action() {
   m.SndName = m.CurrentWord;
   PushSpell->SetVisible(true);
   if (m.WordNumber < quill::Edition().wordsPerWeek + 1) {
-    F7Module.OpenOVDB7();
+    QuillModule.db.OpenOVDB7();
     m.SelectSndName();
     m.GetCurrentDef();
     textfit::ShowWhole(TextDef, m.CurrentDef, 0, lesson::kMinTextPx);
@@ -228,7 +228,7 @@ void SpellingWindow::PushSpell_Action() {
   GetLetters();
   m.SndName = m.L[1];
   WordField->SetText(m.L[1]);
-  F7Module.OpenOVDB7();
+  QuillModule.db.OpenOVDB7();
   m.PlaySound();
   m.CloseDb();
   // A one-letter word has had its last letter: the next tick only clears the field.
@@ -239,7 +239,7 @@ void SpellingWindow::PushSpell_Action() {
 void SpellingWindow::SpellTimer_Action() {
   auto& m = QuillModule;
   m.sp += 1;
-  F7Module.OpenOVDB7();
+  QuillModule.db.OpenOVDB7();
   if (m.sp >= 1 && m.sp <= 11) {
     m.SndName = m.L[m.sp + 1];
     QString shown;

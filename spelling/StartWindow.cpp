@@ -21,7 +21,7 @@ void StartWindow::Event_Open() {
 
   // A missing database or settings row has been reported by the opener; the display mode
   // and the counters then keep their start values and the program goes on.
-  F7Module.LoadSettingsRow();
+  F7Module.LoadSettingsRow(QuillModule.db);
 
   quill::Place(this);
   NameWindow::Show();

@@ -127,7 +127,7 @@ void VocabWindow::Event_Open() {
   quill::Place(this);
   // A missing or broken suite database is reported now, before the quiz starts.
   if (e.vocabChecksDatabase) {
-    F7Module.OpenOVDB7();
+    QuillModule.db.OpenOVDB7();
     QuillModule.CloseDb();
   }
   // The fifth grade stores its lessons under its own activity name ("5Quill12").
@@ -205,7 +205,7 @@ void VocabWindow::NextTimer_Action() {
   asked_ = m.SndName;
   if (quill::Edition().Sixteen()) {
     textfit::ShowWhole(TextWord, m.SndName, 0, lesson::kMinTextPx);
-    F7Module.OpenOVDB7();
+    QuillModule.db.OpenOVDB7();
     m.SelectSndName();
     m.PlaySound();
     // The right definition: the built-in text of a possessive or contraction, else the
@@ -215,7 +215,7 @@ void VocabWindow::NextTimer_Action() {
     Shuffle16();
     m.CloseDb();
   } else if (m.WeekNumber == quill::content::kAbbreviationWeek) {
-    F7Module.OpenOVDB7();
+    QuillModule.db.OpenOVDB7();
     GetAbbrDefs();
     textfit::ShowWhole(TextWord, m.TWord, 0, lesson::kMinTextPx);
     ShuffleAbbr();
@@ -223,7 +223,7 @@ void VocabWindow::NextTimer_Action() {
     m.CloseDb();
   } else {
     textfit::ShowWhole(TextWord, m.SndName, 0, lesson::kMinTextPx);
-    F7Module.OpenOVDB7();
+    QuillModule.db.OpenOVDB7();
     m.PlaySound();
     // The right definition is the one stored with the recording just found.
     m.TC = m.rs && !m.rs->AtEnd() ? m.rs->Column("Sdef").StringValue() : QString();

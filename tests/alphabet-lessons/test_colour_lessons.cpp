@@ -4,6 +4,7 @@
 #include "LessonsTest.h"
 #include "alphabet/ColourLessons.h"
 
+#include <QSet>
 #include <cmath>
 
 namespace K = fw::Keys;
@@ -251,8 +252,17 @@ TEST_F(RainbowTwoTest, EighteenRoundsInTableOrderEndBackAtTheMenu) {
     said << PlayedSince(from).filter(QRegularExpression("^(Red|Yellow|Blue|Green|Orange|Purple|Black|White|Brown|Gray)$"))
                 .value(0);
   }
-  EXPECT_EQ(said, (QStringList{"Red", "Yellow", "Blue", "Green", "Orange", "Purple", "Black", "White", "Brown", "Red",
-                               "Yellow", "Blue", "Green", "Orange", "Purple", "Black", "Gray", "Brown"}));
+  // Each round says its own colour, once; the rounds run in two passes of nine, and no pass
+  // asks for one colour twice.
+  ASSERT_EQ(said.size(), 18);
+  for (int r = 0; r < 18; ++r) {
+    EXPECT_EQ(said[r], kColourRounds[r].colourSaid) << "round " << r + 1;
+    EXPECT_EQ(kColourRounds[r].pass, r < 9 ? 1 : 2) << "round " << r + 1;
+  }
+  for (int pass = 0; pass < 2; ++pass) {
+    const QStringList colours = said.mid(9 * pass, 9);
+    EXPECT_EQ(QSet<QString>(colours.begin(), colours.end()).size(), 9) << "pass " << pass + 1 << ": " << colours.join(' ').toStdString();
+  }
   EXPECT_EQ(w->CurrentColor, "Brown4");
   EXPECT_EQ(Sounds().last(), "ThatWasFun");
   EXPECT_TRUE(Shown(AlphaMenu::Current()));

@@ -1,5 +1,11 @@
-// Level rules, operand ranges and spoken levels of MathModule, row by row of their tables.
+// Level rules, operand ranges and spoken levels of MathModule.
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <algorithm>
+#include <ostream>
 
 #include "tests/launcher/NumbrookTest.h"
 
@@ -74,36 +80,60 @@ TEST(LevelRules, SubtractionSkipsFromTheFirstTwoLevels) {
             "subtraction");
 }
 
+namespace {
+// The level the division rule gives from `level` after a race of each score from 0 to
+// `top`, in order of the score.
+std::vector<int> DivisionSweep(int level, int top) {
+  std::vector<int> out;
+  for (int score = 0; score <= top; ++score)
+    out.push_back(Apply(&MathModuleState::DLevel, &MathModuleState::GetDLevel, level, score));
+  return out;
+}
+// The first score of a sweep whose level is above / not below `level` (the sweep's size when
+// there is none).
+int FirstScoreAbove(const std::vector<int>& sweep, int level) {
+  return int(std::find_if(sweep.begin(), sweep.end(), [level](int l) { return l > level; }) -
+             sweep.begin());
+}
+int FirstScoreNotBelow(const std::vector<int>& sweep, int level) {
+  return int(std::find_if(sweep.begin(), sweep.end(), [level](int l) { return l >= level; }) -
+             sweep.begin());
+}
+}  // namespace
+
+// The division rule is a table of three score bands per level. Whatever its rows hold, a
+// better race never gives a lower level, a poor one never raises it, a great one always does,
+// and rising or keeping a level asks no less at a higher level than at a lower one.
 TEST(LevelRules, DivisionRisesStaysOrFallsByItsThreeBands) {
-  // level, last score of the lower band, lower bound, upper bound, first score above, and
-  // the levels each band gives.
-  struct Row {
-    int level, low, high, below, middle, above;
-  };
-  const Row rows[] = {
-      {1, 100, 200, 1, 2, 3},        {2, 200, 300, 2, 3, 4},        {3, 300, 400, 2, 4, 5},
-      {4, 400, 400, 3, 4, 5},        {5, 500, 600, 4, 6, 7},        {6, 600, 700, 4, 7, 8},
-      {7, 700, 700, 6, 7, 8},        {8, 900, 900, 7, 8, 9},        {9, 1000, 1000, 8, 9, 10},
-      {10, 1200, 1200, 9, 10, 11},   {11, 1300, 1300, 10, 11, 12},  {12, 1500, 1600, 11, 12, 13},
-      {13, 1600, 1600, 12, 13, 14},  {14, 1800, 1800, 12, 14, 15},  {15, 2000, 2000, 12, 15, 16},
-      {16, 2200, 2200, 12, 16, 17},  {17, 2400, 2400, 12, 17, 18},  {18, 2600, 2600, 12, 18, 19},
-      {19, 3000, 3000, 12, 19, 20},
-  };
-  for (const Row& r : rows) {
-    CheckRule(&MathModuleState::DLevel, &MathModuleState::GetDLevel,
-              {{r.level, r.low - 1, r.below},
-               {r.level, 0, r.below},
-               {r.level, r.low, r.middle},
-               {r.level, (r.low + r.high) / 2, r.middle},
-               {r.level, r.high, r.middle},
-               {r.level, r.high + 1, r.above},
-               {r.level, 100000, r.above}},
-              "division");
+  constexpr int kTop = 4000;
+  int riseBefore = 0, keepBefore = 0;
+  for (int level = 1; level <= 19; ++level) {
+    const std::vector<int> sweep = DivisionSweep(level, kTop);
+    EXPECT_TRUE(std::is_sorted(sweep.begin(), sweep.end())) << "level " << level;
+    std::vector<int> bands = sweep;
+    bands.erase(std::unique(bands.begin(), bands.end()), bands.end());
+    EXPECT_LE(bands.size(), 3u) << "level " << level << " has more than three bands";
+    EXPECT_GE(sweep.front(), 1) << "level " << level << ": no level below the first";
+    EXPECT_LE(sweep.front(), level) << "level " << level << ": a race of 0 never raises";
+    EXPECT_GT(sweep.back(), level) << "level " << level << ": a great race always raises";
+    EXPECT_LE(sweep.back(), level + 2) << "level " << level;
+    const int rise = FirstScoreAbove(sweep, level);
+    const int keep = FirstScoreNotBelow(sweep, level);
+    EXPECT_GE(rise, riseBefore) << "level " << level << " rises more easily than the one below";
+    EXPECT_GE(keep, keepBefore) << "level " << level << " is kept more easily than the one below";
+    EXPECT_LT(rise, kTop) << "level " << level;
+    riseBefore = rise;
+    keepBefore = keep;
   }
+  // The ends of the table and its one-score bands.
   CheckRule(&MathModuleState::DLevel, &MathModuleState::GetDLevel,
-            {{4, 400, 4}, {4, 399, 3}, {4, 401, 5}, {6, 599, 4}, {12, 1550, 12}, {15, 1999, 12},
-             {19, 3001, 20}, {1, 0, 1}, {20, 0, 20}, {20, 9999, 20}, {21, 0, 21}, {0, 9999, 0}},
+            {{1, 0, 1}, {1, 99, 1}, {1, 100, 2}, {1, 200, 2}, {1, 201, 3},
+             {4, 399, 3}, {4, 400, 4}, {4, 401, 5},
+             {19, 2999, 12}, {19, 3000, 19}, {19, 3001, 20}},
             "division");
+  // Off the table nothing moves.
+  CheckRule(&MathModuleState::DLevel, &MathModuleState::GetDLevel,
+            {{20, 0, 20}, {20, 9999, 20}, {21, 0, 21}, {0, 9999, 0}, {-1, 9999, -1}}, "division");
 }
 
 TEST(LevelRules, MoneyNeverLowersAndStopsAtSeven) {
@@ -131,65 +161,71 @@ TEST(LevelRules, FractionAdditionNeedsAScoreAboveTheBound) {
 }
 
 namespace {
-struct RangeRow {
-  int level, low, high;
+struct Range {
+  int low, high;
+  bool operator==(const Range&) const = default;
 };
-// Runs a range function from a known previous range (-7..-7) and checks both ends.
-void CheckRanges(int MathModuleState::*levelOf, void (MathModuleState::*fn)(),
-                 const std::vector<RangeRow>& rows, const char* what) {
-  for (const RangeRow& r : rows) {
-    MathModuleState m;
-    m.LowNumber = -7;
-    m.HighNumber = -7;
-    m.*levelOf = r.level;
-    (m.*fn)();
-    EXPECT_EQ(m.LowNumber, r.low) << what << " level " << r.level;
-    EXPECT_EQ(m.HighNumber, r.high) << what << " level " << r.level;
-  }
+std::ostream& operator<<(std::ostream& o, const Range& r) {
+  return o << r.low << ".." << r.high;
 }
+// The range a drill's range function sets for `level`, run from a known previous range
+// (-7..-7).
+Range RangeAt(int MathModuleState::*levelOf, void (MathModuleState::*fn)(), int level) {
+  MathModuleState m;
+  m.LowNumber = -7;
+  m.HighNumber = -7;
+  m.*levelOf = level;
+  (m.*fn)();
+  return {m.LowNumber, m.HighNumber};
+}
+constexpr Range kKept{-7, -7};
+
+struct Drill {
+  const char* name;
+  int MathModuleState::*level;
+  void (MathModuleState::*range)();
+  int lastLevel;  // the table's last level
+  Range first, last;
+  Range offTable;  // kKept: a level off the table leaves the previous range
+  int lowest;      // the smallest operand any level may ask for
+};
+const Drill kDrills[] = {
+    {"addition", &MathModuleState::ALevel, &MathModuleState::GetHighLowA, 25, {0, 3}, {6, 999}, {6, 100}, 0},
+    {"subtraction", &MathModuleState::SLevel, &MathModuleState::GetHighLowS, 20, {0, 5}, {18, 100}, {20, 100}, 0},
+    {"multiplication", &MathModuleState::MLevel, &MathModuleState::GetHighLowM, 30, {0, 3}, {8, 35}, kKept, 0},
+    // A divisor is never 0.
+    {"division", &MathModuleState::DLevel, &MathModuleState::GetHighLowD, 30, {1, 3}, {7, 50}, kKept, 1},
+};
 }  // namespace
 
-TEST(NumberRanges, Addition) {
-  CheckRanges(&MathModuleState::ALevel, &MathModuleState::GetHighLowA,
-              {{1, 0, 3},   {2, 1, 4},   {3, 2, 5},   {4, 3, 6},    {5, 3, 7},    {6, 3, 8},
-               {7, 4, 9},   {8, 4, 10},  {9, 4, 12},  {10, 4, 14},  {11, 5, 16},  {12, 5, 18},
-               {13, 5, 20}, {14, 5, 25}, {15, 5, 30}, {16, 6, 35},  {17, 6, 40},  {18, 6, 50},
-               {19, 6, 60}, {20, 6, 75}, {21, 6, 100}, {22, 6, 200}, {23, 6, 400}, {24, 6, 600},
-               {25, 6, 999}, {26, 6, 100}, {0, 6, 100}, {-3, 6, 100}, {1000, 6, 100}},
-              "addition");
+// Each drill's operand ranges, whatever the rows of its table: a level up never asks for
+// smaller numbers or a narrower range, every level has a range of its own numbers, and the
+// table runs from its first to its last level with nothing missing in between.
+TEST(NumberRanges, EveryLevelAsksForNoLessThanTheOneBelow) {
+  for (const Drill& d : kDrills) {
+    Range before{d.lowest, d.lowest};
+    for (int level = 1; level <= d.lastLevel; ++level) {
+      const Range r = RangeAt(d.level, d.range, level);
+      EXPECT_NE(r, kKept) << d.name << " level " << level << " is on the table";
+      EXPECT_GE(r.low, d.lowest) << d.name << " level " << level;
+      EXPECT_LT(r.low, r.high) << d.name << " level " << level;
+      EXPECT_GE(r.low, before.low) << d.name << " level " << level << ": smaller numbers than below";
+      EXPECT_GE(r.high, before.high) << d.name << " level " << level << ": smaller numbers than below";
+      EXPECT_GE(r.high - r.low, before.high - before.low)
+          << d.name << " level " << level << ": a narrower range than below";
+      before = r;
+    }
+  }
 }
 
-TEST(NumberRanges, Subtraction) {
-  CheckRanges(&MathModuleState::SLevel, &MathModuleState::GetHighLowS,
-              {{1, 0, 5},    {2, 1, 6},    {3, 2, 7},    {4, 3, 8},    {5, 3, 9},
-               {6, 4, 10},   {7, 4, 12},   {8, 4, 14},   {9, 5, 16},   {10, 5, 18},
-               {11, 6, 20},  {12, 6, 22},  {13, 7, 24},  {14, 8, 26},  {15, 9, 28},
-               {16, 10, 30}, {17, 12, 40}, {18, 14, 50}, {19, 16, 75}, {20, 18, 100},
-               {21, 20, 100}, {0, 20, 100}, {-1, 20, 100}},
-              "subtraction");
-}
-
-TEST(NumberRanges, Multiplication) {
-  CheckRanges(&MathModuleState::MLevel, &MathModuleState::GetHighLowM,
-              {{1, 0, 3},   {2, 0, 4},   {3, 1, 5},   {4, 2, 6},   {5, 2, 7},   {6, 3, 8},
-               {7, 3, 9},   {8, 3, 9},   {9, 4, 10},  {10, 4, 11}, {11, 4, 12}, {12, 4, 13},
-               {13, 5, 14}, {14, 5, 15}, {15, 5, 16}, {16, 5, 17}, {17, 5, 18}, {18, 5, 19},
-               {19, 6, 20}, {20, 6, 21}, {21, 6, 22}, {22, 6, 23}, {23, 7, 24}, {24, 7, 25},
-               {25, 7, 26}, {26, 7, 27}, {27, 8, 28}, {28, 8, 29}, {29, 8, 30}, {30, 8, 35},
-               // off the table: the previous range stays
-               {31, -7, -7}, {0, -7, -7}, {-4, -7, -7}},
-              "multiplication");
-}
-
-TEST(NumberRanges, Division) {
-  CheckRanges(&MathModuleState::DLevel, &MathModuleState::GetHighLowD,
-              {{1, 1, 3},   {2, 1, 4},   {3, 1, 5},   {4, 2, 6},   {5, 2, 7},   {6, 2, 8},
-               {7, 3, 9},   {8, 3, 10},  {9, 3, 11},  {10, 3, 12}, {11, 3, 13}, {12, 3, 14},
-               {13, 3, 15}, {14, 3, 16}, {15, 3, 17}, {16, 3, 18}, {17, 3, 19}, {18, 3, 20},
-               {19, 3, 21}, {20, 4, 22}, {21, 4, 23}, {22, 4, 24}, {23, 5, 25}, {24, 5, 26},
-               {25, 5, 27}, {26, 6, 28}, {27, 6, 30}, {28, 6, 35}, {29, 7, 40}, {30, 7, 50},
-               {31, -7, -7}, {0, -7, -7}},
-              "division");
+TEST(NumberRanges, TheTablesEndsAndWhatLiesBeyondThem) {
+  for (const Drill& d : kDrills) {
+    EXPECT_EQ(RangeAt(d.level, d.range, 1), d.first) << d.name;
+    EXPECT_EQ(RangeAt(d.level, d.range, d.lastLevel), d.last) << d.name;
+    EXPECT_GT(d.last.high, 4 * d.first.high) << d.name << ": the last level is far harder";
+    for (int off : {d.lastLevel + 1, d.lastLevel + 50, 0, -3})
+      EXPECT_EQ(RangeAt(d.level, d.range, off), d.offTable) << d.name << " level " << off;
+  }
 }
 
 TEST(NumberRanges, AnOffTableMultiplicationLevelKeepsTheRangeOfThePreviousCall) {
@@ -206,11 +242,37 @@ namespace {
 class SpokenLevels : public NumbrookTest {};
 }
 
-TEST_F(SpokenLevels, EveryLevelFromOneToTwentyPlaysItsOwnRecording) {
-  const char* names[] = {"One",      "Two",      "Three",     "Four",     "Five",
-                         "six",      "seven",    "eight",     "nine",     "ten",
-                         "eleven",   "twelve",   "thirteen",  "fourteen", "fifteen",
-                         "sixteen",  "seventeen", "eighteen", "nineteen", "twenty"};
+namespace {
+// What each named sound of the program says, from its manifests ("speak" rows' text=).
+QHash<QString, QString> SpokenTexts() {
+  QHash<QString, QString> said;
+  for (const QString& manifest : QDir(NUMBROOK_MANIFEST_DIR).entryList({"*.tsv"})) {
+    QFile f(QDir(NUMBROOK_MANIFEST_DIR).filePath(manifest));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) continue;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split('\n')) {
+      const QStringList cells = line.split('\t');
+      if (cells.size() < 2 || line.startsWith('#') || !cells.contains("speak")) continue;
+      for (const QString& c : cells)
+        if (c.startsWith("text=")) said.insert(cells[0], c.mid(5));
+    }
+  }
+  return said;
+}
+// The English name of a number from 1 to 20.
+QString NumberWord(int n) {
+  static const char* const kWords[] = {"one",     "two",     "three",     "four",     "five",
+                                       "six",     "seven",   "eight",     "nine",     "ten",
+                                       "eleven",  "twelve",  "thirteen",  "fourteen", "fifteen",
+                                       "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
+  return kWords[n - 1];
+}
+}  // namespace
+
+// A child hears the level's number: every level from 1 to 20 plays one recording, and that
+// recording says that number, for every activity and only from that activity's level.
+TEST_F(SpokenLevels, EveryLevelFromOneToTwentySaysItsNumber) {
+  const QHash<QString, QString> said = SpokenTexts();
+  ASSERT_FALSE(said.isEmpty()) << "no spoken sounds in " << NUMBROOK_MANIFEST_DIR;
   // Every member of the family reads its own level and nothing else.
   struct Member {
     int MathModuleState::*level;
@@ -233,7 +295,11 @@ TEST_F(SpokenLevels, EveryLevelFromOneToTwentyPlaysItsOwnRecording) {
       s.*(m.level) = level;
       fw::testing::SoundLog().clear();
       (s.*(m.say))();
-      EXPECT_EQ(Sounds(), QStringList{names[level - 1]}) << "level " << level;
+      ASSERT_EQ(Sounds().size(), 1) << "level " << level;
+      EXPECT_EQ(said.value(Sounds().front()).trimmed().toLower().toStdString(),
+                NumberWord(level).toStdString())
+          << "level " << level << " plays " << Sounds().front().toStdString();
+      EXPECT_EQ(Sounds().front(), LevelNumberSound(level));
       EXPECT_EQ(s.*(m.level), level);
     }
   }

@@ -21,7 +21,7 @@ class AwardTest : public NumbrookTest {
   }
   QString Q500() const { return File("Q500.rsd"); }
   AwardWindow* Open(int mode) {
-    MathModule.WhichAward = mode;
+    AwardModule.WhichAward = mode;
     AwardWindow* w = AwardWindow::Show();
     EXPECT_NE(w, nullptr);
     return w;
@@ -92,7 +92,7 @@ TEST_F(AwardTest, TheTypedScoreChoosesTheQuorvinOrDoubleQuorvinButton) {
                {"612.9", 612, "Double@380,455"}, {"-700", -700, "Quorvin@380,455"}};
   for (const auto& s : steps) {
     w->ScoreField->SetText(s.text);
-    EXPECT_EQ(MathModule.StudentScore, s.score) << s.text;
+    EXPECT_EQ(AwardModule.StudentScore, s.score) << s.text;
     EXPECT_EQ(Buttons(w), s.buttons) << s.text;
   }
   EXPECT_TRUE(Messages().isEmpty());
@@ -104,7 +104,7 @@ TEST_F(AwardTest, InTheTopAwardModeTheScoreOnlyStoresItsValue) {
     w->ScoreField->SetText(text);
     EXPECT_EQ(Buttons(w), "Talvesh@375,450") << text;
   }
-  EXPECT_EQ(MathModule.StudentScore, 5);
+  EXPECT_EQ(AwardModule.StudentScore, 5);
   // A refused Talvesh create keeps the buttons of the opening: nothing comes to overlap.
   fw::testing::Click(w->CanvasCreateTalvesh);
   w->ScoreField->SetText("700");
@@ -152,27 +152,27 @@ TEST_F(AwardTest, CreateChecksTheThresholdThenTheNameAndAlwaysSavesTheDetails) {
     Fill(w, c.student, c.score);
     const QString school = QString("School %1").arg(++n);
     w->SchoolField->SetText(school);
-    MathModule.dd = "old date";
+    AwardModule.dd = "old date";
     fw::testing::MessageLog().clear();
     fw::testing::SoundLog().clear();
     w->Control<fw::Canvas>(c.button)->MouseDown(1, 1);
     EXPECT_EQ(Sounds().first(), "Click");
-    EXPECT_EQ(MathModule.WhichAward, c.certificate) << c.button;
+    EXPECT_EQ(AwardModule.WhichAward, c.certificate) << c.button;
     EXPECT_EQ(Stored("School"), school) << "saved on every press";
-    EXPECT_EQ(MathModule.School, "Presented at " + school);
-    EXPECT_EQ(MathModule.Student, c.student);
+    EXPECT_EQ(AwardModule.School, "Presented at " + school);
+    EXPECT_EQ(AwardModule.Student, c.student);
     EXPECT_FALSE(MathModule.db->IsConnected());
     if (*c.message) {
       EXPECT_EQ(Messages(), QStringList{c.message}) << c.button << " " << c.score;
       EXPECT_EQ(PrintAwardWindow::Current(), nullptr);
-      EXPECT_EQ(MathModule.dd, "old date");
+      EXPECT_EQ(AwardModule.dd, "old date");
       Advance(200);
       EXPECT_EQ(AwardWindow::Current(), w) << "a refused press leaves the form open";
       w->Close();
     } else {
       EXPECT_TRUE(Messages().isEmpty()) << c.button << " " << c.score << Messages().join(",").toStdString();
       ASSERT_NE(PrintAwardWindow::Current(), nullptr);
-      EXPECT_EQ(MathModule.dd, "Wednesday, December 16, 2026");
+      EXPECT_EQ(AwardModule.dd, "Wednesday, December 16, 2026");
       Advance(99);
       EXPECT_EQ(AwardWindow::Current(), w);
       Advance(1);
@@ -210,9 +210,9 @@ TEST_F(AwardTest, TheCertificateLinesCarryTheTextsAsTyped) {
     w->PrincipalField->SetText(c.principal);
     w->SchoolField->SetText(c.school);
     w->Control<fw::Canvas>(c.button)->MouseDown(1, 1);
-    EXPECT_EQ(MathModule.Score, c.scoreLine);
-    EXPECT_EQ(MathModule.Teacher, c.teacherLine);
-    EXPECT_EQ(MathModule.School, c.schoolLine);
+    EXPECT_EQ(AwardModule.Score, c.scoreLine);
+    EXPECT_EQ(AwardModule.Teacher, c.teacherLine);
+    EXPECT_EQ(AwardModule.School, c.schoolLine);
     // The next opening offers the details just saved.
     Advance(100);
     w = Open(1);
@@ -281,7 +281,7 @@ TEST_F(AwardTest, TheControlPanelsAwardPicturesOpenTheFormInTheirMode) {
     fw::testing::Click(panel->Control<fw::Canvas>(picture));
     AwardWindow* w = AwardWindow::Current();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(MathModule.WhichAward, mode);
+    EXPECT_EQ(AwardModule.WhichAward, mode);
     EXPECT_EQ(w->CanvasQ->BackdropName(), mode == 2 ? "Talvesh225" : "Quorvin225");
     Advance(100);
     EXPECT_EQ(F7Window::Current(), nullptr);
@@ -299,7 +299,7 @@ TEST_F(AwardTest, TheAdultWindowsPlaceThemselvesByTheDisplayModeButThePostingFor
   } modes[] = {{1, {14, 21, 800, 600}}, {2, {0, 5, 1024, 768 - 5 - 19}}};
   for (const auto& m : modes) {
     F7Module.ScreenStatus = m.mode;
-    MathModule.WhichAward = 1;
+    AwardModule.WhichAward = 1;
     const std::pair<const char*, fw::Window*> windows[] = {
         {"award", AwardWindow::Show()}, {"preview", PrintAwardWindow::Show()}, {"browser", SScoresWindow::Show()}};
     for (auto [name, w] : windows) {

@@ -12,12 +12,12 @@ namespace {
 class PrintAwardTest : public NumbrookTest {
  protected:
   PrintAwardWindow* Open(int type) {
-    MathModule.WhichAward = type;
-    MathModule.dd = "Wednesday, December 16, 2026";
-    MathModule.Student = "Ann Lee";
-    MathModule.Score = "scored  650 points on Numbrook Addition";
-    MathModule.School = "Presented at Pine Hill School";
-    MathModule.Teacher = "By Ms. Lark and Mr. Reed";
+    AwardModule.WhichAward = type;
+    AwardModule.dd = "Wednesday, December 16, 2026";
+    AwardModule.Student = "Ann Lee";
+    AwardModule.Score = "scored  650 points on Numbrook Addition";
+    AwardModule.School = "Presented at Pine Hill School";
+    AwardModule.Teacher = "By Ms. Lark and Mr. Reed";
     PrintAwardWindow* w = PrintAwardWindow::Show();
     EXPECT_NE(w, nullptr);
     return w;
@@ -110,10 +110,10 @@ TEST_F(PrintAwardTest, LongTypedTextsShrinkThenWrapInsideTheBorder) {
     QString text;
     int firstLineTop, firstLineBottom;  // where the line's ink starts
   } cases[] = {
-      {"a 300-character name", &MathModule.Student, QString(300, 'W'), 510, 556},
-      {"a long name of words", &MathModule.Student,
+      {"a 300-character name", &AwardModule.Student, QString(300, 'W'), 510, 556},
+      {"a long name of words", &AwardModule.Student,
        QString("Maximiliana Bartholomea Wolfeschlegelsteinhausen ").repeated(6), 510, 556},
-      {"a long school", &MathModule.School, "Presented at " + QString("Greater Riverside ").repeated(8), 620, 636},
+      {"a long school", &AwardModule.School, "Presented at " + QString("Greater Riverside ").repeated(8), 620, 636},
   };
   for (const auto& c : cases) {
     Open(1);
@@ -125,7 +125,7 @@ TEST_F(PrintAwardTest, LongTypedTextsShrinkThenWrapInsideTheBorder) {
   }
   // A short name keeps its size: its ink is as tall as the design's 44-pixel type makes it.
   Open(1);
-  MathModule.Student = "WWW";
+  AwardModule.Student = "WWW";
   const QImage page = Printed().Image();
   EXPECT_TRUE(InkIn(page, 95, 525, 200, 528)) << "the capitals reach well above the baseline";
 }

@@ -64,7 +64,6 @@ TEST_F(ScoreBrowserTest, OpensWithEveryRecentScoreByNameActivityAndScore) {
                                   "Zoe|120|Addition|03/01/26 10:00 AM",
                                   "amy|90|Addition|03/03/26 10:00 AM"}));
   EXPECT_EQ(w->TextCount->Text(), "6");
-  EXPECT_EQ(MathModule.RSCount, 6);
   ASSERT_TRUE(MathModule.d.has_value());
   EXPECT_EQ(MathModule.d->SQLDateTime(), "2026-12-16 09:00:00");
   EXPECT_FALSE(MathModule.db->IsConnected()) << "no connection stays open";
@@ -94,7 +93,6 @@ TEST_F(ScoreBrowserTest, SearchFindsTheWholeNameInAnyCaseAndEmptiesTheField) {
     EXPECT_EQ(w->LabelScores->Text(), QString("Student Scores for ") + c.typed);
     EXPECT_EQ(w->NameField->Text(), "");
     EXPECT_EQ(w->TextCount->Text(), "6") << "the count of the opening stays";
-    EXPECT_EQ(MathModule.RSCount, 6);
     EXPECT_EQ(Sounds(), QStringList{"Click"});
   }
   EXPECT_TRUE(Messages().isEmpty());

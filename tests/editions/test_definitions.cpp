@@ -21,7 +21,7 @@ class DefinitionsTest : public EditionTest, public ::testing::WithParamInterface
   // The definition the week lists and the printed list show: the built-in text, else the
   // word's own row.
   QString Listed(const QString& word) {
-    F7Module.OpenOVDB7();
+    QuillModule.db.OpenOVDB7();
     QuillModule.SndName = word;
     QuillModule.SelectSndName();
     QuillModule.GetCurrentDef();

@@ -2,6 +2,7 @@
 // Fixture of the arithmetic program's window tests: its modules at program-start values and
 // its menu bar installed.
 #include "arithmetic/MathModule.h"
+#include "awards/AwardModule.h"
 #include "common/F7Module.h"
 #include "common/MenuBars.h"
 #include "tests/support/SuiteTest.h"
@@ -10,9 +11,9 @@ class NumbrookTest : public SuiteTest {
  protected:
   void ResetModules() override {
     MathModule = MathModuleState{};
+    AwardModule = AwardModuleState{};
     F7Module = F7ModuleState{};
     WPModule = WPModuleState{};
-    MathModuleInit();
     fw::Application::SetMenuBar(MenuBarNB());
   }
 };

@@ -265,7 +265,7 @@ TEST_F(ControlPanelTest, AwardPicturesChooseTheAwardSilently) {
     F7Window* w = Open(2);
     fw::testing::SoundLog().clear();
     fw::testing::Click(w->Control<fw::Canvas>(picture));
-    EXPECT_EQ(MathModule.WhichAward, award);
+    EXPECT_EQ(AwardModule.WhichAward, award);
     EXPECT_EQ(Sounds(), QStringList{"Click"}) << picture;
     ASSERT_NE(AwardWindow::Current(), nullptr);
     Advance(100);

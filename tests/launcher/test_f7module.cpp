@@ -20,7 +20,7 @@ TEST_F(F7ModuleTest, StartValues) {
   EXPECT_EQ(MathModule.MathPage, 1);
   EXPECT_EQ(MathModule.N1, 1);
   EXPECT_EQ(MathModule.TimeRemaining, 60);
-  EXPECT_EQ(MathModule.WhichAward, 1);
+  EXPECT_EQ(AwardModule.WhichAward, 1);
   for (int i = 0; i <= 9; ++i) {
     EXPECT_TRUE(MathModule.MathNames[i].isEmpty());
     EXPECT_EQ(MathModule.MathScores[i], 0);
@@ -28,10 +28,10 @@ TEST_F(F7ModuleTest, StartValues) {
 }
 
 TEST_F(F7ModuleTest, OpenReplacesAndClosesThePreviousConnection) {
-  ASSERT_TRUE(F7Module.OpenOVDB7());
+  ASSERT_TRUE(MathModule.db.OpenOVDB7());
   fw::Database* first = MathModule.db.get();
   ASSERT_TRUE(first->IsConnected());
-  ASSERT_TRUE(F7Module.OpenQ500());
+  ASSERT_TRUE(MathModule.db.OpenQ500());
   EXPECT_NE(MathModule.db.get(), first);
   auto rs = MathModule.db->SQLSelect("SELECT School FROM Talvesh WHERE IDNumber = ?", {"1"});
   ASSERT_TRUE(rs);
@@ -41,16 +41,16 @@ TEST_F(F7ModuleTest, OpenReplacesAndClosesThePreviousConnection) {
 
 TEST_F(F7ModuleTest, MissingPictureDatabaseIsToldAndNotCreated) {
   QFile::remove(File("Q500.rsd"));
-  EXPECT_FALSE(F7Module.OpenQ500());
+  EXPECT_FALSE(MathModule.db.OpenQ500());
   EXPECT_TRUE(OneMessage("Could not find the database Q500", "Q500.rsd"));
   EXPECT_FALSE(QFileInfo::exists(File("Q500.rsd")));
-  EXPECT_FALSE(F7Module.GetTempJpg());
+  EXPECT_FALSE(F7Module.GetTempJpg(MathModule.db));
 }
 
 TEST_F(F7ModuleTest, PictureFetchWritesTheDecodedJpeg) {
-  ASSERT_TRUE(F7Module.OpenQ500());
+  ASSERT_TRUE(MathModule.db.OpenQ500());
   F7Module.tempJpg = "AwardStar";
-  EXPECT_TRUE(F7Module.GetTempJpg());
+  EXPECT_TRUE(F7Module.GetTempJpg(MathModule.db));
   MathModule.CloseDb();
   const fw::Picture p = fw::Picture::FromFile(File("TempImage.Jpg"));
   EXPECT_EQ(p.Width(), 150);
@@ -61,9 +61,9 @@ TEST_F(F7ModuleTest, PictureFetchWritesNothingForMissingEmptyOrDamagedPictures) 
   ASSERT_TRUE(ExecSql(File("Q500.rsd"), "INSERT INTO MathJpegs (JpegName, Jpeg) VALUES (?, ?)", {"Bad", "%%%notbase64"}));
   ASSERT_TRUE(ExecSql(File("Q500.rsd"), "INSERT INTO MathJpegs (JpegName, Jpeg) VALUES (?, ?)", {"Text", "aGVsbG8gd29ybGQ="}));
   for (const char* name : {"", "Nope", "Empty", "Bad", "Text", "x' OR '1'='1"}) {
-    ASSERT_TRUE(F7Module.OpenQ500());
+    ASSERT_TRUE(MathModule.db.OpenQ500());
     F7Module.tempJpg = name;
-    EXPECT_FALSE(F7Module.GetTempJpg()) << name;
+    EXPECT_FALSE(F7Module.GetTempJpg(MathModule.db)) << name;
     EXPECT_FALSE(QFileInfo::exists(File("TempImage.Jpg"))) << name;
   }
 }

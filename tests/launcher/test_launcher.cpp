@@ -2,10 +2,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QPointer>
 
 #include "NumbrookTest.h"
 #include "launcher/InstructionsWindow.h"
 #include "launcher/ShellWindow.h"
+#include "arithmetic/MathIntro.h"
 
 namespace K = fw::Keys;
 
@@ -212,17 +214,34 @@ TEST_F(LauncherTest, MessageTilesTellTheProgramIsComing) {
   EXPECT_EQ(Sounds().count("Click"), 6);
 }
 
-TEST_F(LauncherTest, ArithmeticTileResetsTheSeriesCounters) {
-  MathModule.PreviousScore = 40;
-  MathModule.MaxOut = 1;
-  MathModule.MaxScore = 55;
-  MathModule.RaceCount = 11;
-  ShellWindow* w = ShellWindow::Show();
-  fw::testing::Click(w->Control<fw::Canvas>("Math"));
-  EXPECT_EQ(MathModule.PreviousScore, 0);
-  EXPECT_EQ(MathModule.MaxOut, 0);
-  EXPECT_EQ(MathModule.MaxScore, 0);
-  EXPECT_EQ(MathModule.RaceCount, 0);
+// The arithmetic tile starts a new series of races; the M key goes on with the one run so
+// far. Either way the arithmetic program opens and the launcher gives way to it.
+TEST_F(LauncherTest, ArithmeticTileResetsTheSeriesCountersAndTheMKeyKeepsThem) {
+  const struct {
+    const char* how;
+    bool tile;
+    int previous, maxOut, maxScore, raceCount;
+  } cases[] = {{"the tile", true, 0, 0, 0, 0}, {"the M key", false, 40, 1, 55, 11}};
+  for (const auto& c : cases) {
+    MathModule.PreviousScore = 40;
+    MathModule.MaxOut = 1;
+    MathModule.MaxScore = 55;
+    MathModule.RaceCount = 11;
+    QPointer<ShellWindow> w = ShellWindow::Show();
+    if (c.tile) fw::testing::Click(w->Control<fw::Canvas>("Math"));
+    else fw::testing::PressKey(w, K::M, "m");
+    EXPECT_EQ(MathModule.PreviousScore, c.previous) << c.how;
+    EXPECT_EQ(MathModule.MaxOut, c.maxOut) << c.how;
+    EXPECT_EQ(MathModule.MaxScore, c.maxScore) << c.how;
+    EXPECT_EQ(MathModule.RaceCount, c.raceCount) << c.how;
+    MathIntro* intro = MathIntro::Current();
+    EXPECT_TRUE(intro && intro->Visible()) << c.how;
+    Advance(1000);
+    EXPECT_TRUE(!w || w->IsClosed()) << c.how << ": the launcher gives way";
+    // Back to a launcher of its own for the next case.
+    if (MathIntro::Current()) MathIntro::Current()->Close();
+    Advance(100);
+  }
 }
 
 TEST_F(LauncherTest, QuitTileQuits) {

@@ -137,7 +137,7 @@ TEST_F(QuillModuleTest, SoundKeysAndBuiltInDefinitions) {
 
 TEST_F(QuillModuleTest, PlaySoundSaysTheKeysRecordingFromMemory) {
   const QStringList before = QDir::temp().entryList({"output.wav"});
-  F7Module.OpenOVDB7();
+  QuillModule.db.OpenOVDB7();
   QuillModule.SndName = "bird's";
   QuillModule.PlaySound();
   ASSERT_TRUE(QuillModule.rs);
@@ -169,7 +169,7 @@ TEST_F(QuillModuleTest, PlaySoundSaysTheKeysRecordingFromMemory) {
 TEST_F(QuillModuleTest, PlaySoundWithoutAnOpenDatabaseClicks) {
   QuillModule.SndName = "after";
   QuillModule.PlaySound();  // no connection at all
-  F7Module.OpenOVDB7();
+  QuillModule.db.OpenOVDB7();
   QuillModule.CloseDb();
   QuillModule.PlaySound();  // a closed one
   EXPECT_EQ(Sounds(), (QStringList{"Click", "Click"}));
@@ -178,7 +178,7 @@ TEST_F(QuillModuleTest, PlaySoundWithoutAnOpenDatabaseClicks) {
 
 TEST_F(QuillModuleTest, AWordWithAnApostropheIsLookedUpSafely) {
   // The lookup takes the word as a bound parameter: a quote cannot end the statement.
-  F7Module.OpenOVDB7();
+  QuillModule.db.OpenOVDB7();
   QuillModule.SndName = "x' OR '1'='1";
   QuillModule.SelectSndName();
   ASSERT_TRUE(QuillModule.rs);

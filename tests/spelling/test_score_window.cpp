@@ -238,10 +238,10 @@ TEST_F(ScoreTest, AScoreWaitsForAnotherProgramsLockWithTheWindowAlive) {
 }
 
 TEST_F(ScoreTest, PresidentsVariant) {
-  QString name = "Abe", module = "Presidential Match", longD;
+  QString name = "Abe", module = "Presidential Match";
   int score = 0;
   std::optional<fw::Date> d;
-  std::unique_ptr<fw::Database> db;
+  ProgramDatabase db;
   int menus = 0;
   scores::Setup s = scores::PresidentsLayout("Thumb1");
   s.studentName = &name;
@@ -249,7 +249,6 @@ TEST_F(ScoreTest, PresidentsVariant) {
   s.currentModule = &module;
   s.d = &d;
   s.db = &db;
-  s.longD = &longD;
   s.showMenu = [&menus] { ++menus; };
   scores::Install(s);
   F7Module.ScreenStatus = 1;  // the presidents program always takes the screen's size

@@ -1,0 +1,47 @@
+#pragma once
+// The one database object of a program. It owns the connection the program has open now
+// (the suite database, the picture database, a score file, ...): opening another file closes
+// the one held before, so a program never holds two connections of its own at once. The
+// program's module owns it; the shared windows and helpers that use a database are handed it.
+//
+// It reads like the handle it holds: `db->SQLSelect(...)`, `if (db && db->IsConnected())`.
+#include <QString>
+#include <cstddef>
+#include <memory>
+
+#include "framework/Database.h"
+
+class ProgramDatabase {
+ public:
+  // Makes the database file `fileName` of the programs' folder the open one. A missing file
+  // gets one message, "Could not find the database <label>", a file that cannot be connected
+  // to "Could not connect to <label>", each with what a teacher can do about it; the file is
+  // never created. With `quiet`, says nothing. Returns whether the connection is usable, so
+  // callers can skip their reads.
+  bool Open(const QString& fileName, const QString& label, bool quiet = false);
+  // The suite database ("OVDB7.rsd") and the certificate database ("Q500.rsd").
+  bool OpenOVDB7() { return Open("OVDB7.rsd", "OVDB7"); }
+  bool OpenQ500() { return Open("Q500.rsd", "Q500"); }
+  // Makes a connection to `path` the open one without any message (the file is never
+  // created); returns whether it connected.
+  bool Connect(const QString& path);
+
+  // Closes the connection and keeps it (its path stays readable); nothing when there is none.
+  void Close() {
+    if (db_) db_->Close();
+  }
+  // Lets the connection go (closing it).
+  void reset() { db_.reset(); }
+
+  fw::Database* get() const { return db_.get(); }
+  fw::Database* operator->() const { return db_.get(); }
+  fw::Database& operator*() const { return *db_; }
+  explicit operator bool() const { return db_ != nullptr; }
+  bool operator==(std::nullptr_t) const { return db_ == nullptr; }
+
+  // The holder itself, for the score files, which open and close it by their own rules.
+  std::unique_ptr<fw::Database>& Slot() { return db_; }
+
+ private:
+  std::unique_ptr<fw::Database> db_;
+};
