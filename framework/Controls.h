@@ -353,7 +353,6 @@ struct ListDesign {
   Bounds at;
   int columns = 1;
   QString widths;  // as SetColumnWidths takes them; empty: the list's own
-  QStringList headings;
   FontSpec font;
   bool visible = true;
   ListBox** to = nullptr;

@@ -337,7 +337,6 @@ ListBox* Window::AddControl(const ListDesign& d) {
       AddListBox(d.name, d.at.left, d.at.top, d.at.width, d.at.height, d.columns);
   if (!d.font.IsDefault()) c->SetFont(d.font);
   if (!d.widths.isEmpty()) c->SetColumnWidths(d.widths);
-  if (!d.headings.isEmpty()) c->SetHeadings(d.headings);
   return keep(c, d);
 }
 

@@ -28,7 +28,7 @@ class TableWindow : public fw::WindowOf<TableWindow> {
         fw::FieldDesign{.name = "TextName", .at = {10, 120, 150, 24}, .text = "Ann",
                         .align = fw::Align::Center, .to = &TextName},
         fw::ListDesign{.name = "ListScores", .at = {10, 150, 300, 100}, .columns = 3,
-                       .headings = {"Name", "Score", "Date"}, .to = &ListScores},
+                       .to = &ListScores},
     });
   }
   fw::Label* LabelBig = nullptr;

@@ -45,7 +45,6 @@ int main(int argc, char** argv) {
     // Each run as a fresh start of the program would leave the modules.
     MathModule = MathModuleState{};
     F7Module = F7ModuleState{};
-    MathModuleInit();
     MathModule.StudentName = "Ada";
     MathModule.StudentScore = score;
     MathModule.CurrentModule = "Addition";
