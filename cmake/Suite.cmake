@@ -20,6 +20,11 @@ function(suite_target_defaults target)
     QT_NO_KEYWORDS
     SUITE_VERSION_TEXT="${SUITE_VERSION_TEXT}"
     FW_SUITE_DIR="${SUITE_DIR}")
+  if(A_PCH STREQUAL "fw_test_pch")
+    # Test code is compiled without optimisation: it halves the cost of compiling a test file
+    # (and of its precompiled header), while the code under test stays optimised in its libraries.
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
   if(TARGET ${A_PCH} AND NOT "${target}" STREQUAL "${A_PCH}")
     target_precompile_headers(${target} REUSE_FROM ${A_PCH})
   endif()

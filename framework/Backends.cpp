@@ -4,8 +4,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -36,12 +34,6 @@ Backends RealBackends() {
     box.setText(text);
     box.setIcon(QMessageBox::NoIcon);
     box.exec();
-  };
-  b.printer = []() -> std::unique_ptr<QPrinter> {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintDialog dialog(printer.get(), nullptr);
-    if (dialog.exec() != QDialog::Accepted) return nullptr;
-    return printer;
   };
   b.launch = [](const QString& path) {
     if (!QFileInfo(path).isExecutable()) return;

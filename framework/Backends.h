@@ -43,7 +43,9 @@ class TimerScheduler {
 struct Backends {
   std::shared_ptr<SoundSink> sound;
   std::function<void(const QString& text)> messageBox;
-  // The printer a page goes to, or null when the person cancels the print dialog.
+  // The printer a page goes to, or null when the person cancels the print dialog. Left empty,
+  // the platform's print dialog asks (Printing.cpp): a program that never prints then does
+  // not load the printing library at start-up.
   std::function<std::unique_ptr<QPrinter>()> printer;
   // Starts the program at this path (a program of the suite's own folder).
   std::function<void(const QString& path)> launch;

@@ -4,6 +4,7 @@
 
 #include <QPageLayout>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 
 #include "Backends.h"
@@ -34,8 +35,21 @@ PrintedPage::~PrintedPage() {
   if (painter_->isActive()) painter_->end();
 }
 
+namespace {
+
+// The platform's print dialog: the printer chosen, or null when the person cancels.
+std::unique_ptr<QPrinter> AskThePrintDialog() {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  QPrintDialog dialog(printer.get(), nullptr);
+  if (dialog.exec() != QDialog::Accepted) return nullptr;
+  return printer;
+}
+
+}  // namespace
+
 std::unique_ptr<PrintedPage> OpenPrinterDialog() {
-  std::unique_ptr<QPrinter> printer = Installed().printer();
+  const auto& installed = Installed().printer;
+  std::unique_ptr<QPrinter> printer = installed ? installed() : AskThePrintDialog();
   if (!printer) return nullptr;
   return std::make_unique<PrintedPage>(std::move(printer));
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -286,6 +289,134 @@ TEST(Dbbuild, ReplacesOutputAtomicallyAndStoresTypedValues)
     EXPECT_EQ(q.value(4).toLongLong(), -3);
     EXPECT_TRUE(q.value(6).isNull());
     EXPECT_FALSE(q.next());
+}
+
+// The spelling words' recordings: one per spoken text, made in worker processes and cached.
+namespace {
+
+RunResult runQuillsounds(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(QUILLSOUNDS_PATH), args);
+    if (!p.waitForFinished(120000))
+        return {-1, QStringLiteral("quillsounds did not finish")};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardError() + p.readAllStandardOutput())};
+}
+
+QString wavOf(const QString &dir, const QString &said)
+{
+    return dir + QLatin1Char('/')
+        + QString::fromLatin1(QCryptographicHash::hash(said.toUtf8(), QCryptographicHash::Md5).toHex().left(16))
+        + QStringLiteral(".wav");
+}
+
+struct Pcm {
+    int rate = 0, channels = 0, bits = 0;
+    QList<qint16> samples;
+};
+
+Pcm readPcm(const QString &path)
+{
+    const QByteArray b = readFile(path);
+    Pcm pcm;
+    if (b.size() < 44 || !b.startsWith("RIFF") || b.mid(8, 8) != "WAVEfmt " || b.mid(36, 4) != "data")
+        return pcm;
+    auto u16 = [&](int at) { return int(quint8(b[at])) | int(quint8(b[at + 1])) << 8; };
+    pcm.channels = u16(22);
+    pcm.rate = u16(24) | u16(26) << 16;
+    pcm.bits = u16(34);
+    for (int i = 44; i + 1 < b.size(); i += 2)
+        pcm.samples << qint16(u16(i));
+    return pcm;
+}
+
+} // namespace
+
+TEST(Quillsounds, RecordsEachSpokenTextOnceTrimmedPaddedAndEven)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString words = tmp.filePath(QStringLiteral("words.tsv")), rows = tmp.filePath(QStringLiteral("sounds.rows"));
+    const QString wavs = tmp.filePath(QStringLiteral("wav"));
+    writeFile(words, "# a comment\n"
+                     "sun\t\tthe star that lights the day\n"
+                     "\n"
+                     "Mr\tmister\ta word put before a man's name\n");
+    const RunResult r = runQuillsounds({rows, wavs, words});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+
+    const QStringList lines = QString::fromUtf8(readFile(rows)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2 + 2 + 52) << "header, two words, both cases of every letter";
+    EXPECT_EQ(lines[1], QStringLiteral("@table Sounds SName:text SSnd:blob Sdef:text"));
+    // An empty spoken text says the name; an abbreviation is said as written in the list.
+    EXPECT_EQ(lines[2], QStringLiteral("sun\t%1\tthe star that lights the day").arg(wavOf(wavs, QStringLiteral("sun"))));
+    EXPECT_EQ(lines[3], QStringLiteral("Mr\t%1\ta word put before a man's name").arg(wavOf(wavs, QStringLiteral("mister"))));
+    EXPECT_EQ(lines[4], QStringLiteral("a\t%1\tthe letter A").arg(wavOf(wavs, QStringLiteral("ay"))));
+    EXPECT_EQ(lines[5], QStringLiteral("A\t%1\tthe letter A").arg(wavOf(wavs, QStringLiteral("ay"))));
+    EXPECT_EQ(lines[48], QStringLiteral("w\t%1\tthe letter W").arg(wavOf(wavs, QStringLiteral("double you"))));
+    EXPECT_EQ(QDir(wavs).entryList(QDir::Files).size(), 2 + 26) << "the two cases of a letter share a recording";
+
+    for (const QString &said : {QStringLiteral("sun"), QStringLiteral("mister"), QStringLiteral("double you")}) {
+        SCOPED_TRACE(said.toStdString());
+        const Pcm pcm = readPcm(wavOf(wavs, said));
+        ASSERT_EQ(pcm.rate, 16000);
+        EXPECT_EQ(pcm.channels, 1);
+        EXPECT_EQ(pcm.bits, 16);
+        ASSERT_GT(pcm.samples.size(), 16000 / 4) << "a word lasts longer than a quarter second";
+        // 0.05 s of silence before the word, 0.1 s after it, and the word starts and ends there.
+        const auto loud = [](qint16 v) { return std::abs(int(v)) > 100; };
+        const int first = int(std::find_if(pcm.samples.begin(), pcm.samples.end(), loud) - pcm.samples.begin());
+        const int last = int(pcm.samples.size()) - 1
+            - int(std::find_if(pcm.samples.rbegin(), pcm.samples.rend(), loud) - pcm.samples.rbegin());
+        EXPECT_GE(first, 800);
+        EXPECT_LT(first, 800 + 16 * 25) << "speech within 25 ms of the lead-in";
+        EXPECT_LE(last, pcm.samples.size() - 1 - 1600);
+        EXPECT_GT(last, pcm.samples.size() - 1 - 1600 - 16 * 60) << "speech until shortly before the tail";
+        // Every recording peaks at -1 dBFS, so the words play at one loudness.
+        int peak = 0;
+        for (qint16 v : pcm.samples)
+            peak = std::max(peak, std::abs(int(v)));
+        EXPECT_NEAR(peak, 29205, 2);
+    }
+}
+
+TEST(Quillsounds, AWordSoundsTheSameWhateverWasRecordedBeforeItAndIsNotRecordedTwice)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString alone = tmp.filePath(QStringLiteral("alone.tsv")), many = tmp.filePath(QStringLiteral("many.tsv"));
+    writeFile(alone, "shushes\t\tmakes a soft sound to ask for quiet\n");
+    writeFile(many, "fish\t\tan animal that swims\nsplash\t\twater thrown up\nshushes\t\tmakes a soft sound to ask for quiet\n");
+    ASSERT_EQ(runQuillsounds({tmp.filePath(QStringLiteral("a.rows")), tmp.filePath(QStringLiteral("a")), alone}).exitCode, 0);
+    // One worker records all three, one after the other.
+    ASSERT_EQ(runQuillsounds({QStringLiteral("-j"), QStringLiteral("1"), tmp.filePath(QStringLiteral("b.rows")),
+                              tmp.filePath(QStringLiteral("b")), many}).exitCode, 0);
+    const QByteArray first = readFile(wavOf(tmp.filePath(QStringLiteral("a")), QStringLiteral("shushes")));
+    ASSERT_GT(first.size(), 44);
+    EXPECT_EQ(readFile(wavOf(tmp.filePath(QStringLiteral("b")), QStringLiteral("shushes"))), first)
+        << "the hissing sounds come out alike in a fresh run and after other words";
+
+    // A second run keeps what is cached and records nothing.
+    const RunResult again = runQuillsounds({tmp.filePath(QStringLiteral("a.rows")), tmp.filePath(QStringLiteral("a")), alone});
+    ASSERT_EQ(again.exitCode, 0);
+    EXPECT_TRUE(again.err.contains(QStringLiteral(", 0 recorded"))) << again.err.toStdString();
+}
+
+TEST(Quillsounds, ABadEntryNamesItselfAndWritesNoRows)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString words = tmp.filePath(QStringLiteral("words.tsv")), rows = tmp.filePath(QStringLiteral("sounds.rows"));
+    for (const QByteArray &bad : {QByteArray("cat\ta small pet\n"), QByteArray("cat\t\t\n"), QByteArray("\tcat\tan animal\n"),
+                                  QByteArray("cat\t\tan animal\textra\n")}) {
+        SCOPED_TRACE(bad.toStdString());
+        writeFile(words, "sun\t\tthe star that lights the day\n" + bad);
+        const RunResult r = runQuillsounds({rows, tmp.filePath(QStringLiteral("wav")), words});
+        EXPECT_NE(r.exitCode, 0);
+        EXPECT_TRUE(r.err.contains(QStringLiteral("bad entry: ") + QString::fromUtf8(bad.chopped(1)))) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(rows));
+    }
 }
 
 int main(int argc, char **argv)
