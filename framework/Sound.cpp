@@ -1,10 +1,13 @@
 #include "Sound.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QHash>
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QThread>
 #include <QUrl>
 #include <map>
 #include <functional>
@@ -134,7 +137,25 @@ void Sound::Stop(const QString& name) { Installed().sound->Stop(name); }
 
 void Sound::StopAll() { Installed().sound->StopAll(); }
 
-void Sound::ReleaseAll() { sounds().clear(); }
+// Qt loads a sound on a thread of its own and, when the process ends, its cache of loaded
+// sounds stops that thread while holding a lock the thread needs to finish a sound still
+// loading: a program quit just after asking for a sound never ended. So the sounds still
+// loading are let finish first (within a bound, should the audio system be stuck).
+void Sound::ReleaseAll() {
+  auto& s = sounds();
+  const auto loading = [&s] {
+    for (const auto& [name, e] : s)
+      if (e.effect && e.effect->status() == QSoundEffect::Loading) return true;
+    return false;
+  };
+  // Real time on purpose: the loading thread knows nothing of a program's own clock.
+  QDeadlineTimer bound(5000);
+  while (loading() && !bound.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QThread::msleep(2);
+  }
+  s.clear();
+}
 
 void Sound::PlayBytes(const QByteArray& wav, const QString& tag) { Installed().sound->PlayBytes(wav, tag); }
 
