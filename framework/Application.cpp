@@ -206,7 +206,12 @@ Application::Application(int& argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
 }
 
-Application::~Application() { Sound::ReleaseAll(); }
+Application::~Application() {
+  // The warm-up work above uses fonts and the SQL driver, which must not outlive the
+  // application object: a program quit before it is done waits for it.
+  QThreadPool::globalInstance()->waitForDone();
+  Sound::ReleaseAll();
+}
 
 int Application::Run() {
   const int rc = QApplication::exec();

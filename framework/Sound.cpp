@@ -7,6 +7,7 @@
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QThread>
 #include <QUrl>
 #include <map>
 #include <functional>
@@ -136,20 +137,25 @@ void Sound::Stop(const QString& name) { Installed().sound->Stop(name); }
 
 void Sound::StopAll() { Installed().sound->StopAll(); }
 
+// Qt loads a sound on a thread of its own. When the process ends, its cache of loaded sounds
+// stops that thread while holding a lock the thread needs to finish a sound still loading (a
+// program quit just after asking for a sound never ended), and a sound released mid-load leaves
+// its reader and decoder allocated (the leak checker reports them). So the sounds still loading
+// are let finish first, within a bound should the audio system be stuck.
 void Sound::ReleaseAll() {
-  // Qt reads a sound on a loading thread of its own. A sound released while it is still being
-  // read is never finished by that thread: its reader and decoder stay allocated after the
-  // process ends (the leak checker reports them). A program that quits right after its first
-  // window has such loads in flight; they take milliseconds, so they are let finish first.
-  const auto loading = [] {
-    for (const auto& [name, e] : sounds())
+  auto& s = sounds();
+  const auto loading = [&s] {
+    for (const auto& [name, e] : s)
       if (e.effect && e.effect->status() == QSoundEffect::Loading) return true;
     return false;
   };
-  QDeadlineTimer limit(2000);
-  while (loading() && !limit.hasExpired())
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-  sounds().clear();
+  // Real time on purpose: the loading thread knows nothing of a program's own clock.
+  QDeadlineTimer bound(5000);
+  while (loading() && !bound.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QThread::msleep(2);
+  }
+  s.clear();
 }
 
 void Sound::PlayBytes(const QByteArray& wav, const QString& tag) { Installed().sound->PlayBytes(wav, tag); }
