@@ -159,7 +159,8 @@ TEST_F(BoardTables, NoTwoLetterCardsOfDifferentLettersLookAlike) {
   }
   for (size_t i = 0; i < cards.size(); ++i)
     for (size_t j = i + 1; j < cards.size(); ++j)
-      if (cards[i].letter != cards[j].letter)
+      if (cards[i].letter != cards[j].letter) {
         EXPECT_GE(Unlike(shapes[i], shapes[j]), 0.1)
             << cards[i].name.toStdString() << " looks like " << cards[j].name.toStdString();
+      }
 }

@@ -137,9 +137,10 @@ TEST_P(DefinitionsTest, NoDefinitionOfAWeekHoldsAnother) {
     for (const QString& w : words) defs << Listed(w);
     for (int i = 0; i < defs.size(); ++i)
       for (int j = 0; j < defs.size(); ++j)
-        if (i != j && words[i] != words[j] && !defs[i].isEmpty())
+        if (i != j && words[i] != words[j] && !defs[i].isEmpty()) {
           EXPECT_FALSE(defs[j].contains(defs[i])) << "week " << week << ": \"" << defs[j].toStdString()
                                                    << "\" holds \"" << defs[i].toStdString() << "\"";
+        }
   }
 }
 

@@ -46,13 +46,15 @@ TEST_P(EditionTextsTest, WindowsNameTheEditionAndItsGrade) {
     if (!a->Visible() || a->Text().isEmpty()) continue;
     EXPECT_TRUE(textfit::ShowsWhole(a)) << a->Text().toStdString();
     for (const fw::Label* b : labels)
-      if (a < b && b->Visible() && !b->Text().isEmpty())
+      if (a < b && b->Visible() && !b->Text().isEmpty()) {
         EXPECT_FALSE(textfit::DrawnText(a).intersects(textfit::DrawnText(b)))
             << a->Text().toStdString() << " / " << b->Text().toStdString();
+      }
     for (const fw::Canvas* bee : m->Content()->findChildren<fw::Canvas*>())
-      if (bee->objectName().startsWith("Bee"))
+      if (bee->objectName().startsWith("Bee")) {
         EXPECT_FALSE(textfit::DrawnText(a).intersects(textfit::InWindow(bee)))
             << a->Text().toStdString() << " / " << bee->objectName().toStdString();
+      }
   }
   VocabWindow* v = VocabWindow::Show();
   EXPECT_EQ(v->windowTitle(), E().program + " Vocabulary");

@@ -179,7 +179,9 @@ TEST_F(HandOverTest, TheCloseBoxOfAWindowOpenedFromTheMenuBringsTheMenuBack) {
     EXPECT_FALSE(Quit());
     EXPECT_TRUE(Shown(Menu::Current()));
     EXPECT_TRUE(w->IsClosed());
-    if (tick) EXPECT_EQ(tick->Mode(), fw::Timer::Off) << "its timers stop";
+    if (tick) {
+      EXPECT_EQ(tick->Mode(), fw::Timer::Off) << "its timers stop";
+    }
     Advance(1000);
     EXPECT_TRUE(Shown(Menu::Current()));
     EXPECT_FALSE(Quit());

@@ -139,7 +139,9 @@ TEST_F(MoneyPictures, EachCoinHasItsOwnFaceAndItsTrueSize) {
   for (size_t a = 0; a < faces.size(); ++a) {
     for (size_t b = a + 1; b < faces.size(); ++b)
       EXPECT_LT(Likeness(faces[a], faces[b]), 0.9) << coins[a].picture << " / " << coins[b].picture;
-    if (a > 0) EXPECT_LT(widths[a - 1], widths[a]) << coins[a].picture;
+    if (a > 0) {
+      EXPECT_LT(widths[a - 1], widths[a]) << coins[a].picture;
+    }
     EXPECT_NEAR(double(widths[a]) / widths.back(), coins[a].millimetres / coins[4].millimetres, 0.05)
         << coins[a].picture;
   }
