@@ -3,11 +3,11 @@
 #include <QFileInfo>
 #include <map>
 
-#include "arithmetic/MathIntro.h"
-#include "arithmetic/MathMenu.h"
-#include "arithmetic/MathName.h"
-#include "arithmetic/StartWindow.h"
-#include "launcher/ShellWindow.h"
+#include "numbrook/arithmetic/MathIntro.h"
+#include "numbrook/arithmetic/MathMenu.h"
+#include "numbrook/arithmetic/MathName.h"
+#include "numbrook/arithmetic/StartWindow.h"
+#include "numbrook/launcher/ShellWindow.h"
 #include "tests/launcher/NumbrookTest.h"
 #include "tests/support/ScriptChecks.h"
 

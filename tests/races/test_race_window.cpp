@@ -1,11 +1,11 @@
 // The addition race, the model of the race mechanism: opening, countdown, problems, judging,
 // scoring, hints, level keys, the ways a race ends and the hand-over.
-#include "arithmetic/FractionAddWindow.h"
-#include "arithmetic/MathIntro.h"
-#include "arithmetic/MathMenu.h"
-#include "arithmetic/MathName.h"
-#include "arithmetic/MoneyWindow.h"
-#include "arithmetic/TellTimeWindow.h"
+#include "numbrook/arithmetic/FractionAddWindow.h"
+#include "numbrook/arithmetic/MathIntro.h"
+#include "numbrook/arithmetic/MathMenu.h"
+#include "numbrook/arithmetic/MathName.h"
+#include "numbrook/arithmetic/MoneyWindow.h"
+#include "numbrook/arithmetic/TellTimeWindow.h"
 #include "tests/races/RaceTest.h"
 #include "tests/support/ScriptChecks.h"
 

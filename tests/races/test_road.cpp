@@ -3,7 +3,7 @@
 // from what the window shows, and the race's row in the suite database once the clock ends it.
 #include <QPointer>
 
-#include "launcher/ShellWindow.h"
+#include "numbrook/launcher/ShellWindow.h"
 #include "tests/launcher/NumbrookTest.h"
 #include "tests/support/Road.h"
 

@@ -17,8 +17,8 @@
 #include <iostream>
 #include <string>
 
-#include "arithmetic/MathModule.h"
-#include "arithmetic/ScoreWindow.h"
+#include "numbrook/arithmetic/MathModule.h"
+#include "numbrook/arithmetic/ScoreWindow.h"
 #include "common/F7Module.h"
 #include "common/MenuBars.h"
 #include "framework/fw.h"

@@ -562,7 +562,7 @@ int runMoney(const std::string& data, const std::vector<std::string>& manifests,
   if (!errors.empty()) return 1;
 
   std::ostringstream o;
-  o << kHeader << "#include \"arithmetic/CoinRows.h\"\n\nnamespace money {\nnamespace {\n";
+  o << kHeader << "#include \"numbrook/arithmetic/CoinRows.h\"\n\nnamespace money {\nnamespace {\n";
   for (int l = 1; l <= kLevels; ++l) {
     o << "const CoinRow kLevel" << l << "[] = {\n";
     for (const Row* r : levels[l])
