@@ -10,7 +10,7 @@
 # The build runs pinned to CPUs 0..CORES-1 (taskset; CPUS=2,3 picks others) with -j CORES. It prints the wall time of
 # configure and build and, from Ninja's log, the time spent per phase: generators (pictures,
 # sounds, databases, question bank), compiling, linking; then the time to rebuild after
-# touching one window's source (TOUCH=path, default arithmetic/RaceWindow.cpp). Phases overlap on several cores, so
+# touching one window's source (TOUCH=path, default numbrook/arithmetic/RaceWindow.cpp). Phases overlap on several cores, so
 # their seconds are the sum over jobs (CPU-bound work), not wall time.
 # Dependencies (apt) must already be installed (tools/install-deps.sh).
 set -euo pipefail
@@ -34,7 +34,7 @@ t2=$(now)
 read -r user sys < "$tmp/time"
 # What a developer pays for one edit: a window's source touched, everything that depends on it
 # rebuilt (its library, the programs and the tests that link it).
-touched=${TOUCH:-arithmetic/RaceWindow.cpp}
+touched=${TOUCH:-numbrook/arithmetic/RaceWindow.cpp}
 touch "$tmp/src/$touched"
 t3=$(now)
 taskset -c "$cpus" cmake --build "$tmp/build" -j "$cores" >"$tmp/touch.log"

@@ -12,10 +12,10 @@
 #include <QCoreApplication>
 #include <QProcess>
 
-#include "arithmetic/Leaderboards.h"
-#include "arithmetic/MathModule.h"
-#include "arithmetic/ScoreWindow.h"
-#include "awards/SScoresWindow.h"
+#include "numbrook/arithmetic/Leaderboards.h"
+#include "numbrook/arithmetic/MathModule.h"
+#include "numbrook/arithmetic/ScoreWindow.h"
+#include "numbrook/awards/SScoresWindow.h"
 #include "bench/list_bench.h"
 #include "common/MenuBars.h"
 

@@ -2,11 +2,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "arithmetic/MathIntro.h"
-#include "arithmetic/MathMenu.h"
-#include "arithmetic/MathName.h"
-#include "arithmetic/StartWindow.h"
-#include "launcher/ShellWindow.h"
+#include "numbrook/arithmetic/MathIntro.h"
+#include "numbrook/arithmetic/MathMenu.h"
+#include "numbrook/arithmetic/MathName.h"
+#include "numbrook/arithmetic/StartWindow.h"
+#include "numbrook/launcher/ShellWindow.h"
 #include "tests/launcher/NumbrookTest.h"
 
 namespace K = fw::Keys;

@@ -1,10 +1,10 @@
 // The main menu and the fractions menu: reveal scripts, race-state writes, leaderboard seeds
 // and keys.
-#include "arithmetic/FractionsMenu.h"
-#include "arithmetic/Leaderboards.h"
-#include "arithmetic/MathMenu.h"
-#include "launcher/F7Window.h"
-#include "launcher/ShellWindow.h"
+#include "numbrook/arithmetic/FractionsMenu.h"
+#include "numbrook/arithmetic/Leaderboards.h"
+#include "numbrook/arithmetic/MathMenu.h"
+#include "numbrook/launcher/F7Window.h"
+#include "numbrook/launcher/ShellWindow.h"
 #include "tests/launcher/NumbrookTest.h"
 
 namespace K = fw::Keys;

@@ -2,12 +2,12 @@
 // create button the typed score chooses, and the create buttons' checks and hand-over.
 #include <QFile>
 
-#include "awards/AwardWindow.h"
-#include "awards/PostScoreWindow.h"
-#include "awards/PrintAwardWindow.h"
-#include "awards/SScoresWindow.h"
-#include "launcher/F7Window.h"
-#include "launcher/ShellWindow.h"
+#include "numbrook/awards/AwardWindow.h"
+#include "numbrook/awards/PostScoreWindow.h"
+#include "numbrook/awards/PrintAwardWindow.h"
+#include "numbrook/awards/SScoresWindow.h"
+#include "numbrook/launcher/F7Window.h"
+#include "numbrook/launcher/ShellWindow.h"
 #include "tests/launcher/NumbrookTest.h"
 
 namespace {

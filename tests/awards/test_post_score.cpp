@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QSqlDatabase>
 
-#include "awards/PostScoreWindow.h"
+#include "numbrook/awards/PostScoreWindow.h"
 #include "framework/MySQL.h"
-#include "launcher/ShellWindow.h"
+#include "numbrook/launcher/ShellWindow.h"
 #include "tests/launcher/NumbrookTest.h"
 
 namespace {

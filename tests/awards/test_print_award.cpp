@@ -4,8 +4,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "awards/PrintAwardWindow.h"
-#include "launcher/F7Window.h"
+#include "numbrook/awards/PrintAwardWindow.h"
+#include "numbrook/launcher/F7Window.h"
 #include "tests/launcher/NumbrookTest.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QScrollBar>
 
-#include "awards/SScoresWindow.h"
-#include "launcher/F7Window.h"
-#include "launcher/ShellWindow.h"
+#include "numbrook/awards/SScoresWindow.h"
+#include "numbrook/launcher/F7Window.h"
+#include "numbrook/launcher/ShellWindow.h"
 #include "tests/launcher/NumbrookTest.h"
 #include "tests/support/TextFit.h"
 

@@ -1,7 +1,7 @@
 // Reading typed scores: the leading number for the award checks, a whole number for posting.
 #include <gtest/gtest.h>
 
-#include "awards/ScoreText.h"
+#include "numbrook/awards/ScoreText.h"
 
 TEST(ScoreText, LeadingNumberReadsTheNumberAtTheStart) {
   const struct {

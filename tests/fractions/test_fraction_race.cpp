@@ -1,10 +1,10 @@
 // The fraction-addition race: opening, countdown, problems by level, typing the numerator and
 // the denominator, hints, Space, the pause after a wrong numerator, the slide-out of a right
 // answer, the ways a race ends and the hand-over to the score window.
-#include "arithmetic/FractionAddWindow.h"
-#include "arithmetic/FractionsMenu.h"
-#include "arithmetic/Leaderboards.h"
-#include "arithmetic/ScoreWindow.h"
+#include "numbrook/arithmetic/FractionAddWindow.h"
+#include "numbrook/arithmetic/FractionsMenu.h"
+#include "numbrook/arithmetic/Leaderboards.h"
+#include "numbrook/arithmetic/ScoreWindow.h"
 #include "tests/launcher/NumbrookTest.h"
 
 namespace K = fw::Keys;

@@ -1,8 +1,8 @@
 #pragma once
 // Fixture of the arithmetic program's window tests: its modules at program-start values and
 // its menu bar installed.
-#include "arithmetic/MathModule.h"
-#include "awards/AwardModule.h"
+#include "numbrook/arithmetic/MathModule.h"
+#include "numbrook/awards/AwardModule.h"
 #include "common/F7Module.h"
 #include "common/MenuBars.h"
 #include "tests/support/SuiteTest.h"

@@ -4,11 +4,11 @@
 #include <QFileInfo>
 
 #include "NumbrookTest.h"
-#include "arithmetic/MathModule.h"
-#include "awards/AwardWindow.h"
-#include "awards/SScoresWindow.h"
-#include "launcher/F7Window.h"
-#include "launcher/ShellWindow.h"
+#include "numbrook/arithmetic/MathModule.h"
+#include "numbrook/awards/AwardWindow.h"
+#include "numbrook/awards/SScoresWindow.h"
+#include "numbrook/launcher/F7Window.h"
+#include "numbrook/launcher/ShellWindow.h"
 
 namespace K = fw::Keys;
 

@@ -5,9 +5,9 @@
 #include <QPointer>
 
 #include "NumbrookTest.h"
-#include "launcher/InstructionsWindow.h"
-#include "launcher/ShellWindow.h"
-#include "arithmetic/MathIntro.h"
+#include "numbrook/launcher/InstructionsWindow.h"
+#include "numbrook/launcher/ShellWindow.h"
+#include "numbrook/arithmetic/MathIntro.h"
 
 namespace K = fw::Keys;
 

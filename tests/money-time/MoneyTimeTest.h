@@ -1,9 +1,9 @@
 #pragma once
 // Fixture of the money and time race tests: races opened as the main menu leaves things,
 // driven by keys and clicks on the virtual clock, with scripted draws.
-#include "arithmetic/MoneyWindow.h"
-#include "arithmetic/ScoreWindow.h"
-#include "arithmetic/TellTimeWindow.h"
+#include "numbrook/arithmetic/MoneyWindow.h"
+#include "numbrook/arithmetic/ScoreWindow.h"
+#include "numbrook/arithmetic/TellTimeWindow.h"
 #include "tests/launcher/NumbrookTest.h"
 
 namespace K = fw::Keys;

@@ -1,6 +1,6 @@
 // The counting-money race: opening, level, countdown, amounts, typed entry, judging, hint,
 // reset prompt, the three ends and the hand-over to the score window.
-#include "arithmetic/MathMenu.h"
+#include "numbrook/arithmetic/MathMenu.h"
 #include "tests/money-time/MoneyTimeTest.h"
 
 class MoneyRace : public MoneyTimeTest {};

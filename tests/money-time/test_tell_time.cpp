@@ -1,6 +1,6 @@
 // The telling-time race: opening, level, countdown, the choice of times, typed answers,
 // judging, the wrong-answer pause, hint, reset prompt, the ends and the hand-over.
-#include "arithmetic/MathMenu.h"
+#include "numbrook/arithmetic/MathMenu.h"
 #include "tests/money-time/MoneyTimeTest.h"
 
 class TimeRace : public MoneyTimeTest {};

@@ -9,7 +9,7 @@
 #include <QThread>
 #include <QDeadlineTimer>
 
-#include "awards/PostScoreWindow.h"
+#include "numbrook/awards/PostScoreWindow.h"
 #include "framework/MySQL.h"
 #include "tests/launcher/NumbrookTest.h"
 #include "tests/support/MariaDbServer.h"

@@ -1,10 +1,10 @@
 #pragma once
 // Fixture of the race and score-window tests: races opened as the menu leaves things, driven by
 // keys and clicks on the virtual clock, with scripted problems.
-#include "arithmetic/Leaderboards.h"
-#include "arithmetic/MathModule.h"
-#include "arithmetic/RaceWindow.h"
-#include "arithmetic/ScoreWindow.h"
+#include "numbrook/arithmetic/Leaderboards.h"
+#include "numbrook/arithmetic/MathModule.h"
+#include "numbrook/arithmetic/RaceWindow.h"
+#include "numbrook/arithmetic/ScoreWindow.h"
 #include "tests/launcher/NumbrookTest.h"
 
 class RaceTest : public NumbrookTest {

@@ -1,6 +1,6 @@
 // What the subtraction, division and multiplication races do differently from the addition
 // race, and what the four share: the three ways a race ends, the hand-over and the pictures.
-#include "arithmetic/HandOvers.h"
+#include "numbrook/arithmetic/HandOvers.h"
 #include "tests/support/TextFit.h"
 #include "tests/races/RaceTest.h"
 

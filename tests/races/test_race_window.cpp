@@ -1,8 +1,8 @@
 // The addition race, the model of the race mechanism: opening, countdown, problems, judging,
 // scoring, hints, level keys, the ways a race ends and the hand-over.
-#include "arithmetic/MathIntro.h"
-#include "arithmetic/MathMenu.h"
-#include "arithmetic/MathName.h"
+#include "numbrook/arithmetic/MathIntro.h"
+#include "numbrook/arithmetic/MathMenu.h"
+#include "numbrook/arithmetic/MathName.h"
 #include "tests/races/RaceTest.h"
 
 namespace K = fw::Keys;

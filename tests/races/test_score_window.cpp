@@ -3,9 +3,9 @@
 #include <QScrollBar>
 #include <QRegularExpression>
 
-#include "arithmetic/MathMenu.h"
-#include "arithmetic/MathName.h"
-#include "launcher/ShellWindow.h"
+#include "numbrook/arithmetic/MathMenu.h"
+#include "numbrook/arithmetic/MathName.h"
+#include "numbrook/launcher/ShellWindow.h"
 #include "tests/races/RaceTest.h"
 #include "tests/support/TextFit.h"
 

@@ -2,21 +2,21 @@
 // windows and the award windows. Each folder declares what it hands over to in its own
 // HandOvers.h and knows no window of the others; this file, at the top of the program, is
 // the only one that knows them all.
-#include "arithmetic/FractionAddWindow.h"
-#include "arithmetic/HandOvers.h"
-#include "arithmetic/MathModule.h"
-#include "arithmetic/MoneyWindow.h"
-#include "arithmetic/RaceWindow.h"
-#include "arithmetic/StartWindow.h"
-#include "arithmetic/TellTimeWindow.h"
-#include "awards/AwardModule.h"
-#include "awards/AwardWindow.h"
-#include "awards/HandOvers.h"
-#include "awards/PostScoreWindow.h"
-#include "awards/SScoresWindow.h"
-#include "launcher/F7Window.h"
-#include "launcher/HandOvers.h"
-#include "launcher/ShellWindow.h"
+#include "numbrook/arithmetic/FractionAddWindow.h"
+#include "numbrook/arithmetic/HandOvers.h"
+#include "numbrook/arithmetic/MathModule.h"
+#include "numbrook/arithmetic/MoneyWindow.h"
+#include "numbrook/arithmetic/RaceWindow.h"
+#include "numbrook/arithmetic/StartWindow.h"
+#include "numbrook/arithmetic/TellTimeWindow.h"
+#include "numbrook/awards/AwardModule.h"
+#include "numbrook/awards/AwardWindow.h"
+#include "numbrook/awards/HandOvers.h"
+#include "numbrook/awards/PostScoreWindow.h"
+#include "numbrook/awards/SScoresWindow.h"
+#include "numbrook/launcher/F7Window.h"
+#include "numbrook/launcher/HandOvers.h"
+#include "numbrook/launcher/ShellWindow.h"
 
 ProgramDatabase& NumbrookDatabase() { return MathModule.db; }
 std::optional<fw::Date>& NumbrookToday() { return MathModule.d; }

@@ -3,7 +3,7 @@
 
 #include "common/MenuBars.h"
 #include "framework/fw.h"
-#include "launcher/ShellWindow.h"
+#include "numbrook/launcher/ShellWindow.h"
 
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
