@@ -6,6 +6,7 @@
 //       fw::Sound::Play("Click")   fw::Picture::Named("OVLogo900")   Pipw->Backdrop("Pipwick175")
 //   - a literal marked RES("Name") (framework/ResourceName.h) anywhere else: in a table, a field,
 //     a variable, a conditional expression. A marked name may be a picture or a sound.
+//   - a literal given to a control design's picture, `.picture = "Bee60"`.
 // Comments are skipped, so a name written in a comment is neither checked nor needed. The scan
 // runs over whole files (a call may span lines). Each miss is printed as file:line so editors
 // and build logs can jump to it.
@@ -136,6 +137,8 @@ int runCheck(const QStringList &manifests, const QStringList &sources)
 
     static const QRegularExpression call(QStringLiteral("\\b(Play|PlayLooping|Stop|Named|Backdrop)\\s*\\(\\s*\"([^\"]+)\""));
     static const QRegularExpression marked(QStringLiteral("\\b(RES)\\s*\\(\\s*\"([^\"]*)\"\\s*\\)"));
+    // A control design's picture: `.picture = "Bee60"`.
+    static const QRegularExpression designed(QStringLiteral("\\.(picture)\\s*=\\s*\"([^\"]+)\""));
     QStringList paths;
     for (const QString &source : sources)
         if (!collectSources(source, paths, err))
@@ -150,7 +153,7 @@ int runCheck(const QStringList &manifests, const QStringList &sources)
         const QString text = withoutComments(QString::fromUtf8(f.readAll()));
         ++files;
         QList<QRegularExpressionMatch> hits;
-        for (const QRegularExpression *re : {&call, &marked})
+        for (const QRegularExpression *re : {&call, &marked, &designed})
             for (auto m = re->globalMatch(text); m.hasNext();)
                 hits << m.next();
         std::sort(hits.begin(), hits.end(), [](const auto &a, const auto &b) { return a.capturedStart(0) < b.capturedStart(0); });
