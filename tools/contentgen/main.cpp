@@ -57,9 +57,7 @@ struct TsvFile {
 
 std::vector<std::string> errors;
 
-void fail(const std::string& where, const std::string& what) {
-  errors.push_back(where + ": " + what);
-}
+void fail(const std::string& where, const std::string& what) { errors.push_back(where + ": " + what); }
 
 std::vector<std::string> split(const std::string& s) {
   std::vector<std::string> out;
@@ -156,8 +154,7 @@ std::set<std::string> manifestNames(const std::vector<std::string>& manifests) {
 
 void needPicture(const Row& r, const std::string& what, const std::string& name,
                  const std::set<std::string>& made) {
-  if (!made.count(name))
-    fail(r.where(), what + " \"" + name + "\" is made by no resource manifest");
+  if (!made.count(name)) fail(r.where(), what + " \"" + name + "\" is made by no resource manifest");
 }
 
 const char* kHeader =
@@ -185,10 +182,8 @@ int runQuill(const std::string& dir, const std::string& out) {
   for (const auto& e : fs::directory_iterator(dir, ec)) {
     const std::string name = e.path().filename().string();
     if (name.size() < 4 || name.substr(name.size() - 4) != ".tsv") continue;
-    if (name.rfind("weeks-", 0) == 0)
-      weekFiles.push_back(e.path().string());
-    else if (name.rfind("words-", 0) == 0 || name == "keys.tsv")
-      soundFiles.push_back(e.path().string());
+    if (name.rfind("weeks-", 0) == 0) weekFiles.push_back(e.path().string());
+    else if (name.rfind("words-", 0) == 0 || name == "keys.tsv") soundFiles.push_back(e.path().string());
   }
   if (ec) fail(dir, "cannot be listed");
   std::sort(weekFiles.begin(), weekFiles.end());
@@ -200,8 +195,7 @@ int runQuill(const std::string& dir, const std::string& out) {
   for (const std::string& f : soundFiles)
     for (const Row& r : readTsv(f).rows) {
       if (r.f.size() != 3 || r.f[0].empty() || r.f[2].empty()) {
-        fail(r.where(),
-             "a recording needs three fields: name, spoken text (may be empty), definition");
+        fail(r.where(), "a recording needs three fields: name, spoken text (may be empty), definition");
         continue;
       }
       sounds[r.f[0]] = {r.f[2]};
@@ -219,20 +213,16 @@ int runQuill(const std::string& dir, const std::string& out) {
     w.file = f;
     for (const Row& d : t.directives) {
       const std::string& key = d.f[0];
-      if (key == "program" && d.f.size() == 2 && !d.f[1].empty())
-        w.program = d.f[1], w.line = d.line;
-      else if (key == "words" && d.f.size() == 2 && toInt(d.f[1], w.words) && w.words > 0 &&
-               w.words <= 20) {
-      } else if (key == "base" && d.f.size() == 2)
-        w.base = d.f[1];
+      if (key == "program" && d.f.size() == 2 && !d.f[1].empty()) w.program = d.f[1], w.line = d.line;
+      else if (key == "words" && d.f.size() == 2 && toInt(d.f[1], w.words) && w.words > 0 && w.words <= 20) {
+      } else if (key == "base" && d.f.size() == 2) w.base = d.f[1];
       else if (key == "repeat" && d.f.size() == 3) {
         int week = 0;
         if (!toInt(d.f[1], week)) fail(d.where(), "@repeat needs a week number and a word");
         w.repeats[{week, d.f[2]}] = d;
       } else {
-        fail(d.where(),
-             "unknown or malformed directive @" + key +
-                 " (known: @program NAME, @words N (1 to 20), @base NAME, @repeat WEEK WORD)");
+        fail(d.where(), "unknown or malformed directive @" + key +
+                            " (known: @program NAME, @words N (1 to 20), @base NAME, @repeat WEEK WORD)");
       }
     }
     if (w.program.empty()) fail(f + ":1", "no @program line");
@@ -249,41 +239,36 @@ int runQuill(const std::string& dir, const std::string& out) {
         continue;
       }
       if (!w.rows.empty() && week < w.rows.rbegin()->first)
-        fail(r.where(), "week " + std::to_string(week) + " comes after week " +
-                            std::to_string(w.rows.rbegin()->first));
+        fail(r.where(),
+             "week " + std::to_string(week) + " comes after week " + std::to_string(w.rows.rbegin()->first));
       const int count = static_cast<int>(r.f.size()) - 1;
       if (w.words && count != w.words)
-        fail(r.where(), "week " + std::to_string(week) + " has " + std::to_string(count) +
-                            " words; " + w.program + " has " + std::to_string(w.words) + " a week");
+        fail(r.where(), "week " + std::to_string(week) + " has " + std::to_string(count) + " words; " +
+                            w.program + " has " + std::to_string(w.words) + " a week");
       std::map<std::string, int> seen;
       for (size_t i = 1; i < r.f.size(); ++i) {
         const std::string& word = r.f[i];
         if (word.empty())
-          fail(r.where(),
-               "word " + std::to_string(i) + " of week " + std::to_string(week) + " is empty");
+          fail(r.where(), "word " + std::to_string(i) + " of week " + std::to_string(week) + " is empty");
         if (word.find(' ') != std::string::npos && !word.empty())
-          fail(r.where(), "word " + std::to_string(i) + " of week " + std::to_string(week) +
-                              " (\"" + word + "\") holds a space");
+          fail(r.where(), "word " + std::to_string(i) + " of week " + std::to_string(week) + " (\"" + word +
+                              "\") holds a space");
         if (++seen[word] == 2 && !w.repeats.count({week, word}))
-          fail(r.where(), "week " + std::to_string(week) + " holds \"" + word +
-                              "\" twice (write \"@repeat " + std::to_string(week) + "\t" + word +
-                              "\" if that is meant)");
+          fail(r.where(), "week " + std::to_string(week) + " holds \"" + word + "\" twice (write \"@repeat " +
+                              std::to_string(week) + "\t" + word + "\" if that is meant)");
       }
       w.rows[week] = r;
     }
     // A declared repeat that the week does not hold is out of date.
     for (const auto& [at, d] : w.repeats) {
       auto row = w.rows.find(at.first);
-      if (row == w.rows.end() ||
-          std::count(row->second.f.begin() + 1, row->second.f.end(), at.second) < 2)
-        fail(d.where(),
-             "week " + std::to_string(at.first) + " does not hold \"" + at.second + "\" twice");
+      if (row == w.rows.end() || std::count(row->second.f.begin() + 1, row->second.f.end(), at.second) < 2)
+        fail(d.where(), "week " + std::to_string(at.first) + " does not hold \"" + at.second + "\" twice");
     }
     if (!w.program.empty()) {
       if (programs.count(w.program))
         fail(f + ":" + std::to_string(w.line), "program " + w.program + " has a second weeks file");
-      else
-        order.push_back(w.program);
+      else order.push_back(w.program);
       programs[w.program] = w;
     }
   }
@@ -297,14 +282,12 @@ int runQuill(const std::string& dir, const std::string& out) {
         fail(w.file + ":1", "@base " + w.base + " names no program with a full weeks file");
       } else {
         base = &it->second;
-        if (base->words != w.words)
-          fail(w.file + ":1", "@base " + w.base + " has another word count");
+        if (base->words != w.words) fail(w.file + ":1", "@base " + w.base + " has another word count");
       }
     }
     for (int week = 1; week <= 30; ++week) {
       auto it = w.rows.find(week);
-      if (it != w.rows.end())
-        w.full.emplace_back(it->second.f.begin() + 1, it->second.f.end());
+      if (it != w.rows.end()) w.full.emplace_back(it->second.f.begin() + 1, it->second.f.end());
       else if (base && base->rows.count(week))
         w.full.emplace_back(base->rows.at(week).f.begin() + 1, base->rows.at(week).f.end());
       else if (w.base.empty()) {
@@ -325,14 +308,12 @@ int runQuill(const std::string& dir, const std::string& out) {
   const std::string keyFile = (fs::path(dir) / "key-tables.tsv").string();
   for (const Row& r : readTsv(keyFile).rows) {
     if (r.f.size() != 4 && r.f.size() != 5) {
-      fail(r.where(),
-           "a key row has five fields: programs, word, key, definition, list text (found " +
-               std::to_string(r.f.size()) + ")");
+      fail(r.where(), "a key row has five fields: programs, word, key, definition, list text (found " +
+                          std::to_string(r.f.size()) + ")");
       continue;
     }
     Key k{r.f[1], r.f[2], r.f[3], r.f.size() == 5 ? r.f[4] : ""};
-    if (k.word.empty() || k.key.empty())
-      fail(r.where(), "a key row needs its word and its key");
+    if (k.word.empty() || k.key.empty()) fail(r.where(), "a key row needs its word and its key");
     else if (!sounds.count(k.key))
       fail(r.where(), "key \"" + k.key + "\" of \"" + k.word + "\" has no recording");
     std::stringstream list(r.f[0]);
@@ -368,14 +349,12 @@ int runQuill(const std::string& dir, const std::string& out) {
         const std::string key = k != keyByWord[p].end() ? k->second.key : word;
         auto s = sounds.find(key);
         if (s == sounds.end()) {
-          fail(row->where(), p + " week " + std::to_string(week) + ": \"" + word +
-                                 "\" has no recording" +
+          fail(row->where(), p + " week " + std::to_string(week) + ": \"" + word + "\" has no recording" +
                                  (key != word ? " (its key \"" + key + "\")" : std::string()) +
                                  " in words-*.tsv or keys.tsv");
         } else if (s->second.definition.empty() &&
                    (k == keyByWord[p].end() || k->second.definition.empty())) {
-          fail(row->where(),
-               p + " week " + std::to_string(week) + ": \"" + word + "\" has no definition");
+          fail(row->where(), p + " week " + std::to_string(week) + ": \"" + word + "\" has no definition");
         }
       }
     }
@@ -387,26 +366,23 @@ int runQuill(const std::string& dir, const std::string& out) {
   std::string abbrProgram;
   int abbrWeek = 0;
   for (const Row& d : abbr.directives) {
-    if (d.f[0] == "answers" && d.f.size() == 3 && programs.count(d.f[1]) &&
-        toInt(d.f[2], abbrWeek) && abbrWeek >= 1 && abbrWeek <= 30)
+    if (d.f[0] == "answers" && d.f.size() == 3 && programs.count(d.f[1]) && toInt(d.f[2], abbrWeek) &&
+        abbrWeek >= 1 && abbrWeek <= 30)
       abbrProgram = d.f[1];
-    else
-      fail(d.where(), "expected \"@answers PROGRAM WEEK\" naming a program's week");
+    else fail(d.where(), "expected \"@answers PROGRAM WEEK\" naming a program's week");
   }
   if (abbrProgram.empty()) fail(abbrFile + ":1", "no @answers line");
   const std::vector<std::string>* answers =
       abbrProgram.empty() ? nullptr : &programs[abbrProgram].full[abbrWeek - 1];
   if (answers && abbr.rows.size() != answers->size() && !abbr.rows.empty())
-    fail(abbr.rows.back().where(), "the quiz has " + std::to_string(abbr.rows.size()) +
-                                       " rows; week " + std::to_string(abbrWeek) + " of " +
-                                       abbrProgram + " has " + std::to_string(answers->size()) +
-                                       " words");
+    fail(abbr.rows.back().where(), "the quiz has " + std::to_string(abbr.rows.size()) + " rows; week " +
+                                       std::to_string(abbrWeek) + " of " + abbrProgram + " has " +
+                                       std::to_string(answers->size()) + " words");
   for (size_t i = 0; i < abbr.rows.size(); ++i) {
     const Row& r = abbr.rows[i];
     if (r.f.size() != 5 ||
         std::any_of(r.f.begin(), r.f.end(), [](const std::string& s) { return s.empty(); })) {
-      fail(r.where(),
-           "an abbreviation row has five fields: question, right answer, three wrong answers");
+      fail(r.where(), "an abbreviation row has five fields: question, right answer, three wrong answers");
       continue;
     }
     if (answers && i < answers->size() && lower(r.f[1]) != lower((*answers)[i]))
@@ -420,8 +396,7 @@ int runQuill(const std::string& dir, const std::string& out) {
   if (!errors.empty()) return 1;
 
   std::ostringstream o;
-  o << kHeader
-    << "#include \"spelling/QuillContent.h\"\n\nnamespace quill::content {\nnamespace {\n";
+  o << kHeader << "#include \"spelling/QuillContent.h\"\n\nnamespace quill::content {\nnamespace {\n";
   for (const std::string& p : order) {
     const Weeks& w = programs[p];
     o << "const char* const kWeeks_" << p << "[] = {\n";
@@ -440,13 +415,13 @@ int runQuill(const std::string& dir, const std::string& out) {
   }
   o << "const AbbrRow kAbbr[] = {\n";
   for (const Row& r : abbr.rows)
-    o << "    {" << lit(r.f[0]) << ", " << lit(r.f[1]) << ", {" << lit(r.f[2]) << ", "
-      << lit(r.f[3]) << ", " << lit(r.f[4]) << "}},\n";
+    o << "    {" << lit(r.f[0]) << ", " << lit(r.f[1]) << ", {" << lit(r.f[2]) << ", " << lit(r.f[3]) << ", "
+      << lit(r.f[4]) << "}},\n";
   o << "};\n}  // namespace\n\n";
   o << "const ProgramContent kPrograms[] = {\n";
   for (const std::string& p : order)
-    o << "    {" << lit(p) << ", " << programs[p].words << ", kWeeks_" << p << ", {kKeys_" << p
-      << ", " << keys[p].size() << "}},\n";
+    o << "    {" << lit(p) << ", " << programs[p].words << ", kWeeks_" << p << ", {kKeys_" << p << ", "
+      << keys[p].size() << "}},\n";
   o << "};\nconst std::span<const ProgramContent> kProgramContent(kPrograms);\n";
   o << "const int kAbbreviationWeek = " << abbrWeek << ";\n";
   o << "const std::span<const AbbrRow> kAbbreviations(kAbbr);\n";
@@ -498,24 +473,22 @@ int runPresidents(const std::string& data, const std::vector<std::string>& manif
     for (size_t i : {4, 5, 12, 13, 14, 15})
       if (!r.f[i].empty()) needPicture(r, std::string("the ") + kNames[i], r.f[i], made);
     for (size_t i : {13, 14, 15})
-      if (r.f[i] == r.f[12])
-        fail(r.where(), "the right picture \"" + r.f[12] + "\" is offered as wrong");
+      if (r.f[i] == r.f[12]) fail(r.where(), "the right picture \"" + r.f[12] + "\" is offered as wrong");
   }
   if (t.rows.empty()) fail(data, "holds no president");
   if (!errors.empty()) return 1;
 
   std::ostringstream o;
   o << kHeader << "#include \"presidents/Presidents.h\"\n\n";
-  o << "static_assert(kPresidentCount == " << t.rows.size() << ", \"data/presidents.tsv has "
-    << t.rows.size() << " rows\");\n\n";
+  o << "static_assert(kPresidentCount == " << t.rows.size() << ", \"data/presidents.tsv has " << t.rows.size()
+    << " rows\");\n\n";
   o << "const std::array<President, kPresidentCount> kPresidents{{\n";
   for (const Row& r : t.rows) {
     const auto& f = r.f;
-    o << "    {" << f[0] << ", " << lit(f[1]) << ", " << lit(f[2]) << ", " << lit(f[3]) << ", "
-      << lit(f[4]) << ", " << lit(f[5]) << ",\n     {" << lit(f[6]) << ", " << lit(f[7]) << ", "
-      << lit(f[8]) << "},\n     " << lit(f[9]) << ",\n     " << lit(f[10]) << ",\n     "
-      << lit(f[11]) << ",\n     " << lit(f[12]) << ", {" << lit(f[13]) << ", " << lit(f[14]) << ", "
-      << lit(f[15]) << "}},\n";
+    o << "    {" << f[0] << ", " << lit(f[1]) << ", " << lit(f[2]) << ", " << lit(f[3]) << ", " << lit(f[4])
+      << ", " << lit(f[5]) << ",\n     {" << lit(f[6]) << ", " << lit(f[7]) << ", " << lit(f[8])
+      << "},\n     " << lit(f[9]) << ",\n     " << lit(f[10]) << ",\n     " << lit(f[11]) << ",\n     "
+      << lit(f[12]) << ", {" << lit(f[13]) << ", " << lit(f[14]) << ", " << lit(f[15]) << "}},\n";
   }
   o << "}};\n";
   return writeIfChanged(out, o.str()) ? 0 : 1;
@@ -524,8 +497,7 @@ int runPresidents(const std::string& data, const std::vector<std::string>& manif
 // ---------------------------------------------------------------------------------------------
 // The counting-money race
 
-int runMoney(const std::string& data, const std::vector<std::string>& manifests,
-             const std::string& out) {
+int runMoney(const std::string& data, const std::vector<std::string>& manifests, const std::string& out) {
   const std::set<std::string> made = manifestNames(manifests);
   TsvFile t = readTsv(data);
   constexpr int kLevels = 7;
@@ -548,12 +520,10 @@ int runMoney(const std::string& data, const std::vector<std::string>& manifests,
     }
     auto& rows = levels[level];
     if (!rows.empty() && std::stoi(rows.back()->f[1]) >= amount)
-      fail(r.where(), "level " + r.f[0] + ": " + r.f[1] + " cents comes after " +
-                          rows.back()->f[1] + " cents");
-    if (r.f[2].empty())
-      fail(r.where(), "the left picture is empty");
-    else
-      needPicture(r, "picture", r.f[2], made);
+      fail(r.where(),
+           "level " + r.f[0] + ": " + r.f[1] + " cents comes after " + rows.back()->f[1] + " cents");
+    if (r.f[2].empty()) fail(r.where(), "the left picture is empty");
+    else needPicture(r, "picture", r.f[2], made);
     if (r.f.size() == 4 && !r.f[3].empty()) needPicture(r, "picture", r.f[3], made);
     rows.push_back(&r);
   }
@@ -577,9 +547,8 @@ int runMoney(const std::string& data, const std::vector<std::string>& manifests,
 }
 
 int usage() {
-  std::cerr
-      << "usage: contentgen quill --out FILE.cpp --dir DIR\n"
-         "       contentgen presidents|money --out FILE.cpp --data FILE.tsv --manifest M.tsv...\n";
+  std::cerr << "usage: contentgen quill --out FILE.cpp --dir DIR\n"
+               "       contentgen presidents|money --out FILE.cpp --data FILE.tsv --manifest M.tsv...\n";
   return 2;
 }
 
@@ -594,27 +563,19 @@ int main(int argc, char** argv) {
     const std::string a = argv[i];
     if (i + 1 >= argc) return usage();
     const std::string v = argv[++i];
-    if (a == "--out")
-      out = v;
-    else if (a == "--dir")
-      dir = v;
-    else if (a == "--data")
-      data = v;
-    else if (a == "--manifest")
-      manifests.push_back(v);
-    else
-      return usage();
+    if (a == "--out") out = v;
+    else if (a == "--dir") dir = v;
+    else if (a == "--data") data = v;
+    else if (a == "--manifest") manifests.push_back(v);
+    else return usage();
   }
   if (out.empty()) return usage();
   int rc;
-  if (mode == "quill" && !dir.empty())
-    rc = runQuill(dir, out);
+  if (mode == "quill" && !dir.empty()) rc = runQuill(dir, out);
   else if (mode == "presidents" && !data.empty() && !manifests.empty())
     rc = runPresidents(data, manifests, out);
-  else if (mode == "money" && !data.empty() && !manifests.empty())
-    rc = runMoney(data, manifests, out);
-  else
-    return usage();
+  else if (mode == "money" && !data.empty() && !manifests.empty()) rc = runMoney(data, manifests, out);
+  else return usage();
   for (const std::string& e : errors) std::cerr << e << "\n";
   if (!errors.empty())
     std::cerr << "contentgen: " << errors.size() << " problem(s) in the " << mode

@@ -30,38 +30,38 @@ namespace resgen {
 enum class Kind { Picture, Jpeg, Sound };
 
 struct Line {
-    QString file;       // manifest path
-    int number = 0;     // 1-based line number
-    QString text;       // the line as written (for error messages)
-    QString name;
-    Kind kind = Kind::Picture;
-    int width = 0;
-    int height = 0;
-    QString recipe;
-    QStringList positional;        // bare-word arguments in order
-    QHash<QString, QString> args;  // key=value arguments
+  QString file;    // manifest path
+  int number = 0;  // 1-based line number
+  QString text;    // the line as written (for error messages)
+  QString name;
+  Kind kind = Kind::Picture;
+  int width = 0;
+  int height = 0;
+  QString recipe;
+  QStringList positional;        // bare-word arguments in order
+  QHash<QString, QString> args;  // key=value arguments
 
-    bool isSound() const { return kind == Kind::Sound; }
-    QString kindWord() const { return isSound() ? QStringLiteral("sound") : QStringLiteral("picture"); }
-    // Alias inside the qrc: pic/<name> or snd/<name>.
-    QString alias() const { return (isSound() ? QStringLiteral("snd/") : QStringLiteral("pic/")) + name; }
-    // File name relative to the output folder.
-    QString relativeFile() const;
+  bool isSound() const { return kind == Kind::Sound; }
+  QString kindWord() const { return isSound() ? QStringLiteral("sound") : QStringLiteral("picture"); }
+  // Alias inside the qrc: pic/<name> or snd/<name>.
+  QString alias() const { return (isSound() ? QStringLiteral("snd/") : QStringLiteral("pic/")) + name; }
+  // File name relative to the output folder.
+  QString relativeFile() const;
 
-    QString arg(const QString &key, const QString &fallback = {}) const { return args.value(key, fallback); }
-    bool has(const QString &key) const { return args.contains(key); }
-    double number_(const QString &key, double fallback) const;
+  QString arg(const QString& key, const QString& fallback = {}) const { return args.value(key, fallback); }
+  bool has(const QString& key) const { return args.contains(key); }
+  double number_(const QString& key, double fallback) const;
 };
 
 // Thrown for any problem with one line (bad syntax, unknown recipe, failing tool).
 struct LineError {
-    QString message;
+  QString message;
 };
 
 // Parses a manifest. Returns false and fills `error` (with the offending line quoted) on the first bad line.
-bool parseManifest(const QString &path, QList<Line> &out, QString &error);
+bool parseManifest(const QString& path, QList<Line>& out, QString& error);
 
 // "manifest.tsv:12: <message>\n    <line text>"
-QString describe(const Line &line, const QString &message);
+QString describe(const Line& line, const QString& message);
 
-} // namespace resgen
+}  // namespace resgen

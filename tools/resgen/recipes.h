@@ -25,45 +25,45 @@ namespace resgen {
 
 // Draws the whole picture for `line` into `image` (line.width x line.height, ARGB32 premultiplied,
 // initially fully transparent).
-using PictureRecipe = std::function<void(const Line &line, QImage &image)>;
+using PictureRecipe = std::function<void(const Line& line, QImage& image)>;
 // Writes the WAV file `wavPath` (16-bit PCM, mono, 22050 or 44100 Hz) for `line`.
 // `workDir` is a private scratch folder that is removed afterwards.
-using SoundRecipe = std::function<void(const Line &line, const QString &wavPath, const QString &workDir)>;
+using SoundRecipe = std::function<void(const Line& line, const QString& wavPath, const QString& workDir)>;
 
-const QMap<QString, PictureRecipe> &pictureRecipes();
+const QMap<QString, PictureRecipe>& pictureRecipes();
 
 // Recipes kept in their own files (coinsclocks.cpp).
-void recipeCoins(const Line &line, QImage &image);
-void recipeClockFace(const Line &line, QImage &image);
-const QMap<QString, SoundRecipe> &soundRecipes();
+void recipeCoins(const Line& line, QImage& image);
+void recipeClockFace(const Line& line, QImage& image);
+const QMap<QString, SoundRecipe>& soundRecipes();
 
 // Animals and foods no emoji shows, and the rainbows of the colour lessons (creatures.cpp).
-void recipeDrawn(const Line &line, QImage &image);
-void recipeRainbow(const Line &line, QImage &image);
+void recipeDrawn(const Line& line, QImage& image);
+void recipeRainbow(const Line& line, QImage& image);
 
 // Recipes of the presidents program (presidents.cpp).
-void recipePortrait(const Line &line, QImage &image);
-void recipeMarch(const Line &line, const QString &wavPath, const QString &workDir);
+void recipePortrait(const Line& line, QImage& image);
+void recipeMarch(const Line& line, const QString& wavPath, const QString& workDir);
 
 // ---- drawing helpers shared by picture recipes (pictures.cpp) ----
 
 // Parses "red", "#rrggbb", "#aarrggbb", "transparent", "r,g,b" or "r,g,b,a"; throws LineError when invalid.
-QColor parseColor(const QString &text);
+QColor parseColor(const QString& text);
 // Emoji text from "1F34E", "1F468+200D+1F469" (one sequence) or a literal emoji. Throws on bad hex.
-QString emojiSequence(const QString &spec);
+QString emojiSequence(const QString& spec);
 // Splits "1F34E 1F34C" into sequences.
-QStringList emojiList(const QString &spec);
+QStringList emojiList(const QString& spec);
 // Renders one emoji sequence in colour (Noto Color Emoji), cropped to its drawn pixels.
 // Throws LineError when the font is missing or draws nothing.
-QImage renderEmoji(const QString &sequence);
+QImage renderEmoji(const QString& sequence);
 // Draws `img` scaled to fit `box` (keeping its aspect ratio), centred.
-void drawFitted(QPainter &p, const QImage &img, const QRectF &box);
+void drawFitted(QPainter& p, const QImage& img, const QRectF& box);
 // Largest pixel size <= maxPx at which `text` fits `box` in one line with the given family/weight.
-int fittingPixelSize(const QString &text, const QString &family, bool bold, const QRectF &box, int maxPx);
+int fittingPixelSize(const QString& text, const QString& family, bool bold, const QRectF& box, int maxPx);
 
 // ---- external tool helpers shared by sound recipes (sounds.cpp) ----
 
 // Runs a program; throws LineError with its output when it cannot start, fails or times out.
-void runTool(const QString &program, const QStringList &arguments, int timeoutMs = 60000);
+void runTool(const QString& program, const QStringList& arguments, int timeoutMs = 60000);
 
-} // namespace resgen
+}  // namespace resgen

@@ -37,8 +37,7 @@ void text(QPainter& p, const QRectF& r, const QString& t, int px, const QColor& 
 void arrow(QPainter& p, QPointF a, QPointF b) {
   p.drawLine(a, b);
   const double ang = std::atan2(b.y() - a.y(), b.x() - a.x());
-  for (double s : {-0.45, 0.45})
-    p.drawLine(b, b - QPointF(14 * std::cos(ang + s), 14 * std::sin(ang + s)));
+  for (double s : {-0.45, 0.45}) p.drawLine(b, b - QPointF(14 * std::cos(ang + s), 14 * std::sin(ang + s)));
 }
 }  // namespace
 
@@ -92,7 +91,7 @@ Drawing Ruler(int units, const QString& unit, double length, const QString& thin
     const double x0 = 40, w = kQuestionW - 80, step = w / units, top = 150;
     // The thing measured, from the ruler's zero.
     const double len = length * step;
-    QColor body = thing == "crayon" ? QColor(230, 60, 60)
+    QColor body = thing == "crayon"   ? QColor(230, 60, 60)
                   : thing == "ribbon" ? QColor(200, 80, 200)
                   : thing == "worm"   ? QColor(240, 150, 160)
                                       : QColor(250, 200, 40);
@@ -213,8 +212,8 @@ Drawing Coins(const std::vector<int>& cents, int bills, const QString& caption) 
       p.drawText(QRectF(x, 110 - r, 2 * r, 2 * r), Qt::AlignCenter, label);
       x += 2 * r + 14;
     }
-    text(p, QRectF(20, 190, kQuestionW - 40, 50),
-         caption.isEmpty() ? QString("Count the money.") : caption, 30);
+    text(p, QRectF(20, 190, kQuestionW - 40, 50), caption.isEmpty() ? QString("Count the money.") : caption,
+         30);
   };
 }
 
@@ -230,15 +229,21 @@ Drawing Shape(const QString& kind, const QStringList& labels, const QString& cap
     };
     p.setPen(QPen(QColor(20, 60, 160), 4));
     p.setBrush(QColor(120, 190, 255));
-    if (kind == "square") poly << c + QPointF(-85, -85) << c + QPointF(85, -85) << c + QPointF(85, 85) << c + QPointF(-85, 85);
-    else if (kind == "rectangle") poly << c + QPointF(-150, -70) << c + QPointF(150, -70) << c + QPointF(150, 70) << c + QPointF(-150, 70);
+    if (kind == "square")
+      poly << c + QPointF(-85, -85) << c + QPointF(85, -85) << c + QPointF(85, 85) << c + QPointF(-85, 85);
+    else if (kind == "rectangle")
+      poly << c + QPointF(-150, -70) << c + QPointF(150, -70) << c + QPointF(150, 70)
+           << c + QPointF(-150, 70);
     else if (kind == "triangle") poly << c + QPointF(0, -95) << c + QPointF(110, 85) << c + QPointF(-110, 85);
-    else if (kind == "right triangle") poly << c + QPointF(-110, -85) << c + QPointF(-110, 85) << c + QPointF(120, 85);
+    else if (kind == "right triangle")
+      poly << c + QPointF(-110, -85) << c + QPointF(-110, 85) << c + QPointF(120, 85);
     else if (kind == "pentagon") regular(5, 100, -M_PI / 2);
     else if (kind == "hexagon") regular(6, 100, 0);
     else if (kind == "octagon") regular(8, 100, M_PI / 8);
-    else if (kind == "rhombus") poly << c + QPointF(0, -100) << c + QPointF(80, 0) << c + QPointF(0, 100) << c + QPointF(-80, 0);
-    else if (kind == "trapezoid") poly << c + QPointF(-70, -75) << c + QPointF(70, -75) << c + QPointF(140, 75) << c + QPointF(-140, 75);
+    else if (kind == "rhombus")
+      poly << c + QPointF(0, -100) << c + QPointF(80, 0) << c + QPointF(0, 100) << c + QPointF(-80, 0);
+    else if (kind == "trapezoid")
+      poly << c + QPointF(-70, -75) << c + QPointF(70, -75) << c + QPointF(140, 75) << c + QPointF(-140, 75);
     if (kind == "circle") {
       p.drawEllipse(c, 100, 100);
     } else if (kind == "oval") {
@@ -290,8 +295,11 @@ Drawing Solid(const QString& kind, const QStringList& labels) {
       p.setPen(kInk);
       p.setFont(font(22));
       if (labels.size() > 0) p.drawText(QRectF(o.x(), o.y() + h + 4, w, 28), Qt::AlignCenter, labels[0]);
-      if (labels.size() > 1) p.drawText(QRectF(o.x() - 110, o.y() + h / 2 - 14, 100, 28), Qt::AlignRight | Qt::AlignVCenter, labels[1]);
-      if (labels.size() > 2) p.drawText(QRectF(o.x() + w + dx / 2 + 8, o.y() + h + dy / 2 - 8, 100, 28), Qt::AlignLeft, labels[2]);
+      if (labels.size() > 1)
+        p.drawText(QRectF(o.x() - 110, o.y() + h / 2 - 14, 100, 28), Qt::AlignRight | Qt::AlignVCenter,
+                   labels[1]);
+      if (labels.size() > 2)
+        p.drawText(QRectF(o.x() + w + dx / 2 + 8, o.y() + h + dy / 2 - 8, 100, 28), Qt::AlignLeft, labels[2]);
     } else if (kind == "cylinder") {
       p.setBrush(side);
       p.drawRect(QRectF(c.x() - 80, c.y() - 70, 160, 140));

@@ -129,8 +129,7 @@ void checkAcross(const std::vector<sqbank::QuizBank>& bank) {
       const QString id = q.text.simplified().toLower() + '\n' + q.answer.simplified().toLower();
       if (firstKey.contains(id))
         fault(where, QString("the same question as key %1: %2").arg(firstKey[id]).arg(q.text));
-      else
-        firstKey.insert(id, key);
+      else firstKey.insert(id, key);
       if (givesAway(q.hint, q.answer)) fault(where, "the hint gives the answer away: " + q.hint);
     }
   }
@@ -163,8 +162,9 @@ int main(int argc, char** argv) {
   QDir().mkpath(out + "/pics");
   QString rows;
   rows += "# Written by tools/sqbank: the question bank of the quizzes, one row per key.\n";
-  rows += "@table Basic MNumber:text MName:text Answer:text Wrong1:text Wrong2:text Wrong3:text "
-          "Hint:text Image1:base64 Image2:base64\n";
+  rows +=
+      "@table Basic MNumber:text MName:text Answer:text Wrong1:text Wrong2:text Wrong3:text "
+      "Hint:text Image1:base64 Image2:base64\n";
   for (const auto& quiz : bank) {
     for (size_t i = 0; i < quiz.rows.size(); ++i) {
       const sqbank::Question& q = quiz.rows[i];
@@ -176,10 +176,11 @@ int main(int argc, char** argv) {
         fault(quiz.name, "cannot write the pictures of key " + QString::number(key));
         return 1;
       }
-      rows += QStringList{QString::number(key), field(q.text), field(q.answer), field(q.wrong1),
-                          field(q.wrong2), field(q.wrong3), field(q.hint), image1, image2}
-                  .join('\t') +
-              '\n';
+      rows +=
+          QStringList{QString::number(key), field(q.text), field(q.answer), field(q.wrong1), field(q.wrong2),
+                      field(q.wrong3),      field(q.hint), image1,          image2}
+              .join('\t') +
+          '\n';
     }
   }
   QSaveFile f(out + "/sqdb7.rows");
