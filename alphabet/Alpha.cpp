@@ -8,13 +8,7 @@
 namespace alpha {
 
 fw::WindowDesign Design(const QString& title, int width, int height) {
-  fw::WindowDesign d;
-  d.title = title;
-  d.width = width;
-  d.height = height;
-  d.backColor = kBlue;
-  d.resizable = true;
-  return d;
+  return {.title = title, .width = width, .height = height, .backColor = kBlue, .resizable = true};
 }
 
 void Place(fw::Window* w) { PlaceWindow(w, F7Module.ScreenStatus, kWindowPlacement); }

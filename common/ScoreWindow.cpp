@@ -12,12 +12,7 @@ const char* kCreateTable =
     "GradeLevel VarChar, ModuleName VarChar)";
 
 fw::WindowDesign design(const Setup& s) {
-  fw::WindowDesign d;
-  d.title = s.title;
-  d.width = 800;
-  d.height = 600;
-  d.backColor = QColor(0, 0, 0);
-  return d;
+  return fw::WindowDesign{.title = s.title, .width = 800, .height = 600, .backColor = QColor(0, 0, 0)};
 }
 
 QString longDateOf(const QString& stored) {

@@ -10,13 +10,7 @@
 namespace varnel {
 
 fw::WindowDesign Design(const QString& title, int width, int height) {
-  fw::WindowDesign d;
-  d.title = title;
-  d.width = width;
-  d.height = height;
-  d.backColor = kBlack;
-  d.resizable = true;
-  return d;
+  return {.title = title, .width = width, .height = height, .backColor = kBlack, .resizable = true};
 }
 
 void Place(fw::Window* w) { PlaceWindow(w, F7Module.ScreenStatus, Placement::Varnelby); }

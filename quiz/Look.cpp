@@ -6,12 +6,7 @@
 namespace sumquest {
 
 fw::WindowDesign Design(const QString& title, const QColor& back) {
-  fw::WindowDesign d;
-  d.title = title;
-  d.width = 810;
-  d.height = 600;
-  d.backColor = back;
-  return d;
+  return {.title = title, .width = 810, .height = 600, .backColor = back};
 }
 
 void Place(fw::Window* w) { PlaceWindow(w, SQ1.ScreenStatus, Placement::Sumquest); }

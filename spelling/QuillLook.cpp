@@ -7,12 +7,7 @@
 namespace quill {
 
 fw::WindowDesign BlackWindow(const QString& title) {
-  fw::WindowDesign d;
-  d.title = title;
-  d.width = 800;
-  d.height = 600;
-  d.backColor = kBlack;
-  return d;
+  return {.title = title, .width = 800, .height = 600, .backColor = kBlack};
 }
 
 void Place(fw::Window* w) { PlaceWindow(w, F7Module.ScreenStatus, Placement::Quill); }

@@ -41,12 +41,8 @@ races::Flow FractionFlow() {
 }
 
 fw::WindowDesign FractionDesign() {
-  fw::WindowDesign d;
-  d.title = "Add Fractions";
-  d.width = 800;
-  d.height = 600;
-  d.backColor = QColor(188, 2, 6);
-  return d;
+  return fw::WindowDesign{
+      .title = "Add Fractions", .width = 800, .height = 600, .backColor = QColor(188, 2, 6)};
 }
 
 }  // namespace

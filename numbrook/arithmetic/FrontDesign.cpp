@@ -45,12 +45,7 @@ fw::CanvasDesign Logo(int width, int height, std::function<void()> click, fw::Ca
 }
 
 fw::WindowDesign WindowDesign(const QString& title) {
-  fw::WindowDesign d;
-  d.title = title;
-  d.width = 800;
-  d.height = 600;
-  d.backColor = kBlack;
-  return d;
+  return {.title = title, .width = 800, .height = 600, .backColor = kBlack};
 }
 
 void Place(fw::Window* w) { PlaceWindow(w, F7Module.ScreenStatus, Placement::Numbrook); }

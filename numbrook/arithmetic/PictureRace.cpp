@@ -7,12 +7,7 @@ using namespace picturerace;
 PictureRace::PictureRace(const Rules& r)
     : RaceBase(
           [&r] {
-            fw::WindowDesign d;
-            d.title = r.title;
-            d.width = 800;
-            d.height = 600;
-            d.backColor = kRaceRed;
-            return d;
+            return fw::WindowDesign{.title = r.title, .width = 800, .height = 600, .backColor = kRaceRed};
           }(),
           r.flow),
       rules_(r) {}

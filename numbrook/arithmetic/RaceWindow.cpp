@@ -17,15 +17,10 @@ QString Num(int v) { return QString::number(v); }
 RaceWindow::RaceWindow(const races::RaceRules& r)
     : RaceBase(
           [&r] {
-            fw::WindowDesign d;
-            d.title = r.title;
-            d.width = 800;
-            d.height = 600;
-            d.backColor = r.back;
-            return d;
+            return fw::WindowDesign{.title = r.title, .width = 800, .height = 600, .backColor = r.back};
           }(),
-          races::Flow{r.moduleName, r.scoreDesignText, r.level, r.sayLevel, r.ticks, r.endText,
-                      r.mathPage, r.timeOut, r.escape, r.endLabel}),
+          races::Flow{r.moduleName, r.scoreDesignText, r.level, r.sayLevel, r.ticks, r.endText, r.mathPage,
+                      r.timeOut, r.escape, r.endLabel}),
       rules_(r) {
   using fw::Align;
   using races::LabelFrom;
@@ -88,7 +83,6 @@ RaceWindow::RaceWindow(const races::RaceRules& r)
   ScoreTimer = AddTimer("ScoreTimer", 2000, [this] { ScoreTimer_Action(); });
   PageTimer = AddPageTimer("PageTimer", r.pagePeriod);
 }
-
 
 std::function<void()> RaceWindow::ClickAction(races::Click what) {
   switch (what) {

@@ -92,14 +92,11 @@ QString MoneyBadge(int score) {
   return {};
 }
 
-ScoreWindow::ScoreWindow() : WindowOf([] {
-      fw::WindowDesign d;
-      d.title = "Numbrook Scores";
-      d.width = 1200;
-      d.height = 900;
-      d.backColor = kBlack;
-      return d;
-    }()) {
+ScoreWindow::ScoreWindow()
+    : WindowOf([] {
+        return fw::WindowDesign{
+            .title = "Numbrook Scores", .width = 1200, .height = 900, .backColor = kBlack};
+      }()) {
   const auto board = [this] { BoardLabel_MouseDown(); };
   // The board's rows: a name and a score label for each place.
   const auto name = [&](int k, int top, QColor color) {

@@ -10,13 +10,8 @@
 namespace {
 
 fw::WindowDesign design() {
-  fw::WindowDesign d;
-  d.title = "Untitled";
-  d.width = 900;
-  d.height = 600;
-  d.backColor = QColor(6, 14, 255);
-  d.resizable = true;
-  return d;
+  return fw::WindowDesign{
+      .title = "Untitled", .width = 900, .height = 600, .backColor = QColor(6, 14, 255), .resizable = true};
 }
 
 }  // namespace

@@ -11,12 +11,8 @@
 namespace {
 
 fw::WindowDesign design() {
-  fw::WindowDesign d;
-  d.title = "Create Talvesh Award";
-  d.width = 800;
-  d.height = 600;
-  d.backColor = QColor(29, 29, 255);
-  return d;
+  return fw::WindowDesign{
+      .title = "Create Talvesh Award", .width = 800, .height = 600, .backColor = QColor(29, 29, 255)};
 }
 
 const QString kFont = "Times New Roman";

@@ -4,12 +4,8 @@
 
 namespace {
 fw::WindowDesign design() {
-  fw::WindowDesign d;
-  d.title = "Orvanta Hints, Secrets and Instructions";
-  d.width = 800;
-  d.height = 600;
-  d.backColor = kBlue;
-  return d;
+  return fw::WindowDesign{
+      .title = "Orvanta Hints, Secrets and Instructions", .width = 800, .height = 600, .backColor = kBlue};
 }
 
 struct HintLine {

@@ -12,12 +12,10 @@
 namespace {
 
 fw::WindowDesign design() {
-  fw::WindowDesign d;
-  d.title = QStringLiteral("Orvanta version ") + SUITE_VERSION_TEXT;
-  d.width = 800;
-  d.height = 600;
-  d.backColor = QColor(12, 12, 255);
-  return d;
+  return fw::WindowDesign{.title = QStringLiteral("Orvanta version ") + SUITE_VERSION_TEXT,
+                          .width = 800,
+                          .height = 600,
+                          .backColor = QColor(12, 12, 255)};
 }
 
 enum class TileKind { Launch, Message, Arithmetic };
