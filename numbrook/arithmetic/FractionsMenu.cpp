@@ -147,28 +147,15 @@ void FractionsMenu::LabelMath_MouseDown() { ClickThenQuit(); }
 void FractionsMenu::LabelBeta_MouseDown() { ClickThenQuit(); }
 
 bool FractionsMenu::Event_KeyDown(const fw::Key& key) {
-  using fw::Keyboard;
-  namespace K = fw::Keys;
   // As in the main menu: physical keys first, then the typed letter; one press acts once.
   // The fraction buttons answer their keys also while the script still hides them.
-  bool addDone = false;
-  bool multiplyDone = false;
-  if (Keyboard::AsyncKeyDown(K::F7)) {
-    if (ShowControlPanel()) PageTimer->SetMode(fw::Timer::Single);
-  }
-  if (Keyboard::AsyncKeyDown(K::A)) {
-    PushFAdd_Action();
-    addDone = true;
-  }
-  if (Keyboard::AsyncKeyDown(K::M)) {
-    PushFMultiply_Action();
-    multiplyDone = true;
-  }
+  const front::RaceKeysDone done = front::PhysicalMenuKeys(
+      PageTimer, [this] { PushFAdd_Action(); }, [this] { PushFMultiply_Action(); });
   const QChar c = key.ch().toLower();
   if (c == 'a') {
-    if (!addDone) PushFAdd_Action();
+    if (!done.add) PushFAdd_Action();
   } else if (c == 'm') {
-    if (!multiplyDone) PushFMultiply_Action();
+    if (!done.multiply) PushFMultiply_Action();
   } else {
     fw::Sound::Play("Click");
   }

@@ -4,6 +4,7 @@
 
 #include "common/F7Module.h"
 #include "common/Placement.h"
+#include "HandOvers.h"
 
 namespace front {
 
@@ -49,5 +50,24 @@ fw::WindowDesign WindowDesign(const QString& title) {
 }
 
 void Place(fw::Window* w) { PlaceWindow(w, F7Module.ScreenStatus, Placement::Numbrook); }
+
+RaceKeysDone PhysicalMenuKeys(fw::Timer* page, const std::function<void()>& add,
+                              const std::function<void()>& multiply) {
+  using fw::Keyboard;
+  namespace K = fw::Keys;
+  RaceKeysDone done;
+  if (Keyboard::AsyncKeyDown(K::F7)) {
+    if (ShowControlPanel()) page->SetMode(fw::Timer::Single);
+  }
+  if (Keyboard::AsyncKeyDown(K::A)) {
+    add();
+    done.add = true;
+  }
+  if (Keyboard::AsyncKeyDown(K::M)) {
+    multiply();
+    done.multiply = true;
+  }
+  return done;
+}
 
 }  // namespace front

@@ -46,4 +46,15 @@ fw::WindowDesign WindowDesign(const QString& title);
 // Places a front window by the display mode with the arithmetic program's numbers.
 void Place(fw::Window* w);
 
+// The keys both menus share, read as physical keys before the typed character: F7 opens the
+// control panel (the menu then closes on `page`), A and M start the addition and the
+// multiplication race. A press that both the physical key and its typed letter would act on
+// acts once: the result says which races already started, so the typed letter is skipped.
+struct RaceKeysDone {
+  bool add = false;
+  bool multiply = false;
+};
+RaceKeysDone PhysicalMenuKeys(fw::Timer* page, const std::function<void()>& add,
+                              const std::function<void()>& multiply);
+
 }  // namespace front

@@ -145,32 +145,19 @@ void MathMenu::LabelName_MouseDown() {
 }
 
 bool MathMenu::Event_KeyDown(const fw::Key& key) {
-  using fw::Keyboard;
-  namespace K = fw::Keys;
   // Physical keys first, each on its own; then the typed character, first match acts. A key
   // that both tests would act on (A, M) acts once: one press, one race.
-  bool addDone = false;
-  bool multiplyDone = false;
-  if (Keyboard::AsyncKeyDown(K::F7)) {
-    if (ShowControlPanel()) PageTimer->SetMode(fw::Timer::Single);
-  }
-  if (Keyboard::AsyncKeyDown(K::A)) {
-    PushAdd_Action();
-    addDone = true;
-  }
-  if (Keyboard::AsyncKeyDown(K::M)) {
-    PushMultiply_Action();
-    multiplyDone = true;
-  }
+  const front::RaceKeysDone done = front::PhysicalMenuKeys(
+      PageTimer, [this] { PushAdd_Action(); }, [this] { PushMultiply_Action(); });
   const QChar c = key.ch().toLower();
   if (c == 'a' || c == '1') {
-    if (!addDone) PushAdd_Action();
+    if (!done.add) PushAdd_Action();
   } else if (c == 'd' || c == '4') {
     PushDivide_Action();
   } else if (c == 'f' || c == '7') {
     PushFractions_Action();
   } else if (c == 'm' || c == '3') {
-    if (!multiplyDone) PushMultiply_Action();
+    if (!done.multiply) PushMultiply_Action();
   } else if (c == 's' || c == '2') {
     PushSubtract_Action();
   } else if (c == '5') {
