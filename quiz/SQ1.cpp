@@ -2,16 +2,17 @@
 
 #include "common/F7Module.h"
 
-bool SQ1State::OpenSQScores() { return OpenProgramDatabase(db, "SQScores.rsd", "SQScores"); }
+bool SQ1State::OpenSQScores() { return db.Open("SQScores.rsd", "SQScores"); }
 
-bool SQ1State::OpenOVDB7() { return OpenProgramDatabase(db, "OVDB7.rsd", "OVDB7"); }
+bool SQ1State::OpenOVDB7() { return db.OpenOVDB7(); }
 
 bool SQ1State::OpenSQDB7(bool quiet) {
   db.reset();
   const QString path = fw::Files::InPrograms("SQDB7.rsd");
   // A missing question database is not named, so nothing creates an empty file in its place.
-  db = std::make_unique<fw::Database>(fw::Files::Exists(path) ? path : QString());
-  if (db->Path().isEmpty() || !db->Connect()) {
+  std::unique_ptr<fw::Database>& slot = db.Slot();
+  slot = std::make_unique<fw::Database>(fw::Files::Exists(path) ? path : QString());
+  if (slot->Path().isEmpty() || !slot->Connect()) {
     if (!quiet) fw::MsgBox("Could not connect to SQDB7.rsd");
     return false;
   }

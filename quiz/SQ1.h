@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/ProgramDatabase.h"
 #include "framework/Database.h"
 #include "framework/System.h"
 
@@ -36,7 +37,7 @@ struct SQ1State {
   QString ModDescription;
   QString VersionNumber = "9.05 f18";
   int ScreenStatus = 2;
-  std::unique_ptr<fw::Database> db;
+  ProgramDatabase db;  // the program's one database object
   std::unique_ptr<fw::RecordSet> rs;
   std::optional<fw::Date> d;
   int SelectedStatus = 0;

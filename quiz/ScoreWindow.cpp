@@ -136,7 +136,7 @@ void ScoreWindow::InsertTimer_Action() {
                          SQ1.CurrentModule};
   // Up to three inserts inside each attempt's one transaction: a failed insert stores
   // nothing, so the row is never stored twice.
-  file_->Store(SQ1.db,
+  file_->Store(SQ1.db.Slot(),
                "INSERT INTO Scores (StudentName, StudentScore, ScoreDate, GradeLevel, "
                "ModuleName) VALUES (?, ?, ?, ?, ?)",
                row,
@@ -154,7 +154,7 @@ int ScoreWindow::CountRows(const QString& quiz) {
 
 void ScoreWindow::ScoreQuery() {
   // The list's indexes are made on first need (CREATE INDEX IF NOT EXISTS costs nothing after).
-  if (file_->Connect(SQ1.db)) AddListIndexes(*SQ1.db);
+  if (file_->Connect(SQ1.db.Slot())) AddListIndexes(*SQ1.db);
   SQ1.rs.reset();
   const QString scope = "FROM Scores WHERE ModuleName = ?";
   if (SQ1.db->IsConnected()) {
@@ -184,7 +184,7 @@ void ScoreWindow::ScoreQuery() {
 
 void ScoreWindow::AllScoresQuery() {
   // The list's indexes are made on first need (CREATE INDEX IF NOT EXISTS costs nothing after).
-  if (file_->Connect(SQ1.db)) AddListIndexes(*SQ1.db);
+  if (file_->Connect(SQ1.db.Slot())) AddListIndexes(*SQ1.db);
   SQ1.rs.reset();
   const QString quiz = "Sumquest 2";
   if (SQ1.db->IsConnected()) {
