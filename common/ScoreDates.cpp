@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include "framework/System.h"
+
 namespace common {
 
 QString ListDate(const QString& stored) {
@@ -17,6 +19,13 @@ QString ListDate(const QString& stored) {
       .arg(hour12)
       .arg(t.minute(), 2, 10, QChar('0'))
       .arg(t.hour() < 12 ? "AM" : "PM");
+}
+
+QString LongDate(const QString& stored) {
+  const QDateTime dt = QDateTime::fromString(stored, "yyyy-MM-dd HH:mm:ss");
+  if (dt.isValid()) return fw::Date(dt).LongDate();
+  const QDate day = QDate::fromString(stored.left(10), "yyyy-MM-dd");
+  return day.isValid() ? fw::Date(QDateTime(day, QTime(0, 0))).LongDate() : stored;
 }
 
 }  // namespace common

@@ -9,4 +9,8 @@ namespace common {
 // The same in every locale. Text that is not such a date is shown as it is.
 QString ListDate(const QString& stored);
 
+// A stored date in the long form the score windows print ("Thursday, December 17, 2026");
+// a stored text with only the day gets that day, and text that is no date is shown as it is.
+QString LongDate(const QString& stored);
+
 }  // namespace common

@@ -1,5 +1,6 @@
 #include "ScoreWindow.h"
 
+#include "common/ScoreDates.h"
 #include "common/F7Module.h"
 #include "common/Quit.h"
 
@@ -13,13 +14,6 @@ const char* kCreateTable =
 
 fw::WindowDesign design(const Setup& s) {
   return fw::WindowDesign{.title = s.title, .width = 800, .height = 600, .backColor = QColor(0, 0, 0)};
-}
-
-QString longDateOf(const QString& stored) {
-  const QDateTime dt = QDateTime::fromString(stored, "yyyy-MM-dd HH:mm:ss");
-  if (dt.isValid()) return fw::Date(dt).LongDate();
-  const QDate day = QDate::fromString(stored.left(10), "yyyy-MM-dd");
-  return day.isValid() ? fw::Date(QDateTime(day, QTime(0, 0))).LongDate() : stored;
 }
 
 }  // namespace
@@ -191,7 +185,7 @@ void ScoreWindow::ScoreQuery() {
       const QString stored = rs->IdxField(1).StringValue();
       if (stored.compare(name_, Qt::CaseInsensitive) != 0) continue;
       ListBoxScores->AddRow({stored, rs->IdxField(2).StringValue(), rs->IdxField(5).StringValue(),
-                             QString(), longDateOf(rs->IdxField(3).StringValue())});
+                             QString(), common::LongDate(rs->IdxField(3).StringValue())});
     }
   }
   if (db) db->Close();

@@ -5,18 +5,12 @@
 #include "Look.h"
 #include "NameMenu.h"
 #include "SQ1.h"
+#include "common/ScoreDates.h"
 
 namespace {
 const char* kCreateTable =
     "create table scores(StudentName VarChar ,StudentScore Integer,ScoreDate Date, "
     "GradeLevel VarChar, ModuleName VarChar)";
-
-QString longDateOf(const QString& stored) {
-  const QDateTime dt = QDateTime::fromString(stored, "yyyy-MM-dd HH:mm:ss");
-  if (dt.isValid()) return fw::Date(dt).LongDate();
-  const QDate day = QDate::fromString(stored.left(10), "yyyy-MM-dd");
-  return day.isValid() ? fw::Date(QDateTime(day, QTime(0, 0))).LongDate() : stored;
-}
 
 // The lists read a page at a time: each has an index that holds its rows in its order (a
 // student's rows by name, names compared without regard to case; every row by name). A file
@@ -40,7 +34,7 @@ fw::ListQuery listQuery(const fw::Database& db, const QString& from, const QVari
   q.cells = [spacer](const QVariantList& v) {
     return QStringList{fw::Field(v[0]).StringValue(), fw::Field(v[1]).StringValue(),
                        fw::Field(v[2]).StringValue(), spacer,
-                       longDateOf(fw::Field(v[3]).StringValue())};
+                       common::LongDate(fw::Field(v[3]).StringValue())};
   };
   return q;
 }
