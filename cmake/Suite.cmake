@@ -6,7 +6,7 @@ endif()
 
 # Common compile settings. The headers every file includes are precompiled once and reused:
 # fw_pch for the programs' code, fw_test_pch (the same plus GoogleTest) for test files.
-# suite_target_defaults(<target> [PCH <name>])
+# suite_target_defaults(<target> [PCH <name>]): PCH none compiles without a precompiled header.
 function(suite_target_defaults target)
   cmake_parse_arguments(PARSE_ARGV 1 A "" "PCH" "")
   if(NOT A_PCH)
@@ -66,7 +66,7 @@ endfunction()
 function(suite_program name)
   cmake_parse_arguments(PARSE_ARGV 1 A "" "MAIN" "LIBS;MANIFESTS")
   add_executable(${name} ${A_MAIN})
-  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} fw_program_start)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_DIR})
   suite_target_defaults(${name})
   if(TARGET suite_databases)

@@ -14,6 +14,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <cstdio>
+#include <fontconfig/fontconfig.h>
+#include <future>
 
 #include "Keyboard.h"
 #include "Sound.h"
@@ -109,6 +111,13 @@ void firstPaint(QWidget* window) {
   }
 }
 
+// Reading the font configuration (dozens of XML files) is the largest single cost of showing
+// the first window, and needs nothing of Qt.
+std::future<void>& fontConfigurationRead() {
+  static std::future<void> read;
+  return read;
+}
+
 bool& quitFlag() {
   static bool f = false;
   return f;
@@ -180,9 +189,17 @@ void Application::InstallCommon() {
   }
 }
 
+void Application::StartReadingFontConfiguration() {
+  auto& read = fontConfigurationRead();
+  if (!read.valid()) read = std::async(std::launch::async, [] { FcInit(); });
+}
+
 Application::Application(int& argc, char** argv) {
   (void)argc;
   (void)argv;
+  // Qt reads the configuration itself at its first font unless it has been read: two readings
+  // at once would both be paid.
+  if (fontConfigurationRead().valid()) fontConfigurationRead().wait();
   InstallCommon();
   // Loading the font faces the windows use and the SQL driver are a large part of showing the
   // first window; workers load them while the first window is being built.

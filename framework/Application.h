@@ -51,6 +51,11 @@ class Application {
 
   // Installs what every process needs (fonts, key state); tests call it too.
   static void InstallCommon();
+
+  // Starts reading the system's font configuration on a thread of its own; the application
+  // object waits for it before the first font is asked for. Each program calls it as its
+  // process starts (ProgramStart.cpp), before Qt connects to the display.
+  static void StartReadingFontConfiguration();
 };
 
 }  // namespace fw

@@ -1,47 +1,49 @@
 #include "Sound.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
-#include <QHash>
-#include <QSoundEffect>
-#include <QTemporaryDir>
-#include <QTemporaryFile>
-#include <QThread>
-#include <QUrl>
-#include <map>
+#include <QLibrary>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "AudioDevice.h"
 #include "Backends.h"
 
 namespace fw {
 namespace {
 
-struct Entry {
-  std::unique_ptr<QSoundEffect> effect;  // null when the resource failed to load
-  std::unique_ptr<QTemporaryFile> file;  // backing file of sounds played from bytes
+// The audio module is looked for beside the running program, then in the programs' folder of
+// the build (test executables run from folders of their own). Loaded at the first sound after
+// the first paint, once; never unloaded.
+struct Module {
+  bool tried = false;
+  AudioDevice* device = nullptr;
 };
-
-std::map<QString, Entry>& sounds() {
-  static std::map<QString, Entry> s;
-  return s;
+Module& module() {
+  static Module m;
+  return m;
 }
+bool loaded() { return module().tried; }
 
-QSoundEffect* effectFor(const QString& name) {
-  auto& s = sounds();
-  auto it = s.find(name);
-  if (it != s.end()) return it->second.effect.get();
-  Entry e;
-  // A sound whose resource is missing is not tried again.
-  if (QFile::exists(":/snd/" + name)) {
-    e.effect = std::make_unique<QSoundEffect>();
-    e.effect->setSource(QUrl("qrc:/snd/" + name));
+AudioDevice* device() {
+  Module& m = module();
+  if (m.tried) return m.device;
+  m.tried = true;
+  QString why = "libfw_audio.so is not beside the program";
+  for (const QString& dir : {QCoreApplication::applicationDirPath(), QStringLiteral(FW_SUITE_DIR)}) {
+    QLibrary lib(dir + "/libfw_audio.so");
+    if (!QFile::exists(lib.fileName())) continue;
+    if (auto create = reinterpret_cast<AudioDevice* (*)()>(lib.resolve(FW_AUDIO_DEVICE_ENTRY))) {
+      m.device = create();
+      return m.device;
+    }
+    why = lib.errorString();
+    break;
   }
-  QSoundEffect* out = e.effect.get();
-  s.emplace(name, std::move(e));
-  return out;
+  std::fprintf(stderr, "No sound: the audio module could not be loaded (%s)\n", qPrintable(why));
+  return nullptr;
 }
 
 // Until the first window has been painted, sounds wait: starting the audio system costs
@@ -61,57 +63,34 @@ void whenReady(std::function<void()> fn) {
   else d.pending.push_back(std::move(fn));
 }
 
-void startNow(const QString& name, bool loop) {
-  if (QSoundEffect* fx = effectFor(name)) {
-    fx->setLoopCount(loop ? QSoundEffect::Infinite : 1);
-    if (fx->isPlaying()) fx->stop();
-    fx->play();
-  }
-}
-
 void start(const QString& name, bool loop) {
   if (!Sound::Exists(name) && Installed().missingResource) Installed().missingResource("sound " + name);
   Installed().sound->Start(name, loop);
-}
-
-void playBytesNow(const QByteArray& wav, const QString& key) {
-  // A private folder of this process, readable only by the user.
-  static QTemporaryDir dir(QDir::tempPath() + "/orvanta-snd-XXXXXX");
-  if (!dir.isValid()) return;
-  auto file = std::make_unique<QTemporaryFile>(dir.path() + "/sndXXXXXX.wav");
-  if (!file->open() || file->write(wav) != wav.size()) return;
-  file->flush();
-  auto& s = sounds();
-  s.erase(key);  // replaces the previous recording played under this tag
-  Entry e;
-  e.effect = std::make_unique<QSoundEffect>();
-  e.effect->setSource(QUrl::fromLocalFile(file->fileName()));
-  e.file = std::move(file);
-  e.effect->play();
-  s.emplace(key, std::move(e));
 }
 
 // The audio device.
 class DeviceSink : public SoundSink {
  public:
   void Start(const QString& name, bool loop) override {
-    whenReady([name, loop] { startNow(name, loop); });
+    whenReady([name, loop] {
+      if (AudioDevice* d = device()) d->Start(name, loop);
+    });
   }
   void Stop(const QString& name) override {
+    // Nothing has played before the module is loaded.
     whenReady([name] {
-      auto& s = sounds();
-      auto it = s.find(name);
-      if (it != s.end() && it->second.effect) it->second.effect->stop();
+      if (loaded() && device()) device()->Stop(name);
     });
   }
   void StopAll() override {
-    for (auto& [name, e] : sounds())
-      if (e.effect) e.effect->stop();
+    if (loaded() && device()) device()->StopAll();
   }
   void PlayBytes(const QByteArray& wav, const QString& tag) override {
     if (wav.isEmpty()) return;
     const QString key = "bytes:" + tag;
-    whenReady([wav, key] { playBytesNow(wav, key); });
+    whenReady([wav, key] {
+      if (AudioDevice* d = device()) d->PlayBytes(wav, key);
+    });
   }
 };
 
@@ -137,25 +116,8 @@ void Sound::Stop(const QString& name) { Installed().sound->Stop(name); }
 
 void Sound::StopAll() { Installed().sound->StopAll(); }
 
-// Qt loads a sound on a thread of its own. When the process ends, its cache of loaded sounds
-// stops that thread while holding a lock the thread needs to finish a sound still loading (a
-// program quit just after asking for a sound never ended), and a sound released mid-load leaves
-// its reader and decoder allocated (the leak checker reports them). So the sounds still loading
-// are let finish first, within a bound should the audio system be stuck.
 void Sound::ReleaseAll() {
-  auto& s = sounds();
-  const auto loading = [&s] {
-    for (const auto& [name, e] : s)
-      if (e.effect && e.effect->status() == QSoundEffect::Loading) return true;
-    return false;
-  };
-  // Real time on purpose: the loading thread knows nothing of a program's own clock.
-  QDeadlineTimer bound(5000);
-  while (loading() && !bound.hasExpired()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QThread::msleep(2);
-  }
-  s.clear();
+  if (loaded() && device()) device()->ReleaseAll();
 }
 
 void Sound::PlayBytes(const QByteArray& wav, const QString& tag) { Installed().sound->PlayBytes(wav, tag); }

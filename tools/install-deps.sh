@@ -8,7 +8,7 @@ pkgs=(
   libqt6sql6-sqlite libqt6sql6-mysql libqt6printsupport6
   libgl-dev
   libgtest-dev libgmock-dev
-  flite flite1-dev sox libsox-fmt-base
+  flite flite1-dev sox libsox-fmt-base libfontconfig-dev
   fonts-noto-color-emoji fonts-liberation fonts-dejavu-core
   xvfb xauth
   xdotool imagemagick x11-utils

@@ -1,0 +1,28 @@
+#pragma once
+// The sound device, built as a module of its own (AudioModule.cpp) beside the programs. Qt's
+// audio library, with the sound server's client, the codecs and the networking it pulls in,
+// takes longer to load than the first window takes to draw; the programs load the module once
+// that window is on screen (Sound.cpp), and without it they run silently.
+#include <QByteArray>
+#include <QString>
+
+namespace fw {
+
+class AudioDevice {
+ public:
+  virtual ~AudioDevice() = default;
+  // An embedded sound, by name (":/snd/<name>"); a missing one is not tried again.
+  virtual void Start(const QString& name, bool loop) = 0;
+  virtual void Stop(const QString& name) = 0;
+  virtual void StopAll() = 0;
+  // WAV bytes played under a key; a second recording under the same key replaces the first.
+  virtual void PlayBytes(const QByteArray& wav, const QString& key) = 0;
+  // Releases every sound object (they must not outlive the application object).
+  virtual void ReleaseAll() = 0;
+};
+
+}  // namespace fw
+
+// The one entry point of the module.
+#define FW_AUDIO_DEVICE_ENTRY "fw_audio_device_create"
+extern "C" fw::AudioDevice* fw_audio_device_create();
