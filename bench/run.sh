@@ -5,6 +5,12 @@
 set -u
 build=${1:-build}
 command -v Xvfb >/dev/null || { echo "needs xvfb (apt-get install xvfb)"; exit 2; }
+# A desktop session has a message bus, which Qt asks about as a program starts (accessibility,
+# menus); with none, every start forks a helper looking for one, which a desktop never pays.
+# The benchmark runs in a private session of its own, like a desktop's.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ] && command -v dbus-run-session >/dev/null; then
+  exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+fi
 disp=""
 for d in $(seq 90 99); do [ -e /tmp/.X$d-lock ] || { disp=:$d; break; }; done
 Xvfb $disp -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xpid=$!

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QFont>
 #include <QFontDatabase>
 #include <QSqlDatabase>
@@ -175,6 +176,10 @@ void editAction(MenuItemDef::Kind kind) {
 }  // namespace
 
 void Application::InstallCommon() {
+  // Menu bars are drawn in their window (BuildMenuBar). Said before the first one is made, this
+  // also spares building one asking the session's message bus for a global menu, which took
+  // longer than building the rest of the first window.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   // The designs name "Times New Roman"; Liberation Serif has the same metrics.
   QFont::insertSubstitution("Times New Roman", "Liberation Serif");
   QFont::insertSubstitution("Times", "Liberation Serif");
@@ -202,7 +207,9 @@ Application::Application(int& argc, char** argv) {
   if (fontConfigurationRead().valid()) fontConfigurationRead().wait();
   InstallCommon();
   // Loading the font faces the windows use and the SQL driver are a large part of showing the
-  // first window; workers load them while the first window is being built.
+  // first window; workers load them while the first window is being built. So is connecting to
+  // the session's message bus, which Qt's accessibility support does at the first control made.
+  QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
   QThreadPool::globalInstance()->start([] {
     {
       QSqlDatabase warm = QSqlDatabase::addDatabase("QSQLITE", "fw-warmup");
