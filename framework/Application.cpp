@@ -6,6 +6,10 @@
 #include <QFontDatabase>
 #include <QSqlDatabase>
 #include <QFontMetrics>
+#include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QThreadPool>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -173,6 +177,49 @@ void editAction(MenuItemDef::Kind kind) {
   }
 }
 
+// The icon of a menu bar's overflow button, which shows only when the menus do not fit across
+// the window (never, in the suite's windows). Reading it as each menu bar was built made Qt load
+// its image plug-ins before the first window could be drawn; it is read when first drawn.
+class DeferredIcon : public QIconEngine {
+ public:
+  explicit DeferredIcon(std::function<QIcon()> load) : load_(std::move(load)) {}
+  QIconEngine* clone() const override { return new DeferredIcon(*this); }
+  QString key() const override { return QStringLiteral("fw-deferred"); }
+  bool isNull() override { return icon().isNull(); }
+  void paint(QPainter* p, const QRect& r, QIcon::Mode m, QIcon::State s) override {
+    icon().paint(p, r, Qt::AlignCenter, m, s);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode m, QIcon::State s) override { return icon().pixmap(size, m, s); }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode m, QIcon::State s, qreal scale) override {
+    return icon().pixmap(size, scale, m, s);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode m, QIcon::State s) override {
+    return icon().actualSize(size, m, s);
+  }
+  QList<QSize> availableSizes(QIcon::Mode m, QIcon::State s) override { return icon().availableSizes(m, s); }
+
+ private:
+  const QIcon& icon() {
+    if (load_) {
+      icon_ = load_();
+      load_ = nullptr;
+    }
+    return icon_;
+  }
+  std::function<QIcon()> load_;
+  QIcon icon_;
+};
+
+// The platform's own style, but for that one icon.
+class Style : public QProxyStyle {
+ public:
+  QIcon standardIcon(StandardPixmap sp, const QStyleOption* option, const QWidget* w) const override {
+    if (sp != SP_ToolBarHorizontalExtensionButton) return QProxyStyle::standardIcon(sp, option, w);
+    QPointer<QStyle> base(baseStyle());
+    return QIcon(new DeferredIcon([base, sp] { return base ? base->standardIcon(sp) : QIcon(); }));
+  }
+};
+
 }  // namespace
 
 void Application::InstallCommon() {
@@ -191,6 +238,7 @@ void Application::InstallCommon() {
   if (!filter) {
     filter = new KeyStateFilter;
     qApp->installEventFilter(filter);
+    QApplication::setStyle(new Style);
   }
 }
 

@@ -1,4 +1,9 @@
 // Window life cycle: single instance, synchronous opening, close, hand-over rule, quitting.
+#include <QApplication>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QToolButton>
+
 #include "tests/support/SuiteTest.h"
 
 namespace {
@@ -104,4 +109,19 @@ TEST_F(WindowTest, LabelsShowMarkupAsPlainText) {
   l->SetText("<b>Sam</b>");
   EXPECT_EQ(l->textFormat(), Qt::PlainText);
   EXPECT_EQ(l->Text(), "<b>Sam</b>");
+}
+
+// A menu bar's overflow button (shown when its menus do not fit) reads its icon only when the icon
+// is first drawn, and then shows the platform style's own.
+TEST_F(WindowTest, TheMenuBarOverflowIconIsThePlatformStylesWhenDrawn) {
+  QMenuBar bar;
+  bar.addMenu("File");
+  auto* overflow = bar.findChild<QToolButton*>("qt_menubar_ext_button");
+  ASSERT_NE(overflow, nullptr);
+  auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+  ASSERT_NE(style, nullptr);
+  const QIcon platform = style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+  ASSERT_FALSE(platform.isNull());
+  EXPECT_FALSE(overflow->icon().isNull());
+  EXPECT_EQ(overflow->icon().pixmap(16, 16).toImage(), platform.pixmap(16, 16).toImage());
 }
