@@ -3,20 +3,14 @@
 // audio library, with the sound server's client, the codecs and the networking it pulls in,
 // takes longer to load than the first window takes to draw; the programs load the module once
 // that window is on screen (Sound.cpp), and without it they run silently.
-#include <QByteArray>
-#include <QString>
+#include "Backends.h"
 
 namespace fw {
 
-class AudioDevice {
+// Plays embedded sounds by name (":/snd/<name>"; a missing one is not tried again) and WAV
+// bytes under a tag (a second recording under the same tag replaces the first).
+class AudioDevice : public SoundSink {
  public:
-  virtual ~AudioDevice() = default;
-  // An embedded sound, by name (":/snd/<name>"); a missing one is not tried again.
-  virtual void Start(const QString& name, bool loop) = 0;
-  virtual void Stop(const QString& name) = 0;
-  virtual void StopAll() = 0;
-  // WAV bytes played under a key; a second recording under the same key replaces the first.
-  virtual void PlayBytes(const QByteArray& wav, const QString& key) = 0;
   // Releases every sound object (they must not outlive the application object).
   virtual void ReleaseAll() = 0;
 };
