@@ -18,7 +18,7 @@ trap 'kill $xpid 2>/dev/null' EXIT
 sleep 0.7
 export DISPLAY=$disp
 rc=0
-"$build/bench/bench_startup" "$build/suite" "$build/bench-bin/bench_probe_bare" "${ROUNDS:-11}" || rc=1
+"$build/bench/bench_startup" "$build/suite" "$build/bench-bin/bench_probe_bare" "${ROUNDS:-21}" || rc=1
 "$build/bench/bench_timer_drift" "${TIMER_PERIOD:-1000}" 60 || rc=1
 "$build/bench/bench_score_list" 15 || rc=1
 exit $rc
