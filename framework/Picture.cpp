@@ -1,8 +1,10 @@
 #include "Picture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFuture>
 #include <QHash>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "Backends.h"
@@ -42,9 +44,25 @@ Picture::Picture(const QImage& img) : img_(std::make_shared<QImage>(img)) {}
 
 bool Picture::Exists(const QString& name) { return QFile::exists(":/pic/" + name); }
 
+// Two workers of their own, whatever the number of processors: with one worker per processor
+// the launcher's first window (seventeen pictures) was drawn about 10 ms later, each new
+// thread's start slowing the window being built more than the decoding it shared saved.
+QThreadPool& Picture::Decoders() {
+  static QThreadPool pool;
+  static const bool sized = [] {
+    pool.setMaxThreadCount(2);
+    // Decoding uses Qt's image readers, which must not outlive the application object: its
+    // destructor waits for the pictures still being decoded (as it does for Qt's own workers).
+    qAddPostRoutine([] { pool.waitForDone(); });
+    return true;
+  }();
+  (void)sized;
+  return pool;
+}
+
 void Picture::Prefetch(const QString& name) {
   if (name.isEmpty() || cache().contains(name) || pending().contains(name)) return;
-  pending().insert(name, QtConcurrent::run([name] { return loadResource(":/pic/" + name); }));
+  pending().insert(name, QtConcurrent::run(&Decoders(), [name] { return loadResource(":/pic/" + name); }));
 }
 
 Picture Picture::Named(const QString& name) {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <memory>
 
+class QThreadPool;
+
 #include "ResourceName.h"
 
 namespace fw {
@@ -26,6 +28,8 @@ class Picture {
   // Starts decoding a named picture on a worker thread, so that a window's pictures are
   // decoded while the window is being built; Named() then waits for it if needed.
   static void Prefetch(const QString& name);
+  // The workers that decode prefetched pictures.
+  static QThreadPool& Decoders();
   static Picture FromFile(const QString& path);
   // Base64 text of a JPEG (or PNG) file; a null picture when it does not decode.
   static Picture FromBase64(const QString& text);

@@ -130,7 +130,7 @@ TEST_F(RealClockTest, PicturesPrefetchedWhileTheWindowIsBuiltAreShownInItsFirstF
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     PictureWindow::names = c.names;
-    QThreadPool* pool = QThreadPool::globalInstance();
+    QThreadPool* pool = &fw::Picture::Decoders();
     QSemaphore busy, free;
     std::atomic<bool> workersGaveUp{false};
     // The busy workers are let go however the case ends.
