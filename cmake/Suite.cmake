@@ -90,6 +90,9 @@ function(suite_test name)
   # Test files are compiled a few to a unit: loading the precompiled header (with GoogleTest)
   # costs about as much as compiling a small test file.
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+  # A test file's fixtures live in its anonymous namespace; compiled within a unit, GCC takes the
+  # file for a header and warns of every test derived from one.
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   if(TARGET suite_databases)
     add_dependencies(${name} suite_databases)
   endif()
