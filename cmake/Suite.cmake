@@ -19,7 +19,9 @@ function(suite_target_defaults target)
   target_compile_definitions(${target} PRIVATE
     QT_NO_KEYWORDS
     SUITE_VERSION_TEXT="${SUITE_VERSION_TEXT}"
-    FW_SUITE_DIR="${SUITE_DIR}")
+    SUITE_MODULE_FROM_PROGRAMS="${SUITE_MODULE_FROM_PROGRAMS}"
+    SUITE_INITIAL_DATA_FROM_PROGRAMS="${SUITE_INITIAL_DATA_FROM_PROGRAMS}"
+    SUITE_MACHINE_DATA_DIR="${SUITE_MACHINE_DATA_DIR}")
   if(A_PCH STREQUAL "fw_test_pch")
     # Test code is compiled without optimisation: it halves the cost of compiling a test file
     # (and of its precompiled header), while the code under test stays optimised in its libraries.
@@ -104,10 +106,10 @@ function(suite_test name)
     # far more to start than the tests in it take to run.
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;FW_AUDIO_MODULE_DIR=${SUITE_DIR}")
   else()
     gtest_discover_tests(${name}
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false"
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=*.debug=false;FW_AUDIO_MODULE_DIR=${SUITE_DIR}"
       DISCOVERY_TIMEOUT 60
       DISCOVERY_MODE PRE_TEST)
   endif()

@@ -8,39 +8,40 @@
 QString DatabaseFaultMessage(const QString& sentence, const QString& fileName,
                              fw::Database::Fault fault) {
   using F = fw::Database::Fault;
-  // %1 the file, %2 the programs' folder.
+  // %1 the file, %2 the data folder's path, %3 its name for a person (the programs' folder
+  // while the data lie beside the programs).
   const char* what = nullptr;
   switch (fault) {
     case F::Missing:
-      what = "The file %1 is not in the programs' folder (%2). Copy it back there from the "
+      what = "The file %1 is not in %3 (%2). Copy it back there from the "
              "suite's installation, then start the program again.";
       break;
     case F::NotADatabase:
-      what = "The file %1 in the programs' folder (%2) is damaged or is not a database. "
+      what = "The file %1 in %3 (%2) is damaged or is not a database. "
              "Replace it with the copy from the suite's installation.";
       break;
     case F::ReadOnly:
-      what = "The file %1 in the programs' folder (%2) cannot be written. Allow the students' "
+      what = "The file %1 in %3 (%2) cannot be written. Allow the students' "
              "accounts to write it and its folder.";
       break;
     case F::Busy:
-      what = "Another program kept the file %1 in the programs' folder (%2) busy. Close the "
+      what = "Another program kept the file %1 in %3 (%2) busy. Close the "
              "other programs of the suite and try again.";
       break;
     default:
-      what = "The file %1 in the programs' folder (%2) could not be used. Check that it is "
+      what = "The file %1 in %3 (%2) could not be used. Check that it is "
              "there and can be read and written.";
       break;
   }
-  const QString folder = QDir::toNativeSeparators(fw::Files::ProgramsFolder());
-  return sentence + "\n\n" + QString(what).arg(fileName, folder);
+  const QString folder = QDir::toNativeSeparators(fw::Files::DataFolder());
+  return sentence + "\n\n" + QString(what).arg(fileName, folder, fw::Files::DataFolderWords());
 }
 
 bool OpenProgramDatabase(std::unique_ptr<fw::Database>& slot, const QString& fileName,
                          const QString& label, bool quiet) {
   // Closing the old handle before the new one replaces it keeps no connection dangling.
   slot.reset();
-  slot = std::make_unique<fw::Database>(fw::Files::InPrograms(fileName));
+  slot = std::make_unique<fw::Database>(fw::Files::InData(fileName));
   if (!slot->FileExists()) {
     // The engine would create an empty file; a missing database is reported instead, once:
     // there is nothing more to tell by trying to connect to it.
@@ -67,12 +68,12 @@ bool F7ModuleState::GetTempJpg(ProgramDatabase& db) {
   const QByteArray bytes = QByteArray::fromBase64(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
   // Only a picture that decodes is written; a damaged value leaves the old file alone.
   if (bytes.isEmpty() || fw::Picture::FromBase64(text).IsNull()) return false;
-  WPModule.f = fw::Files::InPrograms("TempImage.Jpg");
+  WPModule.f = fw::Files::InData("TempImage.Jpg");
   return fw::Files::WriteBinary(WPModule.f, bytes);
 }
 
 bool F7ModuleState::ReadSellerFile() {
-  const QString path = fw::Files::InPrograms("Rif3.bin");
+  const QString path = fw::Files::InData("Rif3.bin");
   if (!fw::Files::Exists(path)) return false;
   QString text;
   if (!fw::Files::ReadText(path, &text)) return false;

@@ -36,7 +36,7 @@ void ScoreFile::tell(const QString& sentence, Fault fault) {
 
 void ScoreFile::Prepare() {
   bool notCreated = false;
-  const Fault f = PrepareScoreFile(fw::Files::InPrograms(fileName_), createTable_, &notCreated);
+  const Fault f = PrepareScoreFile(fw::Files::InData(fileName_), createTable_, &notCreated);
   // A lock is waited out by the store; anything else is told now.
   if (f == Fault::None || f == Fault::Busy) return;
   if (notCreated)

@@ -2,12 +2,15 @@
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
+#include <fcntl.h>
 #include <set>
+#include <unistd.h>
 
 namespace fw {
 
@@ -159,7 +162,17 @@ bool Database::open(bool create) {
 }
 
 bool Database::Connect() { return open(false); }
-bool Database::CreateDatabaseFile() { return open(true); }
+bool Database::CreateDatabaseFile() {
+  // The file is made here rather than by the engine, which gives every file it makes mode 0644
+  // whatever the umask: in the data folder a machine's students share (Files::DataFolder), the
+  // umask lets the group write the score files one of them starts. An empty file is an empty
+  // database to the engine.
+  if (!FileExists()) {
+    const int fd = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) ::close(fd);
+  }
+  return open(true);
+}
 
 void Database::Close() {
   // A closed connection touches Qt no more, so that a module may keep a closed object until

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibrary>
+#include <QStringList>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -14,9 +15,10 @@
 namespace fw {
 namespace {
 
-// The audio module is looked for beside the running program, then in the programs' folder of
-// the build (test executables run from folders of their own). Loaded at the first sound after
-// the first paint, once; never unloaded.
+// The audio module is looked for beside the running program (a build, a copied folder), then in
+// the module folder of an installed tree (relative to the program), then in the folder that
+// FW_AUDIO_MODULE_DIR names (test executables run from folders of their own). Loaded at the
+// first sound after the first paint, once; never unloaded.
 struct Module {
   bool tried = false;
   AudioDevice* device = nullptr;
@@ -32,7 +34,10 @@ AudioDevice* device() {
   if (m.tried) return m.device;
   m.tried = true;
   QString why = "libfw_audio.so is not beside the program";
-  for (const QString& dir : {QCoreApplication::applicationDirPath(), QStringLiteral(FW_SUITE_DIR)}) {
+  const QString programs = QCoreApplication::applicationDirPath();
+  QStringList dirs{programs, programs + "/" + QStringLiteral(SUITE_MODULE_FROM_PROGRAMS)};
+  if (const QString named = qEnvironmentVariable("FW_AUDIO_MODULE_DIR"); !named.isEmpty()) dirs << named;
+  for (const QString& dir : dirs) {
     QLibrary lib(dir + "/libfw_audio.so");
     if (!QFile::exists(lib.fileName())) continue;
     if (auto create = reinterpret_cast<AudioDevice* (*)()>(lib.resolve(FW_AUDIO_DEVICE_ENTRY))) {

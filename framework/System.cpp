@@ -6,6 +6,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Backends.h"
 
@@ -32,6 +38,119 @@ QString Files::ProgramsFolder() {
 }
 
 QString Files::InPrograms(const QString& name) { return ProgramsFolder() + "/" + name; }
+
+Files::DataPlace Files::LocateData(const QString& programsDir, const QString& overrideDir,
+                                   const QString& machineDir) {
+  // The installed layout puts the databases' initial copies at a fixed place relative to the
+  // programs (never an absolute path of the machine that built them).
+  const QString installed =
+      QDir::cleanPath(programsDir + "/" + QStringLiteral(SUITE_INITIAL_DATA_FROM_PROGRAMS));
+  const bool isInstalled = QFileInfo(installed).isDir();
+  DataPlace place;
+  if (!overrideDir.isEmpty()) {
+    place.folder = QDir::cleanPath(QDir(programsDir).absoluteFilePath(overrideDir));
+    place.initialCopies = isInstalled ? installed : programsDir;
+  } else if (isInstalled) {
+    place.folder = machineDir;
+    place.initialCopies = installed;
+  } else {
+    place.folder = programsDir;
+  }
+  if (QDir::cleanPath(place.folder) == QDir::cleanPath(programsDir)) place.initialCopies.clear();
+  place.shared = !place.initialCopies.isEmpty();
+  return place;
+}
+
+namespace {
+
+// Copies `from` to `to` unless `to` exists: the bytes go to a temporary file of the same folder,
+// which is then linked under the final name; linking fails on an existing name, so a copy made
+// meanwhile by another program (with perhaps a score in it already) is never replaced.
+bool copyIfMissing(const QString& from, const QString& to, bool groupWrites, QString* why) {
+  QFile in(from);
+  if (!in.open(QIODevice::ReadOnly)) {
+    *why = in.errorString();
+    return false;
+  }
+  QTemporaryFile tmp(QFileInfo(to).absolutePath() + "/." + QFileInfo(to).fileName() + ".XXXXXX");
+  if (!tmp.open()) {
+    *why = tmp.errorString();
+    return false;
+  }
+  while (!in.atEnd()) {
+    const QByteArray chunk = in.read(1 << 20);
+    if (chunk.isEmpty() || tmp.write(chunk) != chunk.size()) {
+      *why = chunk.isEmpty() ? in.errorString() : tmp.errorString();
+      return false;
+    }
+  }
+  QFileDevice::Permissions perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                   QFileDevice::ReadGroup | QFileDevice::ReadOther;
+  if (groupWrites) perms |= QFileDevice::WriteGroup;
+  if (!tmp.flush() || !tmp.setPermissions(perms)) {
+    *why = tmp.errorString();
+    return false;
+  }
+  if (::link(QFile::encodeName(tmp.fileName()).constData(), QFile::encodeName(to).constData()) != 0 &&
+      errno != EEXIST) {
+    *why = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Files::FillDataFolder(const DataPlace& place, QString* why) {
+  if (place.initialCopies.isEmpty()) return true;
+  if (!QDir().mkpath(place.folder)) {
+    *why = QString("The data folder %1 could not be made. Ask the administrator to create it, "
+                   "writable by the students' group (or set ORVANTA_DATA_DIR to another folder).")
+               .arg(place.folder);
+    return false;
+  }
+  // Only the databases: a program folder used as the source holds programs beside them.
+  const QFileInfoList copies = QDir(place.initialCopies)
+                                   .entryInfoList({"*.rsd"}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+  for (const QFileInfo& copy : copies) {
+    const QString target = place.folder + "/" + copy.fileName();
+    if (QFileInfo(target).exists() || QFileInfo(target).isSymLink()) continue;
+    QString cause;
+    if (!copyIfMissing(copy.filePath(), target, place.shared, &cause)) {
+      *why = QString("The file %1 could not be copied into the data folder %2 (%3). Ask the "
+                     "administrator to let the students' group write that folder.")
+                 .arg(copy.fileName(), place.folder, cause);
+      return false;
+    }
+  }
+  return true;
+}
+
+QString Files::DataFolder() {
+  if (!programsOverride().isEmpty()) return programsOverride();
+  // Resolved, and filled from the initial copies, once per run.
+  static const QString folder = [] {
+    const DataPlace place = LocateData(QCoreApplication::applicationDirPath(),
+                                       qEnvironmentVariable("ORVANTA_DATA_DIR"),
+                                       QStringLiteral(SUITE_MACHINE_DATA_DIR));
+    if (place.shared) {
+      // Databases and their journals made here by one student are written by the next one.
+      const mode_t old = ::umask(0);
+      ::umask(old & ~mode_t(S_IWGRP));
+    }
+    QString why;
+    if (!FillDataFolder(place, &why)) std::fprintf(stderr, "%s\n", qPrintable(why));
+    return place.folder;
+  }();
+  return folder;
+}
+
+QString Files::InData(const QString& name) { return DataFolder() + "/" + name; }
+
+QString Files::DataFolderWords() {
+  return QDir::cleanPath(DataFolder()) == QDir::cleanPath(ProgramsFolder()) ? "the programs' folder"
+                                                                            : "the data folder";
+}
 bool Files::Exists(const QString& path) { return QFileInfo::exists(path); }
 
 bool Files::ReadText(const QString& path, QString* out) {

@@ -17,11 +17,39 @@ int Height();
 }  // namespace Screen
 
 namespace Files {
-// The folder of the running program, unless another was set (empty: back to that).
+// The folder of the running program, unless another was set (empty: back to that). Sibling
+// programs are started from here.
 QString ProgramsFolder();
+// Sets the programs' folder and the data folder together (tests: one temporary folder).
 void SetProgramsFolder(const QString& path);
-// Path of a bare file name in the programs' folder / the temporary folder.
+// Path of a bare file name in the programs' folder.
 QString InPrograms(const QString& name);
+
+// The folder of the suite's data: its databases, the seller file, the photo, the posting
+// settings and the pictures it writes. All programs of one installation find the same folder.
+QString DataFolder();
+// Path of a bare file name in the data folder.
+QString InData(const QString& name);
+// How the data folder is described to a person: "the programs' folder" while the data lie
+// beside the programs, "the data folder" otherwise.
+QString DataFolderWords();
+
+// Where a program in `programsDir` keeps its data, and where the first start copies them from.
+struct DataPlace {
+  QString folder;
+  QString initialCopies;  // empty: nothing to copy (the data are the programs' own folder)
+  bool shared = false;    // one folder for every user of the machine
+};
+// An installed program (the initial copies found relative to it) uses the machine's shared
+// folder `machineDir`; a program in a folder of its own (a build, a copied folder) keeps its
+// data beside itself, as it always has. `overrideDir`, when given, is the data folder either
+// way (set by tests and administrators through ORVANTA_DATA_DIR).
+DataPlace LocateData(const QString& programsDir, const QString& overrideDir, const QString& machineDir);
+// Creates `folder` if needed and copies into it each file of `initialCopies` that it does not
+// have yet. A file that is there is never replaced, even by two programs starting at once.
+// Copies made for a shared folder can be written by the folder's group. False, with the cause
+// in `why`, when the folder cannot be made or a missing file cannot be copied.
+bool FillDataFolder(const DataPlace& place, QString* why);
 bool Exists(const QString& path);
 // Reads the whole text of a file into `out` (UTF-8; Latin-1 where the bytes are not valid
 // UTF-8). Returns false, leaving `out` as it was, when the file cannot be read.

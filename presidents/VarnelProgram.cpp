@@ -25,7 +25,7 @@ void VarnelProgramStart() {
 void VarnelAppOpen() {
   // The suite database is held from start to quit; it is never created by connecting, so a
   // missing file is a failed connection.
-  if (!VarnelModule.db.Connect(fw::Files::InPrograms("OVDB7.rsd")))
+  if (!VarnelModule.db.Connect(fw::Files::InData("OVDB7.rsd")))
     fw::MsgBox("Did not connect to database OVDB7");
 }
 

@@ -8,7 +8,7 @@ bool SQ1State::OpenOVDB7() { return db.OpenOVDB7(); }
 
 bool SQ1State::OpenSQDB7(bool quiet) {
   db.reset();
-  const QString path = fw::Files::InPrograms("SQDB7.rsd");
+  const QString path = fw::Files::InData("SQDB7.rsd");
   // A missing question database is not named, so nothing creates an empty file in its place.
   std::unique_ptr<fw::Database>& slot = db.Slot();
   slot = std::make_unique<fw::Database>(fw::Files::Exists(path) ? path : QString());

@@ -77,7 +77,7 @@ WindowF7::WindowF7() : WindowOf(quill::BlackWindow("Control Panel")) {
 void WindowF7::Event_Open() {
   // The fifth grade's panel shows the current date, whatever has run before.
   if (quill::Edition().f7SetsDate) QuillModule.d = fw::Date::Now();
-  const QString photo = fw::Files::InPrograms("Rep.jpg");
+  const QString photo = fw::Files::InData("Rep.jpg");
   if (fw::Files::Exists(photo)) {
     CanvasRep->SetBackdropPicture(fw::Picture::FromFile(photo));
     LabelRep->SetText(F7Module.RName);

@@ -13,6 +13,7 @@ pkgs=(
   xvfb xauth
   xdotool imagemagick x11-utils
   poppler-utils
+  desktop-file-utils appstream file
   mariadb-server mariadb-client
 )
 missing=()

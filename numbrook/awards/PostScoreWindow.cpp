@@ -18,8 +18,12 @@ fw::WindowDesign design() {
 
 std::optional<PostSettings> PostSettings::Load(QString* problem) {
   QString text;
-  if (!fw::Files::ReadText(fw::Files::InPrograms(FileName()), &text)) {
-    if (problem) *problem = "Score posting is not set up: " + FileName() + " beside the programs must name the server, the database and the user.";
+  if (!fw::Files::ReadText(fw::Files::InData(FileName()), &text)) {
+    // Where the programs keep their data elsewhere, the message names that folder.
+    const QString where = fw::Files::DataFolderWords() == "the programs' folder"
+                              ? QString("beside the programs")
+                              : "in the data folder (" + fw::Files::DataFolder() + ")";
+    if (problem) *problem = "Score posting is not set up: " + FileName() + " " + where + " must name the server, the database and the user.";
     return std::nullopt;
   }
   return Parse(text, problem);

@@ -961,6 +961,37 @@ static void recipeCard(const Line& line, QImage& image) {
   drawRoundedBody(p, line, W, H, line.arg(QStringLiteral("bg")), bw, radius, 90);
 }
 
+// ---------------------------------------------------------------------------------------------
+// icon: a program's icon for the desktop's menus, square: a rounded panel in the program's colours
+// (as its tile on the launcher) with its emoji on a round plate, a small margin all round as
+// icon themes expect.
+//   bg=<fill>               required; colour or top-to-bottom gradient "c1,c2[,c3]"
+//   emoji=<seq>             required; the program's emoji
+//   emojibg=<colour>        the plate behind the emoji (default white)
+//   border=<colour>         frame colour (default: a dark shade of bg)
+static void recipeIcon(const Line& line, QImage& image) {
+  if (image.width() != image.height()) throw LineError{QStringLiteral("an icon is square")};
+  if (!line.has(QStringLiteral("bg"))) throw LineError{QStringLiteral("icon needs bg=<fill>")};
+  if (!line.has(QStringLiteral("emoji"))) throw LineError{QStringLiteral("icon needs emoji=<code point>")};
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  const double S = image.width();
+  const double margin = std::round(S / 16.0);
+  const double body = S - 2 * margin;
+  p.translate(margin, margin);
+  const QColor border = drawRoundedBody(p, line, body, body, line.arg(QStringLiteral("bg")),
+                                        std::max(1.5, body / 28.0), body * 0.2, 110);
+  const QPointF centre(body / 2, body / 2);
+  const double plate = body * 0.36;
+  p.setPen(QPen(border, std::max(1.0, body / 48.0)));
+  p.setBrush(parseColor(line.arg(QStringLiteral("emojibg"), QStringLiteral("#ffffff"))));
+  p.drawEllipse(centre, plate, plate);
+  const double e = plate * 1.3;
+  drawFitted(p, renderEmoji(emojiSequence(line.arg(QStringLiteral("emoji")))),
+             QRectF(centre.x() - e / 2, centre.y() - e / 2, e, e));
+}
+
 const QMap<QString, PictureRecipe>& pictureRecipes() {
   static const QMap<QString, PictureRecipe> table{
       {QStringLiteral("emoji"), recipeEmoji},         {QStringLiteral("tile"), recipeTile},
@@ -971,6 +1002,7 @@ const QMap<QString, PictureRecipe>& pictureRecipes() {
       {QStringLiteral("medal"), recipeMedal},         {QStringLiteral("coins"), recipeCoins},
       {QStringLiteral("clockface"), recipeClockFace}, {QStringLiteral("portrait"), recipePortrait},
       {QStringLiteral("drawn"), recipeDrawn},         {QStringLiteral("rainbow"), recipeRainbow},
+      {QStringLiteral("icon"), recipeIcon},
   };
   return table;
 }

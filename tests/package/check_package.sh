@@ -1,0 +1,213 @@
+#!/usr/bin/env bash
+# The Debian package as a school installs it: made by CPack from this build, unpacked into a
+# temporary root (dpkg-deb -x) and checked there.
+#   - what it holds and what it depends on (run-time packages only);
+#   - the menu entries and the AppStream metadata pass desktop-file-validate and appstreamcli;
+#   - no file carries a path of the machine that built it;
+#   - every installed program, started from the read-only installed folder with a temporary
+#     data folder (ORVANTA_DATA_DIR), shows its first window and quits with Ctrl+Q, exit 0; the
+#     first start fills the data folder, later starts copy nothing, and an existing score file
+#     is left untouched;
+#   - the installed launcher starts a sibling from its own folder (a private X server, a click).
+# As root the programs run as nobody (setpriv): root writes any folder, read-only or not.
+# Usage: check_package.sh <build folder> <source folder> <prefix> <section...>
+# (sections: contents validate strings programs launcher; none given: all of them)
+set -uo pipefail
+build=$1 source=$2 prefix=$3
+shift 3
+sections=${*:-contents validate strings programs launcher}
+
+fail=0
+bad() { echo "FAIL: $*"; fail=1; }
+has() { [[ " $sections " == *" $1 "* ]]; }
+
+work=$(mktemp -d /tmp/orvanta-package.XXXXXX)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  chmod -R u+w "$work" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+chmod 755 "$work"
+
+# --- the package ---------------------------------------------------------------------------
+if ! (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1); then
+  cat "$work/cpack.log"
+  echo "FAIL: cpack could not make the package"
+  exit 1
+fi
+deb=$(ls "$work"/out/orvanta_*.deb 2>/dev/null | head -n1)
+[ -f "$deb" ] || { cat "$work/cpack.log"; echo "FAIL: no orvanta_*.deb made"; exit 1; }
+echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
+root=$work/root
+dpkg-deb -x "$deb" "$root" || { echo "FAIL: dpkg-deb -x"; exit 1; }
+dpkg-deb -e "$deb" "$work/control" || bad "dpkg-deb -e"
+bin=$root$prefix/bin
+programs=(Numbrook Letterfen 2Quill 3Quill 4Quill 5Quill Varnelby Sumquest)
+
+if has contents; then
+  for p in "${programs[@]}"; do
+    [ -x "$bin/$p" ] || bad "$prefix/bin/$p is not installed"
+    [ -f "$root$prefix/share/applications/org.orvanta.$p.desktop" ] || bad "no menu entry for $p"
+    for s in 48 128 256; do
+      icon=$root$prefix/share/icons/hicolor/${s}x${s}/apps/org.orvanta.$p.png
+      if [ ! -f "$icon" ]; then bad "no ${s} px icon for $p"; continue; fi
+      # A real picture of that size (the PNG header's width and height).
+      size=$(od -An -tu1 -j16 -N8 "$icon" | awk '{print $3*256+$4 "x" $7*256+$8}')
+      [ "$size" = "${s}x${s}" ] || bad "the ${s} px icon of $p is $size"
+    done
+  done
+  for f in OVDB7.rsd Q500.rsd SQDB7.rsd; do
+    [ -f "$root$prefix/share/orvanta/initial/$f" ] || bad "no initial copy of $f"
+  done
+  [ -f "$root$prefix/lib/orvanta/libfw_audio.so" ] || bad "the sound module is not installed"
+  [ -f "$root$prefix/share/metainfo/org.orvanta.Suite.metainfo.xml" ] || bad "no AppStream metadata"
+  # Installed under /opt, the desktop finds the entries and icons through links in /usr/share.
+  if [[ $prefix == /opt/* ]]; then
+    for l in applications/org.orvanta.Numbrook.desktop icons/hicolor/48x48/apps/org.orvanta.Numbrook.png \
+             metainfo/org.orvanta.Suite.metainfo.xml; do
+      t=$(readlink "$root/usr/share/$l")
+      [ "$t" = "$prefix/share/$l" ] || bad "/usr/share/$l links to '$t', not $prefix/share/$l"
+    done
+  fi
+  # Nothing else lands outside the prefix and /usr/share.
+  outside=$(cd "$root" && find . -mindepth 1 \( -type f -o -type l \) | grep -v "^\.$prefix/" | grep -v '^\./usr/share/')
+  [ -z "$outside" ] || bad "files outside $prefix and /usr/share: $outside"
+  # Run-time dependencies only: the Qt libraries, the SQL drivers; no build tools, no -dev, no flite.
+  depends=$(sed -n 's/^Depends: //p' "$work/control/control")
+  echo "depends: $depends"
+  for d in libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libqt6sql6-mysql libqt6multimedia6; do
+    [[ ", $depends," == *", $d"[\ ,]* ]] || bad "the package does not depend on $d"
+  done
+  names=$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')
+  while read -r n; do
+    case "$n" in
+      *-dev | flite* | sox | libsox* | cmake | ninja-build | g++* | gcc* | mold | build-essential | libgtest* | libgmock*)
+        bad "the package depends on a build-time package ($n)" ;;
+    esac
+  done <<<"$names"
+  [ -x "$work/control/postinst" ] || bad "no postinst to make the shared data folder"
+fi
+
+if has validate; then
+  for f in "$root$prefix"/share/applications/*.desktop; do
+    out=$(desktop-file-validate "$f" 2>&1) || bad "desktop-file-validate $(basename "$f"): $out"
+    [ -z "$out" ] || bad "desktop-file-validate $(basename "$f"): $out"
+    grep -q '^Categories=Education;X-Kids;[A-Za-z]*;$' "$f" || bad "$(basename "$f"): $(grep ^Categories "$f")"
+    grep -q "^Exec=$prefix/bin/" "$f" || bad "$(basename "$f") does not start the installed program"
+  done
+  appstreamcli validate --no-net --explain "$root$prefix"/share/metainfo/org.orvanta.Suite.metainfo.xml \
+    || bad "appstreamcli validate"
+fi
+
+if has strings; then
+  # Both the 8-bit strings and the UTF-16 ones (how Qt's string literals are stored).
+  while IFS= read -r -d '' f; do
+    for enc in s l; do
+      if strings -a -e "$enc" "$f" | grep -F -q -e "$build" -e "$source"; then
+        bad "${f#"$root"} holds a path of the build: $(strings -a -e "$enc" "$f" | grep -F -m1 -e "$build" -e "$source")"
+      fi
+    done
+  done < <(find "$root" -type f -print0)
+fi
+
+# --- the installed programs ----------------------------------------------------------------
+# Commands run as an ordinary user: nobody when this is root.
+user=()
+[ "$(id -u)" -eq 0 ] && user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+mkuserdir() {
+  mkdir -p "$1"
+  [ "$(id -u)" -eq 0 ] && chown 65534:65534 "$1"
+}
+if has programs || has launcher; then
+  chmod -R a-w "$root$prefix"
+  home=$work/home
+  mkuserdir "$home"
+fi
+
+if has programs; then
+  data=$work/data
+  mkuserdir "$data"
+  # A teacher's score file from before: never replaced nor touched by a start.
+  cp "$root$prefix/share/orvanta/initial/Q500.rsd" "$data/Q500.rsd"
+  touch -d '2020-02-02 10:00' "$data/Q500.rsd"
+  [ "$(id -u)" -eq 0 ] && chown 65534:65534 "$data/Q500.rsd"
+  before_q500="$(stat -c '%i %s %Y' "$data/Q500.rsd") $(md5sum <"$data/Q500.rsd")"
+  before_tree=$(cd "$root" && find . -printf '%p %s %T@\n' | sort)
+  first_inodes=""
+  for p in "${programs[@]}"; do
+    out=$(cd "$work" && "${user[@]}" env -u XDG_RUNTIME_DIR HOME="$home" QT_QPA_PLATFORM=offscreen FW_REPORT_FIRST_PAINT=1 \
+          FW_QUIT_AFTER_FIRST_PAINT=1 ORVANTA_DATA_DIR="$data" timeout 60 "$bin/$p" 2>&1)
+    rc=$?
+    [ $rc -eq 0 ] || bad "$p exited with $rc: $out"
+    grep -q '^first-paint ' <<<"$out" || bad "$p drew no first window: $out"
+    if grep -q '^message ' <<<"$out"; then bad "$p said: $(grep '^message ' <<<"$out")"; fi
+    if grep -q '^No sound' <<<"$out"; then bad "$p found no sound module: $(grep '^No sound' <<<"$out")"; fi
+    now=$(cd "$data" && ls -A)
+    [ "$now" = "$(printf 'OVDB7.rsd\nQ500.rsd\nSQDB7.rsd')" ] || bad "after $p the data folder holds: $now"
+    inodes=$(cd "$data" && stat -c '%n %i' OVDB7.rsd SQDB7.rsd 2>/dev/null)
+    if [ -z "$first_inodes" ]; then
+      first_inodes=$inodes
+      for f in OVDB7.rsd SQDB7.rsd; do
+        perms=$(stat -c %a "$data/$f")
+        [ "$perms" = 664 ] || bad "$f was copied with mode $perms: the students' group must write it"
+      done
+      cmp -s "$data/SQDB7.rsd" "$root$prefix/share/orvanta/initial/SQDB7.rsd" \
+        || bad "SQDB7.rsd is not the initial copy"
+    else
+      [ "$inodes" = "$first_inodes" ] || bad "$p copied the databases again: $inodes (was $first_inodes)"
+    fi
+  done
+  after_q500="$(stat -c '%i %s %Y' "$data/Q500.rsd") $(md5sum <"$data/Q500.rsd")"
+  [ "$after_q500" = "$before_q500" ] || bad "the existing Q500.rsd was changed: $before_q500 -> $after_q500"
+  after_tree=$(cd "$root" && find . -printf '%p %s %T@\n' | sort)
+  [ "$after_tree" = "$before_tree" ] || bad "the installed folder changed: $(diff <(echo "$before_tree") <(echo "$after_tree"))"
+fi
+
+if has launcher; then
+  # A private X server on a free display; the launcher's Letterfen tile clicked like a child.
+  d=90
+  while [ -e "/tmp/.X$d-lock" ] || [ -e "/tmp/.X11-unix/X$d" ]; do d=$((d + 1)); done
+  Xvfb ":$d" -screen 0 1024x768x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$d" ] && break; sleep 0.1; done
+  data2=$work/data2
+  mkuserdir "$data2"
+  cd "$work" || exit 1
+  "${user[@]}" env -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM HOME="$home" DISPLAY=":$d" \
+    ORVANTA_DATA_DIR="$data2" "$bin/Numbrook" >"$work/numbrook.log" 2>&1 &
+  pids+=($!)
+  win=$(DISPLAY=":$d" timeout 60 xdotool search --sync --onlyvisible --name '^Orvanta version' | head -n1)
+  if [ -z "$win" ]; then
+    bad "the installed launcher showed no window: $(cat "$work/numbrook.log")"
+  else
+    sleep 1
+    # The Letterfen tile: 160x70 at (20, 237) of the window's content, below its menu bar.
+    started=""
+    for y in 290 300 280; do
+      DISPLAY=":$d" xdotool mousemove --window "$win" 100 "$y" click 1
+      for _ in $(seq 100); do
+        for e in /proc/[0-9]*/exe; do
+          if [ "$(readlink "$e" 2>/dev/null)" = "$bin/Letterfen" ]; then
+            started=${e#/proc/}
+            started=${started%/exe}
+            break
+          fi
+        done
+        [ -n "$started" ] && break
+        sleep 0.1
+      done
+      [ -n "$started" ] && break
+    done
+    if [ -n "$started" ]; then
+      echo "the launcher started $bin/Letterfen (pid $started)"
+      pids+=("$started")
+    else
+      bad "the installed launcher started no Letterfen from $bin: $(cat "$work/numbrook.log")"
+    fi
+  fi
+fi
+
+[ $fail -eq 0 ] && echo "the package passed its checks"
+exit $fail
