@@ -44,6 +44,11 @@ root=$work/root
 dpkg-deb -x "$deb" "$root" || { echo "FAIL: dpkg-deb -x"; exit 1; }
 dpkg-deb -e "$deb" "$work/control" || bad "dpkg-deb -e"
 bin=$root$prefix/bin
+if [ ! -d "$bin" ]; then
+  echo "FAIL: the package has no $prefix/bin; it holds:"
+  dpkg-deb -c "$deb" | head -n 20
+  exit 1
+fi
 programs=(Numbrook Letterfen 2Quill 3Quill 4Quill 5Quill Varnelby Sumquest)
 
 if has contents; then
