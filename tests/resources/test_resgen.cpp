@@ -225,11 +225,52 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"Bad\tpicture\t10\t10\temoji\temoji=E000", "no U+e000 glyph"},
                       std::pair{"Bad\tpicture\t90\t90\tmedal\ttitle=Award", "medal recipe needs emoji="},
                       std::pair{"Bad\tpicture\t90\t90\tmedal\temoji=1F3C5\tcount=3", "count must be 1 or 2"},
+                      std::pair{"Bad\tpicture\t48\t40\ticon\tbg=red\temoji=1F41D", "an icon is square"},
+                      std::pair{"Bad\tpicture\t48\t48\ticon\tbg=red", "icon needs emoji="},
                       std::pair{"Bad\tsound\t-\t-\teffect\tkaboom", "unknown effect 'kaboom'"},
                       std::pair{"Bad\tsound\t-\t-\twhistle\ttext=la", "unknown sound recipe 'whistle'"},
                       std::pair{"Bad\tsound\t-\t-\tspeak", "speak needs text="},
                       std::pair{"Bad\tmovie\t10\t10\tsolid", "unknown kind"},
                       std::pair{"Good\tpicture\t10\t10\tsolid\tbg=blue", "already made by line 2"}));
+
+// A program's icon for the desktop's menus: a rounded panel in its colours with a clear margin
+// all round, and its emoji on a round white plate in the middle.
+TEST(ResgenIcon, IsAPanelWithAClearMarginAndTheEmojiOnAPlateInTheMiddle)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile f(dir.filePath(QStringLiteral("icons.tsv")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Icon48\tpicture\t48\t48\ticon\tbg=#0000ff\tborder=#000040\temoji=1F981\n"
+            "Icon256\tpicture\t256\t256\ticon\tbg=#0000ff\tborder=#000040\temoji=1F981\n");
+    f.close();
+    const RunResult r = runResgen({f.fileName(), dir.filePath(QStringLiteral("out"))});
+    ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
+    for (const int size : {48, 256}) {
+        SCOPED_TRACE(size);
+        const QImage img(dir.filePath(QStringLiteral("out/pic/Icon%1.png").arg(size)));
+        ASSERT_EQ(img.size(), QSize(size, size));
+        // The margin: the corners and the middle of each edge are clear.
+        for (const QPoint p : {QPoint(0, 0), QPoint(size - 1, size - 1), QPoint(size / 2, 0), QPoint(0, size / 2)})
+            EXPECT_EQ(qAlpha(img.pixel(p)), 0) << p.x() << "," << p.y();
+        // The panel in its colour between the margin and the plate.
+        const QColor panel = img.pixelColor(size / 8 + 1, size / 2);
+        EXPECT_EQ(panel.alpha(), 255);
+        EXPECT_GT(panel.blue(), 150);
+        EXPECT_LT(panel.red(), 120);
+        // The plate is white where the emoji leaves it (just inside its rim), and the emoji, a
+        // lion, is orange in the middle: not the panel's blue.
+        const QColor plate = img.pixelColor(size / 2, size / 2 - int(size * 0.3));
+        EXPECT_GT(plate.lightness(), 200) << plate.name().toStdString();
+        int orange = 0;
+        for (int y = size * 3 / 8; y < size * 5 / 8; ++y)
+            for (int x = size * 3 / 8; x < size * 5 / 8; ++x) {
+                const QColor c = img.pixelColor(x, y);
+                orange += c.red() > 180 && c.blue() < 120 ? 1 : 0;
+            }
+        EXPECT_GT(orange, size * size / 64);
+    }
+}
 
 RunResult runWithPath(const QString &pathDir, const QString &outDir)
 {
