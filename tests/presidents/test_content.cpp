@@ -146,3 +146,44 @@ TEST_F(ContentTest, EveryPictureARowNamesIsMade) {
   EXPECT_EQ(fw::Picture::Named("Thumb5").Height(), 110);
   EXPECT_TRUE(fw::Sound::Exists("HailChief"));
 }
+
+namespace {
+// The heights of the lines of white lettering in the lower part of a picture: runs of rows
+// that hold pure white pixels (the fill of a caption; its outline is dark).
+QList<int> WhiteTextLines(const QImage& picture, double fromShare) {
+  const QImage img = picture.convertToFormat(QImage::Format_ARGB32);
+  QList<int> runs;
+  int run = 0;
+  for (int y = int(img.height() * fromShare); y < img.height(); ++y) {
+    bool white = false;
+    for (int x = 0; x < img.width() && !white; ++x) {
+      const QColor c = img.pixelColor(x, y);
+      white = c.alpha() == 255 && c.red() >= 245 && c.green() >= 245 && c.blue() >= 245;
+    }
+    if (white) {
+      ++run;
+    } else if (run > 0) {
+      runs << run;
+      run = 0;
+    }
+  }
+  if (run > 0) runs << run;
+  return runs;
+}
+}  // namespace
+
+TEST_F(ContentTest, EveryCardsCaptionIsReadAtAGlance) {
+  // Under the picture of each card the caption's letters stand at least 11 px tall, on two lines
+  // where one would squeeze "Crossing the Delaware" down to 8 px.
+  QSet<QString> seen;
+  for (const President& p : kPresidents)
+    for (const char* pic : {p.right, p.wrong[0], p.wrong[1], p.wrong[2]}) {
+      if (seen.contains(pic)) continue;
+      seen.insert(pic);
+      const QList<int> lines = WhiteTextLines(fw::Picture::Named(pic).Image(), 0.62);
+      ASSERT_FALSE(lines.isEmpty()) << pic << " shows no caption";
+      EXPECT_LE(lines.size(), 2) << pic;
+      for (int h : lines) EXPECT_GE(h, 11) << pic << ": a caption line " << h << " px tall";
+    }
+  EXPECT_EQ(seen.size(), 46);
+}
