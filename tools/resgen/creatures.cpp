@@ -1242,10 +1242,9 @@ void swallowtail(QPainter& p) {
     p.save();
     p.setClipPath(hind);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(black, 9));
+    p.setPen(QPen(black, 6));
     p.drawPath(hind);  // the black border, inside the edge
-    line(p, {{46, 50}, {36, 60}}, 3, black);
-    line(p, {{47, 56}, {40, 70}}, 2, black);
+    line(p, {{46, 50}, {37, 59}}, 2, black);
     for (int i = 0; i < 4; ++i) flat(p, ellipse(25 + i * 3.2, 64 + i * 3.6, 1.6, 1.1, 50), yellow);
     flat(p, ellipse(38, 74, 1.8, 1.5), blue);
     flat(p, ellipse(34, 73, 1.8, 1.5), blue);
@@ -1258,23 +1257,23 @@ void swallowtail(QPainter& p) {
     p.setClipPath(fore);
     const QPainterPath front = curve({{48, 34}, {34, 22}, {16, 14}, {6, 16}});
     const double stripe[4] = {0.12, 0.35, 0.56, 0.74};
-    const double width[4] = {5, 4, 3.4, 3};
+    const double width[4] = {3.6, 3, 2.6, 2.2};
     for (int i = 0; i < 4; ++i) {
       const QPointF at = front.pointAtPercent(stripe[i]);
       line(p, {at, at + QPointF(-2 + i * 0.5, 22 - i * 3)}, width[i], black);
     }
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(black, 7));
+    p.setPen(QPen(black, 5));
     p.drawPath(curve({{6, 16}, {10, 30}, {20, 44}, {34, 50}}));  // the outer border
     for (int i = 0; i < 6; ++i) {
-      const QPointF at = curve({{8.5, 19}, {12, 30}, {21, 41}, {33, 46.5}}).pointAtPercent(i / 5.0);
+      const QPointF at = curve({{7.8, 19}, {11.2, 30}, {20.6, 42}, {33.5, 47.5}}).pointAtPercent(i / 5.0);
       flat(p, ellipse(at.x(), at.y(), 1.2, 0.8, 40 + i * 8), yellow);
     }
     p.restore();
     p.restore();
   }
   // body, head and antennae
-  fill(p, ellipse(50, 52, 3, 17), black, 0.5);
+  fill(p, ellipse(50, 52, 2.4, 16), black, 0.5);
   fill(p, ellipse(50, 33, 3.6, 3.4), black, 0.5);
   for (int side : {-1, 1}) {
     line(p, {{50 + side * 1.2, 31}, {50 + side * 5, 20}, {50 + side * 9, 12}}, 0.9, black);
