@@ -1198,16 +1198,23 @@ void nectarine(QPainter& p) {
   p.save();
   p.setClipPath(whole);
   // golden patches showing through the red
-  flat(p, ellipse(56, 66, 14, 10, -30), QColor(gold.red(), gold.green(), gold.blue(), 200));
-  flat(p, ellipse(22, 70, 8, 5, 20), QColor(gold.red(), gold.green(), gold.blue(), 150));
+  {
+    QRadialGradient blush(QPointF(58, 70), 26);  // the golden yellow showing through the red
+    blush.setColorAt(0, QColor(gold.red(), gold.green(), gold.blue(), 235));
+    blush.setColorAt(0.55, QColor(248, 150, 40, 170));
+    blush.setColorAt(1, QColor(248, 150, 40, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(blush);
+    p.drawPath(whole);
+  }
+  for (int i = 0; i < 18; ++i)  // fine golden speckles over the red
+    flat(p, ellipse(16 + (i * 23 % 40), 30 + (i * 17 % 36), 0.5, 0.45), QColor(255, 210, 90, 150));
   flat(p, ellipse(20, 56, 10, 14, 20), QColor(gold.red(), gold.green(), gold.blue(), 110));
-  line(p, {{40, 25}, {46, 40}, {47, 58}, {42, 74}}, 1.1, QColor(120, 14, 24, 160));  // the soft crease
+  line(p, {{40, 26}, {45, 40}, {46, 56}, {42, 72}}, 0.8, QColor(120, 14, 24, 90));  // the soft crease
   flat(p, ellipse(28, 36, 9, 6, -35), QColor(255, 255, 255, 150));  // the shine of a smooth skin
   flat(p, ellipse(24, 32, 3, 2, -35), QColor(255, 255, 255, 220));
   p.restore();
-  limb(p, {{38, 24}, {40, 17}}, 2.4, QColor(110, 80, 40), 0.5);
-  fill(p, blob({{40, 19}, {50, 11}, {62, 12}, {52, 20}}), QColor(70, 150, 60), 0.6);
-  line(p, {{41, 19}, {52, 14}, {60, 12.5}}, 0.6, QColor(40, 100, 40));
+  flat(p, ellipse(39, 25.5, 3, 1.6), QColor(90, 20, 20));  // where the stem was: no leaf, unlike an apple
   // the half, cut face up
   const QPainterPath half = ellipse(72, 70, 21, 18);
   fill(p, half, red, 0.9);
