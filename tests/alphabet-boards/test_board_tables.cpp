@@ -141,7 +141,7 @@ double Unlike(const std::vector<bool>& a, const std::vector<bool>& b) {
 
 TEST_F(BoardTables, NoTwoLetterCardsOfDifferentLettersLookAlike) {
   // Cards of one letter (a and A) are meant to go together; any two others must differ in shape,
-  // as a tailed l differs from a capital I with serifs, where two plain bars would not.
+  // as the plain stroke of an l differs from a capital I with serifs, where two plain bars would not.
   struct Card {
     QChar letter;
     QString name;
