@@ -572,8 +572,8 @@ QImage GlyphOnCard(const QImage& card, const QString& sequence) {
   QPainter p(&out);
   for (int y = 0; y < out.height(); ++y) p.fillRect(0, y, out.width(), 1, card.pixelColor(0, y));
   const int pad = out.width() / 10;
-  const QImage fit = glyph.copy(ink).scaled(out.width() - 2 * pad, out.height() - 2 * pad, Qt::KeepAspectRatio,
-                                            Qt::SmoothTransformation);
+  const QImage fit = glyph.copy(ink).scaled(out.width() - 2 * pad, out.height() - 2 * pad,
+                                            Qt::KeepAspectRatio, Qt::SmoothTransformation);
   p.drawImage((out.width() - fit.width()) / 2, (out.height() - fit.height()) / 2, fit);
   return out;
 }

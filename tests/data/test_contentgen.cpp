@@ -170,8 +170,7 @@ TEST_F(ContentGen, BrokenTablesFailWithFileAndLine) {
       {"presidents", with(presidentsFixture(), "presidents.tsv", "Portrait1", "Portriat1"),
        "presidents.tsv:2: the portrait \"Portriat1\" is made by no resource manifest"},
       {"presidents",
-       with(presidentsFixture(), "presidents.tsv", "\tWrong1\tWrong1\tWrong1",
-            "\tWrong1\tRight1\tWrong1"),
+       with(presidentsFixture(), "presidents.tsv", "\tWrong1\tWrong1\tWrong1", "\tWrong1\tRight1\tWrong1"),
        "presidents.tsv:2: the right picture \"Right1\" is offered as wrong"},
       // A card captioned with the surname shown beside it is matched by the word, whatever its case.
       {"presidents", with(presidentsFixture(), "m.tsv", "title=A Fact Named", "title=The FIRST Fact"),
@@ -185,8 +184,7 @@ TEST_F(ContentGen, BrokenTablesFailWithFileAndLine) {
        "money.tsv:6: picture \"TwoPennies\" is made by no resource manifest"},
       {"money", with(moneyFixture(), "money.tsv", "3\t2\t", "3\t1\t"),
        "money.tsv:6: level 3: 1 cents comes after 1 cents"},
-      {"money", with(moneyFixture(), "money.tsv", "7\t1\t", "8\t1\t"),
-       "money.tsv:13: the level is 1 to 7"},
+      {"money", with(moneyFixture(), "money.tsv", "7\t1\t", "8\t1\t"), "money.tsv:13: the level is 1 to 7"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);

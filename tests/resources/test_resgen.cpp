@@ -230,7 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"Bad\tsound\t-\t-\tspeak", "speak needs text="},
                       std::pair{"Bad\tmovie\t10\t10\tsolid", "unknown kind"},
                       std::pair{"Good\tpicture\t10\t10\tsolid\tbg=blue", "already made by line 2"},
-                      std::pair{"Bad\tpicture\t150\t150\ttile\ttitle=Crossing the wide and icy Delaware River\twrap=1\tminpx=14",
+                      std::pair{"Bad\tpicture\t150\t150\ttile\ttitle=Crossing the wide and icy Delaware River"
+                                "\twrap=1\tminpx=14",
                                 "fits only at"}));
 
 // Writes `text` as the manifest `name` in `dir` and returns its path.
@@ -274,8 +275,8 @@ TEST(ResgenTitles, ALongTitleTakesTwoReadableLinesInsteadOfShrinking)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QByteArray common = "150\t150\ttile\ttitle=Crossing the Delaware\temoji=1F6F6\temojiside=top\temojiscale=0.64"
-                              "\tbg=#1a3a78\tgloss=0\ttitlepx=22\tfont=serif";
+    const QByteArray common = "150\t150\ttile\ttitle=Crossing the Delaware\temoji=1F6F6\temojiside=top"
+                              "\temojiscale=0.64\tbg=#1a3a78\tgloss=0\ttitlepx=22\tfont=serif";
     const QString manifest = writeManifest(dir, QStringLiteral("titles.tsv"),
                                            "OneLine\tpicture\t" + common + "\nTwoLines\tpicture\t" + common +
                                                "\twrap=1\tminpx=14\n");

@@ -491,9 +491,11 @@ int runPresidents(const std::string& data, const std::vector<std::string>& manif
     const std::string surname = lower(r.f[1].substr(r.f[1].find_last_of(' ') + 1));
     for (size_t i : {12, 13, 14, 15}) {
       const auto title = titles.find(r.f[i]);
-      if (!surname.empty() && title != titles.end() && lower(title->second).find(surname) != std::string::npos)
-        fail(r.where(), std::string("the ") + kNames[i] + " \"" + r.f[i] + "\" is captioned \"" + title->second +
-                            "\", which names " + r.f[1] + ": caption it by the fact, not the name");
+      if (!surname.empty() && title != titles.end() &&
+          lower(title->second).find(surname) != std::string::npos)
+        fail(r.where(), std::string("the ") + kNames[i] + " \"" + r.f[i] + "\" is captioned \"" +
+                            title->second + "\", which names " + r.f[1] +
+                            ": caption it by the fact, not the name");
     }
   }
   if (t.rows.empty()) fail(data, "holds no president");

@@ -102,7 +102,8 @@ void limb(QPainter& p, const Pts& pts, double width, const QColor& c, double edg
 
 // A jointed limb: segment i from pts[i] to pts[i + 1] is widths[i] thick (a thick thigh, a thin
 // shank), outlined as one piece.
-void jointed(QPainter& p, const Pts& pts, const std::vector<double>& widths, const QColor& c, double edge = 0.9) {
+void jointed(QPainter& p, const Pts& pts, const std::vector<double>& widths, const QColor& c,
+             double edge = 0.9) {
   p.setBrush(Qt::NoBrush);
   for (int pass = 0; pass < 2; ++pass)
     for (size_t i = 0; i + 1 < pts.size(); ++i) {
@@ -1096,8 +1097,9 @@ void pronghorn(QPainter& p) {
   fill(p, body, tan);
   p.save();
   p.setClipPath(body);
-  flat(p, blob({{26, 56}, {40, 54}, {60, 55}, {76, 52}, {90, 60}, {80, 70}, {30, 70}}), white);  // white underparts
-  flat(p, ellipse(82, 50, 7, 9), white);                                                          // the white rump
+  flat(p, blob({{26, 56}, {40, 54}, {60, 55}, {76, 52}, {90, 60}, {80, 70}, {30, 70}}),
+       white);                            // white underparts
+  flat(p, ellipse(82, 50, 7, 9), white);  // the white rump
   p.restore();
   leg(33, 58, tan, false, -4);
   leg(70, 56, tan, true, 4);
@@ -1146,11 +1148,13 @@ void iguana(QPainter& p) {
   // far legs gripping the branch
   jointed(p, {{30, 62}, {26, 68}, {24, 73}}, {4, 3}, green.darker(125));
   jointed(p, {{68, 62}, {74, 68}, {72, 73}}, {4.5, 3}, green.darker(125));
-  const QPainterPath body = blob({{24, 52}, {40, 46}, {60, 48}, {76, 56}, {74, 66}, {56, 68}, {36, 66}, {24, 62}});
+  const QPainterPath body =
+      blob({{24, 52}, {40, 46}, {60, 48}, {76, 56}, {74, 66}, {56, 68}, {36, 66}, {24, 62}});
   // the crest of spines along the back, tallest over the neck
   for (int i = 0; i < 16; ++i) {
     const double x = 18 + i * 4, t = i / 15.0;
-    const double y = 50 - std::sin(std::min(1.0, t * 1.6) * M_PI / 2) * 2 + t * 6 - (i < 3 ? (3 - i) * 1.5 : 0);
+    const double y =
+        50 - std::sin(std::min(1.0, t * 1.6) * M_PI / 2) * 2 + t * 6 - (i < 3 ? (3 - i) * 1.5 : 0);
     const double hgt = 10 - t * 6.5;
     fill(p, polygon({{x - 1.8, y + 2}, {x - 0.5, y - hgt}, {x + 1.8, y + 2}}), spine, 0.5);
   }
@@ -1170,7 +1174,8 @@ void iguana(QPainter& p) {
   fill(p, dewlap, pale.darker(108), 0.7);
   for (int i = 0; i < 5; ++i) {
     const QPointF at = curve({{10, 54}, {14, 61}, {19, 63}}).pointAtPercent(i / 4.0);
-    fill(p, polygon({{at.x() - 1, at.y()}, {at.x() - 1.8, at.y() + 2.4}, {at.x() + 0.8, at.y() + 0.6}}), pale, 0.4);
+    fill(p, polygon({{at.x() - 1, at.y()}, {at.x() - 1.8, at.y() + 2.4}, {at.x() + 0.8, at.y() + 0.6}}), pale,
+         0.4);
   }
   // the head: blunt, with a round pale scale below the ear
   const QPainterPath head = blob({{4, 44}, {10, 38}, {20, 38}, {27, 44}, {26, 52}, {14, 52}, {5, 49}});
@@ -1229,7 +1234,8 @@ void nectarine(QPainter& p) {
   p.drawPath(face);
   const QPainterPath stone = ellipse(72, 69, 6.5, 5, -10);
   fill(p, stone, QColor(150, 80, 46), 0.7);
-  for (int i = 0; i < 5; ++i) line(p, {{67 + i * 2.5, 66}, {68 + i * 2.5, 69}, {67 + i * 2.5, 72}}, 0.6, QColor(100, 50, 30));
+  for (int i = 0; i < 5; ++i)
+    line(p, {{67 + i * 2.5, 66}, {68 + i * 2.5, 69}, {67 + i * 2.5, 72}}, 0.6, QColor(100, 50, 30));
 }
 
 void swallowtail(QPainter& p) {
@@ -1244,7 +1250,8 @@ void swallowtail(QPainter& p) {
       p.scale(-1, 1);
     }
     // hind wing with its tail
-    const QPainterPath hind = blob({{47, 46}, {30, 50}, {22, 60}, {26, 72}, {32, 78}, {35, 92}, {39, 92}, {39, 78}, {46, 70}, {48, 58}});
+    const QPainterPath hind = blob(
+        {{47, 46}, {30, 50}, {22, 60}, {26, 72}, {32, 78}, {35, 92}, {39, 92}, {39, 78}, {46, 70}, {48, 58}});
     fill(p, hind, yellow);
     p.save();
     p.setClipPath(hind);
@@ -1258,7 +1265,8 @@ void swallowtail(QPainter& p) {
     flat(p, ellipse(42, 73, 2.2, 2), orange);
     p.restore();
     // fore wing: long, pointed, four black stripes from its front edge
-    const QPainterPath fore = blob({{48, 34}, {34, 22}, {16, 14}, {6, 16}, {10, 30}, {20, 44}, {34, 50}, {47, 46}});
+    const QPainterPath fore =
+        blob({{48, 34}, {34, 22}, {16, 14}, {6, 16}, {10, 30}, {20, 44}, {34, 50}, {47, 46}});
     fill(p, fore, yellow);
     p.save();
     p.setClipPath(fore);
@@ -1312,7 +1320,7 @@ void milk(QPainter& p) {
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(edge, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawPath(glass);
-  p.drawEllipse(QPointF(50, 6), 25, 3.4);  // the rim
+  p.drawEllipse(QPointF(50, 6), 25, 3.4);                              // the rim
   line(p, {{29.5, 10}, {28.8, 20}}, 1.6, QColor(255, 255, 255, 230));  // light on the glass
 }
 

@@ -326,7 +326,8 @@ static TwoLines splitInTwo(const QString& title, const QString& family, const QR
   for (int at = title.indexOf(QLatin1Char(' ')); at > 0; at = title.indexOf(QLatin1Char(' '), at + 1)) {
     const QString a = title.left(at).trimmed(), b = title.mid(at + 1).trimmed();
     if (a.isEmpty() || b.isEmpty()) continue;
-    const int px = std::min(fittingPixelSize(a, family, true, half, maxPx), fittingPixelSize(b, family, true, half, maxPx));
+    const int px = std::min(fittingPixelSize(a, family, true, half, maxPx),
+                            fittingPixelSize(b, family, true, half, maxPx));
     if (px > best.px) best = {a, b, px};
   }
   return best;
@@ -437,8 +438,8 @@ static void drawPanel(const Line& line, QImage& image, const PanelDefaults& d) {
                           .arg(minPx)};
     if (two.px > px) {
       const double half = inner.height() / 2;
-      drawOutlinedText(p, two.first, family, QRectF(inner.left(), inner.top(), inner.width(), half), two.px, fg,
-                       outline);
+      drawOutlinedText(p, two.first, family, QRectF(inner.left(), inner.top(), inner.width(), half), two.px,
+                       fg, outline);
       drawOutlinedText(p, two.second, family, QRectF(inner.left(), inner.top() + half, inner.width(), half),
                        two.px, fg, outline);
     } else {

@@ -60,7 +60,8 @@ int makeContactSheet(const QString& outPng, const QStringList& sources, int cell
       err << "resgen: " << source << " is neither a manifest (.tsv) nor a folder of pictures\n";
       return 1;
     }
-    for (const QFileInfo& f : dir.entryInfoList({QStringLiteral("*.png"), QStringLiteral("*.jpg")}, QDir::Files))
+    for (const QFileInfo& f :
+         dir.entryInfoList({QStringLiteral("*.png"), QStringLiteral("*.jpg")}, QDir::Files))
       files.append({f.completeBaseName(), QImage(f.filePath())});
   }
   if (files.isEmpty()) {
