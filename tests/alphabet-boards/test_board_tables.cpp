@@ -173,11 +173,12 @@ TEST_F(BoardTables, TheLowerCaseLIsOnePlainTallStroke) {
     const QColor c = img.pixelColor(x, y);
     return c.hsvSaturationF() > 0.5 && c.valueF() > 0.4;
   };
-  QList<int> widths;  // of the ink on each row that has some
+  QList<int> widths;  // of the ink on each row that has some, inside the card's frame
   int top = -1, bottom = -1;
-  for (int y = 0; y < img.height(); ++y) {
+  const int frame = 10;
+  for (int y = frame; y < img.height() - frame; ++y) {
     int left = -1, right = -1;
-    for (int x = 0; x < img.width(); ++x)
+    for (int x = frame; x < img.width() - frame; ++x)
       if (inked(x, y)) {
         if (left < 0) left = x;
         right = x;
