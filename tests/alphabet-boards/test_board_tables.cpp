@@ -141,7 +141,7 @@ double Unlike(const std::vector<bool>& a, const std::vector<bool>& b) {
 
 TEST_F(BoardTables, NoTwoLetterCardsOfDifferentLettersLookAlike) {
   // Cards of one letter (a and A) are meant to go together; any two others must differ in shape,
-  // as a tailed l differs from a capital I with serifs, where two plain bars would not.
+  // as the plain stroke of an l differs from a capital I with serifs, where two plain bars would not.
   struct Card {
     QChar letter;
     QString name;
@@ -163,4 +163,35 @@ TEST_F(BoardTables, NoTwoLetterCardsOfDifferentLettersLookAlike) {
         EXPECT_GE(Unlike(shapes[i], shapes[j]), 0.1)
             << cards[i].name.toStdString() << " looks like " << cards[j].name.toStdString();
       }
+}
+
+TEST_F(BoardTables, TheLowerCaseLIsOnePlainTallStroke) {
+  // A child learns the lower-case l as a plain tall stroke: no hook at the top and no foot at the
+  // bottom (those make it a letter of another alphabet), and taller than it is wide by far.
+  const QImage img = fw::Picture::Named("L99").Image().convertToFormat(QImage::Format_ARGB32);
+  const auto inked = [&](int x, int y) {
+    const QColor c = img.pixelColor(x, y);
+    return c.hsvSaturationF() > 0.5 && c.valueF() > 0.4;
+  };
+  QList<int> widths;  // of the ink on each row that has some, inside the card's frame
+  int top = -1, bottom = -1;
+  const int frame = 10;
+  for (int y = frame; y < img.height() - frame; ++y) {
+    int left = -1, right = -1;
+    for (int x = frame; x < img.width() - frame; ++x)
+      if (inked(x, y)) {
+        if (left < 0) left = x;
+        right = x;
+      }
+    if (left < 0) continue;
+    if (top < 0) top = y;
+    bottom = y;
+    widths << right - left + 1;
+  }
+  ASSERT_GE(widths.size(), 40) << "the l is drawn tall";
+  const int stem = widths[widths.size() / 2];
+  for (int i = 2; i < widths.size() - 2; ++i)  // the antialiased ends aside
+    EXPECT_LE(std::abs(widths[i] - stem), 2) << "row " << top + i << " of the l is " << widths[i]
+                                             << " px wide where its stem is " << stem << ": a hook or a foot";
+  EXPECT_GE(bottom - top + 1, 4 * stem) << "a tall stroke";
 }

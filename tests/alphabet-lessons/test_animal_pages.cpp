@@ -5,7 +5,9 @@
 #include "tests/support/ScriptChecks.h"
 
 #include <QDir>
+#include <QFont>
 #include <QFontMetrics>
+#include <QPainter>
 
 namespace K = fw::Keys;
 
@@ -537,4 +539,75 @@ TEST_F(AnimalPageTest, NoPictureIsAnotherPictureRecolouredOrRepeated) {
       EXPECT_LT(double(both) / std::max(1, either), 0.97)
           << names[i].toStdString() << " and " << names[j].toStdString() << " are one outline";
     }
+}
+
+namespace {
+// The intersection over union of two silhouettes.
+double Overlap(const std::vector<bool>& a, const std::vector<bool>& b) {
+  int both = 0, either = 0;
+  for (size_t k = 0; k < a.size(); ++k) {
+    both += a[k] && b[k];
+    either += a[k] || b[k];
+  }
+  return double(both) / std::max(1, either);
+}
+
+// An emoji glyph put on `card` the way the quiz pictures put one there: the card's own
+// background, the glyph cropped to its ink and fitted inside a margin of a tenth of the side.
+QImage GlyphOnCard(const QImage& card, const QString& sequence) {
+  QImage glyph(400, 260, QImage::Format_ARGB32_Premultiplied);
+  glyph.fill(Qt::transparent);
+  {
+    QPainter p(&glyph);
+    QFont f("Noto Color Emoji");
+    f.setPixelSize(109);
+    p.setFont(f);
+    p.drawText(glyph.rect(), Qt::AlignCenter, sequence);
+  }
+  QRect ink;
+  for (int y = 0; y < glyph.height(); ++y)
+    for (int x = 0; x < glyph.width(); ++x)
+      if (qAlpha(glyph.pixel(x, y)) > 8) ink = ink.united(QRect(x, y, 1, 1));
+  QImage out = card.convertToFormat(QImage::Format_ARGB32);
+  QPainter p(&out);
+  for (int y = 0; y < out.height(); ++y) p.fillRect(0, y, out.width(), 1, card.pixelColor(0, y));
+  const int pad = out.width() / 10;
+  const QImage fit = glyph.copy(ink).scaled(out.width() - 2 * pad, out.height() - 2 * pad,
+                                            Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  p.drawImage((out.width() - fit.width()) / 2, (out.height() - fit.height()) / 2, fit);
+  return out;
+}
+}  // namespace
+
+TEST_F(AnimalPageTest, NoPictureIsTheGlyphOfAnotherThing) {
+  // A picture shows what it names: the deer with branched antlers is no antelope, the plain
+  // lizard no iguana, the peach no nectarine, the plain butterfly (recoloured or not) no tiger
+  // swallowtail.
+  const struct {
+    const char* picture;
+    char32_t glyph;
+    const char* glyphShows;
+  } cases[] = {{"Antelope250", 0x1F98C, "a deer"},
+               {"Iguana250", 0x1F98E, "a plain lizard"},
+               {"Nectarine250", 0x1F351, "a peach"},
+               {"TigerSwallowtail250", 0x1F98B, "a plain butterfly"}};
+  for (const auto& c : cases) {
+    const QImage picture = fw::Picture::Named(c.picture).Image();
+    ASSERT_FALSE(picture.isNull()) << c.picture;
+    const QImage glyph = GlyphOnCard(picture, QString::fromUcs4(&c.glyph, 1));
+    EXPECT_LT(Overlap(Silhouette(picture), Silhouette(glyph)), 0.8)
+        << c.picture << " is the outline of the emoji of " << c.glyphShows;
+  }
+}
+
+TEST_F(AnimalPageTest, TheBigCatsAndTheHyenaEachStandTheirOwnWay) {
+  // Drawn on one body, the jaguar, the cougar, the cheetah and the hyena differ only in their
+  // coats; each has its own build and stance, so their outlines overlap little.
+  const QStringList beasts = {"Jaguar250", "Cougar250", "Cheetah250", "Hyena250"};
+  std::vector<std::vector<bool>> masks;
+  for (const QString& n : beasts) masks.push_back(Silhouette(fw::Picture::Named(n).Image()));
+  for (int i = 0; i < beasts.size(); ++i)
+    for (int j = i + 1; j < beasts.size(); ++j)
+      EXPECT_LT(Overlap(masks[i], masks[j]), 0.7)
+          << beasts[i].toStdString() << " and " << beasts[j].toStdString() << " share one outline";
 }

@@ -475,3 +475,18 @@ TEST_F(RainbowTwoTest, EachRoundShowsExactlyOneObjectOfItsColourAndThatOnePlainl
     Advance(6000);
   }
 }
+
+TEST_F(RainbowTwoTest, TheWhiteAnswerIsWhiteAndNotTheCreamOfItsCard) {
+  // The cards are cream: a white thing on one must be drawn white, with no cream in it, or the
+  // child sees a yellowish thing on a yellowish card.
+  int whiteRounds = 0;
+  for (const ColourRound& round : kColourRounds) {
+    if (QString(round.colourSaid) != "White") continue;
+    ++whiteRounds;
+    const QString answer = round.objects[round.rightObject - 1];
+    const auto shares = ColourShares(fw::Picture::Named(answer).Image());
+    EXPECT_GE(shares.value("White"), 0.7) << answer.toStdString() << ": " << Describe(shares);
+    EXPECT_LT(shares.value("Yellow"), 0.1) << answer.toStdString() << " is cream: " << Describe(shares);
+  }
+  EXPECT_EQ(whiteRounds, 1);
+}

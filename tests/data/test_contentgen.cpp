@@ -42,7 +42,7 @@ Files quillFixture() {
 
 const char* kManifest =
     "# pictures\nPortrait1\tpicture\t275\t275\tportrait\nThumb1\tpicture\t90\t90\tportrait\n"
-    "Right1\tpicture\t150\t150\temoji\nWrong1\tpicture\t150\t150\temoji\n"
+    "Right1\tpicture\t150\t150\ttile\ttitle=A Fact Named\nWrong1\tpicture\t150\t150\temoji\n"
     "OnePenny\tpicture\t90\t90\tcoin\nTwoPenny\tpicture\t90\t90\tcoin\n";
 
 Files presidentsFixture() {
@@ -170,15 +170,21 @@ TEST_F(ContentGen, BrokenTablesFailWithFileAndLine) {
       {"presidents", with(presidentsFixture(), "presidents.tsv", "Portrait1", "Portriat1"),
        "presidents.tsv:2: the portrait \"Portriat1\" is made by no resource manifest"},
       {"presidents",
-       with(presidentsFixture(), "presidents.tsv", "\tWrong1\tWrong1\tWrong1",
-            "\tWrong1\tRight1\tWrong1"),
+       with(presidentsFixture(), "presidents.tsv", "\tWrong1\tWrong1\tWrong1", "\tWrong1\tRight1\tWrong1"),
        "presidents.tsv:2: the right picture \"Right1\" is offered as wrong"},
+      // A card captioned with the surname shown beside it is matched by the word, whatever its case.
+      {"presidents", with(presidentsFixture(), "m.tsv", "title=A Fact Named", "title=The FIRST Fact"),
+       "presidents.tsv:2: the right picture \"Right1\" is captioned \"The FIRST Fact\", which names Ada First"},
+      {"presidents",
+       with(with(presidentsFixture(), "m.tsv", "Wrong1\tpicture\t150\t150\temoji",
+                 "Wrong1\tpicture\t150\t150\ttile\ttitle=Firsts"),
+            "presidents.tsv", "\tWrong1\tWrong1\tWrong1", "\tPortrait1\tThumb1\tWrong1"),
+       "presidents.tsv:2: the third wrong picture \"Wrong1\" is captioned \"Firsts\", which names Ada First"},
       {"money", with(moneyFixture(), "money.tsv", "3\t2\tTwoPenny", "3\t2\tTwoPennies"),
        "money.tsv:6: picture \"TwoPennies\" is made by no resource manifest"},
       {"money", with(moneyFixture(), "money.tsv", "3\t2\t", "3\t1\t"),
        "money.tsv:6: level 3: 1 cents comes after 1 cents"},
-      {"money", with(moneyFixture(), "money.tsv", "7\t1\t", "8\t1\t"),
-       "money.tsv:13: the level is 1 to 7"},
+      {"money", with(moneyFixture(), "money.tsv", "7\t1\t", "8\t1\t"), "money.tsv:13: the level is 1 to 7"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);

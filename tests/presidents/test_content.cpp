@@ -146,3 +146,50 @@ TEST_F(ContentTest, EveryPictureARowNamesIsMade) {
   EXPECT_EQ(fw::Picture::Named("Thumb5").Height(), 110);
   EXPECT_TRUE(fw::Sound::Exists("HailChief"));
 }
+
+namespace {
+// The heights of the lines of white lettering in the lower part of a picture, from below the
+// white disc behind the card's emoji: rows holding pure white pixels (the fill of a caption;
+// its outline is dark), a line being rows less than three blank rows apart. A few stray pixels
+// on their own (the tip of a descender) make no line.
+QList<int> WhiteTextLines(const QImage& picture, double fromShare) {
+  const QImage img = picture.convertToFormat(QImage::Format_ARGB32);
+  QList<int> lines;
+  int first = -1, last = -1, most = 0;
+  const auto close = [&] {
+    if (first >= 0 && most >= 4) lines << last - first + 1;
+    first = -1;
+    most = 0;
+  };
+  for (int y = int(img.height() * fromShare); y < img.height(); ++y) {
+    int white = 0;
+    for (int x = 0; x < img.width(); ++x) {
+      const QColor c = img.pixelColor(x, y);
+      white += c.alpha() == 255 && c.red() >= 245 && c.green() >= 245 && c.blue() >= 245;
+    }
+    if (white == 0) continue;
+    if (first >= 0 && y - last > 3) close();
+    if (first < 0) first = y;
+    last = y;
+    most = std::max(most, white);
+  }
+  close();
+  return lines;
+}
+}  // namespace
+
+TEST_F(ContentTest, EveryCardsCaptionIsReadAtAGlance) {
+  // Under the picture of each card the caption's letters stand at least 11 px tall, on two lines
+  // where one would squeeze "Crossing the Delaware" down to 8 px.
+  QSet<QString> seen;
+  for (const President& p : kPresidents)
+    for (const char* pic : {p.right, p.wrong[0], p.wrong[1], p.wrong[2]}) {
+      if (seen.contains(pic)) continue;
+      seen.insert(pic);
+      const QList<int> lines = WhiteTextLines(fw::Picture::Named(pic).Image(), 0.64);
+      ASSERT_FALSE(lines.isEmpty()) << pic << " shows no caption";
+      EXPECT_LE(lines.size(), 2) << pic;
+      for (int h : lines) EXPECT_GE(h, 11) << pic << ": a caption line " << h << " px tall";
+    }
+  EXPECT_EQ(seen.size(), 46);
+}

@@ -231,7 +231,114 @@ INSTANTIATE_TEST_SUITE_P(
                       std::pair{"Bad\tsound\t-\t-\twhistle\ttext=la", "unknown sound recipe 'whistle'"},
                       std::pair{"Bad\tsound\t-\t-\tspeak", "speak needs text="},
                       std::pair{"Bad\tmovie\t10\t10\tsolid", "unknown kind"},
-                      std::pair{"Good\tpicture\t10\t10\tsolid\tbg=blue", "already made by line 2"}));
+                      std::pair{"Good\tpicture\t10\t10\tsolid\tbg=blue", "already made by line 2"},
+                      std::pair{"Bad\tpicture\t150\t150\ttile\ttitle=Crossing the wide and icy Delaware River"
+                                "\twrap=1\tminpx=14",
+                                "fits only at"}));
+
+// Writes `text` as the manifest `name` in `dir` and returns its path.
+QString writeManifest(const QTemporaryDir &dir, const QString &name, const QByteArray &text)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+    return path;
+}
+
+// The rows of a picture's lower part that hold the white fill of its title, as runs of
+// consecutive rows (one run a line of text): their heights.
+QList<int> whiteTextLines(const QImage &picture, double fromShare)
+{
+    const QImage img = picture.convertToFormat(QImage::Format_ARGB32);
+    QList<int> runs;
+    int run = 0;
+    for (int y = int(img.height() * fromShare); y < img.height(); ++y) {
+        int white = 0;
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            white += c.alpha() == 255 && c.red() >= 245 && c.green() >= 245 && c.blue() >= 245;
+        }
+        if (white > 0) {
+            ++run;
+        } else if (run > 0) {
+            runs << run;
+            run = 0;
+        }
+    }
+    if (run > 0)
+        runs << run;
+    return runs;
+}
+
+// A long title on a small tile with wrap=1 takes two lines at a size a child reads, where one
+// line has to shrink it to a few pixels.
+TEST(ResgenTitles, ALongTitleTakesTwoReadableLinesInsteadOfShrinking)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray common = "150\t150\ttile\ttitle=Crossing the Delaware\temoji=1F6F6\temojiside=top"
+                              "\temojiscale=0.64\tbg=#1a3a78\tgloss=0\ttitlepx=22\tfont=serif";
+    const QString manifest = writeManifest(dir, QStringLiteral("titles.tsv"),
+                                           "OneLine\tpicture\t" + common + "\nTwoLines\tpicture\t" + common +
+                                               "\twrap=1\tminpx=14\n");
+    const RunResult r = runResgen({manifest, dir.filePath(QStringLiteral("out"))});
+    ASSERT_EQ(r.exitCode, 0) << r.output.toStdString();
+    const QList<int> one = whiteTextLines(QImage(dir.filePath(QStringLiteral("out/pic/OneLine.png"))), 0.62);
+    const QList<int> two = whiteTextLines(QImage(dir.filePath(QStringLiteral("out/pic/TwoLines.png"))), 0.62);
+    ASSERT_EQ(one.size(), 1) << "one line of text";
+    EXPECT_LT(one[0], 10) << "the one-line title is squeezed small";
+    ASSERT_EQ(two.size(), 2) << "two lines of text";
+    EXPECT_GE(two[0], 11) << "the first line is read at a glance";
+    EXPECT_GE(two[1], 11) << "the second line is read at a glance";
+}
+
+// resgen --sheet draws a manifest's pictures straight from their recipes, run from any folder
+// with no build folder around; a picture that cannot be drawn is named and the rest still shown.
+TEST(ResgenSheet, DrawsAManifestsPicturesWithoutABuildFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString manifest = writeManifest(dir, QStringLiteral("mine.tsv"),
+                                           "# two pictures and a sound\n"
+                                           "Red\tpicture\t40\t40\tsolid\tbg=#ff0000\n"
+                                           "Blue\tjpeg\t40\t40\tsolid\tbg=#0000ff\n"
+                                           "Say\tsound\t-\t-\tspeak\ttext=hello\n");
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(env("RESGEN"), {QStringLiteral("--sheet"), QStringLiteral("sheet.png"), QStringLiteral("mine.tsv")});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString output = QString::fromLocal8Bit(p.readAll());
+    ASSERT_EQ(p.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("2 pictures"))) << output.toStdString();
+    const QImage sheet(dir.filePath(QStringLiteral("sheet.png")));
+    ASSERT_FALSE(sheet.isNull());
+    int red = 0, blue = 0;
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x) {
+            const QColor c = sheet.pixelColor(x, y);
+            red += c.red() > 230 && c.green() < 30 && c.blue() < 30;
+            blue += c.blue() > 230 && c.red() < 30 && c.green() < 30;
+        }
+    EXPECT_GT(red, 100 * 100) << "the red picture, scaled into its cell";
+    EXPECT_GT(blue, 100 * 100) << "the blue picture, scaled into its cell";
+
+    // A folder of made pictures goes on the same sheet; a bad line fails the run but not the sheet.
+    ASSERT_EQ(runResgen({manifest, dir.filePath(QStringLiteral("made"))}).exitCode, 0);
+    const QString bad = writeManifest(dir, QStringLiteral("bad.tsv"), "Lost\tpicture\t40\t40\temoji\temoji=E000\n");
+    const RunResult r = runResgen({QStringLiteral("--sheet"), dir.filePath(QStringLiteral("both.png")), bad,
+                                   dir.filePath(QStringLiteral("made/pic"))});
+    EXPECT_EQ(r.exitCode, 1) << r.output.toStdString();
+    EXPECT_TRUE(r.output.contains(QStringLiteral("bad.tsv:1"))) << r.output.toStdString();
+    EXPECT_TRUE(r.output.contains(QStringLiteral("3 pictures"))) << r.output.toStdString();
+    EXPECT_FALSE(QImage(dir.filePath(QStringLiteral("both.png"))).isNull());
+
+    const RunResult missing = runResgen({QStringLiteral("--sheet"), dir.filePath(QStringLiteral("x.png")),
+                                         dir.filePath(QStringLiteral("nowhere"))});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.output.contains(QStringLiteral("neither a manifest"))) << missing.output.toStdString();
+}
 
 // A program's icon for the desktop's menus: a rounded panel in its colours with a clear margin
 // all round, and its emoji on a round white plate in the middle.

@@ -25,8 +25,9 @@
 // Checks: every week has its program's word count, no word twice in a week, every word (by its
 // sound key) has a recording and a definition, every key row's key has a recording.
 //
-// presidents: every row has all its fields, rows are numbered 1, 2, 3 ..., and every picture a
-// row names is made by one of the manifests.
+// presidents: every row has all its fields, rows are numbered 1, 2, 3 ..., every picture a row
+// names is made by one of the manifests, and no picture of a row is captioned (title=) with that
+// row's president's surname.
 // money: level 1 to 7, amounts ascending within a level, every picture made by a manifest.
 #include <algorithm>
 #include <cctype>
@@ -150,6 +151,16 @@ std::set<std::string> manifestNames(const std::vector<std::string>& manifests) {
   for (const std::string& m : manifests)
     for (const Row& r : readTsv(m).rows) names.insert(r.f[0]);
   return names;
+}
+
+// The caption each picture of the manifests is drawn with (its title= argument), by name.
+std::map<std::string, std::string> manifestTitles(const std::vector<std::string>& manifests) {
+  std::map<std::string, std::string> titles;
+  for (const std::string& m : manifests)
+    for (const Row& r : readTsv(m).rows)
+      for (const std::string& a : r.f)
+        if (a.rfind("title=", 0) == 0) titles[r.f[0]] = a.substr(6);
+  return titles;
 }
 
 void needPicture(const Row& r, const std::string& what, const std::string& name,
@@ -435,6 +446,7 @@ int runQuill(const std::string& dir, const std::string& out) {
 int runPresidents(const std::string& data, const std::vector<std::string>& manifests,
                   const std::string& out) {
   const std::set<std::string> made = manifestNames(manifests);
+  const std::map<std::string, std::string> titles = manifestTitles(manifests);
   TsvFile t = readTsv(data);
   constexpr size_t kFields = 16;
   static const char* kNames[kFields] = {"number",
@@ -474,6 +486,17 @@ int runPresidents(const std::string& data, const std::vector<std::string>& manif
       if (!r.f[i].empty()) needPicture(r, std::string("the ") + kNames[i], r.f[i], made);
     for (size_t i : {13, 14, 15})
       if (r.f[i] == r.f[12]) fail(r.where(), "the right picture \"" + r.f[12] + "\" is offered as wrong");
+    // The child matches the president to a fact: a caption that repeats the surname shown beside
+    // the cards ("Monroe Doctrine" beside James Monroe) is matched by its word alone.
+    const std::string surname = lower(r.f[1].substr(r.f[1].find_last_of(' ') + 1));
+    for (size_t i : {12, 13, 14, 15}) {
+      const auto title = titles.find(r.f[i]);
+      if (!surname.empty() && title != titles.end() &&
+          lower(title->second).find(surname) != std::string::npos)
+        fail(r.where(), std::string("the ") + kNames[i] + " \"" + r.f[i] + "\" is captioned \"" +
+                            title->second + "\", which names " + r.f[1] +
+                            ": caption it by the fact, not the name");
+    }
   }
   if (t.rows.empty()) fail(data, "holds no president");
   if (!errors.empty()) return 1;

@@ -100,6 +100,20 @@ void limb(QPainter& p, const Pts& pts, double width, const QColor& c, double edg
   p.drawPath(path);
 }
 
+// A jointed limb: segment i from pts[i] to pts[i + 1] is widths[i] thick (a thick thigh, a thin
+// shank), outlined as one piece.
+void jointed(QPainter& p, const Pts& pts, const std::vector<double>& widths, const QColor& c,
+             double edge = 0.9) {
+  p.setBrush(Qt::NoBrush);
+  for (int pass = 0; pass < 2; ++pass)
+    for (size_t i = 0; i + 1 < pts.size(); ++i) {
+      const double w = widths[std::min(i, widths.size() - 1)];
+      p.setPen(QPen(pass == 0 ? c.darker(230) : c, pass == 0 ? w + 2 * edge : w, Qt::SolidLine, Qt::RoundCap,
+                    Qt::RoundJoin));
+      p.drawLine(pts[i], pts[i + 1]);
+    }
+}
+
 void line(QPainter& p, const Pts& pts, double width, const QColor& c) {
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -148,6 +162,10 @@ struct Beast {
   bool mane = false;
   bool whiskers = false;
   int tailRings = 0;  // dark rings near the tail's end
+  // How far each leg swings about its top, in degrees (positive: the paw forward, to the left):
+  // far front, far hind, near front, near hind. All 0: standing square.
+  double swing[4] = {0, 0, 0, 0};
+  bool pointedEars = false;  // a cat's upright triangles instead of round ears
 };
 
 QPainterPath beastBody(const Beast& b) {
@@ -167,13 +185,23 @@ void drawBeast(QPainter& p, const Beast& b) {
   const double L = b.x1 - b.x0;
   shadow(p, (b.x0 + b.x1) / 2 - 5, b.ground + 1, L * 0.75, 4);
   const QColor far = b.coat.darker(125);
-  const auto leg = [&](double x, double top, double w, const QColor& c, double lean) {
-    limb(p, {{x, top}, {x - lean, (top + b.ground) / 2 + 2}, {x + lean * 0.3, b.ground - w * 0.4}}, w, c);
-    fill(p, ellipse(x - w * 0.15, b.ground - w * 0.35, w * 0.62, w * 0.38), c);
+  // A leg bent as a cat's is: the foreleg nearly straight down to the wrist, the hind leg with
+  // the knee forward and the hock back; thick at the top, slim below, a round paw.
+  const auto leg = [&](double x, double top, double w, const QColor& c, bool hind, double swing) {
+    const double h = b.ground - top - w * 0.35;
+    Pts pts = hind ? Pts{{0, 0}, {-h * 0.16, h * 0.42}, {h * 0.12, h * 0.74}, {h * 0.02, h}}
+                   : Pts{{0, 0}, {h * 0.05, h * 0.42}, {0, h * 0.8}, {-h * 0.05, h}};
+    QTransform t;
+    t.translate(x, top);
+    t.rotate(swing);
+    for (QPointF& q : pts) q = t.map(q);
+    jointed(p, pts, {w * 1.45, w * 0.95, w * 0.8}, c);
+    const QPointF paw = pts.back();
+    fill(p, ellipse(paw.x() - w * 0.22, paw.y() + w * 0.05, w * 0.66, w * 0.4, -swing * 0.5), c);
   };
   // far legs, then the tail, the body, the near legs and the head
-  leg(b.x0 + 14, b.bottom - 6, b.legW * 0.92, far, 1);
-  leg(b.x1 - 5, b.bottom - 8, b.hindW * 0.92, far, -2);
+  leg(b.x0 + 14, b.bottom - 6, b.legW * 0.92, far, false, b.swing[0]);
+  leg(b.x1 - 5, b.bottom - 8, b.hindW * 0.92, far, true, b.swing[1]);
   limb(p, b.tail, b.tailW, b.coat);
   if (b.tailTip.alpha() > 0 && b.tail.size() >= 2) {
     const QPointF end = b.tail.back(), before = b.tail[b.tail.size() - 2];
@@ -192,8 +220,8 @@ void drawBeast(QPainter& p, const Beast& b) {
   p.setClipPath(body);
   flat(p, ellipse(b.x0 + L * 0.45, b.bottom + 2, L * 0.45, (b.bottom - b.topFront) * 0.28), b.belly);
   p.restore();
-  leg(b.x0 + 7, b.bottom - 6, b.legW, b.coat, 1.5);
-  leg(b.x1 - 11, b.bottom - 8, b.hindW, b.coat, -2.5);
+  leg(b.x0 + 7, b.bottom - 6, b.legW, b.coat, false, b.swing[2]);
+  leg(b.x1 - 11, b.bottom - 8, b.hindW, b.coat, true, b.swing[3]);
   // the hind thigh, a soft shade on the flank
   p.save();
   p.setClipPath(body);
@@ -238,7 +266,18 @@ void drawBeast(QPainter& p, const Beast& b) {
   const QPointF h = b.head;
   const auto earAt = [&](double dx) {
     const QPointF base(h.x() + dx, h.y() - r * 0.75);
-    if (b.roundEars) {
+    if (b.pointedEars) {  // an upright triangle, pale inside
+      fill(p,
+           polygon({{base.x() - b.ear * 0.7, base.y() + 1.5},
+                    {base.x() + b.ear * 0.1, base.y() - b.ear * 1.15},
+                    {base.x() + b.ear * 0.75, base.y() + 1.5}}),
+           b.coat);
+      flat(p,
+           polygon({{base.x() - b.ear * 0.35, base.y() + 0.8},
+                    {base.x() + b.ear * 0.1, base.y() - b.ear * 0.6},
+                    {base.x() + b.ear * 0.4, base.y() + 0.8}}),
+           b.dark.lighter(170));
+    } else if (b.roundEars) {
       fill(p, ellipse(base.x(), base.y() - b.ear * 0.55, b.ear * 0.75, b.ear * 0.85), b.coat);
       flat(p, ellipse(base.x(), base.y() - b.ear * 0.45, b.ear * 0.42, b.ear * 0.5), b.dark.lighter(140));
     } else {
@@ -309,9 +348,11 @@ void drawBeast(QPainter& p, const Beast& b) {
 }
 
 // The big cats and the hyena, one row a beast, in the order of Beast's fields: body, legs, head,
-// tail, colours, markings. The jaguar is stocky with rosettes, the cheetah slender and long-legged
-// with solid spots and tear lines, the cougar plain tawny with a dark-tipped tail, the hyena high
-// at the shoulder with a low rump, a mane and blotched spots.
+// tail, colours, markings, pose. Each stands its own way, so that no two share one outline: the
+// jaguar stocky and square on short legs with rosettes, the cheetah slender and small-headed at
+// full stretch with solid spots and tear lines, the cougar long and plain tawny, walking, with a
+// long dark-tipped tail curling up at its end, the hyena high at the shoulder with a low rump, a
+// mane and blotched spots.
 const Beast kJaguar{30,
                     82,
                     38,
@@ -334,22 +375,22 @@ const Beast kJaguar{30,
                     QColor(40, 26, 16),
                     QColor(40, 26, 16),
                     Coat::Rosettes};
-const Beast kCheetah{32,
-                     78,
+const Beast kCheetah{30,
+                     80,
                      40,
-                     43,
-                     60,
-                     7,
-                     92,
+                     41,
+                     55,
+                     9,
+                     84,
+                     4.4,
                      5.2,
-                     6,
-                     {25, 37},
-                     8.5,
+                     {22, 40},
+                     7.6,
                      1.2,
-                     3,
+                     2.6,
                      true,
-                     {{77, 47}, {86, 60}, {88, 76}, {95, 84}},
-                     3.6,
+                     {{79, 45}, {88, 49}, {96, 51}, {102, 46}},
+                     3.4,
                      QColor(236, 190, 104),
                      QColor(252, 240, 214),
                      QColor(250, 236, 206),
@@ -359,23 +400,24 @@ const Beast kCheetah{32,
                      /*tearLines*/ true,
                      false,
                      false,
-                     /*tailRings*/ 3};
-const Beast kCougar{30,
-                    80,
-                    40,
-                    40,
+                     /*tailRings*/ 3,
+                     /*swing: at full stretch, forelegs reaching, hind legs pushing off*/ {30, -40, 46, -28}};
+const Beast kCougar{28,
+                    82,
+                    42,
+                    41,
                     62,
                     4,
                     88,
-                    7.5,
-                    8.5,
-                    {22, 38},
-                    9.5,
-                    1.8,
-                    3.5,
-                    true,
-                    {{79, 46}, {88, 58}, {89, 74}, {96, 80}, {98, 74}},
-                    5.5,
+                    7,
+                    8,
+                    {20, 41},
+                    8.4,
+                    2.8,
+                    3.2,
+                    false,
+                    {{81, 47}, {89, 58}, {90, 72}, {89, 82}, {94, 88}, {100, 85}},
+                    5,
                     QColor(192, 146, 96),
                     QColor(236, 220, 196),
                     QColor(246, 240, 230),
@@ -384,7 +426,10 @@ const Beast kCougar{30,
                     Coat::Plain,
                     false,
                     false,
-                    /*whiskers*/ true};
+                    /*whiskers*/ true,
+                    0,
+                    /*swing: walking, the near foreleg stepping out*/ {4, 10, 24, -14},
+                    /*pointedEars*/ true};
 const Beast kHyena{30,
                    78,
                    34,
@@ -1027,58 +1072,285 @@ void chex(QPainter& p) {
   square(84, 88, 11, -25);
 }
 
-void yellowSquash(QPainter& p) {
-  const QColor yellow(250, 206, 38);
-  shadow(p, 50, 86, 42, 4);
-  // a crookneck squash: a fat round bottom and a narrow neck curving over to the stem
-  const QPainterPath squash = blob({{60, 86},
-                                    {38, 84},
-                                    {30, 66},
-                                    {38, 50},
-                                    {44, 36},
-                                    {40, 22},
-                                    {30, 16},
-                                    {26, 20},
-                                    {34, 26},
-                                    {34, 36},
-                                    {28, 52},
-                                    {24, 72},
-                                    {34, 90},
-                                    {64, 92},
-                                    {80, 80},
-                                    {76, 62},
-                                    {64, 56}});
-  const QPainterPath body = blob({{52, 36},
-                                  {48, 22},
-                                  {36, 12},
-                                  {24, 12},
-                                  {20, 20},
-                                  {30, 24},
-                                  {36, 34},
-                                  {32, 52},
-                                  {30, 70},
-                                  {40, 88},
-                                  {62, 90},
-                                  {78, 80},
-                                  {78, 62},
-                                  {64, 50}});
-  Q_UNUSED(squash);
-  fill(p, body, yellow);
+void pronghorn(QPainter& p) {
+  // The pronghorn of the open plains: tan above, white below, a white rump, two white bands
+  // across the throat, and short black horns that hook back at the tip with a prong to the front.
+  const QColor tan(204, 140, 76), white(250, 248, 242), black(34, 26, 22);
+  shadow(p, 52, 91, 40, 4);
+  const auto leg = [&](double x, double top, const QColor& c, bool hind, double swing) {
+    const double h = 90 - top;
+    Pts pts = hind ? Pts{{0, 0}, {-h * 0.14, h * 0.4}, {h * 0.1, h * 0.72}, {h * 0.04, h}}
+                   : Pts{{0, 0}, {h * 0.04, h * 0.45}, {0, h * 0.78}, {-h * 0.03, h}};
+    QTransform t;
+    t.translate(x, top);
+    t.rotate(swing);
+    for (QPointF& q : pts) q = t.map(q);
+    jointed(p, pts, {5.2, 2.8, 2.4}, c, 0.7);
+    fill(p, ellipse(pts.back().x() - 0.4, pts.back().y() + 0.6, 1.9, 1.4), black, 0.4);  // hoof
+  };
+  leg(38, 58, tan.darker(125), false, 6);
+  leg(74, 56, tan.darker(125), true, -4);
+  // short white tail
+  fill(p, ellipse(83.5, 46, 2.6, 3.8, -30), white, 0.6);
+  const QPainterPath body =
+      blob({{32, 44}, {52, 40}, {72, 40}, {82, 44}, {83, 54}, {76, 62}, {54, 63}, {36, 62}, {28, 54}});
+  fill(p, body, tan);
   p.save();
   p.setClipPath(body);
-  for (int i = 0; i < 14; ++i)  // little warts
-    fill(p, ellipse(40 + (i * 29 % 34), 52 + (i * 13 % 34), 1.3, 1.1), yellow.lighter(112), 0.4);
-  flat(p, ellipse(42, 64, 4, 14, 10), QColor(255, 255, 255, 70));
+  flat(p, blob({{26, 56}, {40, 54}, {60, 55}, {76, 52}, {90, 60}, {80, 70}, {30, 70}}),
+       white);                            // white underparts
+  flat(p, ellipse(82, 50, 7, 9), white);  // the white rump
   p.restore();
-  // the stem
-  fill(p, blob({{22, 14}, {16, 8}, {12, 10}, {18, 17}, {21, 19}}), QColor(120, 140, 60), 0.6);
-  // a round slice
-  fill(p, ellipse(80, 34, 13, 13), yellow);
-  flat(p, ellipse(80, 34, 11, 11), QColor(252, 240, 184));
-  for (int i = 0; i < 8; ++i) {
-    const double a = i * 45 * M_PI / 180;
-    flat(p, ellipse(80 + std::cos(a) * 5, 34 + std::sin(a) * 5, 1.2, 0.8, i * 45), QColor(236, 214, 140));
+  leg(33, 58, tan, false, -4);
+  leg(70, 56, tan, true, 4);
+  // the neck, with the two white bands across the throat
+  const QPainterPath neck = blob({{28, 48}, {24, 34}, {22, 24}, {30, 22}, {35, 34}, {38, 46}});
+  fill(p, neck, tan);
+  p.save();
+  p.setClipPath(neck);
+  flat(p, ellipse(24, 38, 5, 2.2, -20), white);
+  flat(p, ellipse(27, 44, 5, 2.2, -20), white);
+  p.restore();
+  // horns behind the head: black, upright, the tip hooked back, a prong to the front
+  for (double dx : {3.0, 0.0}) {
+    const QColor horn = dx > 0 ? black.lighter(150) : black;
+    limb(p, {{25 + dx, 18}, {24.5 + dx, 11}, {25 + dx, 5}, {28 + dx, 3.5}}, 2.4, horn, 0.4);
+    limb(p, {{25 + dx, 11}, {21.5 + dx, 9.5}}, 2.0, horn, 0.4);
   }
+  // ears, head and face
+  fill(p, polygon({{29, 18}, {34, 10}, {32, 20}}), tan);
+  const QPainterPath head = blob({{10, 27}, {16, 19}, {26, 16}, {31, 21}, {28, 28}, {16, 31}, {9, 31}});
+  fill(p, head, tan);
+  p.save();
+  p.setClipPath(head);
+  flat(p, blob({{8, 30}, {14, 28}, {22, 29}, {24, 33}, {8, 34}}), white);  // pale jaw
+  flat(p, ellipse(9.5, 27.5, 2.6, 2.2), black);                            // dark nose
+  p.restore();
+  flat(p, ellipse(22, 23, 2.6, 2.2), QColor(25, 20, 20));  // the big dark eye
+  flat(p, ellipse(21.3, 22.3, 0.7, 0.6), QColor(255, 255, 255, 230));
+}
+
+void iguana(QPainter& p) {
+  // A green iguana on a branch: a crest of spines down its back, a big dewlap hanging under the
+  // chin, a round pale scale on the cheek, and a long tail ringed with dark bands.
+  const QColor green(96, 164, 64), pale(186, 220, 132), dark(40, 74, 32), spine(132, 190, 84);
+  limb(p, {{6, 76}, {30, 73}, {64, 75}, {92, 73}}, 6, QColor(126, 88, 54));  // the branch
+  // the tail, long and ringed, hanging down past the branch
+  const Pts tail{{74, 62}, {86, 68}, {94, 78}, {96, 90}, {92, 100}, {84, 104}};
+  limb(p, tail, 6, green);
+  const QPainterPath tailPath = curve(tail);
+  for (int i = 1; i < 7; ++i) {
+    const QPointF at = tailPath.pointAtPercent(0.12 * i + 0.1);
+    const double a = tailPath.angleAtPercent(0.12 * i + 0.1) * M_PI / 180;
+    const QPointF n(std::sin(a) * 3.4, std::cos(a) * 3.4);
+    line(p, {at - n, at + n}, 1.8, dark);
+  }
+  // far legs gripping the branch
+  jointed(p, {{30, 62}, {26, 68}, {24, 73}}, {4, 3}, green.darker(125));
+  jointed(p, {{68, 62}, {74, 68}, {72, 73}}, {4.5, 3}, green.darker(125));
+  const QPainterPath body =
+      blob({{24, 52}, {40, 46}, {60, 48}, {76, 56}, {74, 66}, {56, 68}, {36, 66}, {24, 62}});
+  // the crest of spines along the back, tallest over the neck
+  for (int i = 0; i < 16; ++i) {
+    const double x = 18 + i * 4, t = i / 15.0;
+    const double y =
+        50 - std::sin(std::min(1.0, t * 1.6) * M_PI / 2) * 2 + t * 6 - (i < 3 ? (3 - i) * 1.5 : 0);
+    const double hgt = 10 - t * 6.5;
+    fill(p, polygon({{x - 1.8, y + 2}, {x - 0.5, y - hgt}, {x + 1.8, y + 2}}), spine, 0.5);
+  }
+  fill(p, body, green);
+  p.save();
+  p.setClipPath(body);
+  flat(p, ellipse(48, 68, 28, 6), pale);
+  for (int i = 0; i < 4; ++i) line(p, {{38 + i * 9, 50}, {36 + i * 9, 62}}, 1.4, dark);  // faint bands
+  p.restore();
+  // near legs
+  jointed(p, {{34, 62}, {30, 69}, {31, 74}}, {5, 3.4}, green);
+  jointed(p, {{66, 62}, {70, 70}, {66, 75}}, {5.5, 3.4}, green);
+  for (double x : {31.0, 66.0})
+    for (int t = 0; t < 3; ++t) line(p, {{x, 74}, {x - 3 + t * 3, 77}}, 0.9, dark);
+  // the dewlap: a big flap of skin hanging under the chin and throat, with a spiky edge
+  const QPainterPath dewlap = blob({{8, 46}, {14, 50}, {22, 52}, {24, 58}, {18, 64}, {13, 60}, {9, 52}});
+  fill(p, dewlap, pale.darker(108), 0.7);
+  for (int i = 0; i < 5; ++i) {
+    const QPointF at = curve({{10, 54}, {14, 61}, {19, 63}}).pointAtPercent(i / 4.0);
+    fill(p, polygon({{at.x() - 1, at.y()}, {at.x() - 1.8, at.y() + 2.4}, {at.x() + 0.8, at.y() + 0.6}}), pale,
+         0.4);
+  }
+  // the head: blunt, with a round pale scale below the ear
+  const QPainterPath head = blob({{4, 44}, {10, 38}, {20, 38}, {27, 44}, {26, 52}, {14, 52}, {5, 49}});
+  fill(p, head, green);
+  fill(p, ellipse(21, 47, 3.6, 3.4), QColor(214, 226, 190), 0.6);
+  line(p, {{5, 48.5}, {13, 49.5}}, 0.7, dark);  // mouth
+  flat(p, ellipse(6.5, 44, 0.8, 0.6), dark);    // nostril
+  flat(p, ellipse(14, 42.5, 2.4, 2.1), QColor(220, 170, 60));
+  eye(p, 14, 42.5, 1.3);
+}
+
+void nectarine(QPainter& p) {
+  // Nectarines: a whole one, smooth and shiny (no fuzz, no cleft), deep red flushed over golden
+  // yellow, and a half showing the yellow flesh, red round the stone, and the wrinkled stone.
+  const QColor red(200, 30, 40), gold(250, 190, 40), flesh(255, 200, 70);
+  shadow(p, 50, 88, 44, 4);
+  const QPainterPath whole = ellipse(38, 50, 28, 27);
+  QRadialGradient skin(QPointF(30, 40), 36);
+  skin.setColorAt(0, QColor(236, 60, 56));
+  skin.setColorAt(0.6, red);
+  skin.setColorAt(1, QColor(130, 16, 28));
+  p.setPen(QPen(QColor(100, 12, 20), 0.9));
+  p.setBrush(skin);
+  p.drawPath(whole);
+  p.save();
+  p.setClipPath(whole);
+  // golden patches showing through the red
+  {
+    QRadialGradient blush(QPointF(58, 70), 26);  // the golden yellow showing through the red
+    blush.setColorAt(0, QColor(gold.red(), gold.green(), gold.blue(), 235));
+    blush.setColorAt(0.55, QColor(248, 150, 40, 170));
+    blush.setColorAt(1, QColor(248, 150, 40, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(blush);
+    p.drawPath(whole);
+  }
+  for (int i = 0; i < 18; ++i)  // fine golden speckles over the red
+    flat(p, ellipse(16 + (i * 23 % 40), 30 + (i * 17 % 36), 0.5, 0.45), QColor(255, 210, 90, 150));
+  flat(p, ellipse(20, 56, 10, 14, 20), QColor(gold.red(), gold.green(), gold.blue(), 110));
+  line(p, {{40, 26}, {45, 40}, {46, 56}, {42, 72}}, 0.8, QColor(120, 14, 24, 90));  // the soft crease
+  flat(p, ellipse(28, 36, 9, 6, -35), QColor(255, 255, 255, 150));  // the shine of a smooth skin
+  flat(p, ellipse(24, 32, 3, 2, -35), QColor(255, 255, 255, 220));
+  p.restore();
+  flat(p, ellipse(39, 25.5, 3, 1.6), QColor(90, 20, 20));  // where the stem was: no leaf, unlike an apple
+  // the half, cut face up
+  const QPainterPath half = ellipse(72, 70, 21, 18);
+  fill(p, half, red, 0.9);
+  const QPainterPath face = ellipse(72, 69, 18, 15);
+  QRadialGradient f(QPointF(72, 69), 18);
+  f.setColorAt(0, QColor(236, 90, 60));
+  f.setColorAt(0.35, QColor(250, 150, 60));
+  f.setColorAt(0.5, flesh);
+  f.setColorAt(1, QColor(255, 214, 96));
+  p.setPen(Qt::NoPen);
+  p.setBrush(f);
+  p.drawPath(face);
+  const QPainterPath stone = ellipse(72, 69, 6.5, 5, -10);
+  fill(p, stone, QColor(150, 80, 46), 0.7);
+  for (int i = 0; i < 5; ++i)
+    line(p, {{67 + i * 2.5, 66}, {68 + i * 2.5, 69}, {67 + i * 2.5, 72}}, 0.6, QColor(100, 50, 30));
+}
+
+void swallowtail(QPainter& p) {
+  // An eastern tiger swallowtail seen from above: yellow wings crossed by black tiger stripes, a
+  // black border with a row of yellow spots, a long tail on each hind wing with blue and orange
+  // spots beside it, and a black body.
+  const QColor yellow(255, 214, 32), black(26, 22, 20), blue(70, 120, 220), orange(240, 120, 30);
+  for (int side : {-1, 1}) {
+    p.save();
+    if (side > 0) {
+      p.translate(100, 0);
+      p.scale(-1, 1);
+    }
+    // hind wing with its tail
+    const QPainterPath hind = blob(
+        {{47, 46}, {30, 50}, {22, 60}, {26, 72}, {32, 78}, {35, 92}, {39, 92}, {39, 78}, {46, 70}, {48, 58}});
+    fill(p, hind, yellow);
+    p.save();
+    p.setClipPath(hind);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(black, 6));
+    p.drawPath(hind);  // the black border, inside the edge
+    line(p, {{46, 50}, {37, 59}}, 2, black);
+    for (int i = 0; i < 4; ++i) flat(p, ellipse(25 + i * 3.2, 64 + i * 3.6, 1.6, 1.1, 50), yellow);
+    flat(p, ellipse(38, 74, 1.8, 1.5), blue);
+    flat(p, ellipse(34, 73, 1.8, 1.5), blue);
+    flat(p, ellipse(42, 73, 2.2, 2), orange);
+    p.restore();
+    // fore wing: long, pointed, four black stripes from its front edge
+    const QPainterPath fore =
+        blob({{48, 34}, {34, 22}, {16, 14}, {6, 16}, {10, 30}, {20, 44}, {34, 50}, {47, 46}});
+    fill(p, fore, yellow);
+    p.save();
+    p.setClipPath(fore);
+    const QPainterPath front = curve({{48, 34}, {34, 22}, {16, 14}, {6, 16}});
+    const double stripe[4] = {0.12, 0.35, 0.56, 0.74};
+    const double width[4] = {3.6, 3, 2.6, 2.2};
+    for (int i = 0; i < 4; ++i) {
+      const QPointF at = front.pointAtPercent(stripe[i]);
+      line(p, {at, at + QPointF(-2 + i * 0.5, 22 - i * 3)}, width[i], black);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(black, 5));
+    p.drawPath(curve({{6, 16}, {10, 30}, {20, 44}, {34, 50}}));  // the outer border
+    for (int i = 0; i < 6; ++i) {
+      const QPointF at = curve({{7.8, 19}, {11.2, 30}, {20.6, 42}, {33.5, 47.5}}).pointAtPercent(i / 5.0);
+      flat(p, ellipse(at.x(), at.y(), 1.2, 0.8, 40 + i * 8), yellow);
+    }
+    p.restore();
+    p.restore();
+  }
+  // body, head and antennae
+  fill(p, ellipse(50, 52, 2.4, 16), black, 0.5);
+  fill(p, ellipse(50, 33, 3.6, 3.4), black, 0.5);
+  for (int side : {-1, 1}) {
+    line(p, {{50 + side * 1.2, 31}, {50 + side * 5, 20}, {50 + side * 9, 12}}, 0.9, black);
+    flat(p, ellipse(50 + side * 9, 12, 1.4, 1.4), black);
+  }
+  line(p, {{49, 40}, {49, 62}}, 0.8, yellow.darker(120));
+}
+
+void milk(QPainter& p) {
+  // A tall glass of milk: the milk pure white with a soft grey shade down one side, the glass's
+  // rim and walls drawn in a clear blue-grey, so that the white reads as white on a pale card.
+  const QColor edge(92, 116, 146);
+  shadow(p, 50, 93, 30, 4);
+  const QPainterPath glass = polygon({{25, 6}, {75, 6}, {69, 91}, {31, 91}});
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(205, 222, 236, 110));
+  p.drawPath(glass);
+  const QPainterPath milkBody = polygon({{28.3, 22}, {71.7, 22}, {66.6, 86}, {33.4, 86}});
+  QLinearGradient shade(28, 0, 72, 0);
+  shade.setColorAt(0, QColor(255, 255, 255));
+  shade.setColorAt(0.72, QColor(255, 255, 255));
+  shade.setColorAt(1, QColor(214, 222, 232));
+  p.setBrush(shade);
+  p.drawPath(milkBody);
+  p.setPen(QPen(QColor(196, 206, 218), 0.8));
+  p.setBrush(QColor(255, 255, 255));
+  p.drawEllipse(QPointF(50, 22), 21.7, 3.6);  // the milk's surface
+  flat(p, polygon({{31, 86}, {69, 86}, {69, 91}, {31, 91}}), QColor(190, 212, 230, 200));  // the thick bottom
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(edge, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPath(glass);
+  p.drawEllipse(QPointF(50, 6), 25, 3.4);                              // the rim
+  line(p, {{29.5, 10}, {28.8, 20}}, 1.6, QColor(255, 255, 255, 230));  // light on the glass
+}
+
+void yellowSquash(QPainter& p) {
+  // A crookneck squash lying on its side: a long, bumpy, bright yellow bulb narrowing into a slim
+  // neck that bends up and over like a shepherd's crook, ending in its stem. Lying long and bent,
+  // it is no pear.
+  const QColor yellow(250, 206, 38);
+  shadow(p, 58, 88, 40, 4);
+  QPainterPathStroker thick, thin;
+  thick.setWidth(18);
+  thick.setCapStyle(Qt::RoundCap);
+  thin.setWidth(10);
+  thin.setCapStyle(Qt::RoundCap);
+  const QPainterPath squash = ellipse(66, 70, 28, 16, -6)
+                                  .united(thick.createStroke(curve({{52, 68}, {38, 64}, {28, 56}})))
+                                  .united(thin.createStroke(curve({{30, 59}, {23, 46}, {26, 35}, {35, 29}})))
+                                  .simplified();
+  fill(p, squash, yellow);
+  p.save();
+  p.setClipPath(squash);
+  for (int i = 0; i < 22; ++i)  // little warts all over
+    fill(p, ellipse(26 + (i * 29 % 64), 34 + (i * 17 % 48), 1.4, 1.2), yellow.lighter(112), 0.4);
+  flat(p, ellipse(64, 62, 20, 4, -6), QColor(255, 255, 255, 80));  // shine along the bulb
+  flat(p, ellipse(24, 46, 2, 8, 10), QColor(255, 255, 255, 70));
+  p.restore();
+  // the stem, bent down at the end of the crook
+  fill(p, blob({{34, 26}, {42, 24}, {45, 28}, {40, 32}, {34, 32}}), QColor(112, 136, 58), 0.6);
+  // the dried flower end of the bulb
+  fill(p, ellipse(93.5, 67, 1.8, 2.4), QColor(170, 150, 70), 0.5);
 }
 
 void zucchini(QPainter& p) {
@@ -1214,6 +1486,11 @@ void recipeDrawn(const Line& line, QImage& image) {
       {QStringLiteral("chex"), chex},
       {QStringLiteral("yellowsquash"), yellowSquash},
       {QStringLiteral("zucchini"), zucchini},
+      {QStringLiteral("pronghorn"), pronghorn},
+      {QStringLiteral("iguana"), iguana},
+      {QStringLiteral("nectarine"), nectarine},
+      {QStringLiteral("swallowtail"), swallowtail},
+      {QStringLiteral("milk"), milk},
   };
   const QString subject = line.arg(QStringLiteral("subject")).toLower();
   const auto it = kSubjects.find(subject);
@@ -1222,13 +1499,16 @@ void recipeDrawn(const Line& line, QImage& image) {
                         .arg(subject, kSubjects.keys().join(QStringLiteral(", ")))};
   // Drawn large on its own, cropped to what was drawn and fitted like an emoji glyph, so that
   // every picture fills its card as the emoji pictures beside it do.
-  const int big = 1000;
+  // The canvas reaches 20 units past every side of the 100-unit box, so a tail or a horn drawn a
+  // little outside it is kept whole instead of being cut flat at the box's edge.
+  const int big = 1400;
   QImage art(big, big, QImage::Format_ARGB32_Premultiplied);
   art.fill(Qt::transparent);
   {
     QPainter a(&art);
     a.setRenderHint(QPainter::Antialiasing);
-    a.scale(big / 100.0, big / 100.0);
+    a.scale(big / 140.0, big / 140.0);
+    a.translate(20, 20);
     (*it)(a);
   }
   int l = big, t = big, r = -1, b = -1;

@@ -11,8 +11,9 @@
 //   resgen --check --manifest <m.tsv> [--manifest ...] <source file or folder>...
 //       fails when the code names a resource no manifest makes, directly or marked RES("...")
 //       (see check.cpp).
-//   resgen --sheet <out.png> <picture folder>...
-//       draws every picture of the folders on one contact sheet, each with its name (see sheet.cpp).
+//   resgen --sheet <out.png> <manifest.tsv or picture folder>...
+//       draws every picture of the manifests (straight from their recipes, so no build folder is
+//       needed) and of the folders on one contact sheet, each with its name (see sheet.cpp).
 //
 // Manifest format: manifest.h. Recipes: recipes.h (dispatch tables in pictures.cpp and sounds.cpp).
 #include "check.h"
@@ -81,16 +82,7 @@ static bool makeOne(const Line& line, const QString& outDir) {
     if (!QFile::copy(wav, tmpPath)) throw LineError{QStringLiteral("cannot write %1").arg(path)};
     return replaceIfChanged(tmpPath, path);
   }
-  const auto& table = pictureRecipes();
-  const auto it = table.find(line.recipe);
-  if (it == table.end())
-    throw LineError{QStringLiteral("unknown picture recipe '%1' (known: %2)")
-                        .arg(line.recipe, table.keys().join(QStringLiteral(", ")))};
-  QImage image(line.width, line.height, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  (*it)(line, image);
-  if (image.size() != QSize(line.width, line.height))
-    throw LineError{QStringLiteral("the recipe changed the picture's size")};
+  const QImage image = drawPicture(line);
   bool ok;
   if (line.kind == Kind::Jpeg) {
     // JPEG has no alpha: flatten onto white.
@@ -244,7 +236,7 @@ static int usage() {
   QTextStream(stderr)
       << "usage: resgen [-j N] [--force] <manifest.tsv> <output folder>\n"
          "       resgen --check --manifest <m.tsv> [--manifest <m2.tsv> ...] <source file or folder>...\n"
-         "       resgen --sheet <out.png> <picture folder>...\n";
+         "       resgen --sheet <out.png> <manifest.tsv or picture folder>...\n";
   return 2;
 }
 

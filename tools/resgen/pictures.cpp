@@ -251,7 +251,7 @@ static void recipeEmoji(const Line& line, QImage& image) {
 
 // ---------------------------------------------------------------------------------------------
 // tile / banner / button: a rounded panel with a title, optional subtitle and emoji decoration.
-//   title=<text>            main text (bold); "\n" is not supported: one line
+//   title=<text>            main text (bold); "\n" is not supported (see wrap=)
 //   subtitle=<text>         smaller second line under the title
 //   font=sans|serif|mono|tailed  title family (default: tile sans, banner serif, button sans;
 //                           tailed: a sans with a tailed l)
@@ -267,6 +267,10 @@ static void recipeEmoji(const Line& line, QImage& image) {
 //   gloss=0|1               a light sheen over the top half (default 1)
 //   titlepx=<px>, subpx=<px> largest text sizes (defaults keep tiles of one row alike; text shrinks to fit)
 //   titleshare=<fraction>   share of the height the title takes when there is a subtitle
+//   wrap=0|1                a title without subtitle may break into two lines when that draws it
+//                           larger (default 0: one line)
+//   minpx=<px>              the smallest size a title without subtitle may be drawn at; smaller
+//                           fails the line (default 0: any size)
 struct PanelDefaults {
   QString font;
   QString bg;
@@ -308,6 +312,25 @@ static QColor drawRoundedBody(QPainter& p, const Line& line, double W, double H,
   p.setPen(QPen(border, bw));
   p.drawPath(shape);
   return border;
+}
+
+// A title broken at one of its spaces into two lines of one size, the break chosen so that size
+// is as large as it can be (px 0: no break helps).
+struct TwoLines {
+  QString first, second;
+  int px = 0;
+};
+static TwoLines splitInTwo(const QString& title, const QString& family, const QRectF& box, int maxPx) {
+  TwoLines best;
+  const QRectF half(0, 0, box.width(), box.height() / 2);
+  for (int at = title.indexOf(QLatin1Char(' ')); at > 0; at = title.indexOf(QLatin1Char(' '), at + 1)) {
+    const QString a = title.left(at).trimmed(), b = title.mid(at + 1).trimmed();
+    if (a.isEmpty() || b.isEmpty()) continue;
+    const int px = std::min(fittingPixelSize(a, family, true, half, maxPx),
+                            fittingPixelSize(b, family, true, half, maxPx));
+    if (px > best.px) best = {a, b, px};
+  }
+  return best;
 }
 
 static void drawPanel(const Line& line, QImage& image, const PanelDefaults& d) {
@@ -400,7 +423,28 @@ static void drawPanel(const Line& line, QImage& image, const PanelDefaults& d) {
     return int(std::min(px, fits));
   };
   if (subtitle.isEmpty()) {
-    drawOutlinedText(p, title, family, inner, cap("titlepx", d.titleMax * 1.4, inner.height()), fg, outline);
+    const int maxPx = cap("titlepx", d.titleMax * 1.4, inner.height());
+    const int px = fittingPixelSize(title, family, true, inner, maxPx);
+    // A long title on a small tile may take two lines rather than shrink out of reach of a
+    // child's eye; minpx= makes a title that still comes out smaller stop the build.
+    const bool wrap = line.arg(QStringLiteral("wrap"), QStringLiteral("0")) == QLatin1String("1");
+    const TwoLines two = wrap ? splitInTwo(title, family, inner, maxPx) : TwoLines{};
+    const int drawn = std::max(px, two.px);
+    const int minPx = int(line.number_(QStringLiteral("minpx"), 0));
+    if (drawn < minPx)
+      throw LineError{QStringLiteral("the title \"%1\" fits only at %2 px, below minpx=%3: shorten it")
+                          .arg(title)
+                          .arg(drawn)
+                          .arg(minPx)};
+    if (two.px > px) {
+      const double half = inner.height() / 2;
+      drawOutlinedText(p, two.first, family, QRectF(inner.left(), inner.top(), inner.width(), half), two.px,
+                       fg, outline);
+      drawOutlinedText(p, two.second, family, QRectF(inner.left(), inner.top() + half, inner.width(), half),
+                       two.px, fg, outline);
+    } else {
+      drawOutlinedText(p, title, family, inner, maxPx, fg, outline);
+    }
   } else {
     const double share = line.number_(QStringLiteral("titleshare"), d.titleShare);
     const double gap = inner.height() * 0.04;
@@ -990,6 +1034,20 @@ static void recipeIcon(const Line& line, QImage& image) {
   const double e = plate * 1.3;
   drawFitted(p, renderEmoji(emojiSequence(line.arg(QStringLiteral("emoji")))),
              QRectF(centre.x() - e / 2, centre.y() - e / 2, e, e));
+}
+
+QImage drawPicture(const Line& line) {
+  const auto& table = pictureRecipes();
+  const auto it = table.find(line.recipe);
+  if (it == table.end())
+    throw LineError{QStringLiteral("unknown picture recipe '%1' (known: %2)")
+                        .arg(line.recipe, table.keys().join(QStringLiteral(", ")))};
+  QImage image(line.width, line.height, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  (*it)(line, image);
+  if (image.size() != QSize(line.width, line.height))
+    throw LineError{QStringLiteral("the recipe changed the picture's size")};
+  return image;
 }
 
 const QMap<QString, PictureRecipe>& pictureRecipes() {

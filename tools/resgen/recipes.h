@@ -31,6 +31,9 @@ using PictureRecipe = std::function<void(const Line& line, QImage& image)>;
 using SoundRecipe = std::function<void(const Line& line, const QString& wavPath, const QString& workDir)>;
 
 const QMap<QString, PictureRecipe>& pictureRecipes();
+// The picture of one manifest line, drawn by its recipe (line.width x line.height, ARGB32
+// premultiplied, transparent where the recipe draws nothing). Throws LineError.
+QImage drawPicture(const Line& line);
 
 // Recipes kept in their own files (coinsclocks.cpp).
 void recipeCoins(const Line& line, QImage& image);
