@@ -20,6 +20,7 @@
 #include <cstdio>
 
 #include "bank.h"
+#include "hintcheck.h"
 
 namespace sqbank {
 std::vector<Question> InchesAndFeet();
@@ -107,16 +108,6 @@ void check(const sqbank::QuizBank& quiz) {
   }
 }
 
-// Whether `hint` holds `answer` as words of its own ("12 inches" in "... has 12 inches on
-// it", "cone" in "... ice cream cone ..."), ignoring case.
-bool givesAway(const QString& hint, const QString& answer) {
-  const QString a = answer.trimmed();
-  if (a.isEmpty()) return false;
-  const QRegularExpression re("(^|\\W)" + QRegularExpression::escape(a) + "($|\\W)",
-                              QRegularExpression::CaseInsensitiveOption);
-  return re.match(hint).hasMatch();
-}
-
 // Checks over the whole bank: a question is the same question when its text and its right
 // answer are the same, whatever its picture or quiz.
 void checkAcross(const std::vector<sqbank::QuizBank>& bank) {
@@ -130,7 +121,8 @@ void checkAcross(const std::vector<sqbank::QuizBank>& bank) {
       if (firstKey.contains(id))
         fault(where, QString("the same question as key %1: %2").arg(firstKey[id]).arg(q.text));
       else firstKey.insert(id, key);
-      if (givesAway(q.hint, q.answer)) fault(where, "the hint gives the answer away: " + q.hint);
+      const QString why = sqbank::HintGivesAway({q.text, q.answer, q.wrong1, q.wrong2, q.wrong3, q.hint});
+      if (!why.isEmpty()) fault(where, "the hint gives the answer away (" + why + "): " + q.hint);
     }
   }
 }
