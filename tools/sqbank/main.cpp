@@ -105,6 +105,10 @@ void check(const sqbank::QuizBank& quiz) {
     if (fm.horizontalAdvance(q.text) > 725) fault(where, "question too long: " + q.text);
     if (fm.horizontalAdvance(q.hint) > 720) fault(where, "hint too long: " + q.hint);
     if (!q.picture) fault(where, "no picture");
+    if (sqbank::LayOutAnswer(q.answer).px < sqbank::kAnswerMinPx)
+      fault(where, QString("the answer card's text would be %1 pixels high: %2")
+                       .arg(sqbank::LayOutAnswer(q.answer).px)
+                       .arg(q.answer));
   }
 }
 
