@@ -1,6 +1,8 @@
 // The built question bank: every quiz of the menu has its twenty rows, each a question with
 // one right answer among four different choices, a hint, and pictures that decode.
 #include <QHash>
+#include <QImage>
+#include <cmath>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -160,5 +162,77 @@ TEST(HintRule, AHintShowsTheWayNeverTheResult) {
     const QString why = sqbank::HintGivesAway(c.row);
     EXPECT_EQ(!why.isEmpty(), c.givesAway) << c.row.hint.toStdString() << " for " << c.row.answer.toStdString()
                                            << ": " << why.toStdString();
+  }
+}
+
+// Every answer card's text is large enough for a child to read: the rows of its dark lettering
+// (the tick is green and the border the quiz's tone) span at least 10 pixels, where a long answer
+// squeezed onto one line of the 160-pixel card was about 7 pixels high.
+TEST_F(BankTest, EveryAnswerCardIsReadable) {
+  fw::Database db(File("SQDB7.rsd"));
+  ASSERT_TRUE(db.Connect());
+  auto rs = db.SQLSelect("SELECT MNumber, Answer, Image2 FROM Basic");
+  ASSERT_TRUE(rs);
+  int cards = 0;
+  for (; !rs->AtEnd(); rs->MoveNext(), ++cards) {
+    const QImage card = fw::Picture::FromBase64(rs->Column("Image2").StringValue()).Image();
+    ASSERT_FALSE(card.isNull());
+    int inkRows = 0;
+    for (int y = 8; y < card.height() - 8; ++y) {
+      int ink = 0;
+      for (int x = 10; x < card.width() - 10; ++x) {
+        const QColor c = card.pixelColor(x, y);
+        ink += c.red() < 100 && c.green() < 100 && c.blue() < 130;
+      }
+      inkRows += ink >= 2;
+    }
+    EXPECT_GE(inkRows, 10) << "key " << rs->Column("MNumber").StringValue().toStdString() << ": "
+                           << rs->Column("Answer").StringValue().toStdString();
+  }
+  EXPECT_EQ(cards, sumquest::kLastKey);
+}
+
+namespace {
+// Strong red pixels (a thermometer's line, an angle's arc and marks) in `area` of a picture.
+int RedIn(const QImage& img, const QRect& area) {
+  int red = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = img.pixelColor(x, y);
+      red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+    }
+  return red;
+}
+}  // namespace
+
+// A picture does not answer the question it illustrates: the thermometer in ice water of the
+// two "At what temperature does water freeze" questions shows no red line in its tube, and the
+// angles to compare with a right angle carry no number of degrees (nothing red beyond the arc).
+TEST_F(BankTest, PicturesDoNotShowTheAnswerTheQuestionAsksFor) {
+  fw::Database db(File("SQDB7.rsd"));
+  ASSERT_TRUE(db.Connect());
+  auto picture = [&](int key) {
+    auto rs = db.SQLSelect("SELECT MName, Image1 FROM Basic WHERE MNumber = ?", {QString::number(key)});
+    EXPECT_TRUE(rs && rs->RecordCount() == 1) << key;
+    return rs && rs->RecordCount() == 1
+               ? std::make_pair(rs->Column("MName").StringValue(),
+                                fw::Picture::FromBase64(rs->Column("Image1").StringValue()).Image())
+               : std::make_pair(QString(), QImage());
+  };
+  for (int key : {325, 345}) {
+    const auto [question, img] = picture(key);
+    ASSERT_TRUE(question.startsWith("At what temperature does water freeze")) << key;
+    // The tube between the question mark and the bulb.
+    EXPECT_EQ(RedIn(img, QRect(116, 122, 9, 62)), 0) << key;
+  }
+  for (int key : {233, 234}) {
+    const auto [question, img] = picture(key);
+    ASSERT_EQ(question, "Is this angle bigger or smaller than a right angle?") << key;
+    // The angle's corner is at (260, 200), its arc 60 pixels around it.
+    int beyond = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (std::hypot(x - 260, y - 200) > 75) beyond += RedIn(img, QRect(x, y, 1, 1));
+    EXPECT_EQ(beyond, 0) << key;
   }
 }
