@@ -6,7 +6,8 @@
 //
 // The bank is checked before anything is written: 18 quizzes of 20 rows, keys 1 to 360,
 // every row with a question, a hint and four different answers, texts that fit the quiz
-// window's labels, no question asked twice and no hint that gives the right answer away.
+// window's labels, answer cards whose text is large enough to read, no question asked twice
+// and no hint that gives the right answer away (hintcheck.h says when one does).
 // Any fault fails the build.
 #include <QDir>
 #include <QFile>
