@@ -163,6 +163,19 @@ TEST_F(ContentGen, BrokenTablesFailWithFileAndLine) {
        "key-tables.tsv:1: program \"9Quill\" has no weeks file"},
       {"quill", with(quillFixture(), "abbreviations.tsv", "What flies\tbee", "What flies\tbug"),
        "abbreviations.tsv:3: row 2 answers \"bug\" but word 2 of the week is \"bee\""},
+      {"quill", with(quillFixture(), "words-a.tsv", "cat\t\ta pet", "cat\t\ta pet, like a wildcat"),
+       "weeks-4.tsv:4: 4Quill week 2: the definition of \"cat\" holds \"wildcat\", the word itself"},
+      {"quill",
+       with(with(quillFixture(), "weeks-4.tsv", "2\tcat\tdog", "2\tcat\tdogsled"), "words-a.tsv",
+            "dog\t\ta pet", "dogsled\t\ta sled pulled by dogs"),
+       "weeks-4.tsv:4: 4Quill week 2: the definition of \"dogsled\" holds \"sled\", a part of the word"},
+      {"quill", with(quillFixture(), "key-tables.tsv", "4Quill\tant's\tants\tbelonging to an ant\t\n",
+                     "4Quill\tant'd\tants\tthe contraction of ant would\tant had\n"),
+       "key-tables.tsv:1: \"ant'd\" is defined as \"the contraction of ant would\" but listed as \"ant had\""},
+      {"quill", with(quillFixture(), "weeks-4.tsv", "@words\t2\n", "@words\t2\n@parts\t31\n"),
+       "weeks-4.tsv:3: @parts needs a week number, 1 to 30"},
+      {"presidents", with(presidentsFixture(), "presidents.tsv", "\tA fact.\t", "\tshe was the FIRST\t"),
+       "presidents.tsv:2: the fact repeats the second hint"},
       {"presidents", with(presidentsFixture(), "presidents.tsv", "\tB\tC\tD\t", "\tB\tC\t"),
        "presidents.tsv:2: a president row has 16 fields, this one 15"},
       {"presidents", with(presidentsFixture(), "presidents.tsv", "\tThumb1\t", "\t\t"),
@@ -235,6 +248,46 @@ TEST_F(ContentGen, ABaseEditionFillsTheWeeksLeftOut) {
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.output.find("weeks-5.tsv:1: @base 6Quill names no program"), std::string::npos)
       << r.output;
+}
+
+// A definition holds neither its word nor a part of it, except in a week that teaches
+// prefixes or suffixes, where the parts are the lesson; the same definition in any other week
+// of any edition is named. Every real word list of the suite keeps the rule.
+TEST_F(ContentGen, OnlyAWeekOfPrefixesOrSuffixesDefinesWordsByTheirParts) {
+  Files files = with(quillFixture(), "weeks-4.tsv", "2\tcat\tdog", "2\tcat\tunkind");
+  files = with(files, "words-a.tsv", "dog\t\ta pet", "unkind\t\tnot kind");
+  write(files);
+  Outcome r = run("quill");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.output.find("the definition of \"unkind\" holds \"kind\", a part of the word"), std::string::npos)
+      << r.output;
+
+  files = with(files, "weeks-4.tsv", "@words\t2\n", "@words\t2\n@parts\t2\n");
+  write(files);
+  r = run("quill");
+  EXPECT_EQ(r.status, 0) << r.output;
+
+  // An edition that takes the week from its base takes its lesson too; its own week is not one.
+  files["weeks-5.tsv"] = "@program\t5Quill\n@words\t2\n@base\t4Quill\n3\tunkind\tant\n";
+  write(files);
+  r = run("quill");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.output.find("weeks-5.tsv:4: 5Quill week 3: the definition of \"unkind\""), std::string::npos)
+      << r.output;
+  EXPECT_EQ(r.output.find("5Quill week 2"), std::string::npos) << r.output;
+
+  // The suite's own lists.
+  fs::remove_all(dir_);
+  fs::create_directories(dir_);
+  const std::string cmd = std::string("'") + CONTENTGEN_PATH + "' quill --out '" + out().string() + "' --dir '" +
+                          QUILL_DATA_DIR + "' 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string output;
+  std::array<char, 512> buf{};
+  while (fgets(buf.data(), buf.size(), p)) output += buf.data();
+  const int st = pclose(p);
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << output;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
@@ -416,6 +417,37 @@ TEST(Quillsounds, ABadEntryNamesItselfAndWritesNoRows)
         EXPECT_NE(r.exitCode, 0);
         EXPECT_TRUE(r.err.contains(QStringLiteral("bad entry: ") + QString::fromUtf8(bad.chopped(1)))) << r.err.toStdString();
         EXPECT_FALSE(QFile::exists(rows));
+    }
+}
+
+// What the recordings of the contractions say, from the voice's own phones (the words cannot
+// be listened to here): the vowel of "have" in "haven't", a z in "hasn't" and "isn't".
+TEST(Quillsounds, TheContractionsAreSaidAsTheyAreSpoken)
+{
+    QHash<QString, QString> said;  // key -> spoken text
+    QFile keys(QStringLiteral(QUILL_DATA_DIR "/keys.tsv"));
+    ASSERT_TRUE(keys.open(QIODevice::ReadOnly | QIODevice::Text));
+    while (!keys.atEnd()) {
+        const QStringList f = QString::fromUtf8(keys.readLine()).chopped(1).split(QLatin1Char('\t'));
+        if (f.size() == 3 && !f[0].startsWith(QLatin1Char('#')))
+            said.insert(f[0], f[1].isEmpty() ? f[0] : f[1]);
+    }
+    const struct {
+        const char *key, *phones;
+    } cases[] = {
+        {"havent", "hh ae v ax n t"},
+        {"hasnt", "hh ae z ax n t"},
+        {"isnt", "ih z ax n t"},
+        {"wasnt", "w aa z n t"},
+        {"hadnt", "hh ae d n t"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_TRUE(said.contains(QString::fromLatin1(c.key)));
+        QProcess p;
+        p.start(QStringLiteral(QUILLSOUNDS_PATH), {QStringLiteral("--phones"), said.value(QString::fromLatin1(c.key))});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()).trimmed(), QString::fromLatin1(c.phones));
     }
 }
 

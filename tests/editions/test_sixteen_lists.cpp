@@ -140,7 +140,7 @@ TEST_F(ThirdGradeTest, ThePrintedPageHasSixteenLinesWithTheListsDefinitions) {
   const QString text = QString::fromUtf8(proc.readAllStandardOutput()).simplified();
   EXPECT_FALSE(text.contains('\f' + QString("Spelling")));
   EXPECT_TRUE(text.contains("Spelling List - Week 28")) << text.toStdString();
-  EXPECT_TRUE(text.contains("4. he'd - he had")) << text.toStdString();
+  EXPECT_TRUE(text.contains("4. he'd - he would")) << text.toStdString();
   EXPECT_TRUE(text.contains("16. you've - you have")) << text.toStdString();
   EXPECT_FALSE(text.contains("Orvanta")) << "no logo, no maker's name";
 }

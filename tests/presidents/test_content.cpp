@@ -31,9 +31,11 @@ TEST(PresidentContent, TextsHaveTheirShapes) {
   EXPECT_STREQ(PresidentRow(24)->name, PresidentRow(22)->name);
   EXPECT_STREQ(PresidentRow(24)->portrait, "Portrait22");
   EXPECT_STREQ(PresidentRow(36)->ordinal, "Thirty-sixth President");
-  for (int n : {23, 42, 44}) {
-    const President& p = *PresidentRow(n);
-    EXPECT_TRUE(QString(p.fact) == p.hint1 || QString(p.fact) == p.hint2) << n;
+  // The fact comes after the right answer and teaches something new: it never repeats a
+  // hint (rows 23, 42 and 44 once did, word for word).
+  for (const President& p : kPresidents) {
+    EXPECT_NE(QString(p.fact), QString(p.hint1)) << p.number;
+    EXPECT_NE(QString(p.fact), QString(p.hint2)) << p.number;
   }
 }
 
@@ -82,6 +84,7 @@ TEST(PresidentContent, RowsStateTheFactsRight) {
       {20, "teacher", "Latin"},
       {22, "married Frances Folsom", "split terms"},
       {24, "first president to serve two split terms", "Frances"},
+      {39, "Egypt's Anwar Sadat and Israel's Menachem Begin", "Anwar Sadat of Egypt and Israel"},
   };
   for (const FactCase& c : cases) {
     const QString texts = RowTexts(*PresidentRow(c.row));

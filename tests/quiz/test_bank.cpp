@@ -1,10 +1,13 @@
 // The built question bank: every quiz of the menu has its twenty rows, each a question with
 // one right answer among four different choices, a hint, and pictures that decode.
 #include <QHash>
+#include <QImage>
+#include <cmath>
 #include <QRegularExpression>
 #include <QSet>
 
 #include "SumquestTest.h"
+#include "hintcheck.h"
 
 namespace {
 class BankTest : public SumquestTest {};
@@ -55,21 +58,12 @@ TEST_F(BankTest, EveryQuizOfTheMenuHasItsTwentyPlayableRows) {
   EXPECT_EQ(offsets.size(), 18) << "every button leads to a quiz of its own";
 }
 
-namespace {
-// Whether `hint` holds `answer` as words of its own, ignoring case.
-bool HintGivesAway(const QString& hint, const QString& answer) {
-  const QRegularExpression re("(^|\\W)" + QRegularExpression::escape(answer.trimmed()) + "($|\\W)",
-                              QRegularExpression::CaseInsensitiveOption);
-  return re.match(hint).hasMatch();
-}
-}  // namespace
-
 // Over the whole bank: no question is asked twice (same text, same right answer), and no hint
-// holds the right answer's text.
+// gives the right answer away (the rule and its cases below).
 TEST_F(BankTest, NoQuestionTwiceAndNoHintGivesTheAnswerAway) {
   fw::Database db(File("SQDB7.rsd"));
   ASSERT_TRUE(db.Connect());
-  auto rs = db.SQLSelect("SELECT MNumber, MName, Answer, Hint FROM Basic");
+  auto rs = db.SQLSelect("SELECT MNumber, MName, Answer, Wrong1, Wrong2, Wrong3, Hint FROM Basic");
   ASSERT_TRUE(rs);
   QHash<QString, QString> seen;
   int rows = 0;
@@ -82,12 +76,163 @@ TEST_F(BankTest, NoQuestionTwiceAndNoHintGivesTheAnswerAway) {
     EXPECT_FALSE(seen.contains(id)) << "key " << key.toStdString() << " repeats key "
                                     << seen.value(id).toStdString();
     seen.insert(id, key);
-    EXPECT_FALSE(HintGivesAway(hint, answer))
-        << "key " << key.toStdString() << ": " << hint.toStdString();
+    const QString why = sqbank::HintGivesAway({rs->Column("MName").StringValue(), answer,
+                                               rs->Column("Wrong1").StringValue(), rs->Column("Wrong2").StringValue(),
+                                               rs->Column("Wrong3").StringValue(), hint});
+    EXPECT_TRUE(why.isEmpty()) << "key " << key.toStdString() << ": " << hint.toStdString() << " ("
+                               << why.toStdString() << ")";
   }
   EXPECT_EQ(rows, sumquest::kLastKey);
-  // The rule itself: whole words only, any case.
-  EXPECT_TRUE(HintGivesAway("An ice cream Cone has this shape.", "cone"));
-  EXPECT_TRUE(HintGivesAway("A pound is 16 ounces.", "16 ounces"));
-  EXPECT_FALSE(HintGivesAway("Count by fives up to 25.", "5"));
+}
+
+// The rule: a hint shows the way (the step, the unit, what to look at), never the result.
+TEST(HintRule, AHintShowsTheWayNeverTheResult) {
+  const struct {
+    sqbank::HintRow row;
+    bool givesAway;
+  } cases[] = {
+      // The answer's own text or number, whole words only, any case.
+      {{"Which object has this shape?", "cone", "ball", "box", "can", "An ice cream Cone has this shape."}, true},
+      {{"How many ounces are in 1 pound?", "16 ounces", "12 ounces", "10 ounces", "100 ounces",
+        "A pound is 16 ounces."}, true},
+      {{"How many nickels make a quarter?", "5", "4", "25", "10", "Count by fives up to 25."}, false},
+      {{"How many dimes make 1 dollar?", "10", "4", "100", "5", "Count by 10s up to 100."}, false},
+      {{"Half a yard is how many inches?", "18 inches", "12 inches", "6 inches", "24 inches",
+        "1 yard is 36 inches. Half of 36 is 18."}, true},
+      {{"How many years are in a decade?", "10 years", "100 years", "12 years", "5 years", "Deca means ten."}, true},
+      {{"How many meters are in 1 kilometer?", "1,000 meters", "100 meters", "10 meters", "10,000 meters",
+        "Kilo means one thousand."}, true},
+      {{"How many half cups make 1 cup?", "2", "4", "1", "3", "Two halves make a whole."}, true},
+      {{"About how much does a bag of sugar weigh?", "1 kilogram", "1 gram", "100 kilograms", "10 grams",
+        "You can hold it with one hand, and it feels heavy."}, false},
+      {{"How many inches are in 4 feet?", "48 inches", "40 inches", "44 inches", "36 inches",
+        "Count by 12s, once for each foot."}, false},
+      // Times: the hour and the minutes.
+      {{"When does it end?", "10:35", "10:20", "10:30", "11:35", "15 + 20 = 35 minutes past 10."}, true},
+      {{"When does it end?", "4:25", "4:15", "3:85", "4:45", "20 minutes take you to 4:00, then 25 more."}, true},
+      {{"What time was it 2 hours ago?", "11:00", "3:00", "12:00", "10:00",
+        "Move the short hand back two numbers: 1, 12, 11."}, true},
+      {{"What time does the clock show?", "2:15", "3:10", "2:45", "3:15", "The long hand on 3 means 15 minutes past."},
+       false},
+      // The amount in another unit, unless it only says again what the question gives.
+      {{"A bottle holds 500 mL. How much do 2 bottles hold?", "1 liter", "502 milliliters", "2 liters",
+        "250 milliliters", "500 + 500 = 1,000 mL."}, true},
+      {{"About how much does a drinking glass hold?", "250 milliliters", "250 liters", "2 milliliters", "25 liters",
+        "A glass holds about a quarter of a liter."}, true},
+      {{"About how far can you walk in 15 minutes?", "1 kilometer", "1 meter", "100 kilometers", "10 centimeters",
+        "A kilometer is a short walk."}, true},
+      {{"How many cups are in 1 quart?", "4 cups", "2 cups", "8 cups", "3 cups",
+        "1 quart is 2 pints, and each pint is 2 cups."}, false},
+      {{"How many pints are in 1 gallon?", "8 pints", "4 pints", "2 pints", "16 pints", "4 quarts, each 2 pints."},
+       false},
+      {{"How many cups are in 1 quart?", "4 cups", "2 cups", "8 cups", "3 cups", "1 quart is 4 cups."}, true},
+      // Words only the right answer has, or their start.
+      {{"What is this called?", "a line segment", "a line", "a ray", "an angle", "A segment has two end points."},
+       true},
+      {{"Which would you measure in feet?", "the height of a door", "the length of an ant", "the width of a stamp",
+        "the size of a grain of rice", "A door is a few feet tall."}, true},
+      {{"Which shape has 3 sides and 3 corners?", "triangle", "square", "pentagon", "circle", "Tri means three."},
+       true},
+      {{"What is the name of this solid?", "cube", "square", "cylinder", "sphere", "All its faces are squares."},
+       false},
+      // A range only the right option falls in.
+      {{"At what temperature does water boil in Fahrenheit?", "212°F", "100°F", "32°F", "180°F",
+        "It is more than 200."}, true},
+      {{"At what temperature does water freeze in Fahrenheit?", "32°F", "0°F", "100°F", "212°F",
+        "It is a little above 30."}, true},
+      {{"What is a normal body temperature in Celsius?", "about 37°C", "about 10°C", "about 60°C", "about 0°C",
+        "It is between 30 and 40 degrees."}, true},
+      {{"Which is colder?", "-5°C", "5°C", "They are the same", "You cannot tell",
+        "Below zero is colder than above zero."}, true},
+      {{"What temperature does the thermometer show?", "-5°C", "5°C", "-10°C", "0°C", "The red line is below zero."},
+       false},
+      {{"Which temperature is good for swimming outside?", "85°F", "25°F", "40°F", "10°F",
+        "Swimming weather is hot."}, false},
+      // Compared amounts said side by side; a unit's size is the way.
+      {{"Which holds more?", "They are the same", "2 pints", "1 quart", "You cannot tell", "1 quart is 2 pints."},
+       true},
+      {{"A recipe needs 2 cups of milk. You have 1 pint. Is that enough?", "yes, exactly enough", "no, 1 cup short",
+        "no, 2 cups short", "yes, 1 cup extra", "1 pint is 2 cups."}, true},
+      {{"Which is longer?", "1 kilometer", "900 meters", "They are the same", "You cannot tell",
+        "A kilometer is 1,000 meters."}, false},
+      {{"Which is longer?", "1 foot", "10 inches", "They are the same", "You cannot tell", "A foot is 12 inches."},
+       false},
+  };
+  for (const auto& c : cases) {
+    const QString why = sqbank::HintGivesAway(c.row);
+    EXPECT_EQ(!why.isEmpty(), c.givesAway) << c.row.hint.toStdString() << " for " << c.row.answer.toStdString()
+                                           << ": " << why.toStdString();
+  }
+}
+
+// Every answer card's text is large enough for a child to read: the rows of its dark lettering
+// (the tick is green and the border the quiz's tone) span at least 10 pixels, where a long answer
+// squeezed onto one line of the 160-pixel card was about 7 pixels high.
+TEST_F(BankTest, EveryAnswerCardIsReadable) {
+  fw::Database db(File("SQDB7.rsd"));
+  ASSERT_TRUE(db.Connect());
+  auto rs = db.SQLSelect("SELECT MNumber, Answer, Image2 FROM Basic");
+  ASSERT_TRUE(rs);
+  int cards = 0;
+  for (; !rs->AtEnd(); rs->MoveNext(), ++cards) {
+    const QImage card = fw::Picture::FromBase64(rs->Column("Image2").StringValue()).Image();
+    ASSERT_FALSE(card.isNull());
+    int inkRows = 0;
+    for (int y = 8; y < card.height() - 8; ++y) {
+      int ink = 0;
+      for (int x = 10; x < card.width() - 10; ++x) {
+        const QColor c = card.pixelColor(x, y);
+        ink += c.red() < 100 && c.green() < 100 && c.blue() < 130;
+      }
+      inkRows += ink >= 2;
+    }
+    EXPECT_GE(inkRows, 10) << "key " << rs->Column("MNumber").StringValue().toStdString() << ": "
+                           << rs->Column("Answer").StringValue().toStdString();
+  }
+  EXPECT_EQ(cards, sumquest::kLastKey);
+}
+
+namespace {
+// Strong red pixels (a thermometer's line, an angle's arc and marks) in `area` of a picture.
+int RedIn(const QImage& img, const QRect& area) {
+  int red = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = img.pixelColor(x, y);
+      red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+    }
+  return red;
+}
+}  // namespace
+
+// A picture does not answer the question it illustrates: the thermometer in ice water of the
+// two "At what temperature does water freeze" questions shows no red line in its tube, and the
+// angles to compare with a right angle carry no number of degrees (nothing red beyond the arc).
+TEST_F(BankTest, PicturesDoNotShowTheAnswerTheQuestionAsksFor) {
+  fw::Database db(File("SQDB7.rsd"));
+  ASSERT_TRUE(db.Connect());
+  auto picture = [&](int key) {
+    auto rs = db.SQLSelect("SELECT MName, Image1 FROM Basic WHERE MNumber = ?", {QString::number(key)});
+    EXPECT_TRUE(rs && rs->RecordCount() == 1) << key;
+    return rs && rs->RecordCount() == 1
+               ? std::make_pair(rs->Column("MName").StringValue(),
+                                fw::Picture::FromBase64(rs->Column("Image1").StringValue()).Image())
+               : std::make_pair(QString(), QImage());
+  };
+  for (int key : {325, 345}) {
+    const auto [question, img] = picture(key);
+    ASSERT_TRUE(question.startsWith("At what temperature does water freeze")) << key;
+    // The tube between the question mark and the bulb.
+    EXPECT_EQ(RedIn(img, QRect(116, 122, 9, 62)), 0) << key;
+  }
+  for (int key : {233, 234}) {
+    const auto [question, img] = picture(key);
+    ASSERT_EQ(question, "Is this angle bigger or smaller than a right angle?") << key;
+    // The angle's corner is at (260, 200), its arc 60 pixels around it.
+    int beyond = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (std::hypot(x - 260, y - 200) > 75) beyond += RedIn(img, QRect(x, y, 1, 1));
+    EXPECT_EQ(beyond, 0) << key;
+  }
 }

@@ -180,12 +180,53 @@ struct Weeks {
   int line = 0;
   std::map<int, Row> rows;                             // by week
   std::map<std::pair<int, std::string>, Row> repeats;  // and the line that declares each
+  std::map<int, Row> parts;                            // weeks that teach prefixes or suffixes
   std::vector<std::vector<std::string>> full;          // 30 weeks once resolved
 };
 
 struct Recording {
   std::string definition;
 };
+
+// The rule of the definitions: a definition explains its word with other words. It does not
+// hold the word itself, not even inside a longer word ("room" in "bedroom"), nor a part of
+// the word ("horse" of "horseback", "kind" of "unkind"), since a child who reads it learns
+// nothing from it. Only in a week that teaches prefixes or suffixes ("@parts WEEK") may a
+// word be defined by its parts ("unkind: not kind"): there the parts are the lesson.
+// Abbreviations, possessives and contractions are defined by what they stand for, and are
+// left out. A part is a run of three or more letters of the definition; the short words every
+// sentence needs ("the", "not", "one", ...) are not counted as parts.
+std::string lettersOnly(const std::string& s) {
+  std::string o;
+  for (char c : s)
+    if (std::isalpha(static_cast<unsigned char>(c))) o += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return o;
+}
+
+// The first word of `definition` that is `word` or holds it (`itself` is then set), or that is
+// a part of it; empty when there is none.
+std::string wordPartIn(const std::string& word, const std::string& definition, bool& itself) {
+  static const std::set<std::string> common = {"the", "and", "for", "not", "are", "you", "was", "but",
+                                               "with", "that", "this", "one", "has", "had", "its", "out",
+                                               "all", "can", "our", "who", "any", "may", "how", "his", "her"};
+  const std::string w = lettersOnly(word);
+  if (w.size() < 3) return {};
+  // The word without a plural ending also counts as the word ("plane" of "planes").
+  std::string stem = w;
+  if (stem.size() > 4 && stem.back() == 's') stem.pop_back();
+  std::vector<std::string> tokens;
+  std::string cur;
+  for (char c : definition + " ") {
+    if (std::isalpha(static_cast<unsigned char>(c))) cur += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    else if (!cur.empty()) tokens.push_back(cur), cur.clear();
+  }
+  for (const std::string& tok : tokens) {
+    itself = tok.find(stem) != std::string::npos;
+    if (itself) return tok;
+    if (tok.size() >= 3 && !common.count(tok) && w.find(tok) != std::string::npos) return tok;
+  }
+  return {};
+}
 
 int runQuill(const std::string& dir, const std::string& out) {
   std::vector<std::string> weekFiles, soundFiles;
@@ -227,13 +268,18 @@ int runQuill(const std::string& dir, const std::string& out) {
       if (key == "program" && d.f.size() == 2 && !d.f[1].empty()) w.program = d.f[1], w.line = d.line;
       else if (key == "words" && d.f.size() == 2 && toInt(d.f[1], w.words) && w.words > 0 && w.words <= 20) {
       } else if (key == "base" && d.f.size() == 2) w.base = d.f[1];
+      else if (key == "parts" && d.f.size() == 2) {
+        int week = 0;
+        if (!toInt(d.f[1], week) || week < 1 || week > 30) fail(d.where(), "@parts needs a week number, 1 to 30");
+        else w.parts[week] = d;
+      }
       else if (key == "repeat" && d.f.size() == 3) {
         int week = 0;
         if (!toInt(d.f[1], week)) fail(d.where(), "@repeat needs a week number and a word");
         w.repeats[{week, d.f[2]}] = d;
       } else {
         fail(d.where(), "unknown or malformed directive @" + key +
-                            " (known: @program NAME, @words N (1 to 20), @base NAME, @repeat WEEK WORD)");
+                             " (known: @program NAME, @words N (1 to 20), @base NAME, @repeat WEEK WORD, @parts WEEK)");
       }
     }
     if (w.program.empty()) fail(f + ":1", "no @program line");
@@ -325,6 +371,11 @@ int runQuill(const std::string& dir, const std::string& out) {
     }
     Key k{r.f[1], r.f[2], r.f[3], r.f.size() == 5 ? r.f[4] : ""};
     if (k.word.empty() || k.key.empty()) fail(r.where(), "a key row needs its word and its key");
+    // A contraction stands for one expansion: the list shows the one the definition gives.
+    const std::string contraction = "the contraction of ";
+    const std::string& defined = k.definition.empty() && sounds.count(k.key) ? sounds[k.key].definition : k.definition;
+    if (!k.converted.empty() && defined.rfind(contraction, 0) == 0 && defined.substr(contraction.size()) != k.converted)
+      fail(r.where(), "\"" + k.word + "\" is defined as \"" + defined + "\" but listed as \"" + k.converted + "\"");
     else if (!sounds.count(k.key))
       fail(r.where(), "key \"" + k.key + "\" of \"" + k.word + "\" has no recording");
     std::stringstream list(r.f[0]);
@@ -346,7 +397,8 @@ int runQuill(const std::string& dir, const std::string& out) {
     if (!named) fail(r.where(), "a key row names the programs whose table holds it");
   }
 
-  // Every word is said from a recording and defined.
+  // Every word is said from a recording and defined, and defined without its own word.
+  std::set<std::string> definedByParts;  // each such word is named once
   for (const std::string& p : order) {
     const Weeks& w = programs[p];
     for (int week = 1; week <= 30; ++week) {
@@ -366,6 +418,16 @@ int runQuill(const std::string& dir, const std::string& out) {
         } else if (s->second.definition.empty() &&
                    (k == keyByWord[p].end() || k->second.definition.empty())) {
           fail(row->where(), p + " week " + std::to_string(week) + ": \"" + word + "\" has no definition");
+        } else if (k == keyByWord[p].end() && word.find_first_of("'.") == std::string::npos) {
+          const bool partsWeek = w.rows.count(week) ? w.parts.count(week) > 0
+                                                    : programs.count(w.base) && programs[w.base].parts.count(week);
+          bool itself = false;
+          const std::string part = partsWeek ? std::string() : wordPartIn(word, s->second.definition, itself);
+          if (!part.empty() && definedByParts.insert(word).second)
+            fail(row->where(), p + " week " + std::to_string(week) + ": the definition of \"" + word +
+                                   "\" holds \"" + part + "\", " + (itself ? "the word itself" : "a part of the word") +
+                                   " (\"" + s->second.definition + "\"); only a week of prefixes or suffixes "
+                                   "(@parts WEEK) may define a word by its parts");
         }
       }
     }
@@ -443,6 +505,20 @@ int runQuill(const std::string& dir, const std::string& out) {
 // ---------------------------------------------------------------------------------------------
 // The presidents
 
+// Whether two texts say the same words, whatever their case, spacing and punctuation.
+bool sameWords(const std::string& a, const std::string& b) {
+  auto words = [](const std::string& s) {
+    std::string o;
+    for (char c : s) {
+      if (std::isalnum(static_cast<unsigned char>(c))) o += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      else if (!o.empty() && o.back() != ' ') o += ' ';
+    }
+    while (!o.empty() && o.back() == ' ') o.pop_back();
+    return o;
+  };
+  return words(a) == words(b);
+}
+
 int runPresidents(const std::string& data, const std::vector<std::string>& manifests,
                   const std::string& out) {
   const std::set<std::string> made = manifestNames(manifests);
@@ -497,6 +573,10 @@ int runPresidents(const std::string& data, const std::vector<std::string>& manif
                             title->second + "\", which names " + r.f[1] +
                             ": caption it by the fact, not the name");
     }
+    // The fact is read after the answer: it teaches something the hints did not already say.
+    for (size_t i : {9, 10})
+      if (!r.f[11].empty() && sameWords(r.f[11], r.f[i]))
+        fail(r.where(), std::string("the fact repeats the ") + kNames[i] + ": \"" + r.f[11] + "\"");
   }
   if (t.rows.empty()) fail(data, "holds no president");
   if (!errors.empty()) return 1;

@@ -3,9 +3,13 @@
 // apostrophe-free key, the two marks and the single letters.
 //
 //   quillsounds [-j JOBS] OUT_ROWS WAV_DIR WORDS.tsv [WORDS.tsv ...]
+//   quillsounds --phones TEXT [TEXT ...]
+//
+// --phones prints, one line per TEXT, the phones the voice says for it ("hh ae z ax n t"):
+// what a recording sounds like, for checking a respelling without listening to it.
 //
 // WORDS.tsv: one entry a line, "SName <TAB> spoken text <TAB> definition"; an empty spoken text
-// says SName itself; '#' starts a comment line. The single letters a to z and A to Z are added
+// says SName itself; a spoken text respells a word the voice says wrongly; '#' starts a comment line. The single letters a to z and A to Z are added
 // here. Recordings are cached in WAV_DIR under a hash of their spoken text, so a changed list
 // only records what is new.
 //
@@ -239,9 +243,29 @@ bool recordAll(const std::vector<Job>& jobs, int maxWorkers) {
   return ok;
 }
 
+// The phones the voice says for `text`, without the pauses around it, space separated.
+std::string phonesOf(cst_voice* voice, const std::string& text) {
+  cst_utterance* u = flite_synth_text(text.c_str(), voice);
+  std::string out;
+  if (!u) return out;
+  for (cst_item* s = relation_head(utt_relation(u, "Segment")); s; s = item_next(s)) {
+    const std::string name = item_feat_string(s, "name");
+    if (name == "pau") continue;
+    out += (out.empty() ? "" : " ") + name;
+  }
+  delete_utterance(u);
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 2 && std::string(argv[1]) == "--phones") {
+    flite_init();
+    cst_voice* voice = register_cmu_us_slt(nullptr);
+    for (int i = 2; i < argc; ++i) std::cout << phonesOf(voice, argv[i]) << "\n";
+    return 0;
+  }
   int maxWorkers = cpus();
   if (argc > 2 && std::string(argv[1]) == "-j") {
     maxWorkers = std::atoi(argv[2]);
@@ -249,7 +273,8 @@ int main(int argc, char** argv) {
     argv += 2;
   }
   if (argc < 4 || maxWorkers < 1) {
-    std::cerr << "usage: quillsounds [-j JOBS] OUT_ROWS WAV_DIR WORDS.tsv [WORDS.tsv ...]\n";
+    std::cerr << "usage: quillsounds [-j JOBS] OUT_ROWS WAV_DIR WORDS.tsv [WORDS.tsv ...]\n"
+                 "       quillsounds --phones TEXT [TEXT ...]\n";
     return 2;
   }
   const fs::path out = argv[1], wavDir = argv[2];

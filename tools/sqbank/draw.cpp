@@ -4,6 +4,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace sqbank {
 
@@ -51,6 +52,30 @@ QImage RenderQuestion(const Drawing& d) {
   return img;
 }
 
+// The answer's lines and size on its card: one line as large as fits, up to 26 pixels; a long
+// answer that would shrink below kAnswerMinPx on one line is set on two or three lines instead.
+AnswerLayout LayOutAnswer(const QString& answer) {
+  const int width = kAnswerW - 20;
+  const QFont one = fitting(answer, width, 26);
+  if (one.pixelSize() >= kAnswerMinPx) return {{answer}, one.pixelSize()};
+  const QStringList words = answer.split(' ', Qt::SkipEmptyParts);
+  AnswerLayout best{{answer}, one.pixelSize()};
+  // Every split into two or three lines of whole words; the one whose widest line allows the
+  // largest text wins, then the one with fewer lines. Three lines fit under the tick at no more
+  // than 20 pixels, two at 24.
+  auto consider = [&](const QStringList& l) {
+    int px = l.size() == 2 ? 24 : 20;
+    for (const QString& line : l) px = std::min(px, int(fitting(line, width, px).pixelSize()));
+    if (px > best.px) best = {l, px};
+  };
+  const int n = int(words.size());
+  for (int a = 1; a < n; ++a) consider({words.mid(0, a).join(' '), words.mid(a).join(' ')});
+  for (int a = 1; a < n; ++a)
+    for (int b = a + 1; b < n; ++b)
+      consider({words.mid(0, a).join(' '), words.mid(a, b - a).join(' '), words.mid(b).join(' ')});
+  return best;
+}
+
 QImage AnswerCard(const QString& answer, const QColor& tone) {
   QImage img(kAnswerW, kAnswerH, QImage::Format_RGB32);
   img.fill(Qt::white);
@@ -59,15 +84,23 @@ QImage AnswerCard(const QString& answer, const QColor& tone) {
   p.setPen(QPen(tone.darker(160), 4));
   p.setBrush(tone.lighter(170));
   p.drawRoundedRect(QRectF(4, 4, kAnswerW - 8, kAnswerH - 8), 14, 14);
-  // A big green tick.
+  const AnswerLayout layout = LayOutAnswer(answer);
+  const int lines = int(layout.lines.size());
+  // A big green tick, smaller above a long answer's lines.
+  const double scale = lines == 1 ? 1.0 : lines == 2 ? 0.7 : 0.45;
+  const QPointF at(81, lines == 1 ? 38 : lines == 2 ? 30 : 20);
   QPainterPath tick;
-  tick.moveTo(52, 40);
-  tick.lineTo(72, 60);
-  tick.lineTo(110, 16);
-  p.setPen(QPen(QColor(20, 160, 40), 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  tick.moveTo(at + QPointF(-29, 2) * scale);
+  tick.lineTo(at + QPointF(-9, 22) * scale);
+  tick.lineTo(at + QPointF(29, -22) * scale);
+  p.setPen(QPen(QColor(20, 160, 40), 10 * scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.setBrush(Qt::NoBrush);
   p.drawPath(tick);
-  text(p, QRectF(10, 70, kAnswerW - 20, 40), answer, 26);
+  const double top = lines == 1 ? 70 : lines == 2 ? 52 : 36, lineH = lines == 1 ? 40 : layout.px * 1.2;
+  p.setPen(kInk);
+  p.setFont(font(layout.px));
+  for (int i = 0; i < lines; ++i)
+    p.drawText(QRectF(10, top + i * lineH, kAnswerW - 20, lineH), Qt::AlignCenter, layout.lines[i]);
   p.end();
   return img;
 }
@@ -108,6 +141,37 @@ Drawing Ruler(int units, const QString& unit, double length, const QString& thin
       p.drawPath(path);
       p.setBrush(QColor(255, 170, 170));
       p.drawRect(QRectF(x0, 95, 18, 40));
+    } else if (thing == "worm") {
+      // A worm lying along the ruler: a gently wavy body of rings, tail at the zero, head with
+      // an eye at the far end.
+      const double r = 11, y = 115;
+      QPainterPath worm;
+      const int steps = std::max(8, int(len / 6));
+      for (int i = 0; i <= steps; ++i) {
+        const double x = x0 + r + (len - 2 * r) * i / steps;
+        const QPointF pt(x, y + 5 * std::sin((x - x0) / 28.0));
+        i == 0 ? worm.moveTo(pt) : worm.lineTo(pt);
+      }
+      p.setBrush(Qt::NoBrush);
+      p.setPen(QPen(QColor(200, 110, 120), 2 * r + 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      p.drawPath(worm);
+      p.setPen(QPen(QColor(236, 150, 155), 2 * r - 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      p.drawPath(worm);
+      // Its rings, and the band near the head.
+      p.setPen(QPen(QColor(190, 100, 110), 2));
+      for (double x = x0 + 2 * r; x < x0 + len - 2 * r; x += 12) {
+        const double yy = y + 5 * std::sin((x - x0) / 28.0);
+        p.drawLine(QPointF(x, yy - r + 3), QPointF(x, yy + r - 3));
+      }
+      const double hx = x0 + len - r, hy = y + 5 * std::sin((hx - x0) / 28.0);
+      if (len > 6 * r) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(215, 120, 130));
+        p.drawRect(QRectF(hx - 3.5 * r, hy - r + 1, r * 1.2, 2 * r - 2));
+      }
+      p.setPen(Qt::NoPen);
+      p.setBrush(kInk);
+      p.drawEllipse(QPointF(hx - 2, hy - 4), 2.5, 2.5);
     } else {
       p.drawRoundedRect(QRectF(x0, 100, len, 30), 14, 14);
     }
@@ -160,28 +224,60 @@ Drawing Clock(int h, int m, const QString& caption) {
   };
 }
 
+namespace {
+// The tube, its scale and its bulb; the red line up to `value`, or only in the bulb.
+void thermometer(QPainter& p, QChar scale, int lo, int hi, std::optional<int> value) {
+  const double x = 120, top = 25, bottom = 195, span = bottom - top;
+  auto yOf = [&](double v) { return bottom - (v - lo) / double(hi - lo) * span; };
+  p.setPen(QPen(kInk, 3));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(QRectF(x - 14, top - 12, 28, span + 20), 14, 14);
+  p.setBrush(QColor(220, 30, 30));
+  p.drawEllipse(QPointF(x, bottom + 18), 24, 24);
+  p.setPen(Qt::NoPen);
+  const double lineTop = value ? yOf(*value) : bottom;
+  p.drawRect(QRectF(x - 7, lineTop, 14, bottom + 10 - lineTop));
+  p.setPen(QPen(kInk, 2));
+  p.setFont(font(14));
+  const int step = (hi - lo) / 10;
+  for (int v = lo; v <= hi; v += step) {
+    const double y = yOf(v);
+    p.drawLine(QPointF(x + 16, y), QPointF(x + 30, y));
+    p.drawText(QRectF(x + 34, y - 10, 60, 20), Qt::AlignLeft | Qt::AlignVCenter,
+               QString::number(v) + QChar(0xB0) + scale);
+  }
+}
+}  // namespace
+
 Drawing Thermometer(QChar scale, int lo, int hi, int value, const QString& caption) {
   return [=](QPainter& p) {
-    const double x = 120, top = 25, bottom = 195, span = bottom - top;
-    auto yOf = [&](double v) { return bottom - (v - lo) / double(hi - lo) * span; };
-    p.setPen(QPen(kInk, 3));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(x - 14, top - 12, 28, span + 20), 14, 14);
-    p.setBrush(QColor(220, 30, 30));
-    p.drawEllipse(QPointF(x, bottom + 18), 24, 24);
-    p.setPen(Qt::NoPen);
-    p.drawRect(QRectF(x - 7, yOf(value), 14, bottom + 10 - yOf(value)));
-    p.setPen(QPen(kInk, 2));
-    p.setFont(font(14));
-    const int step = (hi - lo) / 10;
-    for (int v = lo; v <= hi; v += step) {
-      const double y = yOf(v);
-      p.drawLine(QPointF(x + 16, y), QPointF(x + 30, y));
-      p.drawText(QRectF(x + 34, y - 10, 60, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                 QString::number(v) + QChar(0xB0) + scale);
-    }
+    thermometer(p, scale, lo, hi, value);
     text(p, QRectF(260, 50, 440, 150),
          caption.isEmpty() ? QString("What temperature does it show?") : caption, 36);
+  };
+}
+
+Drawing IceWaterThermometer(QChar scale, int lo, int hi, const QString& caption) {
+  return [=](QPainter& p) {
+    // The glass of ice water the bulb stands in, drawn behind the thermometer.
+    const QRectF glass(70, 150, 78, 96);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(170, 215, 250));
+    p.drawRect(glass.adjusted(0, 18, 0, 0));
+    p.setPen(QPen(QColor(110, 150, 190), 2));
+    p.setBrush(QColor(235, 248, 255));
+    for (const QPointF& cube : {QPointF(76, 172), QPointF(74, 212)})
+      p.drawRoundedRect(QRectF(cube, QSizeF(22, 20)), 4, 4);
+    thermometer(p, scale, lo, hi, std::nullopt);
+    p.setPen(QPen(QColor(60, 90, 140), 4));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF{glass.topLeft(), glass.bottomLeft(), glass.bottomRight(), glass.topRight()});
+    // The reading is what the question asks.
+    p.setPen(QPen(QColor(220, 40, 40), 3));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(120, 95), 22, 22);
+    text(p, QRectF(98, 73, 44, 44), "?", 32, QColor(220, 40, 40));
+    text(p, QRectF(260, 50, 440, 150), caption, 36);
   };
 }
 
@@ -319,12 +415,20 @@ Drawing Solid(const QString& kind, const QStringList& labels) {
       p.setBrush(g);
       p.drawEllipse(c, 105, 105);
     } else if (kind == "pyramid") {
+      // A square bottom seen from above and in front: its hidden edges are dashed, so the
+      // square shows.
       const QPointF apex = c + QPointF(0, -110);
-      const QPointF a = c + QPointF(-120, 60), b = c + QPointF(60, 90), d = c + QPointF(120, 40);
+      const QPointF a = c + QPointF(-115, 75), b = c + QPointF(55, 75), cc = c + QPointF(115, 30),
+                    d = c + QPointF(-55, 30);
       p.setBrush(face);
       p.drawPolygon(QPolygonF{apex, a, b});
       p.setBrush(side);
-      p.drawPolygon(QPolygonF{apex, b, d});
+      p.drawPolygon(QPolygonF{apex, b, cc});
+      p.setBrush(Qt::NoBrush);
+      p.setPen(QPen(QColor(120, 60, 10), 2, Qt::DashLine));
+      p.drawLine(a, d);
+      p.drawLine(d, cc);
+      p.drawLine(d, apex);
     }
   };
 }

@@ -17,13 +17,16 @@ inline constexpr int kAnswerW = 160, kAnswerH = 120;
 
 // A card with one or two lines of large text ("3 feet = ? inches").
 Drawing Card(const QString& big, const QString& small = {});
-// A ruler of `units` marks labelled with `unit`, and a coloured bar `length` units long above
-// it (halves allowed). `thing` names the bar ("pencil", "crayon", "ribbon", "worm").
+// A ruler of `units` marks labelled with `unit`, and the thing measured, `length` units long,
+// lying along it from its zero (halves allowed): "pencil", "crayon", "ribbon" or "worm".
 Drawing Ruler(int units, const QString& unit, double length, const QString& thing);
 // A clock face showing h:mm, with a caption under it.
 Drawing Clock(int h, int m, const QString& caption = {});
 // A thermometer of the scale "F" or "C" between lo and hi reading `value`.
 Drawing Thermometer(QChar scale, int lo, int hi, int value, const QString& caption = {});
+// A thermometer of the scale in a glass of ice water, its reading hidden behind a question
+// mark: for a question that asks what it would read.
+Drawing IceWaterThermometer(QChar scale, int lo, int hi, const QString& caption);
 // Coins by value in cents (1, 5, 10, 25, 50, 100) and dollar bills, with a caption under
 // them ("Count the money." when none is given).
 Drawing Coins(const std::vector<int>& cents, int bills = 0, const QString& caption = {});
@@ -54,5 +57,14 @@ Drawing Track(const QStringList& marks, const QString& caption, const std::vecto
 
 QImage RenderQuestion(const Drawing& d);
 QImage AnswerCard(const QString& answer, const QColor& tone);
+
+// The text of an answer card: its lines and their size in pixels. Text below kAnswerMinPx is
+// hard for a child to read on the 160 by 120 card.
+inline constexpr int kAnswerMinPx = 16;
+struct AnswerLayout {
+  QStringList lines;
+  int px;
+};
+AnswerLayout LayOutAnswer(const QString& answer);
 
 }  // namespace sqbank

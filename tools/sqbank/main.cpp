@@ -6,7 +6,8 @@
 //
 // The bank is checked before anything is written: 18 quizzes of 20 rows, keys 1 to 360,
 // every row with a question, a hint and four different answers, texts that fit the quiz
-// window's labels, no question asked twice and no hint that gives the right answer away.
+// window's labels, answer cards whose text is large enough to read, no question asked twice
+// and no hint that gives the right answer away (hintcheck.h says when one does).
 // Any fault fails the build.
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <cstdio>
 
 #include "bank.h"
+#include "hintcheck.h"
 
 namespace sqbank {
 std::vector<Question> InchesAndFeet();
@@ -104,17 +106,11 @@ void check(const sqbank::QuizBank& quiz) {
     if (fm.horizontalAdvance(q.text) > 725) fault(where, "question too long: " + q.text);
     if (fm.horizontalAdvance(q.hint) > 720) fault(where, "hint too long: " + q.hint);
     if (!q.picture) fault(where, "no picture");
+    if (sqbank::LayOutAnswer(q.answer).px < sqbank::kAnswerMinPx)
+      fault(where, QString("the answer card's text would be %1 pixels high: %2")
+                       .arg(sqbank::LayOutAnswer(q.answer).px)
+                       .arg(q.answer));
   }
-}
-
-// Whether `hint` holds `answer` as words of its own ("12 inches" in "... has 12 inches on
-// it", "cone" in "... ice cream cone ..."), ignoring case.
-bool givesAway(const QString& hint, const QString& answer) {
-  const QString a = answer.trimmed();
-  if (a.isEmpty()) return false;
-  const QRegularExpression re("(^|\\W)" + QRegularExpression::escape(a) + "($|\\W)",
-                              QRegularExpression::CaseInsensitiveOption);
-  return re.match(hint).hasMatch();
 }
 
 // Checks over the whole bank: a question is the same question when its text and its right
@@ -130,7 +126,8 @@ void checkAcross(const std::vector<sqbank::QuizBank>& bank) {
       if (firstKey.contains(id))
         fault(where, QString("the same question as key %1: %2").arg(firstKey[id]).arg(q.text));
       else firstKey.insert(id, key);
-      if (givesAway(q.hint, q.answer)) fault(where, "the hint gives the answer away: " + q.hint);
+      const QString why = sqbank::HintGivesAway({q.text, q.answer, q.wrong1, q.wrong2, q.wrong3, q.hint});
+      if (!why.isEmpty()) fault(where, "the hint gives the answer away (" + why + "): " + q.hint);
     }
   }
 }
