@@ -100,13 +100,13 @@ bool answerMessageBox(QWidget* window) {
 
 void firstPaint(QWidget* window) {
   if (reportFirstPaint()) {
-    std::fprintf(stderr, "first-paint %lld %s\n", static_cast<long long>(sinceStart().elapsed()),
+    std::fprintf(stderr, "first-paint %.1f %s\n", sinceStart().nsecsElapsed() / 1e6,
                  qPrintable(window->windowTitle()));
     std::fflush(stderr);
     // Queued behind the held-back sounds that the first paint releases: from here on the
     // first key a child presses is handled.
     QMetaObject::invokeMethod(qApp, [] {
-      std::fprintf(stderr, "ready %lld\n", static_cast<long long>(sinceStart().elapsed()));
+      std::fprintf(stderr, "ready %.1f\n", sinceStart().nsecsElapsed() / 1e6);
       std::fflush(stderr);
     }, Qt::QueuedConnection);
   }
