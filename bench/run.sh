@@ -16,8 +16,8 @@ xstart=$(realpath "$build/bench/bench_xstart")
 bare=$(realpath "$build/bench-bin/bench_probe_bare")
 work=$(mktemp -d)
 # The programs write their files (scores, counters): they run from a copy.
-cp -a "$build/suite/." "$work/suite/" 2>/dev/null || { mkdir -p "$work/suite" && cp -a "$build/suite/." "$work/suite/"; }
-mkdir -p "$work/fb"
+mkdir -p "$work/suite" "$work/fb"
+cp -a "$build/suite/." "$work/suite/" || exit 2
 disp=""
 for d in $(seq 90 99); do [ -e /tmp/.X$d-lock ] || { disp=:$d; break; }; done
 [ -n "$disp" ] || { echo "no free display :90-:99"; exit 2; }
