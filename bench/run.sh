@@ -29,8 +29,9 @@ for i in $(seq 50); do [ -e "$work/fb/Xvfb_screen0" ] && break; sleep 0.1; done
 sleep 0.3
 export DISPLAY=$disp
 programs=(Numbrook Letterfen 2Quill 3Quill 4Quill 5Quill Varnelby Sumquest)
-# Five hand-overs in five programs: the first window's own way on, by key or click.
-handovers=(Numbrook:click=120,200 Letterfen:key=space 4Quill:key=space Varnelby:key=space Sumquest:key=Return)
+# Five hand-overs in five programs, each the first window's own way on: the launcher's arithmetic
+# tile, a key through Letterfen's start and Varnelby's intro, a name typed in 4Quill and Sumquest.
+handovers=(Numbrook:click=100,455 Letterfen:key=space 4Quill:type=Ada+key=Return Varnelby:key=space Sumquest:type=Ada+key=Return)
 rc=0
 echo "machine: $(nproc) processors, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'); load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo
