@@ -1,5 +1,7 @@
-// The reference: an empty 800x600 window that reports its first paint the way the programs do
-// under FW_REPORT_FIRST_PAINT, then quits.
+// The reference: an empty 800x600 Qt window. It reports its first paint as the programs do
+// under FW_REPORT_FIRST_PAINT=1, at the same moment (the first paint event reaching the window,
+// before anything is drawn) and from the same start (the process's static set-up), and quits
+// after it only under FW_QUIT_AFTER_FIRST_PAINT=1.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QWidget>
@@ -21,12 +23,16 @@ class FirstPaint : public QObject {
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::Paint && o->isWidgetType() && !done_) {
       done_ = true;
-      QMetaObject::invokeMethod(qApp, [] {
-        std::fprintf(stderr, "first-paint %.1f bare\nready %.1f\n", sinceStart().nsecsElapsed() / 1e6,
-                     sinceStart().nsecsElapsed() / 1e6);
+      if (qEnvironmentVariableIntValue("FW_REPORT_FIRST_PAINT") == 1) {
+        std::fprintf(stderr, "first-paint %.1f bare\n", sinceStart().nsecsElapsed() / 1e6);
         std::fflush(stderr);
-        QApplication::quit();
-      }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(qApp, [] {
+          std::fprintf(stderr, "ready %.1f\n", sinceStart().nsecsElapsed() / 1e6);
+          std::fflush(stderr);
+        }, Qt::QueuedConnection);
+      }
+      if (qEnvironmentVariableIntValue("FW_QUIT_AFTER_FIRST_PAINT") == 1)
+        QMetaObject::invokeMethod(qApp, [] { QApplication::quit(); }, Qt::QueuedConnection);
     }
     return false;
   }

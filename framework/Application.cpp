@@ -100,13 +100,13 @@ bool answerMessageBox(QWidget* window) {
 
 void firstPaint(QWidget* window) {
   if (reportFirstPaint()) {
-    std::fprintf(stderr, "first-paint %lld %s\n", static_cast<long long>(sinceStart().elapsed()),
+    std::fprintf(stderr, "first-paint %.1f %s\n", sinceStart().nsecsElapsed() / 1e6,
                  qPrintable(window->windowTitle()));
     std::fflush(stderr);
     // Queued behind the held-back sounds that the first paint releases: from here on the
     // first key a child presses is handled.
     QMetaObject::invokeMethod(qApp, [] {
-      std::fprintf(stderr, "ready %lld\n", static_cast<long long>(sinceStart().elapsed()));
+      std::fprintf(stderr, "ready %.1f\n", sinceStart().nsecsElapsed() / 1e6);
       std::fflush(stderr);
     }, Qt::QueuedConnection);
   }
@@ -254,8 +254,8 @@ Application::Application(int& argc, char** argv) {
   // at once would both be paid.
   if (fontConfigurationRead().valid()) fontConfigurationRead().wait();
   InstallCommon();
-  // Loading the font faces the windows use and the SQL driver are a large part of showing the
-  // first window; workers load them while the first window is being built. So is connecting to
+  // Listing the installed fonts and loading the SQL driver are a large part of showing the
+  // first window; workers do them while the first window is being built. So is connecting to
   // the session's message bus, which Qt's accessibility support does at the first control made.
   QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
   QThreadPool::globalInstance()->start([] {
@@ -265,16 +265,10 @@ Application::Application(int& argc, char** argv) {
     }
     QSqlDatabase::removeDatabase("fw-warmup");
   });
-  QThreadPool::globalInstance()->start([] {
-    for (const char* family : {"Liberation Serif", "DejaVu Sans"}) {
-      QFont f(family);
-      f.setPixelSize(17);
-      f.setBold(true);
-      QFontMetrics(f).horizontalAdvance("Orvanta");
-      f.setBold(false);
-      QFontMetrics(f).horizontalAdvance("Orvanta");
-    }
-  });
+  // Only the list of fonts is shared between threads: Qt keeps loaded font faces and their
+  // glyphs per thread, so faces loaded on a worker were loaded again by the window (and held
+  // twice in memory).
+  QThreadPool::globalInstance()->start([] { QFontDatabase::families(); });
   QApplication::setQuitOnLastWindowClosed(false);
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFuture>
 #include <QHash>
+#include <QResource>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -17,10 +18,18 @@ QHash<QString, std::shared_ptr<QImage>>& cache() {
 }
 // Names carry no file suffix; telling the decoder the format from the file's signature
 // spares probing every image plug-in at start-up.
+// An embedded picture is decoded from the program's own bytes where it is stored as it is (no
+// copy of it on the heap while it is decoded).
 QImage loadResource(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = f.readAll();
+  QByteArray bytes;
+  const QResource res(path);
+  if (res.isValid() && res.compressionAlgorithm() == QResource::NoCompression && res.data()) {
+    bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(res.data()), res.size());
+  } else {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    bytes = f.readAll();
+  }
   const char* format = nullptr;
   if (bytes.startsWith("\x89PNG")) format = "PNG";
   else if (bytes.startsWith("\xFF\xD8")) format = "JPEG";

@@ -11,6 +11,7 @@ pkgs=(
   flite flite1-dev sox libsox-fmt-base libfontconfig-dev
   fonts-noto-color-emoji fonts-liberation fonts-dejavu-core
   xvfb xauth
+  libx11-dev libxdamage-dev libxfixes-dev libxtst-dev dbus-daemon
   xdotool imagemagick x11-utils
   poppler-utils
   desktop-file-utils appstream file
