@@ -14,6 +14,7 @@ pkgs=(
   xdotool imagemagick x11-utils
   poppler-utils
   mariadb-server mariadb-client
+  strace dbus-daemon
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -350,3 +350,47 @@ TEST_F(MenuTest, TheCloseBoxOfAGameBringsTheMenuBack) {
     EXPECT_EQ(ScoreRows(), rows) << "nothing stored";
   }
 }
+
+namespace {
+class VarnelScoreTest : public VarnelTest {};
+}  // namespace
+
+// A child leaves the score window 1.5 s after it opened, while another program holds the
+// score file for 8 s: the score is the program's to store after the window has gone, once
+// the lock clears, once and without a word.
+TEST_F(VarnelScoreTest, AScoreLeftWhileAnotherProgramHoldsTheFileIsStoredAfterTheWindowHasGone) {
+  const QString file = File("VarnelScores.rsd");
+  {
+    fw::Database db(file);
+    ASSERT_TRUE(db.CreateDatabaseFile());
+    ASSERT_TRUE(db.SQLExecute("create table scores(StudentName VarChar ,StudentScore Integer,"
+                              "ScoreDate Date, GradeLevel VarChar, ModuleName VarChar)"));
+  }
+  const auto rowsOf = [&file](const QString& name) {
+    return QueryValue(file, "SELECT count(*) FROM scores WHERE StudentName = ?", {name}).toInt();
+  };
+  for (const char* button : {"PushMenu", "PushNew"}) {
+    SCOPED_TRACE(button);
+    auto lock = std::make_unique<HeldLock>(file);
+    ASSERT_TRUE(lock->Holding());
+    VarnelModule.StudentName = button;
+    VarnelModule.StudentScore = 500;
+    VarnelModule.CurrentModule = "Presidential Match";
+    scores::ScoreWindow* w = scores::ScoreWindow::Show();
+    ASSERT_NE(w, nullptr);
+    Advance(1500);
+    w->Control<fw::PushButton>(button)->Push();
+    Advance(1000);
+    EXPECT_EQ(scores::ScoreWindow::Current(), nullptr);
+    Advance(5500);
+    EXPECT_EQ(rowsOf(button), 0);
+    lock.reset();
+    Advance(1000);
+    EXPECT_EQ(rowsOf(button), 1);
+    Advance(5000);
+    EXPECT_EQ(rowsOf(button), 1) << "stored once";
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+    for (fw::Window* o : fw::Window::OpenWindows()) o->Close();
+    fw::testing::ProcessEvents();
+  }
+}
