@@ -132,7 +132,8 @@ bool& quitFlag() {
   return f;
 }
 
-bool SessionBusAddressGiven() { return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"); }
+// The address that makes the bus library answer "no bus" at once, without starting one.
+const char* const kNoBusAddress = "disabled:";
 
 int& exitCode() {
   static int rc = 0;
@@ -258,6 +259,16 @@ void Application::InstallCommon() {
   }
 }
 
+void Application::StartNoSessionBus() {
+  if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+    qputenv("DBUS_SESSION_BUS_ADDRESS", kNoBusAddress);
+}
+
+bool Application::SessionBusAddressGiven() {
+  const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+  return !address.isEmpty() && address != kNoBusAddress;
+}
+
 void Application::StartReadingFontConfiguration() {
   auto& read = fontConfigurationRead();
   if (!read.valid()) read = std::async(std::launch::async, [] { FcInit(); });
@@ -273,8 +284,7 @@ Application::Application(int& argc, char** argv) {
   // Loading the font faces the windows use and the SQL driver are a large part of showing the
   // first window; workers load them while the first window is being built. So is connecting to
   // the session's message bus, which Qt's accessibility support does at the first control made.
-  // Without a bus address there is no bus to reach: asking for one then forks a helper to start
-  // a bus (from a worker thread, where a forked child can hang), so it is not asked for.
+  // Without a bus address there is no bus to reach (see StartNoSessionBus).
   if (SessionBusAddressGiven()) QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
   QThreadPool::globalInstance()->start([] {
     {

@@ -366,31 +366,15 @@ TEST_F(VarnelScoreTest, AScoreLeftWhileAnotherProgramHoldsTheFileIsStoredAfterTh
     ASSERT_TRUE(db.SQLExecute("create table scores(StudentName VarChar ,StudentScore Integer,"
                               "ScoreDate Date, GradeLevel VarChar, ModuleName VarChar)"));
   }
-  const auto rowsOf = [&file](const QString& name) {
-    return QueryValue(file, "SELECT count(*) FROM scores WHERE StudentName = ?", {name}).toInt();
-  };
   for (const char* button : {"PushMenu", "PushNew"}) {
-    SCOPED_TRACE(button);
-    auto lock = std::make_unique<HeldLock>(file);
-    ASSERT_TRUE(lock->Holding());
-    VarnelModule.StudentName = button;
-    VarnelModule.StudentScore = 500;
-    VarnelModule.CurrentModule = "Presidential Match";
-    scores::ScoreWindow* w = scores::ScoreWindow::Show();
-    ASSERT_NE(w, nullptr);
-    Advance(1500);
-    w->Control<fw::PushButton>(button)->Push();
-    Advance(1000);
-    EXPECT_EQ(scores::ScoreWindow::Current(), nullptr);
-    Advance(5500);
-    EXPECT_EQ(rowsOf(button), 0);
-    lock.reset();
-    Advance(1000);
-    EXPECT_EQ(rowsOf(button), 1);
-    Advance(5000);
-    EXPECT_EQ(rowsOf(button), 1) << "stored once";
-    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
-    for (fw::Window* o : fw::Window::OpenWindows()) o->Close();
-    fw::testing::ProcessEvents();
+    ExpectScoreStoredAfterLeaving(
+        file, button,
+        [button] {
+          VarnelModule.StudentName = button;
+          VarnelModule.StudentScore = 500;
+          VarnelModule.CurrentModule = "Presidential Match";
+          return scores::ScoreWindow::Show();
+        },
+        [button](fw::Window* w) { w->Control<fw::PushButton>(button)->Push(); });
   }
 }

@@ -1,6 +1,7 @@
 // Starting and ending the programs for real: the posting form closed while it connects to a
-// server that does not answer ends its program at once, and a program started without a
-// session message bus starts none (no process forked), while one given a bus connects to it.
+// server that does not answer ends its program at once, and a program started on an X display
+// without a session message bus starts none (no process forked), while one given a bus
+// connects to it.
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
@@ -8,12 +9,14 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "framework/testing/Testing.h"
 
@@ -117,15 +120,54 @@ TracedRun TraceRun(const QString& folder, const QString& program, const QProcess
   return r;
 }
 
-// What the programs need from the environment to start headless, with no session bus, no
+// A private X server (Xvfb) on a free display, for as long as the object lives: a program on
+// an X display is where both the start-up and Qt's accessibility support ask for the bus.
+class PrivateX {
+ public:
+  PrivateX() {
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    if (xvfb.isEmpty()) {
+      problem_ = "Xvfb is needed (tools/install-deps.sh installs it)";
+      return;
+    }
+    for (int d = 150; d < 250 && display_.isEmpty(); ++d) {
+      if (QFile::exists(QString("/tmp/.X%1-lock").arg(d))) continue;
+      server_.start(xvfb, {QString(":%1").arg(d), "-screen", "0", "1024x768x24", "-noreset",
+                           "-nolisten", "tcp"});
+      if (!server_.waitForStarted(10000)) break;
+      const QDeadlineTimer deadline(10000);
+      while (!QFile::exists(QString("/tmp/.X11-unix/X%1").arg(d)) && !deadline.hasExpired() &&
+             server_.state() == QProcess::Running)
+        QThread::msleep(20);
+      if (server_.state() == QProcess::Running && QFile::exists(QString("/tmp/.X11-unix/X%1").arg(d)))
+        display_ = QString(":%1").arg(d);
+      else
+        server_.waitForFinished(2000);  // the display was taken meanwhile: the next one
+    }
+    if (display_.isEmpty()) problem_ = "no private X server could be started";
+  }
+  ~PrivateX() {
+    if (server_.state() != QProcess::NotRunning) {
+      server_.terminate();
+      if (!server_.waitForFinished(5000)) server_.kill();
+    }
+  }
+  QString Display() const { return display_; }
+  QString Problem() const { return problem_; }
+
+ private:
+  QProcess server_;
+  QString display_, problem_;
+};
+
+// What the programs need from the environment to start on `display`, with no session bus, no
 // runtime folder holding one, and no sound server started on their behalf.
-QProcessEnvironment BareEnvironment(const QString& home) {
+QProcessEnvironment BareEnvironment(const QString& home, const QString& display) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove("DBUS_SESSION_BUS_ADDRESS");
   env.insert("XDG_RUNTIME_DIR", home);
-  env.insert("QT_QPA_PLATFORM", "offscreen");
-  // The bus helper is started for an X display: one is named, as a desktop has.
-  env.insert("DISPLAY", ":77");
+  env.insert("QT_QPA_PLATFORM", "xcb");
+  env.insert("DISPLAY", display);
   env.insert("FW_REPORT_FIRST_PAINT", "1");
   env.insert("FW_QUIT_AFTER_FIRST_PAINT", "1");
   QFile pulse(home + "/pulse-client.conf");
@@ -147,12 +189,14 @@ QString CopySuite(const QTemporaryDir& dir) {
 }  // namespace
 
 TEST(Ending, AProgramStartedWithoutASessionBusForksNoBusHelper) {
+  PrivateX x;
+  ASSERT_FALSE(x.Display().isEmpty()) << x.Problem().toStdString();
   QTemporaryDir dir, home;
   ASSERT_TRUE(dir.isValid() && home.isValid());
   const QString folder = CopySuite(dir);
   for (const char* program : kPrograms) {
     SCOPED_TRACE(program);
-    const TracedRun r = TraceRun(folder, program, BareEnvironment(home.path()));
+    const TracedRun r = TraceRun(folder, program, BareEnvironment(home.path(), x.Display()));
     ASSERT_TRUE(r.finished) << r.output.toStdString();
     EXPECT_EQ(r.exitCode, 0) << r.output.toStdString();
     EXPECT_TRUE(r.output.contains("first-paint ")) << r.output.toStdString();
@@ -164,6 +208,8 @@ TEST(Ending, AProgramStartedWithoutASessionBusForksNoBusHelper) {
 TEST(Ending, AProgramStartedWithASessionBusConnectsToIt) {
   const QString daemon = QStandardPaths::findExecutable("dbus-daemon");
   ASSERT_FALSE(daemon.isEmpty()) << "dbus-daemon is needed (tools/install-deps.sh installs it)";
+  PrivateX x;
+  ASSERT_FALSE(x.Display().isEmpty()) << x.Problem().toStdString();
   QTemporaryDir dir, home;
   ASSERT_TRUE(dir.isValid() && home.isValid());
   const QString folder = CopySuite(dir);
@@ -175,7 +221,7 @@ TEST(Ending, AProgramStartedWithASessionBusConnectsToIt) {
   const QString address = NextLine(bus, 10000);
   ASSERT_TRUE(address.startsWith("unix:path=")) << address.toStdString()
                                                 << bus.readAllStandardError().toStdString();
-  QProcessEnvironment env = BareEnvironment(home.path());
+  QProcessEnvironment env = BareEnvironment(home.path(), x.Display());
   env.insert("DBUS_SESSION_BUS_ADDRESS", address);
   const TracedRun r = TraceRun(folder, "Numbrook", env);
   bus.kill();

@@ -198,38 +198,10 @@ TEST_F(ScoreTest, AScoreWaitsForAnotherProgramsLock) {
 // the lock clears, once and without a word.
 TEST_F(ScoreTest, AScoreLeftWhileAnotherProgramHoldsTheFileIsStoredAfterTheWindowHasGone) {
   MakeFile();
-  struct Case {
-    const char* what;
-    std::function<void(ScoreWindow*)> leave;
-  };
-  const Case cases[] = {
-      {"Menu", [](ScoreWindow* w) { fw::testing::Click(w->SumquestMenu); }},
-      {"New", [](ScoreWindow* w) { fw::testing::Click(w->NewStudent); }},
-  };
-  const auto rowsOf = [this](const QString& name) {
-    return QueryValue(ScoresFile(), "SELECT count(*) FROM scores WHERE StudentName = ?", {name}).toInt();
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    auto lock = std::make_unique<HeldLock>(ScoresFile());
-    ASSERT_TRUE(lock->Holding());
-    ScoreWindow* w = Finish(c.what, 6);
-    Advance(1500);
-    c.leave(w);
-    Advance(1000);
-    EXPECT_EQ(ScoreWindow::Current(), nullptr);
-    Advance(5500);
-    EXPECT_EQ(rowsOf(c.what), 0);
-    lock.reset();
-    Advance(1000);
-    EXPECT_EQ(QueryValue(ScoresFile(), "SELECT count(*) FROM scores WHERE StudentName = ? AND StudentScore = 60",
-                         {c.what}).toInt(), 1);
-    Advance(5000);
-    EXPECT_EQ(rowsOf(c.what), 1) << "stored once";
-    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
-    for (fw::Window* o : fw::Window::OpenWindows()) o->Close();
-    fw::testing::ProcessEvents();
-  }
+  ExpectScoreStoredAfterLeaving(ScoresFile(), "Menu", [this] { return Finish("Menu", 6); },
+                                [](fw::Window* w) { fw::testing::Click(static_cast<ScoreWindow*>(w)->SumquestMenu); });
+  ExpectScoreStoredAfterLeaving(ScoresFile(), "New", [this] { return Finish("New", 6); },
+                                [](fw::Window* w) { fw::testing::Click(static_cast<ScoreWindow*>(w)->NewStudent); });
 }
 
 TEST_F(ScoreTest, KeysAndButtonsLeadOnAndTheWindowClosesASecondLater) {

@@ -242,37 +242,10 @@ TEST_F(ScoreTest, AScoreWaitsForAnotherProgramsLockWithTheWindowAlive) {
 // the lock clears, once and without a word.
 TEST_F(ScoreTest, AScoreLeftWhileAnotherProgramHoldsTheFileIsStoredAfterTheWindowHasGone) {
   MakeFile();
-  struct Case {
-    const char* what;
-    std::function<void(ScoreWindow*)> leave;
-  };
-  const Case cases[] = {
-      {"Menu", [](ScoreWindow* w) { w->Control<fw::PushButton>("PushButton1")->Push(); }},
-      {"New", [](ScoreWindow* w) { w->Control<fw::PushButton>("PushNew")->Push(); }},
-      {"Box", [](ScoreWindow* w) { fw::testing::CloseBox(w); }},
-  };
-  const auto rowsOf = [this](const QString& name) {
-    return QueryValue(ScoresFile(), "SELECT count(*) FROM scores WHERE StudentName = ?", {name}).toInt();
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    auto lock = std::make_unique<HeldLock>(ScoresFile());
-    ASSERT_TRUE(lock->Holding());
-    ScoreWindow* w = Finish(c.what, 80);
-    Advance(1500);
-    c.leave(w);
-    Advance(1000);
-    EXPECT_EQ(ScoreWindow::Current(), nullptr);
-    Advance(5500);
-    EXPECT_EQ(rowsOf(c.what), 0);
-    lock.reset();
-    Advance(1000);
-    EXPECT_EQ(rowsOf(c.what), 1);
-    Advance(5000);
-    EXPECT_EQ(rowsOf(c.what), 1) << "stored once";
-    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
-    for (fw::Window* o : fw::Window::OpenWindows()) o->Close();
-    fw::testing::ProcessEvents();
+  for (const char* button : {"PushButton1", "PushNew"}) {  // "4Quill Menu", "New Student"
+    ExpectScoreStoredAfterLeaving(
+        ScoresFile(), button, [&] { return Finish(button, 80); },
+        [button](fw::Window* w) { w->Control<fw::PushButton>(button)->Push(); });
   }
 }
 
