@@ -1,47 +1,32 @@
 #include "LockRetry.h"
 
-LockRetry::LockRetry(fw::Window* window, const QString& timerName, int waitMs)
-    : timer_(window->AddTimer(timerName, waitMs, [this] { step(); })) {}
+LockRetry::LockRetry(fw::Window* window) : window_(window) {}
 
-bool LockRetry::Run(int attempts, Attempt attempt, Finished finished, bool againAtOnce) {
-  if (pending_) return false;
-  againAtOnce_ = againAtOnce;
-  attempt_ = std::move(attempt);
-  finished_ = std::move(finished);
-  made_ = 0;
-  attempts_ = attempts;
-  pending_ = true;
-  step();
+bool LockRetry::Run(Write write, std::function<void(Result)> done, bool tryNow) {
+  if (Pending()) return false;
+  auto finished = std::move(write.finished);
+  write.finished = [window = window_, finished = std::move(finished),
+                    done = std::move(done)](Result r) {
+    if (finished) finished(r);
+    if (done && window && !window->IsClosed()) done(r);
+  };
+  id_ = fw::PendingWrites::Start(std::move(write), tryNow);
   return true;
 }
 
-bool LockRetry::Pending() const { return pending_; }
+bool LockRetry::Pending() const { return id_ != 0 && fw::PendingWrites::Pending(id_); }
 
-LockRetry::Result LockRetry::Outcome(fw::Database& db, bool done) {
-  if (done) return Result::Done;
-  // Busy() tells of the statement that failed; the rollback must not hide it.
-  const bool locked = db.Busy();
-  db.Rollback();
-  return locked ? Result::Locked : Result::Failed;
+namespace pending {
+
+QString ScoreOf(const QString& student, int points) {
+  const QString score = QString::number(points) + (points == 1 ? " point" : " points");
+  return student.isEmpty() ? "the score of " + score : "the score of " + student + " (" + score + ")";
 }
 
-void LockRetry::step() {
-  timer_->SetMode(fw::Timer::Off);
-  if (!pending_) return;
-  ++made_;
-  Result r = attempt_(made_);
-  while (againAtOnce_ && r == Result::Failed && made_ < attempts_) r = attempt_(++made_);
-  if (r == Result::Locked && made_ < attempts_) {
-    timer_->SetMode(fw::Timer::Single);
-    return;
-  }
-  pending_ = false;
-  // The callbacks may start a new run.
-  Finished done = std::move(finished_);
-  attempt_ = nullptr;
-  if (done) done(r);
-}
+QString RunCount(const QString& program) { return "the count of " + program + "'s runs"; }
 
-void LockRetry::Finish() {
-  while (pending_) step();
-}
+QString SchoolDetails() { return "the school details of the certificate"; }
+
+QString WindowSize() { return "the window size"; }
+
+}  // namespace pending

@@ -26,13 +26,17 @@ ScoreFile::ScoreFile(fw::Window* window, QString fileName, QString label, QStrin
     : fileName_(std::move(fileName)),
       label_(std::move(label)),
       createTable_(std::move(createTable)),
-      retry_(window, "ScoreRetryTimer", 1000) {}
+      retry_(window) {}
 
-void ScoreFile::tell(const QString& sentence, Fault fault) {
-  if (told_) return;
-  told_ = true;
-  fw::MsgBox(DatabaseFaultMessage(sentence, fileName_, fault));
+namespace {
+void TellOnce(bool& told, const QString& sentence, const QString& fileName, Fault fault) {
+  if (told) return;
+  told = true;
+  fw::MsgBox(DatabaseFaultMessage(sentence, fileName, fault));
 }
+}  // namespace
+
+void ScoreFile::tell(const QString& sentence, Fault fault) { TellOnce(*told_, sentence, fileName_, fault); }
 
 void ScoreFile::Prepare() {
   bool notCreated = false;
@@ -53,12 +57,26 @@ bool ScoreFile::Connect(std::unique_ptr<fw::Database>& slot) {
   return false;
 }
 
-void ScoreFile::Store(std::unique_ptr<fw::Database>& slot, const QString& insert,
-                      const QVariantList& row, std::function<void()> after, int tries) {
+void ScoreFile::Store(const QString& what, const QString& insert, const QVariantList& row,
+                      std::function<void()> after, int tries) {
   using R = LockRetry::Result;
-  auto attempt = [this, &slot, insert, row, tries](int) {
-    if (!Connect(slot)) return R::Failed;
-    fw::Database& db = *slot;
+  // Whatever a try could not open, told by `finished` (0: nothing).
+  struct Unopened {
+    bool missing = false;
+    Fault fault = Fault::None;
+  };
+  auto unopened = std::make_shared<Unopened>();
+  const QString path = fw::Files::InPrograms(fileName_);
+  LockRetry::Write write;
+  write.what = what;
+  write.file = path;
+  write.attempt = [path, insert, row, tries, unopened](int) {
+    fw::Database db(path);
+    if (!db.FileExists() || !db.Connect()) {
+      unopened->missing = !db.FileExists();
+      unopened->fault = unopened->missing ? Fault::Missing : db.LastFault();
+      return R::Failed;
+    }
     bool saved = db.Begin();
     if (saved) {
       saved = false;
@@ -69,15 +87,20 @@ void ScoreFile::Store(std::unique_ptr<fw::Database>& slot, const QString& insert
     db.Close();
     return r;
   };
-  retry_.Run(
-      11, attempt,
-      [this, after = std::move(after)](R r) {
-        if (r == R::Locked) tell("Score not saved...", Fault::Busy);
-        else if (r != R::Done && !told_) {
-          told_ = true;
-          fw::MsgBox("Score not saved...");
-        }
-        if (after) after();
-      },
-      /*againAtOnce=*/false);
+  write.finished = [told = told_, fileName = fileName_, label = label_, unopened](R r) {
+    if (r == R::Done) return;
+    if (unopened->fault != Fault::None)
+      TellOnce(*told,
+               (unopened->missing ? "Could not find the database " : "Could not connect to ") + label,
+               fileName, unopened->fault);
+    else if (r == R::Locked)
+      TellOnce(*told, "Score not saved...", fileName, Fault::Busy);
+    else if (!*told) {
+      *told = true;
+      fw::MsgBox("Score not saved...");
+    }
+  };
+  retry_.Run(std::move(write), [after = std::move(after)](R) {
+    if (after) after();
+  });
 }

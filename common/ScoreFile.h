@@ -1,6 +1,7 @@
 #pragma once
 // A program's own score file (created on first use): its preparation, its store and its
-// reads, with each fault told once per window and locks waited out on the window's timer.
+// reads, with each fault told once per window and locks waited out by the program (a store
+// goes on after its window has closed, until it is stored).
 //
 // A missing file is created with its table; a file that exists with no table (empty after a
 // crash, or a bare copy) gets its table, in a transaction; a file that is not a database is
@@ -25,20 +26,21 @@ class ScoreFile {
 
   // At the window's opening: the file made ready; a fault is told (once).
   void Prepare();
-  // Stores one row: tried again while the file is locked (on the window's timer), then
-  // `after` runs. A failure is told with "Score not saved..." unless its fault was told
-  // already. `tries` inserts are tried inside the one transaction of each attempt.
-  void Store(std::unique_ptr<fw::Database>& slot, const QString& insert, const QVariantList& row,
+  // Stores one row, on a connection of its own: while the file is locked it is tried again
+  // by the program (after the window has closed as well) until it is stored; then `after`
+  // runs, while the window is open. A failure is told with "Score not saved..." unless its
+  // fault was told already. `tries` inserts are tried inside the one transaction of each
+  // attempt. `what` names the score (pending::ScoreOf) should the program quit before.
+  void Store(const QString& what, const QString& insert, const QVariantList& row,
              std::function<void()> after, int tries = 1);
   // Connects `slot` for a read; a fault is told once. Returns whether it is usable.
   bool Connect(std::unique_ptr<fw::Database>& slot);
-  // The window is closing: a store still waiting is tried now.
-  void Finish() { retry_.Finish(); }
   bool Pending() const { return retry_.Pending(); }
 
  private:
   void tell(const QString& sentence, fw::Database::Fault fault);
   QString fileName_, label_, createTable_;
-  bool told_ = false;
+  // Shared with a store that outlives the window, which tells its fault the same way.
+  std::shared_ptr<bool> told_ = std::make_shared<bool>(false);
   LockRetry retry_;
 };

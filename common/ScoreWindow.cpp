@@ -158,7 +158,7 @@ void ScoreWindow::InsertTimer_Action() {
   }
   const QString date =
       s_.d && s_.d->has_value() ? (*s_.d)->SQLDateTime() : fw::Date::Now().SQLDateTime();
-  file_->Store(s_.db->Slot(),
+  file_->Store(pending::ScoreOf(name_, score_),
                "INSERT INTO Scores (StudentName, StudentScore, ScoreDate, GradeLevel, "
                "ModuleName) VALUES (?, ?, ?, ?, ?)",
                {name_, score_, date, s_.gradeLevel, module_}, [this] {
@@ -167,9 +167,9 @@ void ScoreWindow::InsertTimer_Action() {
 }
 
 void ScoreWindow::Event_Close() {
-  // A score still waiting for another program's lock is tried now, not dropped.
+  // A score still waiting for another program's lock is the program's now: it goes on being
+  // tried after the window has gone.
   closing_ = true;
-  file_->Finish();
 }
 
 void ScoreWindow::ScoreQuery() {

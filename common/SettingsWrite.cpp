@@ -20,17 +20,24 @@ bool WriteScreenSize(LockRetry& retry, ProgramDatabase& slot, int mode,
     db.Close();
     return r;
   };
-  return retry.Run(
-      kSettingsTries, attempt,
-      [&slot, done = std::move(done)](R r) {
-        // The opener has told a file it could not open; its slot is gone.
-        const bool opened = slot != nullptr;
-        if (r == R::Locked)
-          fw::MsgBox(DatabaseFaultMessage("Window size not changed...", "OVDB7.rsd",
-                                          fw::Database::Fault::Busy));
-        else if (r == R::Failed && opened)
-          fw::MsgBox("Window size not changed...");
-        if (done) done(r == R::Done);
-      },
-      /*againAtOnce=*/false);
+  LockRetry::Write write;
+  write.what = pending::WindowSize();
+  write.file = fw::Files::InPrograms("OVDB7.rsd");
+  write.waitMs = kSettingsRetryMs;
+  write.lockedTries = kSettingsTries;
+  write.attempt = attempt;
+  write.finished = [&slot, mode](R r) {
+    // The opener has told a file it could not open; its slot is gone.
+    const bool opened = slot != nullptr;
+    if (r == R::Done)
+      F7Module.ScreenStatus = mode;
+    else if (r == R::Locked)
+      fw::MsgBox(DatabaseFaultMessage("Window size not changed...", "OVDB7.rsd",
+                                      fw::Database::Fault::Busy));
+    else if (opened)
+      fw::MsgBox("Window size not changed...");
+  };
+  return retry.Run(std::move(write), [done = std::move(done)](R r) {
+    if (done) done(r == R::Done);
+  });
 }

@@ -8,12 +8,14 @@
 #include "common/ProgramDatabase.h"
 
 // Writes `mode` into the settings row of "OVDB7.rsd", in a transaction. While another
-// program holds the file locked, the write is tried again from `retry`'s timer for about as
-// long as the engine itself used to wait; the window keeps painting and answering meanwhile.
-// `done(true)` runs once the mode is written. A write that cannot be made is rolled back and
-// told, "Window size not changed..." (a missing or unconnectable file by the opener), then
-// `done(false)` runs. While an earlier write still waits, does nothing and returns false.
-// `program` is the program's database object.
+// program holds the file locked, the program tries the write again for about as long as the
+// engine itself used to wait, whether the window stays open or not; the window keeps painting
+// and answering meanwhile. Once the mode is written it is the mode in force
+// (F7Module.ScreenStatus) and `done(true)` runs. A write that cannot be made is rolled back
+// and told, "Window size not changed..." (a missing or unconnectable file by the opener),
+// then `done(false)` runs; `done` runs only while the window is open. While an earlier write
+// still waits, does nothing and returns false. `program` is the program's database object,
+// which lives as long as the program.
 bool WriteScreenSize(LockRetry& retry, ProgramDatabase& program, int mode,
                      std::function<void(bool written)> done);
 

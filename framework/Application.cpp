@@ -18,13 +18,17 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 #include <fontconfig/fontconfig.h>
 #include <future>
 
 #include "Keyboard.h"
 #include "Sound.h"
 #include "Backends.h"
+#include "PendingWrites.h"
 
 namespace fw {
 namespace {
@@ -126,6 +130,19 @@ std::future<void>& fontConfigurationRead() {
 bool& quitFlag() {
   static bool f = false;
   return f;
+}
+
+// The address that makes the bus library answer "no bus" at once, without starting one.
+const char* const kNoBusAddress = "disabled:";
+
+int& exitCode() {
+  static int rc = 0;
+  return rc;
+}
+
+std::atomic<int>& unwaitedRunning() {
+  static std::atomic<int> n{0};
+  return n;
 }
 
 // Keeps the table of keys that are down, fed by every key event of the application.
@@ -242,6 +259,16 @@ void Application::InstallCommon() {
   }
 }
 
+void Application::StartNoSessionBus() {
+  if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+    qputenv("DBUS_SESSION_BUS_ADDRESS", kNoBusAddress);
+}
+
+bool Application::SessionBusAddressGiven() {
+  const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+  return !address.isEmpty() && address != kNoBusAddress;
+}
+
 void Application::StartReadingFontConfiguration() {
   auto& read = fontConfigurationRead();
   if (!read.valid()) read = std::async(std::launch::async, [] { FcInit(); });
@@ -257,7 +284,8 @@ Application::Application(int& argc, char** argv) {
   // Listing the installed fonts and loading the SQL driver are a large part of showing the
   // first window; workers do them while the first window is being built. So is connecting to
   // the session's message bus, which Qt's accessibility support does at the first control made.
-  QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
+  // Without a bus address there is no bus to reach (see StartNoSessionBus).
+  if (SessionBusAddressGiven()) QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
   QThreadPool::globalInstance()->start([] {
     {
       QSqlDatabase warm = QSqlDatabase::addDatabase("QSQLITE", "fw-warmup");
@@ -276,14 +304,33 @@ Application::~Application() {
   // The warm-up work above uses fonts and the SQL driver, which must not outlive the
   // application object: a program quit before it is done waits for it.
   QThreadPool::globalInstance()->waitForDone();
+  PendingWrites::Clear();
   Sound::ReleaseAll();
+  // Work the program does not wait for (a post still connecting) would wake in the middle of
+  // the teardown below, or keep the process alive until it gave up: the program ends here,
+  // with what it has written flushed. Nothing of the work has been committed.
+  if (UnwaitedRunning()) {
+    std::fflush(nullptr);
+    std::_Exit(exitCode());
+  }
 }
 
 int Application::Run() {
   const int rc = QApplication::exec();
+  exitCode() = rc;
   if (OnClose()) OnClose()();
   return rc;
 }
+
+void Application::RunUnwaited(std::function<void()> work) {
+  unwaitedRunning().fetch_add(1);
+  std::thread([work = std::move(work)] {
+    work();
+    unwaitedRunning().fetch_sub(1);
+  }).detach();
+}
+
+bool Application::UnwaitedRunning() { return unwaitedRunning().load() > 0; }
 
 void Application::SetMenuBar(const MenuBarDef& bar) { currentBar() = bar; }
 QMenuBar* Application::BuildMenuBar(QWidget* parent) {
@@ -320,6 +367,8 @@ QMenuBar* Application::BuildMenuBar(QWidget* parent) {
 
 void Application::Quit() {
   quitFlag() = true;
+  // A score still waiting for another program's lock is waited for (a bounded time) first.
+  if (PendingWrites::DelayQuit([] { Installed().quit(); })) return;
   Installed().quit();
 }
 

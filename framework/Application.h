@@ -52,6 +52,22 @@ class Application {
   // Installs what every process needs (fonts, key state); tests call it too.
   static void InstallCommon();
 
+  // Runs `work` on a thread of its own that the program does not wait for at its end: a
+  // program that ends while the work still runs (a post waiting out an unreachable server's
+  // time-out) ends at once, the work with it. Work that must change nothing once its window
+  // has gone checks for that itself before it changes anything.
+  static void RunUnwaited(std::function<void()> work);
+  // Whether such work is still running.
+  static bool UnwaitedRunning();
+
+  // A program started without a session message bus address has no bus to reach, but asking
+  // for one (Qt's accessibility support does, on an X display) forks a helper to start a bus,
+  // from a thread of the bus library, where a forked child can hang. Each program calls it as
+  // its process starts (ProgramStart.cpp), before anything of Qt is made: without an address,
+  // the bus is then never asked for. With one, the program connects to it.
+  static void StartNoSessionBus();
+  static bool SessionBusAddressGiven();
+
   // Starts reading the system's font configuration on a thread of its own; the application
   // object waits for it before the first font is asked for. Each program calls it as its
   // process starts (ProgramStart.cpp), before Qt connects to the display.

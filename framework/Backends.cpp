@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -34,6 +35,19 @@ Backends RealBackends() {
     box.setText(text);
     box.setIcon(QMessageBox::NoIcon);
     box.exec();
+  };
+  b.notice = [](const QString& text) -> std::function<void()> {
+    auto* box = new QMessageBox;
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    box->setIcon(QMessageBox::NoIcon);
+    box->setStandardButtons(QMessageBox::NoButton);
+    // The program's windows take no input meanwhile: it is on its way out.
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+    QPointer<QMessageBox> shown(box);
+    return [shown] { delete shown.data(); };
   };
   b.launch = [](const QString& path) {
     if (!QFileInfo(path).isExecutable()) return;

@@ -43,6 +43,8 @@ class TimerScheduler {
 struct Backends {
   std::shared_ptr<SoundSink> sound;
   std::function<void(const QString& text)> messageBox;
+  // A message that waits for no answer: shown now, taken down by calling what it returns.
+  std::function<std::function<void()>(const QString& text)> notice;
   // The printer a page goes to, or null when the person cancels the print dialog. Left empty,
   // the platform's print dialog asks (Printing.cpp): a program that never prints then does
   // not load the printing library at start-up.

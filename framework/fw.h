@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "Database.h"
 #include "Keyboard.h"
+#include "PendingWrites.h"
 #include "Picture.h"
 #include "Printing.h"
 #include "Sound.h"

@@ -119,9 +119,9 @@ void ScoreWindow::Event_Open() {
 }
 
 void ScoreWindow::Event_Close() {
-  // A score still waiting for another program's lock is tried now, not dropped.
+  // A score still waiting for another program's lock is the program's now: it goes on being
+  // tried after the window has gone.
   closing_ = true;
-  file_->Finish();
 }
 
 void ScoreWindow::InsertTimer_Action() {
@@ -130,7 +130,7 @@ void ScoreWindow::InsertTimer_Action() {
                          SQ1.CurrentModule};
   // Up to three inserts inside each attempt's one transaction: a failed insert stores
   // nothing, so the row is never stored twice.
-  file_->Store(SQ1.db.Slot(),
+  file_->Store(pending::ScoreOf(SQ1.StudentName, SQ1.StudentScore),
                "INSERT INTO Scores (StudentName, StudentScore, ScoreDate, GradeLevel, "
                "ModuleName) VALUES (?, ?, ?, ?, ?)",
                row,

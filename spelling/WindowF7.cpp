@@ -101,7 +101,7 @@ void WindowF7::Event_Open() {
 }
 
 void WindowF7::switchMode(int mode) {
-  if (!modeRetry_) modeRetry_ = std::make_unique<LockRetry>(this, "ModeRetryTimer", kSettingsRetryMs);
+  if (!modeRetry_) modeRetry_ = std::make_unique<LockRetry>(this);
   WriteScreenSize(*modeRetry_, QuillModule.db, mode, [this, mode](bool written) {
     if (!written) return;
     fw::Sound::Play("Chimes");

@@ -16,6 +16,7 @@ pkgs=(
   poppler-utils
   desktop-file-utils appstream file
   mariadb-server mariadb-client
+  strace dbus-daemon
 )
 missing=()
 for p in "${pkgs[@]}"; do

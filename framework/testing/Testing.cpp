@@ -19,6 +19,7 @@
 #include "../Backends.h"
 #include "../Clock.h"
 #include "../Keyboard.h"
+#include "../PendingWrites.h"
 #include "../System.h"
 #include "../Window.h"
 
@@ -35,6 +36,7 @@ struct State {
   std::deque<int> scripted;
   QString pdf;
   int printDialogs = 0;
+  int quits = 0;
 };
 State& st() {
   static State s;
@@ -102,6 +104,10 @@ void installRecording() {
   Backends b = RealBackends();
   b.sound = std::make_shared<RecordingSink>();
   b.messageBox = [](const QString& text) { st().messages.append(text); };
+  b.notice = [](const QString& text) -> std::function<void()> {
+    st().messages.append(text);
+    return {};
+  };
   b.printer = []() -> std::unique_ptr<QPrinter> {
     ++st().printDialogs;
     if (st().pdf.isEmpty()) return nullptr;
@@ -112,7 +118,7 @@ void installRecording() {
     return printer;
   };
   b.launch = [](const QString& path) { st().launches.append(path); };
-  b.quit = [] {};
+  b.quit = [] { ++st().quits; };
   const auto realScreen = b.screenSize;
   b.screenSize = [realScreen] { return st().screen ? QSize(st().sw, st().sh) : realScreen(); };
   const auto realRandom = b.random;
@@ -138,6 +144,8 @@ bool Active() { return st().active; }
 void Reset() {
   for (Window* w : Window::OpenWindows()) w->Close();
   ProcessEvents();
+  // Writes the closed windows left waiting are forgotten with the test.
+  PendingWrites::Clear();
   auto& s = st();
   s.sounds.clear();
   s.messages.clear();
@@ -149,6 +157,7 @@ void Reset() {
   s.scripted.clear();
   s.pdf.clear();
   s.printDialogs = 0;
+  s.quits = 0;
   Keyboard::ClearAll();
   UseVirtualClock(true);
 }
@@ -164,6 +173,7 @@ QStringList& MessageLog() { return st().messages; }
 QStringList& LaunchLog() { return st().launches; }
 QStringList& MissingResources() { return st().missing; }
 bool& QuitRequestedFlag() { return Application::QuitRequestedFlag(); }
+int QuitsMade() { return st().quits; }
 
 void SetScreenSize(int w, int h) {
   st().screen = true;

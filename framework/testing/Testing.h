@@ -38,6 +38,9 @@ QStringList& MessageLog();
 QStringList& LaunchLog();         // program paths asked to start
 QStringList& MissingResources();  // named pictures/sounds asked for but not embedded
 bool& QuitRequestedFlag();
+// How many times the program's event loop was ended (a quit asked while a write waits ends
+// it only once the write is stored, or given up).
+int QuitsMade();
 
 void SetScreenSize(int w, int h);
 bool ScreenInjected(int* w, int* h);

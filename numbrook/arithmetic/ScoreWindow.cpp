@@ -65,6 +65,55 @@ const DesignPlace kDesignBoard[9] = {
 
 fw::Database* Db() { return MathModule.db.get(); }
 
+// One try of counting a run in the settings row, on a connection of its own (the try may come
+// after the window has closed); the next Idx is found as well.
+LockRetry::Result CountRunIn(const QString& path) {
+  using R = LockRetry::Result;
+  fw::Database db(path);
+  if (!db.Connect()) return R::Failed;
+  // One statement counts, so two programs sharing the file never lose a run.
+  bool ok = db.Begin() &&
+            db.SQLExecute("UPDATE OVK SET NumbrookRT = NumbrookRT + 1 WHERE RandomPC = 1") &&
+            db.RowsAffected() == 1;
+  std::unique_ptr<fw::RecordSet> rs;
+  if (ok) {
+    rs = db.SQLSelect("SELECT NumbrookRT FROM OVK WHERE RandomPC = 1");
+    ok = rs && rs->RecordCount() == 1 && db.Commit();
+  }
+  const R r = LockRetry::Outcome(db, ok);
+  if (ok) F7Module.NumbrookRT = rs->Column("NumbrookRT").IntegerValue();
+  if (auto last = db.SQLSelect("SELECT MAX(Idx) AS LastIdx FROM Scores");
+      last && last->RecordCount() == 1)
+    MathModule.NextIDX = std::max(MathModule.NextIDX, last->Column("LastIdx").IntegerValue() + 1);
+  db.Close();
+  return r;
+}
+
+// One try of storing the race as a row of Scores, on a connection of its own. The index is
+// taken in the same transaction as the insert, so it is always the largest stored plus 1,
+// even when another program stored a row since the window opened.
+LockRetry::Result InsertRace(const QString& path, const ScoreWindow::Race& race,
+                             const QString& activity) {
+  using R = LockRetry::Result;
+  fw::Database db(path);
+  if (!db.Connect()) return R::Failed;
+  bool saved = db.Begin();
+  if (saved) {
+    auto last = db.SQLSelect("SELECT MAX(Idx) AS LastIdx FROM Scores");
+    if (last && last->RecordCount() == 1)
+      MathModule.NextIDX = std::max(MathModule.NextIDX, last->Column("LastIdx").IntegerValue() + 1);
+    saved = last &&
+            db.SQLExecute("INSERT INTO Scores (Idx, StudentName, StudentScore, ScoreDate, "
+                          "ModuleName) VALUES (?, ?, ?, ?, ?)",
+                          {MathModule.NextIDX, race.student, race.score, race.date.SQLDateTime(),
+                           activity}) &&
+            db.Commit();
+  }
+  const R r = LockRetry::Outcome(db, saved);
+  db.Close();
+  return r;
+}
+
 }  // namespace
 
 QString ActivityName(int mathPage) {
@@ -183,7 +232,7 @@ ScoreWindow::ScoreWindow()
 
   InsertTimer = AddTimer("InsertTimer", 200, [this] { InsertTimer_Action(); });
   StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
-  storeRetry_ = std::make_unique<LockRetry>(this, "StoreRetryTimer", 1000);
+  storeRetry_ = std::make_unique<LockRetry>(this);
   PageTimer = AddPageTimer("PageTimer", 300);
   MaxTimer = AddTimer("MaxTimer", 500, [this] { MaxTimer_Action(); });
 }
@@ -250,43 +299,24 @@ void ScoreWindow::Event_Open() {
 }
 
 // Counts this run of the score window in the settings row and finds the next Idx. While
-// another program holds the file locked, the count is tried again from the window's timer,
-// as the store is, so the count is exact once the lock clears and the window stays alive.
+// another program holds the file locked, the program tries the count again, as it does the
+// store, so the count is exact once the lock clears, whether this window is still open or not.
 void ScoreWindow::CountRun() {
   // The raised count stays in memory even when it cannot be stored.
   F7Module.NumbrookRT += 1;
   MathModule.NextIDX = 1;
-  if (!countRetry_) countRetry_ = std::make_unique<LockRetry>(this, "CountRetryTimer", 1000);
-  countRetry_->Run(
-      kStoreAttempts, [this](int) { return StoreRunCount(); }, {}, /*againAtOnce=*/false);
-}
-
-LockRetry::Result ScoreWindow::StoreRunCount() {
-  using R = LockRetry::Result;
-  if (!OpenDb()) {
-    MathModule.CloseDb();
-    return R::Failed;
-  }
-  fw::Database* db = Db();
-  // One statement counts, so two programs sharing the file never lose a run.
-  bool ok = db->Begin() &&
-            db->SQLExecute("UPDATE OVK SET NumbrookRT = NumbrookRT + 1 WHERE RandomPC = 1") &&
-            db->RowsAffected() == 1;
-  std::unique_ptr<fw::RecordSet> rs;
-  if (ok) {
-    rs = db->SQLSelect("SELECT NumbrookRT FROM OVK WHERE RandomPC = 1");
-    ok = rs && rs->RecordCount() == 1 && db->Commit();
-  }
-  const R r = LockRetry::Outcome(*db, ok);
-  if (ok) {
-    F7Module.NumbrookRT = rs->Column("NumbrookRT").IntegerValue();
-    LabelRT->SetText(QString::number(F7Module.NumbrookRT));
-  }
-  if (auto last = db->SQLSelect("SELECT MAX(Idx) AS LastIdx FROM Scores");
-      last && last->RecordCount() == 1)
-    MathModule.NextIDX = std::max(MathModule.NextIDX, last->Column("LastIdx").IntegerValue() + 1);
+  // A file that cannot be opened is told (once for the window) and not counted in.
+  const bool opened = OpenDb();
   MathModule.CloseDb();
-  return r;
+  if (!opened) return;
+  if (!countRetry_) countRetry_ = std::make_unique<LockRetry>(this);
+  LockRetry::Write write;
+  write.what = pending::RunCount("Numbrook");
+  write.file = fw::Files::InPrograms("OVDB7.rsd");
+  write.attempt = [path = write.file](int) { return CountRunIn(path); };
+  countRetry_->Run(std::move(write), [this](LockRetry::Result r) {
+    if (r == LockRetry::Result::Done) LabelRT->SetText(QString::number(F7Module.NumbrookRT));
+  });
 }
 
 // ---- Start step -------------------------------------------------------------------------
@@ -439,40 +469,23 @@ void ScoreWindow::Store() {
     return;
   }
   MathModule.CloseDb();
-  // Eleven attempts: the first and ten retries, each announced by NoSound.
-  storeRetry_->Run(
-      kStoreAttempts,
-      [this, activity](int attempt) {
-        if (attempt > 1) fw::Sound::Play("NoSound");
-        return InsertRace(activity);
-      },
-      [this](LockRetry::Result r) {
-        if (r != LockRetry::Result::Done) fw::MsgBox("Numbrook was prevented from saving this score...");
-        if (!closing_) StudentQuery();
-      });
-}
-
-LockRetry::Result ScoreWindow::InsertRace(const QString& activity) {
-  using R = LockRetry::Result;
-  if (!OpenDb()) return R::Failed;
-  fw::Database* db = Db();
-  // The index is taken in the same transaction as the insert, so it is always the largest
-  // stored plus 1, even when another program stored a row since the window opened.
-  bool saved = db->Begin();
-  if (saved) {
-    auto last = db->SQLSelect("SELECT MAX(Idx) AS LastIdx FROM Scores");
-    if (last && last->RecordCount() == 1)
-      MathModule.NextIDX = std::max(MathModule.NextIDX, last->Column("LastIdx").IntegerValue() + 1);
-    saved = last &&
-            db->SQLExecute("INSERT INTO Scores (Idx, StudentName, StudentScore, ScoreDate, "
-                           "ModuleName) VALUES (?, ?, ?, ?, ?)",
-                           {MathModule.NextIDX, race_.student, race_.score,
-                            race_.date.SQLDateTime(), activity}) &&
-            db->Commit();
-  }
-  const R r = LockRetry::Outcome(*db, saved);
-  MathModule.CloseDb();
-  return r;
+  // The store is the program's: it goes on after the window has closed. Eleven attempts
+  // that fail (the first and ten retries, one after the other); while the file is locked,
+  // a try every second until it is stored. Each retry is announced by NoSound.
+  LockRetry::Write write;
+  write.what = pending::ScoreOf(race_.student, race_.score);
+  write.file = fw::Files::InPrograms("OVDB7.rsd");
+  write.tries = kStoreAttempts;
+  write.againAtOnce = true;
+  write.attempt = [path = write.file, race = race_, activity](int attempt) {
+    if (attempt > 1) fw::Sound::Play("NoSound");
+    return InsertRace(path, race, activity);
+  };
+  write.finished = [](LockRetry::Result r) {
+    if (r != LockRetry::Result::Done) fw::MsgBox("Numbrook was prevented from saving this score...");
+  };
+  // A window that closes leaves the first try to the program's timer, and does not wait.
+  storeRetry_->Run(std::move(write), [this](LockRetry::Result) { StudentQuery(); }, !closing_);
 }
 
 void ScoreWindow::StudentQuery() {
@@ -612,10 +625,9 @@ bool ScoreWindow::Event_KeyDown(const fw::Key&) {
 }
 
 void ScoreWindow::Event_Close() {
-  // A score not stored yet is stored now, whatever closed the window; retries still due for
-  // a locked file are made now rather than dropped with the window's timers.
+  // A score not stored yet is stored, whatever closed the window: the store, and a count
+  // still waiting for another program's lock, are the program's and go on after the window
+  // has gone.
   closing_ = true;
   if (InsertTimer->Mode() != fw::Timer::Off) Store();
-  storeRetry_->Finish();
-  if (countRetry_) countRetry_->Finish();
 }

@@ -9,9 +9,10 @@
 // start step first reads the activity (the race windows set it just after showing this
 // window); storing, ranking and listing all use the snapshot, so a button pressed before the
 // delayed store neither stores 0 nor loses the score. A store still pending when the window
-// closes is done at the close. While another program holds the suite database locked, the
-// store and the run count try again from timers (each store try announced by NoSound), so
-// the window stays alive and the row is stored and the run counted once the lock clears.
+// closes is started at the close. While another program holds the suite database locked, the
+// program tries the store and the run count again from its own timer (each store try
+// announced by NoSound), so the window stays alive, leaving it does not wait, and the row is
+// stored and the run counted once the lock clears, whether the window is still open or not.
 #include <QString>
 #include <memory>
 
@@ -91,9 +92,7 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
  private:
   bool OpenDb();
   void CountRun();
-  LockRetry::Result StoreRunCount();
   void Store();
-  LockRetry::Result InsertRace(const QString& activity);
   int Page() const;
   void Leave();
   void ShowBadge(const QString& picture, const QString& caption);
@@ -104,7 +103,7 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
   bool closing_ = false;
   std::unique_ptr<LockRetry> storeRetry_;
   std::unique_ptr<LockRetry> countRetry_;  // made when the run is counted
-  // Tries of the store and of the run count: the first and ten retries.
+  // Tries of the store that fail for another reason than a lock: the first and ten retries.
   static constexpr int kStoreAttempts = 11;
 };
 

@@ -5,6 +5,7 @@
 #include "PrintAwardWindow.h"
 #include "ScoreText.h"
 #include "common/F7Module.h"
+#include "common/LockRetry.h"
 #include "common/Placement.h"
 #include "common/Quit.h"
 
@@ -161,18 +162,36 @@ void AwardWindow::SaveSchoolDetails() {
     program.Close();
     return;
   }
-  fw::Database& db = *program;
-  const bool saved =
-      db.Begin() &&
-      db.SQLExecute("UPDATE Talvesh SET School = ?, Teacher = ?, Principal = ? WHERE IDNumber = '1'",
-                    {SchoolField->Text(), TeacherField->Text(), PrincipalField->Text()}) &&
-      db.RowsAffected() == 1 && db.Commit();
-  if (!saved) {
-    // Nothing half-written stays and no connection is left open; the certificate goes on.
-    db.Rollback();
-    fw::MsgBox("Database Update Error");
-  }
-  NumbrookDatabase().Close();
+  const QString path = program->Path();
+  program.Close();
+  // The save is the program's: while another program holds the file locked it is tried again
+  // after this window has gone as well, and the certificate goes on meanwhile. The details
+  // typed last are the ones stored, also by a save that is still waiting.
+  static QVariantList latest;
+  static fw::PendingWrites::Id waiting = 0;
+  latest = {SchoolField->Text(), TeacherField->Text(), PrincipalField->Text()};
+  if (fw::PendingWrites::Pending(waiting)) return;
+  using R = fw::PendingWrites::Result;
+  fw::PendingWrites::Write write;
+  write.what = pending::SchoolDetails();
+  write.file = path;
+  write.attempt = [path](int) {
+    fw::Database db(path);
+    if (!db.Connect()) return R::Failed;
+    const bool saved =
+        db.Begin() &&
+        db.SQLExecute("UPDATE Talvesh SET School = ?, Teacher = ?, Principal = ? WHERE IDNumber = '1'",
+                      latest) &&
+        db.RowsAffected() == 1 && db.Commit();
+    // Nothing half-written stays and no connection is left open.
+    const R r = fw::PendingWrites::Outcome(db, saved);
+    db.Close();
+    return r;
+  };
+  write.finished = [](R r) {
+    if (r != R::Done) fw::MsgBox("Database Update Error");
+  };
+  waiting = fw::PendingWrites::Start(std::move(write));
 }
 
 void AwardWindow::Create(const Award& award) {

@@ -1,8 +1,8 @@
 #include "PostScoreWindow.h"
 
-#include <QFutureWatcher>
+#include <QApplication>
 #include <QHash>
-#include <QtConcurrent/QtConcurrentRun>
+#include <QPointer>
 
 #include "ScoreText.h"
 #include "framework/MySQL.h"
@@ -78,7 +78,9 @@ std::optional<PostSettings> PostSettings::Parse(const QString& text, QString* pr
 }
 
 PostOutcome SendScoreRow(const PostSettings& settings, const QString& name, int score,
-                         const QString& grade, const fw::Date& when) {
+                         const QString& grade, const fw::Date& when,
+                         const std::atomic<bool>* abandoned) {
+  const auto gone = [abandoned] { return abandoned && abandoned->load(); };
   fw::MySQLCommunityServer server;
   server.Host = settings.host;
   server.Port = settings.port;
@@ -86,6 +88,8 @@ PostOutcome SendScoreRow(const PostSettings& settings, const QString& name, int 
   server.UserName = settings.user;
   server.Password = settings.password;
   if (!server.Connect()) return PostOutcome::NotConnected;
+  // The connection came after the post was abandoned: it is closed with nothing sent.
+  if (gone()) return PostOutcome::NotPosted;
   fw::DatabaseRecord rec;
   rec.Column("schoolid", settings.schoolId);
   rec.Column("schoolname", settings.schoolName);
@@ -101,7 +105,12 @@ PostOutcome SendScoreRow(const PostSettings& settings, const QString& name, int 
   rec.Column("county", settings.county);
   rec.Column("zip", settings.zip);
   server.InsertRecord("NumbrookScores", rec);
-  if (!server.Error()) server.Commit();
+  if (!server.Error() && !gone()) server.Commit();
+  if (gone()) {
+    server.Rollback();
+    server.Close();
+    return PostOutcome::NotPosted;
+  }
   const bool failed = server.Error();
   if (failed) server.Rollback();
   server.Close();
@@ -161,15 +170,25 @@ bool PostScoreWindow::PostNewScore() {
   }
   // An unreachable server can take seconds to answer: the window keeps drawing, its timers
   // and sounds go on, and the button says that it is connecting meanwhile.
+  // The program does not wait for the post when it ends, and a post whose window has closed
+  // sends nothing (see Event_Close).
   setBusy(true);
-  auto* watcher = new QFutureWatcher<PostOutcome>(this);
-  QObject::connect(watcher, &QFutureWatcher<PostOutcome>::finished, this, [this, watcher] {
-    watcher->deleteLater();
-    postFinished(watcher->result());
+  abandoned_ = std::make_shared<std::atomic<bool>>(false);
+  QPointer<PostScoreWindow> window(this);
+  fw::Application::RunUnwaited([window, abandoned = abandoned_, settings = *settings,
+                                name = NameField->Text(), score = *score,
+                                grade = GradeField->Text(), now] {
+    const PostOutcome outcome = SendScoreRow(settings, name, score, grade, now, abandoned.get());
+    QMetaObject::invokeMethod(qApp, [window, abandoned, outcome] {
+      if (window && !*abandoned) window->postFinished(outcome);
+    }, Qt::QueuedConnection);
   });
-  watcher->setFuture(QtConcurrent::run(SendScoreRow, *settings, NameField->Text(), *score,
-                                       GradeField->Text(), now));
   return true;
+}
+
+void PostScoreWindow::Event_Close() {
+  // A post still connecting is abandoned: it sends nothing, whenever its connection comes.
+  if (abandoned_) *abandoned_ = true;
 }
 
 void PostScoreWindow::postFinished(PostOutcome outcome) {

@@ -3,6 +3,8 @@
 // remote table NumbrookScores. The server, login and school details come from the posting
 // settings file (see PostSettings); the connection lives only while one post is handled.
 #include <QString>
+#include <atomic>
+#include <memory>
 #include <optional>
 
 #include "framework/fw.h"
@@ -37,19 +39,23 @@ struct PostSettings {
 
 // What one post came to.
 enum class PostOutcome { Posted, NotConnected, NotPosted };
-// Sends one row (connect, insert, commit, close) on the calling thread.
+// Sends one row (connect, insert, commit, close) on the calling thread. Once `*abandoned`
+// is set, nothing more is sent and nothing is committed.
 PostOutcome SendScoreRow(const PostSettings& settings, const QString& name, int score,
-                         const QString& grade, const fw::Date& when);
+                         const QString& grade, const fw::Date& when,
+                         const std::atomic<bool>* abandoned = nullptr);
 
 class PostScoreWindow : public fw::WindowOf<PostScoreWindow> {
  public:
   PostScoreWindow();
 
+  void Event_Close() override;
   void PushButton1_Action();
   void Label3_MouseDown();
   // Starts posting the typed row: the connection is made off the window's thread while the
   // window stays alive and shows that it is connecting; the result is told when it is known.
-  // False (after saying why) when nothing could be sent.
+  // Closing the window abandons the post (nothing is sent), and the program does not wait
+  // for it when it ends. False (after saying why) when nothing could be sent.
   bool PostNewScore();
   // Whether a post is on its way.
   bool Posting() const { return posting_; }
@@ -67,4 +73,5 @@ class PostScoreWindow : public fw::WindowOf<PostScoreWindow> {
   void postFinished(PostOutcome outcome);
   void setBusy(bool busy);
   bool posting_ = false;
+  std::shared_ptr<std::atomic<bool>> abandoned_;
 };

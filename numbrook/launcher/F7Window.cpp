@@ -125,7 +125,7 @@ void F7Window::SwitchMode(int fromMode, int toMode) {
     ShowModeInForce();
     return;
   }
-  if (!modeRetry_) modeRetry_ = std::make_unique<LockRetry>(this, "ModeRetryTimer", kSettingsRetryMs);
+  if (!modeRetry_) modeRetry_ = std::make_unique<LockRetry>(this);
   WriteScreenSize(*modeRetry_, NumbrookDatabase(), toMode, [this, toMode](bool written) {
     if (written) {
       fw::Sound::Play("Chimes");

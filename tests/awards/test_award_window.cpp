@@ -251,6 +251,38 @@ TEST_F(AwardTest, AMissingDetailsRowOpensEmptyAndACreateSaysItCouldNotSave) {
   EXPECT_FALSE(MathModule.db->IsConnected());
 }
 
+// Another program holds the picture database while the teacher creates the certificate: the
+// certificate goes on at once, and the school details are the program's to save, after the
+// form has gone as well, once the lock clears; the details typed last are the ones kept.
+TEST_F(AwardTest, SchoolDetailsSavedWhileAnotherProgramHoldsTheFileAreStoredOnceTheLockClears) {
+  auto lock = std::make_unique<HeldLock>(Q500());
+  ASSERT_TRUE(lock->Holding());
+  AwardWindow* w = Open(2);
+  Fill(w, "Ann", "1999");
+  w->SchoolField->SetText("Elm School");
+  fw::testing::Click(w->CanvasCreateTalvesh);  // refused: the score is too low
+  fw::testing::MessageLog().clear();
+  w->ScoreField->SetText("2500");
+  w->SchoolField->SetText("Oak School");
+  w->TeacherField->SetText("Ms. Vale");
+  w->PrincipalField->SetText("Mr. Reed");  // the form could not read the stored details
+  fw::testing::Click(w->CanvasCreateTalvesh);
+  EXPECT_NE(PrintAwardWindow::Current(), nullptr) << "the certificate does not wait";
+  EXPECT_EQ(AwardModule.School, "Presented at Oak School");
+  Advance(200);
+  EXPECT_EQ(AwardWindow::Current(), nullptr);
+  Advance(8000);
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+  lock.reset();
+  EXPECT_EQ(Stored("School"), "Pine Hill School") << "nothing yet";
+  Advance(1000);
+  EXPECT_EQ(Stored("School"), "Oak School");
+  EXPECT_EQ(Stored("Teacher"), "Ms. Vale");
+  EXPECT_EQ(Stored("Principal"), "Mr. Reed");
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+  EXPECT_FALSE(fw::PendingWrites::Any());
+}
+
 TEST_F(AwardTest, NavigationAndTheControlPanelPictures) {
   const struct {
     const char* control;

@@ -243,3 +243,66 @@ TEST_F(PostingTest, WhileConnectingTheWindowStaysAliveAndASecondClickSendsNothin
   EXPECT_EQ(w->PushButton1->Caption(), "Post Score");
   EXPECT_EQ(Fields(w), "Ann|350|4");
 }
+
+namespace {
+// A way to the server that keeps a new connection waiting until it is let through, as a slow
+// network does: the client has connected and waits for the server's first word.
+class HoldingProxy {
+ public:
+  explicit HoldingProxy(int serverPort) : serverPort_(serverPort) {
+    listening_ = in_.listen(QHostAddress("127.0.0.1"), 0);
+  }
+  bool Listening() const { return listening_; }
+  int Port() const { return in_.serverPort(); }
+  bool WaitForClient(int ms) {
+    const QDeadlineTimer deadline(ms);
+    while (!in_.hasPendingConnections() && !deadline.hasExpired()) {
+      in_.waitForNewConnection(10);
+      fw::testing::ProcessEvents();
+    }
+    return in_.hasPendingConnections();
+  }
+  // From now on both ways carry everything at once.
+  void LetThrough() {
+    client_ = in_.nextPendingConnection();
+    up_.connectToHost(QHostAddress("127.0.0.1"), serverPort_);
+    QObject::connect(client_, &QTcpSocket::readyRead, [this] { up_.write(client_->readAll()); });
+    QObject::connect(&up_, &QTcpSocket::readyRead, [this] { client_->write(up_.readAll()); });
+    QObject::connect(&up_, &QTcpSocket::disconnected, [this] { client_->disconnectFromHost(); });
+    QObject::connect(client_, &QTcpSocket::disconnected, [this] { up_.disconnectFromHost(); });
+  }
+
+ private:
+  int serverPort_;
+  bool listening_ = false;
+  QTcpServer in_;
+  QTcpSocket* client_ = nullptr;
+  QTcpSocket up_;
+};
+}  // namespace
+
+// The form is closed while its post still waits for the server; the connection comes after
+// that: the abandoned post sends nothing and tells nothing.
+TEST_F(PostingTest, APostAbandonedWhileConnectingSendsNothingWhenTheConnectionComes) {
+  HoldingProxy proxy(server().Port());
+  ASSERT_TRUE(proxy.Listening());
+  WriteSettings(proxy.Port());
+  PostScoreWindow* w = Open();
+  Type(w, "Ann", "350", "4");
+  fw::testing::Click(w->PushButton1);
+  ASSERT_TRUE(w->Posting());
+  ASSERT_TRUE(proxy.WaitForClient(30000)) << "the post never connected";
+  fw::testing::CloseBox(w);
+  fw::testing::ProcessEvents();
+  EXPECT_EQ(PostScoreWindow::Current(), nullptr);
+  proxy.LetThrough();
+  const QDeadlineTimer deadline(60000);
+  while (fw::Application::UnwaitedRunning() && !deadline.hasExpired()) {
+    fw::testing::ProcessEvents();
+    QThread::msleep(2);
+  }
+  ASSERT_FALSE(fw::Application::UnwaitedRunning()) << "the post never ended";
+  fw::testing::ProcessEvents();
+  EXPECT_TRUE(Rows().isEmpty()) << Rows().join('\n').toStdString();
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+}

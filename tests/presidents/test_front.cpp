@@ -350,3 +350,31 @@ TEST_F(MenuTest, TheCloseBoxOfAGameBringsTheMenuBack) {
     EXPECT_EQ(ScoreRows(), rows) << "nothing stored";
   }
 }
+
+namespace {
+class VarnelScoreTest : public VarnelTest {};
+}  // namespace
+
+// A child leaves the score window 1.5 s after it opened, while another program holds the
+// score file for 8 s: the score is the program's to store after the window has gone, once
+// the lock clears, once and without a word.
+TEST_F(VarnelScoreTest, AScoreLeftWhileAnotherProgramHoldsTheFileIsStoredAfterTheWindowHasGone) {
+  const QString file = File("VarnelScores.rsd");
+  {
+    fw::Database db(file);
+    ASSERT_TRUE(db.CreateDatabaseFile());
+    ASSERT_TRUE(db.SQLExecute("create table scores(StudentName VarChar ,StudentScore Integer,"
+                              "ScoreDate Date, GradeLevel VarChar, ModuleName VarChar)"));
+  }
+  for (const char* button : {"PushMenu", "PushNew"}) {
+    ExpectScoreStoredAfterLeaving(
+        file, button,
+        [button] {
+          VarnelModule.StudentName = button;
+          VarnelModule.StudentScore = 500;
+          VarnelModule.CurrentModule = "Presidential Match";
+          return scores::ScoreWindow::Show();
+        },
+        [button](fw::Window* w) { w->Control<fw::PushButton>(button)->Push(); });
+  }
+}

@@ -193,6 +193,17 @@ TEST_F(ScoreTest, AScoreWaitsForAnotherProgramsLock) {
   EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
 }
 
+// A child leaves the score window 1.5 s after it opened, while another program holds the
+// score file for 8 s: the score is the program's to store after the window has gone, once
+// the lock clears, once and without a word.
+TEST_F(ScoreTest, AScoreLeftWhileAnotherProgramHoldsTheFileIsStoredAfterTheWindowHasGone) {
+  MakeFile();
+  ExpectScoreStoredAfterLeaving(ScoresFile(), "Menu", [this] { return Finish("Menu", 6); },
+                                [](fw::Window* w) { fw::testing::Click(static_cast<ScoreWindow*>(w)->SumquestMenu); });
+  ExpectScoreStoredAfterLeaving(ScoresFile(), "New", [this] { return Finish("New", 6); },
+                                [](fw::Window* w) { fw::testing::Click(static_cast<ScoreWindow*>(w)->NewStudent); });
+}
+
 TEST_F(ScoreTest, KeysAndButtonsLeadOnAndTheWindowClosesASecondLater) {
   struct Case {
     const char* what;

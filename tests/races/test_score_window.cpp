@@ -1,5 +1,6 @@
 // The race score window: run counter, storing, ranking and badges, the student's list, the
 // buttons and keys, and the rules of a series of races with its max-out lock.
+#include <QDir>
 #include <QFile>
 #include <QScrollBar>
 #include <QRegularExpression>
@@ -201,9 +202,9 @@ TEST_F(ScoreWin, ARunCountedWhileAnotherProgramHoldsTheDatabaseIsCountedOnceTheL
   EXPECT_EQ(QueryValue(Db(), "SELECT NumbrookRT FROM OVK").toInt(), 43);
 }
 
-// A lock that outlasts the window: closing it tries the count once more, then gives up
-// without a word about it (the run stays counted in memory).
-TEST_F(ScoreWin, ARunCountStillLockedWhenTheWindowClosesIsTriedAtTheClose) {
+// A lock that clears as the window closes: the program counts the run at its next try,
+// after the window has gone, without a word about it.
+TEST_F(ScoreWin, ARunCountStillLockedWhenTheWindowClosesIsCountedAfterTheClose) {
   ExecSql(Db(), "UPDATE OVK SET NumbrookRT = 41");
   auto lock = std::make_unique<HeldLock>(Db());
   ScoreWindow* w = Score(0, 1, "Ada", false);
@@ -212,7 +213,139 @@ TEST_F(ScoreWin, ARunCountStillLockedWhenTheWindowClosesIsTriedAtTheClose) {
   w->PushMenu->Push();
   Advance(400);
   EXPECT_EQ(ScoreWindow::Current(), nullptr);
+  Advance(1000);
   EXPECT_EQ(QueryValue(Db(), "SELECT NumbrookRT FROM OVK").toInt(), 42);
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+}
+
+// A child leaves the score window 1.5 s after it opened while another program holds the file
+// for 8 s: the race and the run are the program's to store. Leaving makes no try of its own
+// (no tries back to back on the window's thread, each of which would wait out the lock), and
+// once the lock clears the race is stored and the run counted, once each, without a word.
+TEST_F(ScoreWin, ARaceAndRunLeftWhileAnotherProgramHoldsTheDatabaseAreStoredAfterTheWindowHasGone) {
+  struct Case {
+    const char* what;
+    std::function<void(ScoreWindow*)> leave;
+  };
+  const Case cases[] = {
+      {"Play Again", [](ScoreWindow* w) { w->PushAgain->Push(); }},
+      {"Numbrook Menu", [](ScoreWindow* w) { w->PushMenu->Push(); }},
+      {"New Student", [](ScoreWindow* w) { w->PushNew->Push(); }},
+      {"close box", [](ScoreWindow* w) { fw::testing::CloseBox(w); }},  // back to the menu
+  };
+  int runs = 41;
+  ExecSql(Db(), "UPDATE OVK SET NumbrookRT = 41");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto lock = std::make_unique<HeldLock>(Db());
+    ASSERT_TRUE(lock->Holding());
+    MathMenu::Show();  // where the races start from
+    ScoreWindow* w = Score(120, 1, c.what, false);
+    Advance(1500);
+    const int triesBefore = static_cast<int>(Sounds().count("NoSound"));
+    c.leave(w);
+    Advance(400);
+    EXPECT_EQ(ScoreWindow::Current(), nullptr);
+    EXPECT_LE(Sounds().count("NoSound") - triesBefore, 1) << "leaving waits for no lock";
+    Advance(6000);  // the other program still holds the file
+    EXPECT_EQ(Rows(QString("StudentName = '%1'").arg(c.what)), 0);
+    lock.reset();
+    Advance(1000);
+    EXPECT_EQ(Rows(QString("StudentName = '%1' AND StudentScore = 120").arg(c.what)), 1);
+    EXPECT_EQ(QueryValue(Db(), "SELECT NumbrookRT FROM OVK").toInt(), ++runs);
+    EXPECT_FALSE(fw::PendingWrites::Any());
+    Advance(5000);
+    EXPECT_EQ(Rows(QString("StudentName = '%1'").arg(c.what)), 1) << "stored once";
+    EXPECT_EQ(QueryValue(Db(), "SELECT NumbrookRT FROM OVK").toInt(), runs) << "counted once";
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+    for (fw::Window* o : fw::Window::OpenWindows()) o->Close();
+    fw::testing::ProcessEvents();
+    fw::testing::MessageLog().clear();
+  }
+}
+
+// A lock of 30 s, longer than eleven tries a second apart: nothing is lost, nothing is said,
+// whether the window stays open the whole time or is left after 2 s.
+TEST_F(ScoreWin, ARaceUnderAThirtySecondLockIsStoredOnceTheLockClears) {
+  for (const bool leave : {false, true}) {
+    SCOPED_TRACE(leave ? "left after 2 s" : "window open");
+    const QString name = leave ? "Bo" : "Cy";
+    auto lock = std::make_unique<HeldLock>(Db());
+    ASSERT_TRUE(lock->Holding());
+    ScoreWindow* w = Score(300, 1, name, false);
+    Advance(2000);
+    if (leave) w->PushMenu->Push();
+    Advance(28000);
+    EXPECT_EQ(Rows("StudentName = '" + name + "'"), 0);
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+    lock.reset();
+    Advance(1000);
+    EXPECT_EQ(Rows("StudentName = '" + name + "' AND StudentScore = 300"), 1);
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+    if (!leave) {
+      EXPECT_EQ(w->ListBoxScores->ListCount(), 1) << "the list shows the stored race";
+    }
+    for (fw::Window* o : fw::Window::OpenWindows()) o->Close();
+    fw::testing::ProcessEvents();
+  }
+}
+
+// Asked to quit while the race waits for another program's lock, the program says once that
+// it is still saving and ends as soon as the race is stored; a lock that outlasts the wait is
+// told, naming the race and the file, and the program ends.
+TEST_F(ScoreWin, QuittingWithARaceStillWaitingSaysSoAndWaitsForIt) {
+  auto lock = std::make_unique<HeldLock>(Db());
+  ScoreWindow* w = Score(150, 1, "Ada", false);
+  Advance(1500);
+  w->PushQuit->Push();  // to the launcher
+  Advance(400);
+  fw::Application::Quit();
+  fw::Application::Quit();  // a second Ctrl+Q says nothing more
+  EXPECT_EQ(fw::testing::QuitsMade(), 0) << "the program waits for the race";
+  ASSERT_EQ(Messages().size(), 1) << Messages().join(" | ").toStdString();
+  EXPECT_TRUE(Messages()[0].startsWith("Still saving ")) << Messages()[0].toStdString();
+  EXPECT_TRUE(Messages()[0].contains("the score of Ada (150 points)")) << Messages()[0].toStdString();
+  Advance(3000);
+  EXPECT_EQ(fw::testing::QuitsMade(), 0);
+  lock.reset();
+  Advance(1000);
+  EXPECT_EQ(Rows("StudentName = 'Ada' AND StudentScore = 150"), 1);
+  EXPECT_EQ(fw::testing::QuitsMade(), 1);
+  EXPECT_EQ(Messages().size(), 1) << Messages().join(" | ").toStdString();
+}
+
+TEST_F(ScoreWin, QuittingWithARaceThatCannotBeStoredInTimeSaysWhichAndWhere) {
+  auto lock = std::make_unique<HeldLock>(Db());
+  Score(150, 1, "Ada", false);
+  Advance(1500);
+  fw::Application::Quit();
+  Advance(fw::PendingWrites::kQuitWaitMs - 100);
+  EXPECT_EQ(fw::testing::QuitsMade(), 0);
+  Advance(200);
+  EXPECT_EQ(fw::testing::QuitsMade(), 1) << "the wait is bounded";
+  ASSERT_EQ(Messages().size(), 2) << Messages().join(" | ").toStdString();
+  EXPECT_TRUE(Messages()[1].contains("The score of Ada (150 points) could not be saved in OVDB7.rsd"))
+      << Messages()[1].toStdString();
+  EXPECT_TRUE(Messages()[1].contains("The count of Numbrook's runs could not be saved in OVDB7.rsd"))
+      << Messages()[1].toStdString();
+  EXPECT_TRUE(Messages()[1].contains(QDir::toNativeSeparators(fw::Files::ProgramsFolder())))
+      << Messages()[1].toStdString();
+  lock.reset();
+  Advance(5000);
+  EXPECT_EQ(Rows("StudentName = 'Ada'"), 0) << "given up, as told";
+}
+
+// Quitting with nothing waiting, or once a lock has just cleared, ends the program at once
+// without a word.
+TEST_F(ScoreWin, QuittingWithNothingWaitingEndsAtOnce) {
+  auto lock = std::make_unique<HeldLock>(Db());
+  Score(150, 1, "Ada", false);
+  Advance(1500);
+  lock.reset();
+  fw::Application::Quit();
+  EXPECT_EQ(fw::testing::QuitsMade(), 1);
+  EXPECT_EQ(Rows("StudentName = 'Ada'"), 1);
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
 }
 
 // A suite database the students' accounts cannot write: said once when the program starts;

@@ -237,6 +237,18 @@ TEST_F(ScoreTest, AScoreWaitsForAnotherProgramsLockWithTheWindowAlive) {
   EXPECT_NE(NameWindow::Current(), nullptr);
 }
 
+// A child leaves the score window 1.5 s after it opened, while another program holds the
+// score file for 8 s: the score is the program's to store after the window has gone, once
+// the lock clears, once and without a word.
+TEST_F(ScoreTest, AScoreLeftWhileAnotherProgramHoldsTheFileIsStoredAfterTheWindowHasGone) {
+  MakeFile();
+  for (const char* button : {"PushButton1", "PushNew"}) {  // "4Quill Menu", "New Student"
+    ExpectScoreStoredAfterLeaving(
+        ScoresFile(), button, [&] { return Finish(button, 80); },
+        [button](fw::Window* w) { w->Control<fw::PushButton>(button)->Push(); });
+  }
+}
+
 TEST_F(ScoreTest, PresidentsVariant) {
   QString name = "Abe", module = "Presidential Match";
   int score = 0;

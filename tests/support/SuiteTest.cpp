@@ -1,5 +1,6 @@
 #include "SuiteTest.h"
 
+#include <QPointer>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -68,6 +69,36 @@ void HeldLock::Release() {
   QSqlDatabase::removeDatabase(name_);
   name_.clear();
   holding_ = false;
+}
+
+void ExpectScoreStoredAfterLeaving(const QString& scoreFile, const QString& name,
+                                   const std::function<fw::Window*()>& open,
+                                   const std::function<void(fw::Window*)>& leave) {
+  SCOPED_TRACE(name.toStdString());
+  const auto rows = [&] {
+    return QueryValue(scoreFile, "SELECT count(*) FROM scores WHERE StudentName = ?", {name}).toInt();
+  };
+  auto lock = std::make_unique<HeldLock>(scoreFile);
+  ASSERT_TRUE(lock->Holding());
+  fw::Window* w = open();
+  ASSERT_NE(w, nullptr);
+  QPointer<fw::Window> window(w);
+  fw::testing::Advance(1500);
+  leave(w);
+  fw::testing::Advance(1000);
+  EXPECT_TRUE(!window || window->IsClosed()) << "the window has gone";
+  fw::testing::Advance(5500);  // the other program still holds the file
+  EXPECT_EQ(rows(), 0);
+  lock.reset();
+  fw::testing::Advance(1000);
+  EXPECT_EQ(rows(), 1);
+  fw::testing::Advance(5000);
+  EXPECT_EQ(rows(), 1) << "stored once";
+  EXPECT_FALSE(fw::PendingWrites::Any());
+  const QStringList& said = fw::testing::MessageLog();
+  EXPECT_TRUE(said.isEmpty()) << said.join(" | ").toStdString();
+  for (fw::Window* o : fw::Window::OpenWindows()) o->Close();
+  fw::testing::ProcessEvents();
 }
 
 bool RunsAsOrdinaryUser() {

@@ -5,6 +5,7 @@
 // each test.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "framework/fw.h"
@@ -82,6 +83,15 @@ class HeldLock {
   QString name_;
   bool holding_ = false;
 };
+
+// A child leaves a score window 1.5 s after it opened, while another program holds the score
+// file `scoreFile` for 8 s: the score is the program's to store after the window has gone,
+// once the lock clears, once and without a word. `open` shows the window with a positive score
+// of the student `name`, `leave` leaves it the way a child does (the window closes within a
+// second), `open` and `leave` as each program's window does.
+void ExpectScoreStoredAfterLeaving(const QString& scoreFile, const QString& name,
+                                   const std::function<fw::Window*()>& open,
+                                   const std::function<void(fw::Window*)>& leave);
 
 // Root reads and writes a file whatever its permissions, so a test of a write-protected file
 // means nothing run as root. Called first in such a test: as an ordinary user it returns
