@@ -10,7 +10,8 @@ pkgs=(
   libgtest-dev libgmock-dev
   flite flite1-dev sox libsox-fmt-base libfontconfig-dev
   fonts-noto-color-emoji fonts-liberation fonts-dejavu-core
-  xvfb xauth
+  xvfb xauth openbox
+  libx11-dev libxtst-dev
   xdotool imagemagick x11-utils
   poppler-utils
   mariadb-server mariadb-client
