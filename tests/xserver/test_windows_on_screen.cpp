@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "tests/xserver/XServer.h"
@@ -101,6 +102,9 @@ const Road kRoads[] = {
      },
      "Sumquest scores"},
 };
+
+// A road prints as its program's name in test names and failure messages.
+void PrintTo(const Road& r, std::ostream* os) { *os << r.program; }
 
 std::string Titles(XServer& x, const xserver::Program& p) {
   std::string out;
