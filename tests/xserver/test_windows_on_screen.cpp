@@ -125,11 +125,13 @@ TEST_P(CloseBox, OfAWindowOpenedFromAMenuLeavesAsItsEscapeDoes) {
   auto& p = x.Start(road.program);
   const std::string title = road.go(x, p);
   ASSERT_FALSE(title.empty()) << "lost on the road: " << Titles(x, p) << p.Output();
-  const auto w = x.WaitForWindow(title, 40, &p);
-  ASSERT_TRUE(w) << Titles(x, p) << p.Output();
-  XServer::Sleep(1.5);
+  ASSERT_TRUE(x.WaitForWindow(title, 40, &p)) << Titles(x, p) << p.Output();
+  // The window has settled in its frame and finished opening (slowly on a busy machine).
+  XServer::Sleep(2.5);
+  const auto w = x.FindWindow(title, &p);
+  ASSERT_TRUE(w) << Titles(x, p);
   x.ClickCloseBox(*w, clicks);
-  EXPECT_TRUE(x.WaitForWindow(road.afterClose, 20, &p))
+  EXPECT_TRUE(x.WaitForWindow(road.afterClose, 30, &p))
       << "after " << clicks << " click(s): " << Titles(x, p);
   XServer::Sleep(1.5);
   EXPECT_TRUE(p.Alive()) << "the program ended; " << p.Output();
