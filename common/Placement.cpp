@@ -44,6 +44,8 @@ void PlaceWindowAt(fw::Window* w, Placement::Rect r, bool screenSized) {
   w->SetTop(r.top);
   w->SetWidth(r.width);
   w->SetHeight(r.height);
+  // Under a window manager, the frame it adds is known only once the window is on screen.
+  w->SetScreenSized(screenSized);
 }
 
 void PlaceWindow(fw::Window* w, int mode, const PlacementParams& p) {

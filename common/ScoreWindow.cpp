@@ -79,7 +79,10 @@ ScoreWindow::ScoreWindow() : WindowOf(design(Installed())), s_(Installed()) {
   controls.push_back(fw::ListDesign{.name = "ListBoxScores",
                                     .at = {lr.x(), lr.y(), lr.width(), lr.height()},
                                     .columns = 5,
-                                    .widths = "180, 80, 180, 30, 250",
+                                    // The long date ("Wednesday, September 30, 2026") needs
+                                    // 275 pixels with the cell's padding; the module names
+                                    // ("Presidential Names") fit in 170.
+                                    .widths = "180, 80, 170, 30, 275",
                                     .font = {"Times New Roman", 20},
                                     .to = &ListBoxScores});
   for (size_t i = 0; i < s_.mascotLefts.size(); ++i)
@@ -115,6 +118,9 @@ ScoreWindow::ScoreWindow() : WindowOf(design(Installed())), s_(Installed()) {
   AddControls(controls);
   ListBoxScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ListBoxScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The always-shown scroll bar takes its width from the blank column between the module
+  // and the date, so that the date shows whole.
+  ListBoxScores->SetSpareColumn(3);
 
   InsertTimer = AddTimer("InsertTimer", 100, [this] { InsertTimer_Action(); });
   file_ = std::make_unique<ScoreFile>(this, s_.fileName, s_.fileLabel, kCreateTable);

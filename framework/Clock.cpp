@@ -54,6 +54,7 @@ void Timer::SetMode(int mode) {
     if (real_) real_->stop();
     return;
   }
+  if (owner_) owner_->noteTimerArmed();
   arm();
 }
 

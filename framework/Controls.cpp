@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScrollBar>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -177,6 +178,14 @@ PushButton::PushButton(QWidget* parent) : QPushButton(parent), ControlBase(this)
   });
 }
 
+void PushButton::SetFocus() {
+  SetTabStop(true);
+  // As Window::SetFocus: the window becomes the active one only while the program is active.
+  if (Window* w = ParentWindow(); w && Window::ProgramActive() && !w->isActiveWindow())
+    w->activateWindow();
+  setFocus(Qt::OtherFocusReason);
+}
+
 void PushButton::Push() {
   if (!isEnabled() || isHidden()) return;
   if (Action) Action();
@@ -244,7 +253,9 @@ void TextField::SetAlignment(Align a) {
 }
 
 void TextField::SetFocus() {
-  if (Window* w = ParentWindow()) w->activateWindow();
+  // As Window::SetFocus: the window becomes the active one only while the program is active.
+  if (Window* w = ParentWindow(); w && Window::ProgramActive() && !w->isActiveWindow())
+    w->activateWindow();
   setFocus(Qt::OtherFocusReason);
 }
 
@@ -440,16 +451,41 @@ void ListBox::SetColumnWidths(const QString& spec) {
   applyWidths();
 }
 
+void ListBox::SetSpareColumn(int column) {
+  spare_ = column;
+  // The spare column may give up all of its width.
+  horizontalHeader()->setMinimumSectionSize(0);
+  applyWidths();
+}
+
+namespace {
+// The width the columns share: the list's inside, less a scroll bar that is always shown (the
+// viewport learns of it only when the list is next laid out).
+int insideWidth(const QAbstractScrollArea* l) {
+  if (l->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) {
+    const int bar = l->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, l->verticalScrollBar());
+    return std::max(0, l->width() - 2 * l->frameWidth() - bar);
+  }
+  return l->viewport()->width() > 0 ? l->viewport()->width() : l->width();
+}
+}  // namespace
+
 void ListBox::applyWidths() {
   if (widths_.isEmpty()) return;
   const QStringList parts = widths_.split(',');
-  const int total = viewport()->width() > 0 ? viewport()->width() : width();
+  const int total = insideWidth(this);
+  int sum = 0;
   for (int i = 0; i < parts.size() && i < ColumnCount(); ++i) {
     QString p = parts[i].trimmed();
     int w = 0;
     if (p.endsWith('%')) w = total * p.chopped(1).toInt() / 100;
     else w = p.toInt();
     if (w > 0) setColumnWidth(i, w);
+    sum += std::max(w, 0);
+  }
+  if (spare_ >= 0 && spare_ < ColumnCount() && spare_ < parts.size() && sum > total) {
+    const int w = std::max(0, columnWidth(spare_) - (sum - total));
+    setColumnWidth(spare_, w);
   }
 }
 
@@ -457,6 +493,7 @@ void ListBox::resizeEvent(QResizeEvent* e) {
   QTableView::resizeEvent(e);
   applyWidths();
 }
+
 
 void ListBox::AddRow(const QStringList& cells) { model_->append({cells}); }
 

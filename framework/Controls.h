@@ -132,6 +132,12 @@ class PushButton : public QPushButton, public ControlBase {
   void SetFont(const FontSpec& f) { setFont(MakeFont(f)); }
   // Pushing from code runs the action as a click does; nothing while disabled or hidden.
   void Push();
+  // Buttons take no keyboard focus (keys belong to the window's key handler) unless made tab
+  // stops: Tab then moves between the tab stops of the window, in design order, and Space
+  // pushes the focused one.
+  void SetTabStop(bool on) { setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus); }
+  // Makes the button a tab stop and gives it the keyboard focus.
+  void SetFocus();
   std::function<void()> Action;
   // The pointer entering and leaving the button.
   std::function<void()> MouseEnter;
@@ -213,6 +219,10 @@ class ListBox : public QTableView, public ControlBase {
   void SetColumnCount(int n);
   // "30%,20%,25%,25%" or pixel widths "100,50".
   void SetColumnWidths(const QString& spec);
+  // Pixel widths are given for the list's whole width; where its inside is narrower (a scroll
+  // bar that is always shown), this column (a blank spacer) gives up the difference, as far as
+  // it can, so that the other columns show whole. -1: none does.
+  void SetSpareColumn(int column);
   void SetFont(const FontSpec& f) { setFont(MakeFont(f)); }
   void AddRow(const QStringList& cells);
   // Appends many rows at once (one redraw, however many rows).
@@ -251,6 +261,7 @@ class ListBox : public QTableView, public ControlBase {
   void applyWidths();
   ListModel* model_;
   QString widths_;
+  int spare_ = -1;
 };
 
 // A straight line between two points of the window.

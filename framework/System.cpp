@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QTemporaryFile>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include "Backends.h"
+#include "Clock.h"
 
 namespace fw {
 
@@ -205,12 +207,28 @@ QString Date::ShortDate() const {
   return QString("%1/%2/%3").arg(d.month()).arg(d.day()).arg(d.year());
 }
 
+namespace {
+QHash<QString, qint64>& launchTimes() {
+  static QHash<QString, qint64> t;
+  return t;
+}
+}  // namespace
+
+void ForgetLaunches() { launchTimes().clear(); }
+
 void LaunchSibling(const QString& bundleName) {
   QString exe = bundleName;
   if (exe.endsWith(".app")) exe.chop(4);
   // Only a bare program name of the suite's own folder is ever started.
   if (exe.isEmpty() || exe.contains('/') || exe.contains("..")) return;
   const QString path = Files::InPrograms(exe);
+  // A double click (or a second click while the program is still coming up) starts it once: a
+  // program started within the last kLaunchSettleMs is taken to be starting still.
+  auto& startedAt = launchTimes();
+  const qint64 now = Clock::NowMs();
+  const auto it = startedAt.constFind(path);
+  if (it != startedAt.constEnd() && now >= *it && now - *it < kLaunchSettleMs) return;
+  startedAt[path] = now;
   Installed().launch(path);
 }
 

@@ -83,7 +83,11 @@ class Date {
 };
 
 // Starts the sibling "X.app" as the executable X of the programs' folder, detached.
-// A missing program is not reported.
+// A missing program is not reported. Asked again for the same program while it is starting
+// (within kLaunchSettleMs of the start, on the framework's clock), it does nothing.
+inline constexpr qint64 kLaunchSettleMs = 3000;
 void LaunchSibling(const QString& bundleName);
+// Forgets the programs started so far (a test's fresh start).
+void ForgetLaunches();
 
 }  // namespace fw

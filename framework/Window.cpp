@@ -1,9 +1,14 @@
 #include "Window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QStyleHints>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "Application.h"
@@ -142,12 +147,69 @@ void Window::openNow() {
   if (!closed_ && !hiddenWhileOpening_) Window::Show();
 }
 
+bool Window::ProgramActive() {
+  return qobject_cast<Window*>(QApplication::activeWindow()) != nullptr;
+}
+
 void Window::Show() {
   if (closed_) return;
   shownNo_ = ++showings();
+  shownAtMs_ = Clock::NowMs();
+  // Opening a window brings it to the front; showing one that is on screen already does so
+  // only while the program is the active one (a timer that shows its window again must not
+  // take the keyboard from another program).
+  const bool opening = !isVisible();
   show();
-  raise();
-  activateWindow();
+  if (opening || ProgramActive()) {
+    raise();
+    activateWindow();
+  }
+  if (opening && screenSized_) {
+    // The window manager frames the window after it is mapped; its frame extents come with
+    // the configure events that follow, or a moment later.
+    for (int ms : {100, 400, 1500}) QTimer::singleShot(ms, this, [this] { fitFrame(); });
+  }
+}
+
+void Window::SetScreenSized(bool on) { screenSized_ = on; }
+
+QSize Window::FitFrame(QSize content, int menuBar, int frameLeft, int frameTop, QMargins frame,
+                       QRect workArea) {
+  // Each axis: the frame's far edge must not pass the work area's; the content gives up the
+  // difference (never below one pixel).
+  const int right = frameLeft + frame.left() + content.width() + frame.right();
+  const int bottom = frameTop + frame.top() + menuBar + content.height() + frame.bottom();
+  const int overRight = right - (workArea.x() + workArea.width());
+  const int overBottom = bottom - (workArea.y() + workArea.height());
+  if (overRight > 0) content.setWidth(std::max(1, content.width() - overRight));
+  if (overBottom > 0) content.setHeight(std::max(1, content.height() - overBottom));
+  return content;
+}
+
+void Window::fitFrame() {
+  if (!screenSized_ || closed_ || !isVisible() || !windowHandle()) return;
+  // Only an X11 window manager frames windows on the screen (the virtual screens of headless
+  // runs report frames of their own, and tests inject the screen's size).
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  const QMargins frame = windowHandle()->frameMargins();
+  if (frame.isNull()) return;  // no window manager, or not framed yet
+  const QScreen* s = screen();
+  if (!s) return;
+  const QRect fg = frameGeometry();
+  const QSize fitted = FitFrame(QSize(width_, height_), MenuBarHeight(), fg.x(), fg.y(), frame,
+                                s->availableGeometry());
+  if (fitted == QSize(width_, height_)) return;
+  width_ = fitted.width();
+  height_ = fitted.height();
+  applyGeometry();
+}
+
+bool Window::event(QEvent* e) {
+  const bool r = QWidget::event(e);
+  if (screenSized_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize ||
+                       e->type() == QEvent::Show || e->type() == QEvent::WindowActivate))
+    fitFrame();
+  return r;
 }
 
 void Window::Hide() {
@@ -174,10 +236,17 @@ void Window::Close() {
 }
 
 void Window::closeEvent(QCloseEvent* e) {
-  // The close box: back to the menu this window came from, or closed the framework's way.
+  // The close box: leave as Escape leaves, else back to the menu this window came from, or
+  // closed the framework's way.
   e->ignore();
   if (closed_) return;
+  // The second click of a double click on a close box: the window it reaches was just shown.
+  if (shownAtMs_ >= 0 &&
+      Clock::NowMs() - shownAtMs_ < QGuiApplication::styleHints()->mouseDoubleClickInterval())
+    return;
   if (backToMenu_ && !menu_) {
+    if (LeavingByItself()) return;
+    if (leaveAsEscape()) return;
     const auto back = backToMenu_;
     back();
     if (closed_) return;  // showing the menu closed this window already
@@ -185,8 +254,39 @@ void Window::closeEvent(QCloseEvent* e) {
   Close();
 }
 
+bool Window::leaveAsEscape() {
+  const quint64 shownBefore = showings();
+  const quint64 armedBefore = armings_;
+  const bool quitBefore = Application::QuitRequested();
+  const bool wasDown = Keyboard::AsyncKeyDown(Keys::Escape);
+  QPointer<Window> alive(this);
+  // Delivered as the display server delivers a key: to the focused control, and on to the
+  // window when the control does not take it. The key-state table reads Escape as down while
+  // it is handled, whatever window has the keyboard.
+  QWidget* target = focusWidget();
+  if (!target || !isAncestorOf(target) || !target->isVisible() || !target->isEnabled())
+    target = this;
+  const int x11 = Keyboard::X11FromMacCode(Keys::Escape);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, x11 > 0 ? quint32(x11) : 0u,
+                  0u, 0u, QString(QChar(27)));
+  Keyboard::SetDown(Keys::Escape, true);
+  for (QPointer<QWidget> w = target; w;) {
+    press.accept();
+    static_cast<QObject*>(w.data())->event(&press);  // past the key-state filter
+    if (press.isAccepted() || !w || w->isWindow()) break;
+    w = w->parentWidget();
+  }
+  Keyboard::SetDown(Keys::Escape, wasDown);
+  if (!alive) return true;
+  return closed_ || !isVisible() || Closing() || showings() != shownBefore ||
+         armings_ != armedBefore || Application::QuitRequested() != quitBefore;
+}
+
 void Window::SetFocus() {
-  activateWindow();
+  // Inside the program's own window; the window becomes the active one only while the program
+  // is active already (a timer that keeps the keyboard in a field must not take it from another
+  // program).
+  if (ProgramActive() && !isActiveWindow()) activateWindow();
   setFocus(Qt::OtherFocusReason);
 }
 

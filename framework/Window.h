@@ -12,14 +12,26 @@
 // class again closes the old instance now and opens a fresh one.
 //
 // The close box: a program's menu is marked with SetMenu(). A window opened from a menu,
-// directly or through later hand-overs (activity, score page), goes back to that menu when
-// its close box is used: the menu is shown again and the window closes (its timers stop).
-// The close box of any other window (a program's first windows, its menus) closes it, and
-// the program ends when no window is left on screen.
+// directly or through later hand-overs (activity, score page), leaves by its close box the way
+// its Escape key leaves it (a race stores its score and shows the score window); when Escape
+// does nothing there, the menu is shown again and the window closes (its timers stop). The
+// close box of any other window (a program's first windows, its menus) closes it, and the
+// program ends when no window is left on screen. A close request that comes within the
+// double-click interval after a window was shown does nothing: the second click of a double
+// click on a close box lands on the window the first click brought back.
 //
 // Keyboard focus: a window never takes the keyboard focus from its text field on a click;
 // keys reach Event_KeyDown whatever has the focus, except the keys a text field takes.
+// A program takes the keyboard from another program only when it opens a window: SetFocus
+// moves the focus inside the program's own windows, and activates one only while the program
+// is the active one already.
+//
+// Frames: a window manager adds a frame (a title bar, borders) around each window. A window
+// marked screen-sized gives up, once its frame is known, what the frame would push beyond
+// the work area, so that its whole content stays on screen.
 #include <QColor>
+#include <QMargins>
+#include <QRect>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -85,6 +97,17 @@ class Window : public QWidget {
   void SetFocus();
   // Marks this window as its program's menu (see the close box above).
   void SetMenu() { menu_ = true; }
+  // Marks this window as filling the screen (see frames above).
+  void SetScreenSized(bool on);
+  // The content size a screen-sized window keeps when its frame (the margins the window
+  // manager adds around it) is known: what would lie beyond the work area is given up. The
+  // window's frame has its top-left corner at frameLeft, frameTop; the content area sits
+  // menuBar pixels below the frame's top margin.
+  static QSize FitFrame(QSize content, int menuBar, int frameLeft, int frameTop,
+                        QMargins frame, QRect workArea);
+  // Whether the program may bring a window of its own to the front and give it the keyboard:
+  // one of its windows is the active window.
+  static bool ProgramActive();
 
   QWidget* Content() const;
   QMenuBar* MenuBarWidget() const { return menuBar_; }
@@ -96,6 +119,9 @@ class Window : public QWidget {
   virtual void Event_Close() {}
   virtual bool Event_KeyDown(const Key&) { return false; }
   virtual bool Event_MouseDown(int /*x*/, int /*y*/) { return false; }
+  // True while the window is already on its way to the next one by itself (a race that has
+  // ended and is about to show its score): its close box then waits for that hand-over.
+  virtual bool LeavingByItself() const { return false; }
 
   // Controls, created in design order (which is the tab order).
   Canvas* AddCanvas(const QString& name, int l, int t, int w, int h);
@@ -131,6 +157,7 @@ class Window : public QWidget {
 
   // Framework internals.
   void registerTimer(Timer* t);
+  void noteTimerArmed() { ++armings_; }
   void unregisterTimer(Timer* t);
   void dispatchKey(QKeyEvent* e);
   void dispatchMouse(int x, int y);
@@ -139,6 +166,7 @@ class Window : public QWidget {
  protected:
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  bool event(QEvent* e) override;
   // Set by the accessor template: forgets the single instance, and shows this class again.
   std::function<void()> forget_;
   std::function<void()> showAgain_;
@@ -146,6 +174,10 @@ class Window : public QWidget {
 
  private:
   void applyGeometry();
+  // The close box of a window opened from a menu: Escape, as if pressed in this window; true
+  // when it did something (a hand-over, a timer armed, the window hidden or closed, a quit).
+  bool leaveAsEscape();
+  void fitFrame();
   ContentArea* content_;
   QMenuBar* menuBar_ = nullptr;
   int width_, height_;
@@ -156,6 +188,9 @@ class Window : public QWidget {
   bool menu_ = false;
   // When this window was last put on screen, and the menu its close box goes back to.
   quint64 shownNo_ = 0;
+  qint64 shownAtMs_ = -1;  // on the framework's clock
+  quint64 armings_ = 0;    // timers armed so far
+  bool screenSized_ = false;
   std::function<void()> backToMenu_;
   std::vector<Timer*> timers_;
   template <class W, class Base>

@@ -119,7 +119,10 @@ void SpellingWindow::NextSpellingWord() {
     if (n >= 1 && n <= 16) {
       m.CurrentWord = m.Word[n];
       if (n >= 2) List.Text[n - 1]->SetText(m.Word[n - 1]);
-      if (n == 2) List.Title->SetText("Week " + QString::number(m.WeekNumber) + "  Word 2");
+      // The heading names the word being asked.
+      if (n >= 2)
+        List.Title->SetText("Week " + QString::number(m.WeekNumber) + "  Word " +
+                            QString::number(n));
     } else if (n == 17) {
       List.Text[16]->SetText(m.Word[16]);
       fw::Sound::Play("Ding");

@@ -10,8 +10,8 @@ pkgs=(
   libgtest-dev libgmock-dev
   flite flite1-dev sox libsox-fmt-base libfontconfig-dev
   fonts-noto-color-emoji fonts-liberation fonts-dejavu-core
-  xvfb xauth
-  libx11-dev libxdamage-dev libxfixes-dev libxtst-dev dbus-daemon
+  xvfb xauth openbox
+  libx11-dev libxdamage-dev libxfixes-dev libxtst-dev
   xdotool imagemagick x11-utils
   poppler-utils
   desktop-file-utils appstream file

@@ -150,6 +150,7 @@ void Reset() {
   s.sounds.clear();
   s.messages.clear();
   s.launches.clear();
+  ForgetLaunches();
   s.missing.clear();
   Application::QuitRequestedFlag() = false;
   s.screen = false;

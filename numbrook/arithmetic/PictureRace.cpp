@@ -30,7 +30,11 @@ void PictureRace::StopRaceTimers() {
   ResetTimer->SetMode(fw::Timer::Off);
 }
 
-void PictureRace::HideProblem() { LabelN3->SetVisible(false); }
+void PictureRace::HideProblem() {
+  LabelN3->SetVisible(false);
+  // The reset prompt belongs to an answer being typed; none is once the race is over.
+  LabelReset->SetVisible(false);
+}
 
 void PictureRace::ResetTimer_Action() { LabelReset->SetVisible(true); }
 

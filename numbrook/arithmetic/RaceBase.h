@@ -73,6 +73,8 @@ class RaceBase : public fw::Window {
   int& Level() const { return MathModule.*(flow_.level); }
   // Whether the race has ended (clock, Escape or end label); nothing is taken after it.
   bool Ended() const { return ended_; }
+  // Once ended, the race shows its score window by itself; its close box waits for it.
+  bool LeavingByItself() const override { return ended_; }
 
   void Event_Open() override;
   void StartTimer_Action();

@@ -524,8 +524,16 @@ void ScoreWindow::StudentQuery() {
   if (race.first >= 0) ListBoxScores->SetSelected(race.first);
   if (race.last > 14) ListBoxScores->SetScrollPosition(race.last - 7);
   ListBoxScores->Refresh();
-  // Keys go to the window, whose Return presses "Play Again".
-  SetFocus();
+  FocusPlayAgain();
+}
+
+void ScoreWindow::FocusPlayAgain() {
+  // The four buttons are tab stops; "Play Again" has the keyboard (Space pushes it, Tab moves
+  // on), and the window's keys (Return, M, J, Escape) reach it through the button. A locked
+  // series leaves the keyboard with the window.
+  for (fw::PushButton* b : {PushAgain, PushNew, PushMenu, PushQuit}) b->SetTabStop(true);
+  if (PushAgain->isEnabled()) PushAgain->SetFocus();
+  else SetFocus();
 }
 
 bool ScoreWindow::BoardLabel_MouseDown() {
@@ -617,7 +625,7 @@ bool ScoreWindow::Event_KeyDown(const fw::Key&) {
     MathModule.MaxOut = 0;
     MaxTimer->SetMode(fw::Timer::Off);
     PushAgain->SetEnabled(true);
-    SetFocus();
+    FocusPlayAgain();
   } else if (Keyboard::AsyncKeyDown(K::Escape)) {
     PushQuit->Push();
   }

@@ -95,6 +95,8 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
   void Store();
   int Page() const;
   void Leave();
+  // Keyboard to "Play Again" (the window's own when the series is locked).
+  void FocusPlayAgain();
   void ShowBadge(const QString& picture, const QString& caption);
 
   Race race_;

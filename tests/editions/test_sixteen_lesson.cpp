@@ -39,14 +39,16 @@ TEST_F(SecondGradeTest, APerfectLessonEarnsBothBonusesAndStoresTheSecondGrade) {
   Advance(500);
   EXPECT_EQ(ScrambleWindow::Current(), nullptr);
   Advance(1000 + 2000 - 500);
+  const QString firstHeading = d->List.Title->Text();
   for (int n = 1; n <= 16; ++n) {
     ASSERT_TRUE(d->Asking()) << "word " << n;
+    // The heading names the word being asked (the first word keeps the heading it came with).
+    EXPECT_EQ(d->List.Title->Text(), n == 1 ? firstHeading : "Week 3  Word " + QString::number(n));
     fw::testing::TypeText(d, QuillModule.CurrentWord);
-    if (n == 2) { EXPECT_EQ(d->List.Title->Text(), "Week 3  Word 2"); }
     Advance(2000);
   }
   EXPECT_EQ(QuillModule.StudentScore, 5000);
-  EXPECT_EQ(d->List.Title->Text(), "Week 3  Word 2") << "set once, at word 2";
+  EXPECT_EQ(d->List.Title->Text(), "Week 3  Word 16");
   ASSERT_NE(scores::ScoreWindow::Current(), nullptr);
   Advance(200);
   EXPECT_EQ(SpellingWindow::Current(), nullptr);

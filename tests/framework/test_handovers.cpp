@@ -1,5 +1,7 @@
 // Hand-overs as a child meets them: held and quickly repeated keys across a change of window,
 // the key-state table across closing windows, and the close box of windows opened from a menu.
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <algorithm>
 
 #include "tests/support/SuiteTest.h"
@@ -87,6 +89,8 @@ class HandOverTest : public SuiteTest {
     return Activity::Current();
   }
   static bool Shown(fw::Window* w) { return w && !w->IsClosed() && w->Visible(); }
+  // Longer than the double-click interval: a close request then reaches a window.
+  const int kAfterDoubleClick = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
   bool Quit() const { return fw::testing::QuitRequestedFlag(); }
 };
 }  // namespace
@@ -157,17 +161,22 @@ TEST_F(HandOverTest, AKeyIsForgottenWhenItsWindowGoesAndKeptWhileItsReleaseCanCo
 }
 
 TEST_F(HandOverTest, TheCloseBoxOfAWindowOpenedFromTheMenuBringsTheMenuBack) {
+  // The score page has no Escape of its own: its close box brings the menu back and closes it
+  // at once. The activity leaves by its Escape: the menu at once, the activity closed by its
+  // own page timer.
   const struct {
     const char* name;
     std::function<fw::Window*(Activity*)> open;  // the window whose close box is used
+    bool closesAtOnce;
   } cases[] = {
-      {"the activity", [](Activity* a) { return a; }},
+      {"the activity", [](Activity* a) { return a; }, false},
       {"its score page",
        [](Activity* a) -> fw::Window* {
          fw::testing::PressKey(a, K::S, "s");
          fw::testing::Advance(300);
          return Score::Current();
-       }},
+       },
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,9 +184,15 @@ TEST_F(HandOverTest, TheCloseBoxOfAWindowOpenedFromTheMenuBringsTheMenuBack) {
     fw::Window* w = c.open(a);
     ASSERT_TRUE(Shown(w));
     fw::Timer* tick = a && Activity::Current() == a ? a->Tick : nullptr;
+    Advance(kAfterDoubleClick);
     fw::testing::CloseBox(w);
     EXPECT_FALSE(Quit());
     EXPECT_TRUE(Shown(Menu::Current()));
+    if (!c.closesAtOnce) {
+      EXPECT_EQ(a->seen, std::vector<int>{K::Escape}) << "its Escape ran";
+      EXPECT_FALSE(fw::Keyboard::AsyncKeyDown(K::Escape)) << "and nothing is left down";
+      Advance(300);
+    }
     EXPECT_TRUE(w->IsClosed());
     if (tick) {
       EXPECT_EQ(tick->Mode(), fw::Timer::Off) << "its timers stop";
@@ -190,12 +205,49 @@ TEST_F(HandOverTest, TheCloseBoxOfAWindowOpenedFromTheMenuBringsTheMenuBack) {
 }
 
 TEST_F(HandOverTest, TheCloseBoxOfTheFirstWindowOrTheMenuEndsTheProgram) {
-  fw::testing::CloseBox(Front::Show());
+  Front* f = Front::Show();
+  Advance(kAfterDoubleClick);
+  fw::testing::CloseBox(f);
   EXPECT_TRUE(Quit());
   fw::testing::Reset();
   ToActivity();
   fw::testing::PressKey(Activity::Current(), K::Escape);
-  Advance(300);
+  Advance(kAfterDoubleClick);
   fw::testing::CloseBox(Menu::Current());
   EXPECT_TRUE(Quit());
+}
+
+// A double click on a close box: the first click brings the menu back where the window was,
+// and the second lands on the menu's close box. That second click must not end the program.
+TEST_F(HandOverTest, TheSecondClickOfADoubleClickOnACloseBoxDoesNothing) {
+  const struct {
+    const char* name;
+    std::function<fw::Window*(Activity*)> open;
+  } cases[] = {
+      {"the activity (leaves by its Escape)", [](Activity* a) { return a; }},
+      {"its score page (back to the menu)",
+       [](Activity* a) -> fw::Window* {
+         fw::testing::PressKey(a, K::S, "s");
+         fw::testing::Advance(1000);
+         return Score::Current();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fw::Window* w = c.open(ToActivity());
+    Advance(kAfterDoubleClick);
+    fw::testing::CloseBox(w);
+    Menu* m = Menu::Current();
+    ASSERT_TRUE(Shown(m));
+    Advance(150);
+    fw::testing::CloseBox(m);
+    EXPECT_FALSE(Quit());
+    EXPECT_TRUE(Shown(Menu::Current()));
+    EXPECT_EQ(Menu::Current(), m);
+    // Later, the menu's close box works as ever.
+    Advance(kAfterDoubleClick);
+    fw::testing::CloseBox(m);
+    EXPECT_TRUE(Quit());
+    fw::testing::Reset();
+  }
 }

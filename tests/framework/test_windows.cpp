@@ -125,3 +125,63 @@ TEST_F(WindowTest, TheMenuBarOverflowIconIsThePlatformStylesWhenDrawn) {
   EXPECT_FALSE(overflow->icon().isNull());
   EXPECT_EQ(overflow->icon().pixmap(16, 16).toImage(), platform.pixmap(16, 16).toImage());
 }
+
+namespace {
+// A window that keeps the keyboard in its field from a repeating timer, and shows itself again
+// on every tick, as races and sung intros do.
+class Ticker : public fw::WindowOf<Ticker> {
+ public:
+  Ticker() : WindowOf(fw::WindowDesign{"Ticker", 300, 200}) {
+    Field = AddTextField("Field", 10, 10, 100, 24);
+    AddTimer("Tick", 100, [this] {
+      Ticker::Show();
+      SetFocus();
+      Field->SetFocus();
+    }, fw::Timer::Multiple);
+  }
+  fw::TextField* Field;
+};
+}  // namespace
+
+TEST_F(WindowTest, ARepeatingTimerDoesNotTakeTheKeyboardFromAnotherProgram) {
+  Ticker* t = Ticker::Show();
+  Advance(300);
+  ASSERT_EQ(QApplication::activeWindow(), t) << "opening a window activates it";
+  // Another program's window comes to the front and gets the keyboard.
+  QWidget other;
+  other.setWindowTitle("another program");
+  other.resize(200, 100);
+  other.show();
+  other.activateWindow();
+  fw::testing::ProcessEvents();
+  ASSERT_EQ(QApplication::activeWindow(), &other);
+  Advance(3000);
+  EXPECT_EQ(QApplication::activeWindow(), &other) << "the ticks took the keyboard";
+  EXPECT_EQ(t->focusWidget(), t->Field) << "the focus moves inside the window's own controls";
+  // Once the program is the active one again, its windows take the focus as before.
+  t->activateWindow();
+  fw::testing::ProcessEvents();
+  Advance(200);
+  EXPECT_EQ(QApplication::activeWindow(), t);
+}
+
+// Under a window manager a screen-sized window gives up what its frame (title bar, borders)
+// would push beyond the work area; without one (no frame) it keeps its size.
+TEST_F(WindowTest, AScreenSizedWindowGivesUpWhatItsFrameWouldPushOffTheWorkArea) {
+  const struct {
+    const char* what;
+    QSize content;
+    QPoint at;  // the frame's top-left corner
+    QMargins frame;
+    QRect workArea;
+    QSize fitted;
+  } cases[] = {
+      {"no window manager", {1024, 739}, {0, 5}, {}, {0, 0, 1024, 768}, {1024, 739}},
+      {"a title bar and borders", {1024, 739}, {0, 5}, {1, 21, 1, 1}, {0, 0, 1024, 768}, {1022, 717}},
+      {"a panel along the bottom", {1024, 739}, {0, 5}, {1, 21, 1, 1}, {0, 0, 1024, 740}, {1022, 689}},
+      {"a window that fits", {800, 600}, {100, 50}, {1, 21, 1, 1}, {0, 0, 1024, 768}, {800, 600}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(fw::Window::FitFrame(c.content, 24, c.at.x(), c.at.y(), c.frame, c.workArea), c.fitted)
+        << c.what;
+}

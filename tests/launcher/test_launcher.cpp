@@ -182,6 +182,26 @@ TEST_F(LauncherTest, AnEmptyOrTablelessSuiteDatabaseIsToldAtStartOnce) {
   }
 }
 
+// A child double-clicks a tile, or clicks it again while the program is still coming up: the
+// program starts once. Once it has had time to start, a click starts another.
+TEST_F(LauncherTest, ADoubleClickOnATileStartsItsProgramOnce) {
+  ShellWindow* w = ShellWindow::Show();
+  fw::Canvas* tile = w->Control<fw::Canvas>("Alpha");
+  fw::testing::Click(tile);
+  Advance(120);
+  fw::testing::Click(tile);
+  Advance(1500);
+  fw::testing::Click(tile);
+  EXPECT_EQ(fw::testing::LaunchLog(), QStringList{File("Letterfen")});
+  // Another tile is another program.
+  fw::testing::Click(w->Control<fw::Canvas>("Varnel"));
+  EXPECT_EQ(fw::testing::LaunchLog(), (QStringList{File("Letterfen"), File("Varnelby")}));
+  Advance(fw::kLaunchSettleMs);
+  fw::testing::Click(tile);
+  EXPECT_EQ(fw::testing::LaunchLog(),
+            (QStringList{File("Letterfen"), File("Varnelby"), File("Letterfen")}));
+}
+
 TEST_F(LauncherTest, LaunchTilesStartTheirProgramAndTheLauncherStays) {
   ShellWindow* w = ShellWindow::Show();
   const struct { const char* tile; const char* program; } cases[] = {

@@ -1,5 +1,6 @@
 // Whole lessons as a child plays them: a week button of the menu, the quiz, the scrambler and
 // the drill, every word answered, the words heard, and the lesson's score stored once.
+#include <QFile>
 #include "LessonTest.h"
 
 namespace {
@@ -100,37 +101,57 @@ TEST_F(LessonTest, TheRedBeeIsTheBeeInRed) {
   EXPECT_GT(bRed - bGreen, 2 * (aRed - aGreen));
 }
 
-TEST_F(LessonTest, TheCloseBoxOfALessonWindowBringsTheMenuBackAndStoresNothing) {
+// The close box of each lesson window leaves it as its Escape does: on to the score window,
+// with the score earned so far, and the program goes on.
+TEST_F(LessonTest, TheCloseBoxOfALessonWindowLeavesAsItsEscapeDoes) {
   const struct {
     const char* what;
     int played;  // activities played through before the close box
   } cases[] = {{"the quiz", 0}, {"the scrambler", 1}, {"the drill", 2}};
+  struct Outcome {
+    bool scoreWindow = false;
+    int rows = 0;
+    bool menu = false;
+    bool quit = false;
+    bool operator==(const Outcome&) const = default;
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    fw::testing::Reset();
-    VocabWindow* v = StartFromMenu(1);
-    ASSERT_NE(v, nullptr);
-    fw::Window* w = v;
-    if (c.played >= 1) {
-      PlayQuiz(v);
-      w = ScrambleWindow::Current();
-    }
-    if (c.played >= 2) {
-      PlayScrambler(ScrambleWindow::Current());
-      w = SpellingWindow::Current();
-    }
-    ASSERT_NE(w, nullptr);
-    Advance(1000);
-    fw::testing::CloseBox(w);
-    EXPECT_FALSE(fw::testing::QuitRequestedFlag()) << "the program goes on";
-    ASSERT_NE(MenuWindow::Current(), nullptr);
-    EXPECT_TRUE(MenuWindow::Current()->Visible());
-    EXPECT_TRUE(w->IsClosed());
-    Advance(10000);
-    EXPECT_TRUE(MenuWindow::Current()->Visible());
-    EXPECT_EQ(scores::ScoreWindow::Current(), nullptr);
-    EXPECT_EQ(StoredRows(), 0);
-    EXPECT_FALSE(fw::testing::QuitRequestedFlag());
+    auto leave = [&](bool byCloseBox) {
+      fw::testing::Reset();
+      QFile::remove(File("SpellingScores.rsd"));
+      VocabWindow* v = StartFromMenu(1);
+      EXPECT_NE(v, nullptr);
+      if (!v) return Outcome{};
+      fw::Window* w = v;
+      if (c.played >= 1) {
+        PlayQuiz(v);
+        w = ScrambleWindow::Current();
+      }
+      if (c.played >= 2) {
+        PlayScrambler(ScrambleWindow::Current());
+        w = SpellingWindow::Current();
+      }
+      EXPECT_NE(w, nullptr);
+      if (!w) return Outcome{};
+      Advance(1000);
+      if (byCloseBox) fw::testing::CloseBox(w);
+      else fw::testing::PressKey(w, fw::Keys::Escape);
+      Advance(10000);
+      Outcome o;
+      o.scoreWindow = scores::ScoreWindow::Current() && scores::ScoreWindow::Current()->Visible();
+      o.rows = QFile::exists(File("SpellingScores.rsd")) ? StoredRows() : 0;
+      o.menu = MenuWindow::Current() && MenuWindow::Current()->Visible();
+      o.quit = fw::testing::QuitRequestedFlag();
+      return o;
+    };
+    const Outcome escape = leave(false);
+    EXPECT_TRUE(escape.scoreWindow);
+    EXPECT_FALSE(escape.quit);
+    const Outcome closeBox = leave(true);
+    EXPECT_TRUE(closeBox == escape) << "score window " << closeBox.scoreWindow << ", rows "
+                                    << closeBox.rows << ", menu " << closeBox.menu << ", quit "
+                                    << closeBox.quit;
   }
 }
 

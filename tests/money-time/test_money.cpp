@@ -265,6 +265,36 @@ TEST_F(MoneyRace, AWrongEntryBringsTheResetPrompt) {
   EXPECT_FALSE(w->LabelReset->Visible());
 }
 
+// The reset prompt is about an answer being typed: however the race ends, it goes with it.
+TEST_F(MoneyRace, TheResetPromptGoesWhenTheRaceEnds) {
+  MathModule.N1 = 0;
+  const struct {
+    const char* end;
+    std::function<void(MoneyWindow*)> endIt;
+  } ends[] = {
+      {"the clock",
+       [](MoneyWindow* w) {
+         for (int n = 0; n < 700 && !w->Ended(); ++n) fw::testing::Advance(100);
+       }},
+      {"the end label", [](MoneyWindow* w) { fw::testing::Click(w->LabelEnd); }},
+      {"Escape", [](MoneyWindow* w) { fw::testing::PressKey(w, K::Escape); }},
+  };
+  for (const auto& e : ends) {
+    SCOPED_TRACE(e.end);
+    MoneyWindow* w = OpenMoney(4);
+    ToFirstAmount(35);
+    Type(w, "4");  // wrong from its first digit
+    Advance(2000);
+    ASSERT_TRUE(w->LabelReset->Visible());
+    e.endIt(w);
+    ASSERT_TRUE(w->Ended());
+    EXPECT_FALSE(w->LabelReset->Visible()) << "still asks to reset an answer of a race that is over";
+    Advance(1100);
+    if (ScoreWindow::Current()) ScoreWindow::Current()->Close();
+    fw::testing::ProcessEvents();
+  }
+}
+
 TEST_F(MoneyRace, DigitsDuringTheCountdownAreIgnored) {
   MathModule.KBoard = 1;  // as a window of an earlier race might have left it
   MoneyWindow* w = OpenMoney(1);

@@ -284,17 +284,18 @@ TEST_F(QuizTest, LoadingWritesOnlyTheEntriesOfItsKey) {
   EXPECT_EQ(SQ1.QQ.size(), 601u);
 }
 
-TEST_F(QuizTest, TheCloseBoxBringsTheMenuBackAndStopsTheQuiz) {
+// The quiz's close box leaves it as its Escape does: on to the score window.
+TEST_F(QuizTest, TheCloseBoxLeavesTheQuizAsEscapeDoes) {
   BasicQuizMenu* m = BasicQuizMenu::Show();
   BasicWindow* w = QuizFromMenu(m);
   ASSERT_NE(w, nullptr);
+  Advance(1000);
   fw::testing::CloseBox(w);
   EXPECT_FALSE(Quit()) << "the program goes on";
-  EXPECT_TRUE(m->Visible());
-  EXPECT_EQ(BasicWindow::Current(), nullptr);
   Advance(5000);
-  EXPECT_EQ(ScoreWindow::Current(), nullptr) << "no score window pops up over the menu";
-  EXPECT_TRUE(m->Visible());
+  ASSERT_NE(ScoreWindow::Current(), nullptr) << "the score window follows, as after Escape";
+  EXPECT_TRUE(ScoreWindow::Current()->Visible());
+  EXPECT_EQ(BasicWindow::Current(), nullptr);
   EXPECT_FALSE(Quit());
 }
 

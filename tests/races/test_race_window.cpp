@@ -1,6 +1,7 @@
 // The addition race, the model of the race mechanism: opening, countdown, problems, judging,
 // scoring, hints, level keys, the ways a race ends and the hand-over.
 #include "numbrook/arithmetic/FractionAddWindow.h"
+#include "numbrook/arithmetic/FractionsMenu.h"
 #include "numbrook/arithmetic/MathIntro.h"
 #include "numbrook/arithmetic/MathMenu.h"
 #include "numbrook/arithmetic/MathName.h"
@@ -417,9 +418,9 @@ TEST_F(AddRace, LevelProgressionAcrossRepeatedRaces) {
 }
 
 namespace {
-// The road a child takes into an addition race: the intro left with Space, a name typed, the
-// menu's A key.
-AddWindow* RaceFromTheIntro() {
+// The road a child takes to the arithmetic menu: the intro left with Space, a name typed, the
+// menu revealed.
+MathMenu* MenuFromTheIntro() {
   MathIntro* intro = MathIntro::Show();
   fw::testing::Advance(500);
   fw::testing::PressKey(intro, K::Space, " ");
@@ -432,6 +433,13 @@ AddWindow* RaceFromTheIntro() {
   MathMenu* menu = MathMenu::Current();
   if (!menu) return nullptr;
   fw::testing::Advance(MathMenu::kLastTick * 120);
+  return menu;
+}
+
+// ... and on into an addition race with the menu's A key.
+AddWindow* RaceFromTheIntro() {
+  MathMenu* menu = MenuFromTheIntro();
+  if (!menu) return nullptr;
   fw::testing::PressKey(menu, K::A, "a");
   fw::testing::Advance(50);
   return AddWindow::Current();
@@ -449,18 +457,79 @@ TEST_F(AddRace, SpaceThatLeftTheIntroIsNotStillDownInTheRace) {
   EXPECT_EQ(MathModule.StudentScore, 19);
 }
 
-TEST_F(AddRace, TheCloseBoxBringsTheMenuBackAndStopsTheRace) {
+// The close box of a race ends it as its Escape does: the race's score is stored and the score
+// window follows, whatever kind of race it is.
+TEST_F(AddRace, TheCloseBoxEndsARaceAsEscapeDoes) {
+  const struct {
+    const char* race;
+    std::function<void(MathMenu*)> open;  // from the menu, as a click does
+  } races[] = {
+      {"addition", [](MathMenu* m) { m->PushAdd->Push(); }},
+      {"money", [](MathMenu* m) { m->PushMoney->Push(); }},
+      {"time", [](MathMenu* m) { m->PushTime->Push(); }},
+      {"fractions",
+       [](MathMenu* m) {
+         m->PushFractions->Push();
+         fw::testing::Advance(4000);  // the fractions menu's reveal
+         if (FractionsMenu* f = FractionsMenu::Current()) f->PushFAdd->Push();
+       }},
+  };
+  struct Outcome {
+    bool scoreWindow = false;
+    int rowsStored = 0;
+    bool quit = false;
+    bool operator==(const Outcome&) const = default;
+  };
+  for (const auto& r : races) {
+    SCOPED_TRACE(r.race);
+    auto leave = [&](bool byCloseBox) {
+      fw::testing::Reset();
+      MathModule = MathModuleState{};
+      MathMenu* menu = MenuFromTheIntro();
+      EXPECT_NE(menu, nullptr);
+      if (!menu) return Outcome{};
+      r.open(menu);
+      Advance(300);
+      auto* race = dynamic_cast<RaceBase*>(fw::testing::KeyboardWindow());
+      EXPECT_NE(race, nullptr) << "the race is on screen";
+      if (!race) return Outcome{};
+      Advance(9000);  // the clock runs
+      EXPECT_FALSE(race->Ended());
+      const int before = Rows("StudentName = 'Kim'");
+      if (byCloseBox) fw::testing::CloseBox(race);
+      else Key(race, K::Escape);
+      Advance(3000);
+      Outcome o;
+      o.scoreWindow = ScoreWindow::Current() && ScoreWindow::Current()->Visible();
+      o.rowsStored = Rows("StudentName = 'Kim'") - before;
+      o.quit = fw::testing::QuitRequestedFlag();
+      return o;
+    };
+    const Outcome escape = leave(false);
+    EXPECT_TRUE(escape.scoreWindow);
+    EXPECT_FALSE(escape.quit);
+    const Outcome closeBox = leave(true);
+    EXPECT_TRUE(closeBox == escape) << "score window " << closeBox.scoreWindow << ", rows "
+                                    << closeBox.rowsStored << " (Escape: " << escape.scoreWindow
+                                    << ", " << escape.rowsStored << ")";
+  }
+}
+
+// A race that has ended shows its score window by itself: its close box meanwhile neither drops
+// that score nor brings the menu back in its place.
+TEST_F(AddRace, TheCloseBoxOfAnEndedRaceWaitsForItsScore) {
   AddWindow* w = RaceFromTheIntro();
   ASSERT_NE(w, nullptr);
   ToFirstProblem(w, {3, 3});
+  Type(w, "6");
+  Advance(1000);
+  Key(w, K::Escape);
+  ASSERT_TRUE(w->Ended());
   fw::testing::CloseBox(w);
-  EXPECT_FALSE(fw::testing::QuitRequestedFlag()) << "the program goes on";
-  ASSERT_NE(MathMenu::Current(), nullptr);
-  EXPECT_TRUE(MathMenu::Current()->Visible());
-  EXPECT_EQ(AddWindow::Current(), nullptr);
-  Advance(70000);
-  EXPECT_EQ(ScoreWindow::Current(), nullptr) << "the race is over: no score comes";
-  EXPECT_EQ(Rows("StudentName = 'Kim'"), 0);
+  Advance(3000);
+  ASSERT_NE(ScoreWindow::Current(), nullptr);
+  EXPECT_TRUE(ScoreWindow::Current()->Visible());
+  EXPECT_EQ(Rows("StudentName = 'Kim'"), 1) << "the race's score is stored";
   EXPECT_FALSE(fw::testing::QuitRequestedFlag());
 }
 

@@ -1,6 +1,7 @@
 // The race score window: run counter, storing, ranking and badges, the student's list, the
 // buttons and keys, and the rules of a series of races with its max-out lock.
 #include <QDir>
+#include <QSet>
 #include <QFile>
 #include <QScrollBar>
 #include <QRegularExpression>
@@ -629,6 +630,25 @@ TEST_F(ScoreWin, PlayAgainReopensTheRaceOfTheActivity) {
     for (fw::Window* o : fw::Window::OpenWindows()) o->Close();
     Advance(1);
   }
+}
+
+// The keyboard is on "Play Again": Space pushes it, Tab goes round the window's buttons.
+TEST_F(ScoreWin, PlayAgainHasTheKeyboardSpacePushesItAndTabGoesRoundTheButtons) {
+  ScoreWindow* w = Score(150, 1);
+  EXPECT_EQ(w->focusWidget(), w->PushAgain);
+  QSet<QWidget*> reached;
+  for (int n = 0; n < 4; ++n) {
+    Key(w, K::Tab);
+    QWidget* f = w->focusWidget();
+    EXPECT_NE(qobject_cast<fw::PushButton*>(f), nullptr) << "Tab " << n + 1 << " stops on a button";
+    reached.insert(f);
+  }
+  EXPECT_EQ(reached, (QSet<QWidget*>{w->PushAgain, w->PushNew, w->PushMenu, w->PushQuit}));
+  EXPECT_EQ(w->focusWidget(), w->PushAgain) << "round the four and back";
+  Key(w, K::Space, " ");
+  EXPECT_EQ(MathModule.PreviousScore, 150);
+  ASSERT_NE(AddWindow::Current(), nullptr) << "Space played again";
+  EXPECT_TRUE(AddWindow::Current()->Visible());
 }
 
 TEST_F(ScoreWin, TheOtherButtonsResetTheirCountersAndLeave) {

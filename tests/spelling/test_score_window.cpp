@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "QuillTest.h"
+#include "tests/support/TextFit.h"
 #include "spelling/NameWindow.h"
 
 using scores::ScoreWindow;
@@ -70,6 +71,30 @@ TEST_F(ScoreTest, TheFirstLessonCreatesTheFileStoresAndListsItsRow) {
   EXPECT_TRUE(Messages().isEmpty());
   ASSERT_TRUE(QuillModule.d.has_value());
   EXPECT_EQ(QuillModule.d->SQLDateTime(), "2026-12-16 09:30:05");
+}
+
+// Every column of the list shows whole beside the scroll bar, the long dates included.
+TEST_F(ScoreTest, EveryColumnShowsWholeBesideTheScrollBar) {
+  MakeFile();
+  // The longest long dates there are: a nine-letter day and month.
+  Store("Ann", 900, "2026-09-30 10:00:00");
+  Store("Ann", 800, "2026-12-16 10:00:00");
+  ScoreWindow* w = Finish("Ann", 700);
+  Advance(100);
+  fw::ListBox* l = w->ListBoxScores;
+  ASSERT_EQ(l->ListCount(), 3);
+  EXPECT_EQ(l->Cell(0, 4), "Wednesday, September 30, 2026");
+  const int inside = l->viewport()->width();
+  for (int column = 0; column < l->ColumnCount(); ++column) {
+    if (l->columnWidth(column) == 0) continue;
+    EXPECT_LE(l->columnViewportPosition(column) + l->columnWidth(column), inside)
+        << "column " << column << " runs under the scroll bar";
+  }
+  for (int row = 0; row < l->ListCount(); ++row)
+    for (int column = 0; column < l->ColumnCount(); ++column)
+      if (!l->Cell(row, column).isEmpty()) {
+        EXPECT_TRUE(textfit::CellFits(l, row, column)) << l->Cell(row, column).toStdString();
+      }
 }
 
 TEST_F(ScoreTest, AScoreOfZeroOrLessIsNotStored) {

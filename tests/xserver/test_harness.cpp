@@ -1,0 +1,46 @@
+// The X-server test layer itself: private servers that never share a display, a real program
+// found by its window's title and seen in the frame buffer, and the server's auto-repeat on.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/xserver/XServer.h"
+
+using xserver::XServer;
+
+TEST(XServerHarness, ServersStartedTogetherGetDisplaysOfTheirOwn) {
+  XServer a, b, c;
+  for (XServer* x : {&a, &b, &c}) ASSERT_TRUE(x->Ok()) << x->Problem();
+  EXPECT_EQ((std::set<std::string>{a.Display(), b.Display(), c.Display()}).size(), 3u);
+}
+
+TEST(XServerHarness, AProgramsWindowIsFoundByTitleAndSeenInTheFrameBuffer) {
+  for (bool wm : {false, true}) {
+    SCOPED_TRACE(wm ? "under openbox" : "without a window manager");
+    XServer x({.windowManager = wm});
+    ASSERT_TRUE(x.Ok()) << x.Problem();
+    auto& p = x.Start("Sumquest");
+    auto w = x.WaitForWindow("Teaching Quizzes from Orvanta", 40, &p);
+    ASSERT_TRUE(w) << p.Output();
+    EXPECT_TRUE(p.Alive());
+    EXPECT_EQ(w->pid, p.Pid());
+    EXPECT_GT(w->width, 0);
+    // The name window is blue where nothing covers it (right of its controls).
+    const int px0 = w->x + w->width - 20, py0 = w->y + 300;
+    ASSERT_TRUE(XServer::WaitUntil([&] { return x.Pixel(px0, py0) != 0; }, 20));
+    const uint32_t px = x.Pixel(px0, py0);
+    EXPECT_GT(px & 0xff, 0xc0u) << std::hex << px;
+    EXPECT_LT((px >> 16) & 0xff, 0x20u) << std::hex << px;
+    if (wm) {
+      const auto e = x.FrameExtents(*w);
+      EXPECT_GT(e.top, 0) << "openbox adds a title bar";
+    }
+    // The close box (or, without a frame, a close request as a window manager sends it) ends
+    // the program from its first window.
+    if (wm)
+      x.ClickCloseBox(*w);
+    else
+      x.RequestClose(*w);
+    EXPECT_TRUE(XServer::WaitUntil([&] { return !p.Alive(); }, 20)) << p.Output();
+  }
+}
