@@ -219,6 +219,11 @@ void ScoreWindow::Leave(const std::function<void()>& next) {
 }
 
 void ScoreWindow::PushButton1_Action() { Leave(s_.showMenu); }
+
+bool ScoreWindow::Event_CloseBox() {
+  PushButton1_Action();
+  return true;
+}
 void ScoreWindow::PushNew_Action() { Leave(s_.showNewStudent); }
 
 void ScoreWindow::QuitProgram() {

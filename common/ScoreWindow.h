@@ -81,6 +81,7 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
   void Event_Open() override;
   void Event_Close() override;
   bool Event_KeyDown(const fw::Key& key) override;
+  bool Event_CloseBox() override;
 
   // Makes the score file the current connection (a missing file or a failed connection is
   // told once per window); returns whether it is usable.

@@ -246,6 +246,7 @@ void Window::closeEvent(QCloseEvent* e) {
     return;
   if (backToMenu_ && !menu_) {
     if (LeavingByItself()) return;
+    if (Event_CloseBox()) return;
     if (leaveAsEscape()) return;
     const auto back = backToMenu_;
     back();

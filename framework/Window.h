@@ -122,6 +122,10 @@ class Window : public QWidget {
   // True while the window is already on its way to the next one by itself (a race that has
   // ended and is about to show its score): its close box then waits for that hand-over.
   virtual bool LeavingByItself() const { return false; }
+  // The close box of a window whose Escape ends the program (a score window) takes its "menu"
+  // control instead: a close box never quits, and the control stores what the window holds.
+  // True when the window left that way.
+  virtual bool Event_CloseBox() { return false; }
 
   // Controls, created in design order (which is the tab order).
   Canvas* AddCanvas(const QString& name, int l, int t, int w, int h);

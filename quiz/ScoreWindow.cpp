@@ -227,3 +227,8 @@ void ScoreWindow::SumquestMenu_MouseDown() {
   fw::Sound::Play("Click");
   leaveFor([] { BasicQuizMenu::ShowMenu(); });
 }
+
+bool ScoreWindow::Event_CloseBox() {
+  SumquestMenu_MouseDown();
+  return true;
+}

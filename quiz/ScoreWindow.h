@@ -15,6 +15,7 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
   void Event_Open() override;
   void Event_Close() override;
   bool Event_KeyDown(const fw::Key& key) override;
+  bool Event_CloseBox() override;
   void InsertTimer_Action();
   void NewStudent_MouseDown();
   void SumquestMenu_MouseDown();

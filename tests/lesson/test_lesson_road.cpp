@@ -155,6 +155,25 @@ TEST_F(LessonTest, TheCloseBoxOfALessonWindowLeavesAsItsEscapeDoes) {
   }
 }
 
+// The score window's Escape ends the program before the score is stored; its close box takes the
+// "menu" button instead, so the score is kept and a close box never ends the program.
+TEST_F(LessonTest, TheCloseBoxOfTheScoreWindowKeepsTheScoreAndLeadsToTheMenu) {
+  VocabWindow* v = StartFromMenu(1);
+  ASSERT_NE(v, nullptr);
+  PlayQuiz(v);  // a score to keep
+  ASSERT_NE(ScrambleWindow::Current(), nullptr);
+  Advance(1000);
+  fw::testing::PressKey(ScrambleWindow::Current(), fw::Keys::Escape);
+  Advance(1000);
+  scores::ScoreWindow* s = scores::ScoreWindow::Current();
+  ASSERT_TRUE(s && s->Visible());
+  fw::testing::CloseBox(s);
+  Advance(10000);
+  EXPECT_FALSE(fw::testing::QuitRequestedFlag());
+  EXPECT_TRUE(MenuWindow::Current() && MenuWindow::Current()->Visible());
+  EXPECT_EQ(StoredRows(), 1);
+}
+
 TEST_F(LessonTest, EscapeHeldInALessonLeadsToTheScoresAndNoFurther) {
   VocabWindow* v = StartFromMenu(1);
   ASSERT_NE(v, nullptr);
