@@ -63,6 +63,15 @@ class Road {
     }
     return At(next, 1);
   }
+  // Waits until the window is the program's only one on screen (the window before it has
+  // gone: under a window manager, a click meant for the new window could land on it).
+  bool Alone(const std::string& title, double seconds = 20) {
+    if (!At(title)) return false;
+    const std::vector<std::string> only{title};
+    if (XServer::WaitUntil([&] { return x_.VisibleTitles(&p_) == only; }, seconds)) return At(title);
+    note_ << "\"" << title << "\" is not alone on screen: " << join(x_.VisibleTitles(&p_));
+    return false;
+  }
   // Lets the window settle (a menu that opens with an animation takes keys after it).
   bool Wait(const std::string& title, double seconds) {
     if (!At(title)) return false;
@@ -135,6 +144,7 @@ const Place kPlaces[] = {
      [](Road& r) {
        return r.Type("Teaching Quizzes from Orvanta", "ada") &&
               r.Tap("Teaching Quizzes from Orvanta", "Return") &&
+              r.Alone("Basic Math Knowledge Quizzes") &&
               r.Click("Basic Math Knowledge Quizzes", 150, 162);  // the first quiz's tile
      },
      "Sumquest by Orvanta", "Sumquest scores"},
