@@ -231,17 +231,22 @@ bool Keyboard::Filter(QObject* receiver, QEvent* e) {
       const int code = MacCodeOf(k);
       if (code < 0 || code >= 128) return false;
       // A key event that a control leaves goes on to its parents, through this filter again:
-      // it is the same key event and gets the same answer.
+      // it is the same key event and gets the same answer in the same window, and does nothing
+      // in any other (a window its press opened).
       static const QEvent* last = nullptr;
+      static QPointer<QWidget> lastWindow;
       static QEvent::Type lastType = QEvent::None;
       static ulong lastTime = 0;
       static int lastCode = -1;
       static bool lastAnswer = false;
+      // Qt hands a key event to the window system's window first, and then (the same event)
+      // to the widget that has the focus: the widget's turn is the one that counts.
+      auto* w = qobject_cast<QWidget*>(receiver);
+      if (!w) return false;
+      QWidget* window = w->window();
       if (e == last && e->type() == lastType && k->timestamp() != 0 && k->timestamp() == lastTime &&
           code == lastCode)
-        return lastAnswer;
-      auto* w = qobject_cast<QWidget*>(receiver);
-      QWidget* window = w ? w->window() : nullptr;
+        return window == lastWindow ? lastAnswer : true;
       const bool answer =
           e->type() == QEvent::KeyPress ? press(k, code, window) : release(k, code, window);
       last = e;
@@ -249,6 +254,7 @@ bool Keyboard::Filter(QObject* receiver, QEvent* e) {
       lastTime = k->timestamp();
       lastCode = code;
       lastAnswer = answer;
+      lastWindow = window;
       return answer;
     }
     case QEvent::Show: {

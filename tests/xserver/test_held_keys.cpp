@@ -140,6 +140,12 @@ const Place kPlaces[] = {
      "Letterfen - VevudIv Group 5", "Letterfen - Menu"},
     {"LetterfenBoard6", "Letterfen", [](Road& r) { return toBoard(r, "KP_6"); },
      "Letterfen - VevudIv Group 6", "Letterfen - Menu"},
+    {"LetterfenBoard3WithA", "Letterfen", [](Road& r) { return toBoard(r, "KP_3"); },
+     "Letterfen - VevudIv Group 3", "Letterfen - Menu", "a", "Letterfen - Alpha Animals"},
+    {"LetterfenBoard5WithA", "Letterfen", [](Road& r) { return toBoard(r, "KP_5"); },
+     "Letterfen - VevudIv Group 5", "Letterfen - Menu", "a", "Letterfen - Alpha Animals"},
+    {"LetterfenBoard6WithA", "Letterfen", [](Road& r) { return toBoard(r, "KP_6"); },
+     "Letterfen - VevudIv Group 6", "Letterfen - Menu", "a", "Letterfen - Alpha Animals"},
     {"SumquestQuiz", "Sumquest",
      [](Road& r) {
        return r.Type("Teaching Quizzes from Orvanta", "ada") &&
