@@ -1,5 +1,7 @@
 #include "Keyboard.h"
 
+#include "Clock.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -12,11 +14,31 @@ namespace fw {
 namespace {
 
 struct KeyState {
+  // Keys that read as down (AsyncKeyDown), in the window where they went down.
   std::bitset<128> down;
+  // Keys that are physically down as far as the events tell: a press came and no release,
+  // or a release came together with a press (an auto-repeat). A press of such a key is a
+  // repeat, whatever the event says of itself.
+  std::bitset<128> held;
   // The window each down key went down in, and a number that tells its presses apart.
   std::array<QPointer<QWidget>, 128> origin;
   std::array<quint64, 128> pressNo{};
   quint64 presses = 0;
+  // When each held key last went down or repeated (the framework's clock): a held key whose
+  // repeats stopped long ago lost its release (the focus left for a window that is not ours).
+  std::array<qint64, 128> lastMs{};
+  // The last release of each key: an X server sends every auto-repeat as a release and a
+  // press with the same timestamp, and Qt does not always pair them into a repeat. The press
+  // that follows a release with the same timestamp is that repeat: the key was never let go.
+  struct Release {
+    bool pending = false;
+    ulong time = 0;
+    QPointer<QWidget> origin;
+    bool down = false;
+  };
+  std::array<Release, 128> released;
+  // The window whose key press was handled last: AsyncKeyDown answers for it.
+  QPointer<QWidget> reader;
   // A window shown while a key was down in another window that is still on screen: presses of
   // that key do nothing in it until the other window has gone.
   struct HandOver {
@@ -27,13 +49,18 @@ struct KeyState {
   std::vector<HandOver> handOvers;
 };
 
+// A held key that has not repeated for this long has been let go where we could not see it.
+// X servers repeat every 25 to 50 ms after a first delay of at most a second or two.
+constexpr qint64 kLostReleaseMs = 3000;
+
 KeyState& ks() {
   static KeyState s;
   return s;
 }
 
 // Forgets the keys that are down now (those for which keep() is true) once the event being
-// handled is done: the key of a press counts as down until its handler returns.
+// handled is done: the key of a press counts as down until its handler returns. A forgotten
+// key stays held: its repeats go nowhere until it is let go.
 template <class Pred>
 void forgetLater(Pred keep) {
   auto& s = ks();
@@ -63,6 +90,59 @@ bool inHandOver(QWidget* window, int code) {
     return false;
   });
   return found;
+}
+
+// A press of a key that is still down: it acts where the key went down, nowhere else.
+bool repeatPress(int code, QWidget* window) {
+  auto& s = ks();
+  s.held.set(static_cast<size_t>(code));
+  s.lastMs[code] = Clock::NowMs();
+  if (!s.origin[code] || s.origin[code] != window) return true;
+  s.reader = window;
+  return false;
+}
+
+bool press(const QKeyEvent* k, int code, QWidget* window) {
+  auto& s = ks();
+  auto& rel = s.released[code];
+  const bool afterRelease = rel.pending;
+  rel.pending = false;
+  if (k->isAutoRepeat()) return repeatPress(code, window);
+  const bool lostRelease = Clock::NowMs() - s.lastMs[code] > kLostReleaseMs;
+  if (s.held.test(static_cast<size_t>(code)) && !lostRelease) return repeatPress(code, window);
+  if (afterRelease && k->timestamp() != 0 && k->timestamp() == rel.time) {
+    // The release was half of an auto-repeat: the key is down as it was before it.
+    const bool back = rel.origin && rel.origin->isVisible();
+    s.origin[code] = back ? rel.origin : nullptr;
+    s.down.set(static_cast<size_t>(code), back && rel.down);
+    return repeatPress(code, window);
+  }
+  // A fresh press.
+  s.held.set(static_cast<size_t>(code));
+  s.lastMs[code] = Clock::NowMs();
+  if (inHandOver(window, code)) {
+    s.down.reset(static_cast<size_t>(code));
+    s.origin[code] = nullptr;
+    return true;
+  }
+  s.down.set(static_cast<size_t>(code));
+  s.origin[code] = window;
+  s.pressNo[code] = ++s.presses;
+  s.reader = window;
+  return false;
+}
+
+bool release(const QKeyEvent* k, int code, QWidget* window) {
+  auto& s = ks();
+  // A release Qt has paired with the press that follows: the key stays down.
+  if (k->isAutoRepeat()) return s.origin[code] != window;
+  s.released[code] = {true, k->timestamp(), s.origin[code], s.down.test(static_cast<size_t>(code))};
+  const bool mine = s.origin[code] && s.origin[code] == window;
+  s.held.reset(static_cast<size_t>(code));
+  s.down.reset(static_cast<size_t>(code));
+  s.origin[code] = nullptr;
+  // The release of a key that went down elsewhere (or before this window came) does nothing.
+  return !mine;
 }
 
 // X11 keycode -> Mac virtual key code. X11 keycodes are the Linux evdev codes plus 8.
@@ -111,18 +191,34 @@ int letterCode(QChar c) {
 
 bool Keyboard::AsyncKeyDown(int macCode) {
   if (macCode < 0 || macCode >= 128) return false;
-  return ks().down.test(static_cast<size_t>(macCode));
+  auto& s = ks();
+  if (!s.down.test(static_cast<size_t>(macCode))) return false;
+  // A key reads as down only in the window where it went down.
+  const QWidget* from = s.origin[macCode];
+  return !from || !s.reader || s.reader == from;
 }
 
 void Keyboard::SetDown(int macCode, bool down) {
   if (macCode < 0 || macCode >= 128) return;
-  ks().down.set(static_cast<size_t>(macCode), down);
+  auto& s = ks();
+  s.down.set(static_cast<size_t>(macCode), down);
+  s.held.set(static_cast<size_t>(macCode), down);
+  s.origin[macCode] = nullptr;
+  s.lastMs[macCode] = Clock::NowMs();
 }
 
 void Keyboard::ClearAll() {
   auto& s = ks();
   s.down.reset();
+  s.held.reset();
   for (auto& o : s.origin) o = nullptr;
+  // A release just seen may still be half of a repeat: the press that completes it must not
+  // count as fresh, but it brings nothing back down.
+  for (auto& r : s.released) {
+    r.origin = nullptr;
+    r.down = false;
+  }
+  s.reader = nullptr;
   s.handOvers.clear();
 }
 
@@ -134,21 +230,32 @@ bool Keyboard::Filter(QObject* receiver, QEvent* e) {
       auto* k = static_cast<QKeyEvent*>(e);
       const int code = MacCodeOf(k);
       if (code < 0 || code >= 128) return false;
+      // A key event that a control leaves goes on to its parents, through this filter again:
+      // it is the same key event and gets the same answer in the same window, and does nothing
+      // in any other (a window its press opened).
+      static const QEvent* last = nullptr;
+      static QPointer<QWidget> lastWindow;
+      static QEvent::Type lastType = QEvent::None;
+      static ulong lastTime = 0;
+      static int lastCode = -1;
+      static bool lastAnswer = false;
+      // Qt hands a key event to the window system's window first, and then (the same event)
+      // to the widget that has the focus: the widget's turn is the one that counts.
       auto* w = qobject_cast<QWidget*>(receiver);
-      QWidget* window = w ? w->window() : nullptr;
-      // A held key repeats where it went down and nowhere else (a forgotten key: nowhere).
-      if (k->isAutoRepeat()) return s.origin[code] != window;
-      if (e->type() == QEvent::KeyPress) {
-        if (inHandOver(window, code)) return true;
-        s.down.set(static_cast<size_t>(code));
-        s.origin[code] = window;
-        s.pressNo[code] = ++s.presses;
-        return false;
-      }
-      s.down.reset(static_cast<size_t>(code));
-      const bool elsewhere = s.origin[code] && s.origin[code] != window;
-      s.origin[code] = nullptr;
-      return elsewhere;
+      if (!w) return false;
+      QWidget* window = w->window();
+      if (e == last && e->type() == lastType && k->timestamp() != 0 && k->timestamp() == lastTime &&
+          code == lastCode)
+        return window == lastWindow ? lastAnswer : true;
+      const bool answer =
+          e->type() == QEvent::KeyPress ? press(k, code, window) : release(k, code, window);
+      last = e;
+      lastType = e->type();
+      lastTime = k->timestamp();
+      lastCode = code;
+      lastAnswer = answer;
+      lastWindow = window;
+      return answer;
     }
     case QEvent::Show: {
       auto* w = qobject_cast<QWidget*>(receiver);
@@ -162,9 +269,10 @@ bool Keyboard::Filter(QObject* receiver, QEvent* e) {
     }
     case QEvent::Hide: {
       // A window that hides or closes (a dialog answered with Return, a window left with a key)
-      // never sees the release of the keys that went down in it: the display server sends it
-      // to a window that has gone. A key whose release can still come (its window is on
-      // screen, the focus merely moved to another of ours) stays down until it comes.
+      // may never see the release of the keys that went down in it: the display server sends
+      // it to whichever window has the keyboard then. A key whose release can still come (its
+      // window is on screen, the focus merely moved to another of ours) stays down until it
+      // comes.
       auto* w = qobject_cast<QWidget*>(receiver);
       if (!w || !w->isWindow()) break;
       forgetLater([&](int c) { return s.origin[c] != w; });

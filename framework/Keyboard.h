@@ -38,10 +38,13 @@ struct Key {
 
 class Keyboard {
  public:
-  // Whether the key with this Mac code is down now. The key of the press being handled
-  // counts as down. A key counts as down only while it is physically down: the table is
-  // cleared when the application loses the keyboard focus, and forgets the keys that went
-  // down in a window or dialog that then hides or closes (their release goes nowhere).
+  // Whether the key with this Mac code is down now, in the window whose key press was handled
+  // last (the one asking, in a key handler). The key of the press being handled counts as
+  // down. A key counts as down only in the window where it went down, and only while it is
+  // physically down: a key that went down before a window opened does not read as down there
+  // until it has been let go and pressed again. The table is cleared when the application
+  // loses the keyboard focus, and forgets the keys that went down in a window or dialog that
+  // then hides or closes.
   static bool AsyncKeyDown(int macCode);
 
   // X11 keycode (evdev + 8) to Mac code, -1 if the key has no Mac counterpart.
@@ -53,11 +56,13 @@ class Keyboard {
   static int MacCodeOf(const QKeyEvent* e);
 
   // Fed by the application's event filter with every event. Keeps the table of keys that are
-  // down and answers true for a key event that must do nothing: a key acts in the window where
-  // it went down, so its auto-repeats and its release do nothing in another window (one its
-  // press opened), and while a hand-over is under way (the window that opened this one on a
-  // key press is still on screen) a fresh press of that same key does nothing in the new
-  // window either.
+  // down and answers true for a key event that must do nothing. A key acts in the window where
+  // it went down: its repeats and its release do nothing in another window (one its press
+  // opened). A press of a key that is still down is a repeat whatever the event says of
+  // itself: no release came, or the release came with the same timestamp as this press (an X
+  // server sends every repeat as such a pair, and Qt does not always mark it). While a
+  // hand-over is under way (the window that opened this one on a key press is still on
+  // screen) a fresh press of that same key does nothing in the new window either.
   static bool Filter(QObject* receiver, QEvent* e);
 
   static void SetDown(int macCode, bool down);

@@ -245,7 +245,15 @@ void deliver(QObject* target, QEvent* e) {
   QApplication::sendEvent(target, e);
 }
 
-void sendKey(Window* w, QEvent::Type type, int mac, const QString& text, bool repeat = false) {
+// Every key event gets a timestamp of its own, as a display server's events have, except the
+// release and press of an auto-repeat sent the way an X server sends it.
+ulong nextStamp() {
+  static ulong stamp = 0;
+  return ++stamp;
+}
+
+void sendKey(Window* w, QEvent::Type type, int mac, const QString& text, bool repeat = false,
+             ulong stamp = 0) {
   betweenEvents();
   const int x11 = Keyboard::X11FromMacCode(mac);
   Qt::KeyboardModifiers mods = Qt::NoModifier;
@@ -254,6 +262,7 @@ void sendKey(Window* w, QEvent::Type type, int mac, const QString& text, bool re
   if (!text.isEmpty() && text.at(0).isUpper()) mods |= Qt::ShiftModifier;
   QKeyEvent ev(type, qtKeyFor(mac, text), mods, x11 > 0 ? quint32(x11) : 0u, 0u, 0u,
                type == QEvent::KeyPress ? text : QString(), repeat);
+  ev.setTimestamp(stamp ? stamp : nextStamp());
   QApplication::sendEvent(keyTarget(w), &ev);
 }
 
@@ -283,19 +292,34 @@ void PressKey(Window* w, int macCode, const QString& text) {
   if (!w) return;
   QPointer<Window> alive(w);
   sendKey(w, QEvent::KeyPress, macCode, text);
-  if (alive && onScreen(w)) sendKey(w, QEvent::KeyRelease, macCode, {});
+  // The release goes to the window that has the keyboard now: another one if the press
+  // closed or hid this one.
+  Window* k = alive && onScreen(w) ? w : KeyboardWindow();
+  if (k) sendKey(k, QEvent::KeyRelease, macCode, {});
 }
 
-void HoldKey(Window* w, int macCode, qint64 ms, const QString& text) {
+void RepeatKey(int macCode, const QString& text, Repeats repeats) {
+  Window* k = KeyboardWindow();
+  if (!k) return;
+  if (repeats == Repeats::Marked) {
+    sendKey(k, QEvent::KeyRelease, macCode, {}, true);
+    if (Window* k2 = KeyboardWindow()) sendKey(k2, QEvent::KeyPress, macCode, text, true);
+    return;
+  }
+  const ulong stamp = nextStamp();
+  sendKey(k, QEvent::KeyRelease, macCode, {}, false, stamp);
+  if (Window* k2 = KeyboardWindow()) sendKey(k2, QEvent::KeyPress, macCode, text, false, stamp);
+}
+
+void HoldKey(Window* w, int macCode, qint64 ms, const QString& text, Repeats repeats,
+             const std::function<void(qint64)>& duringHold) {
   if (!w) return;
   sendKey(w, QEvent::KeyPress, macCode, text);
   qint64 held = std::min<qint64>(kRepeatDelayMs, ms);
   Advance(held);
   while (held + kRepeatMs <= ms) {
-    if (Window* k = KeyboardWindow()) {
-      sendKey(k, QEvent::KeyRelease, macCode, {}, true);
-      if (Window* k2 = KeyboardWindow()) sendKey(k2, QEvent::KeyPress, macCode, text, true);
-    }
+    RepeatKey(macCode, text, repeats);
+    if (duringHold) duringHold(held);
     Advance(kRepeatMs);
     held += kRepeatMs;
   }

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -52,18 +53,28 @@ bool NextScripted(int* out);
 
 // Keys as a child presses them: press then release, through the application's event
 // routing, to the focused control of the window or the window itself. A window that hides
-// or closes on the press never gets the release (the key's release goes nowhere).
+// or closes on the press never gets the release: it goes to the window that has the keyboard
+// then, as a display server sends it. Every key event carries a timestamp of its own.
 void PressKey(Window* w, int macCode, const QString& text = {});
 void KeyDownOnly(Window* w, int macCode, const QString& text = {});
 void KeyUpOnly(Window* w, int macCode);
 void TypeText(Window* w, const QString& text);
+// How the auto-repeat of a held key arrives. Marked: a release and a press that say they
+// are a repeat (isAutoRepeat). AsX: a release and a press with the same timestamp that do
+// not say so, as an X server's repeats often reach a Qt program.
+enum class Repeats { Marked, AsX };
+// One auto-repeat of a held key, to the window that has the keyboard now.
+void RepeatKey(int macCode, const QString& text = {}, Repeats repeats = Repeats::Marked);
 // A key held down for ms on the virtual clock: the press goes to w, then the keyboard's
 // auto-repeat (a repeated release and press every kRepeatMs after kRepeatDelayMs) and the
 // final release go to the window that has the keyboard at that moment, as a display server
-// sends them.
+// sends them. duringHold, if given, runs after each repeat with the time held so far (to
+// press another key while this one is down).
 inline constexpr int kRepeatDelayMs = 500;
 inline constexpr int kRepeatMs = 40;
-void HoldKey(Window* w, int macCode, qint64 ms, const QString& text = {});
+void HoldKey(Window* w, int macCode, qint64 ms, const QString& text = {},
+             Repeats repeats = Repeats::Marked,
+             const std::function<void(qint64 heldMs)>& duringHold = {});
 // The open, visible window that has the keyboard now (nullptr if none).
 Window* KeyboardWindow();
 // Mouse press and release at a point of a control (default: its centre), as the display

@@ -228,3 +228,39 @@ TEST_F(BoardPlay, TheTitleQuitsAndReopeningStartsAFreshGame) {
   EXPECT_TRUE(fw::testing::QuitRequestedFlag());
   EXPECT_EQ(Sounds().last(), "Click");
 }
+
+TEST_F(BoardPlay, EscapeHeldGoesBackToTheMenuAndALetterPressedMeanwhileIsTheMenusOwn) {
+  const struct {
+    int key;
+    std::function<match::MatchBoard*()> current;
+  } boards[] = {
+      {fw::Keys::Keypad3, [] { return Match3::Current(); }},
+      {fw::Keys::Keypad5, [] { return Match5::Current(); }},
+      {fw::Keys::Keypad6, [] { return Match6::Current(); }},
+  };
+  for (const auto& board : boards)
+    for (auto repeats : {fw::testing::Repeats::Marked, fw::testing::Repeats::AsX})
+      for (bool letter : {false, true}) {
+        SCOPED_TRACE(testing::Message()
+                     << "keypad code " << board.key
+                     << (repeats == fw::testing::Repeats::AsX ? ", unmarked repeats" : ", marked repeats")
+                     << (letter ? ", A pressed while Escape is held" : ""));
+        fw::testing::Reset();
+        Key(RevealedMenu(), board.key);
+        match::MatchBoard* b = board.current();
+        ASSERT_TRUE(Shown(b));
+        Advance(3000);
+        fw::testing::HoldKey(b, fw::Keys::Escape, 3000, {}, repeats, [&](qint64 held) {
+          if (letter && held == 1500)
+            fw::testing::PressKey(fw::testing::KeyboardWindow(), fw::Keys::A, "a");
+        });
+        Advance(3000);
+        EXPECT_FALSE(fw::testing::QuitRequestedFlag());
+        EXPECT_EQ(board.current(), nullptr);
+        if (letter) {
+          EXPECT_TRUE(Shown(AlphaAnimals::Current())) << "A is the menu's own key";
+        } else {
+          EXPECT_TRUE(Shown(AlphaMenu::Current()));
+        }
+      }
+}

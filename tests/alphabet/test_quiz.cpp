@@ -292,3 +292,19 @@ TEST_P(QuizTest, AQuizOnItsWayOutNeverBuriesALessonOpenedFromTheMenu) {
   EXPECT_EQ(Current(), nullptr);
   EXPECT_TRUE(Shown(StandInLesson::Current()));
 }
+
+TEST_P(QuizTest, EscapeHeldGoesBackToTheMenuAndNoFurther) {
+  for (auto repeats : {fw::testing::Repeats::Marked, fw::testing::Repeats::AsX}) {
+    SCOPED_TRACE(repeats == fw::testing::Repeats::AsX ? "unmarked repeats" : "marked repeats");
+    fw::testing::Reset();
+    Quiz q = Open();
+    Advance(q.edition->startPeriod);
+    TypeLetter(q, 0);
+    Advance(3000);
+    fw::testing::HoldKey(q.window, K::Escape, 3000, {}, repeats);
+    Advance(2000);
+    EXPECT_FALSE(fw::testing::QuitRequestedFlag()) << "the menu's Escape is not reached by repeats";
+    EXPECT_EQ(Current(), nullptr);
+    EXPECT_TRUE(Shown(AlphaMenu::Current()));
+  }
+}

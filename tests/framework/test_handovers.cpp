@@ -111,11 +111,61 @@ TEST_F(HandOverTest, AHeldKeyActsOnceInTheWindowWhereItWentDown) {
   EXPECT_TRUE(Quit());
 }
 
+TEST_F(HandOverTest, AHeldKeyActsOnceHoweverItsRepeatsArrive) {
+  // An X server sends every repeat as a release and a press; Qt marks some of those pairs as
+  // a repeat and delivers the others as a plain release and press with the same timestamp.
+  for (auto repeats : {fw::testing::Repeats::Marked, fw::testing::Repeats::AsX}) {
+    SCOPED_TRACE(repeats == fw::testing::Repeats::AsX ? "unmarked repeats" : "marked repeats");
+    fw::testing::Reset();
+    Activity* a = ToActivity();
+    fw::testing::HoldKey(a, K::Escape, 3000, {}, repeats);
+    EXPECT_FALSE(Quit());
+    ASSERT_TRUE(Shown(Menu::Current()));
+    EXPECT_EQ(std::count(Menu::Current()->seen.begin(), Menu::Current()->seen.end(), K::Escape), 0);
+    EXPECT_EQ(Activity::Current(), nullptr);
+    // Let go and press again: now it is the menu's key.
+    fw::testing::PressKey(Menu::Current(), K::Escape);
+    EXPECT_TRUE(Quit());
+  }
+}
+
+TEST_F(HandOverTest, AKeyHeldSinceBeforeAWindowOpenedDoesNotReadAsDownThere) {
+  for (auto repeats : {fw::testing::Repeats::Marked, fw::testing::Repeats::AsX}) {
+    SCOPED_TRACE(repeats == fw::testing::Repeats::AsX ? "unmarked repeats" : "marked repeats");
+    fw::testing::Reset();
+    Activity* a = ToActivity();
+    // Space goes down in the activity, then Escape takes the child back to the menu.
+    fw::testing::KeyDownOnly(a, K::Space, " ");
+    fw::testing::PressKey(a, K::Escape);
+    Menu* m = Menu::Current();
+    ASSERT_TRUE(Shown(m));
+    m->seen.clear();
+    m->spaceDown.clear();
+    // Space repeats on while digits are typed in the menu, before and after the activity goes.
+    for (int t = 0; t < 1000; t += fw::testing::kRepeatMs) {
+      fw::testing::RepeatKey(K::Space, " ", repeats);
+      if (t == 120 || t == 800) fw::testing::PressKey(m, K::N1, "1");
+      Advance(fw::testing::kRepeatMs);
+    }
+    ASSERT_EQ(Activity::Current(), nullptr);
+    EXPECT_EQ(m->seen, (std::vector<int>{K::N1, K::N1})) << "Space's repeats do nothing here";
+    EXPECT_EQ(m->spaceDown, (std::vector<bool>{false, false}));
+    // Let go and press again: now Space is down in the menu.
+    fw::testing::KeyUpOnly(m, K::Space);
+    fw::testing::KeyDownOnly(m, K::Space, " ");
+    EXPECT_EQ(m->spaceDown.back(), true);
+    fw::testing::KeyUpOnly(m, K::Space);
+  }
+}
+
 TEST_F(HandOverTest, AHeldKeyRepeatsInItsOwnWindow) {
-  Activity* a = ToActivity();
-  fw::testing::HoldKey(a, K::N1, 1000, "1");
-  // The press, then a repeat every 40 ms after half a second.
-  EXPECT_EQ(a->seen.size(), 1u + (1000 - fw::testing::kRepeatDelayMs) / fw::testing::kRepeatMs);
+  for (auto repeats : {fw::testing::Repeats::Marked, fw::testing::Repeats::AsX}) {
+    fw::testing::Reset();
+    Activity* a = ToActivity();
+    fw::testing::HoldKey(a, K::N1, 1000, "1", repeats);
+    // The press, then a repeat every 40 ms after half a second.
+    EXPECT_EQ(a->seen.size(), 1u + (1000 - fw::testing::kRepeatDelayMs) / fw::testing::kRepeatMs);
+  }
 }
 
 TEST_F(HandOverTest, ASecondQuickPressDoesNothingInTheWindowTheFirstOpened) {

@@ -322,3 +322,19 @@ TEST_F(QuizTest, WithNoQuestionBankAQuizButtonSaysTheQuizzesAreMissingAndStaysOn
     EXPECT_EQ(QFile::exists(File("SQDB7.rsd")), !c.content.isEmpty()) << "never created";
   }
 }
+
+TEST_F(QuizTest, EscapeHeldLeadsToTheScoreWindowAndNoFurther) {
+  for (auto repeats : {fw::testing::Repeats::Marked, fw::testing::Repeats::AsX}) {
+    SCOPED_TRACE(repeats == fw::testing::Repeats::AsX ? "unmarked repeats" : "marked repeats");
+    fw::testing::Reset();
+    BasicWindow* w = StartQuiz("Money", {1, 1});
+    AnswerRight(w);
+    fw::testing::HoldKey(w, K::Escape, 3000, {}, repeats);
+    Advance(2000);
+    EXPECT_FALSE(Quit()) << "the score window's Escape is not reached by repeats";
+    EXPECT_EQ(BasicWindow::Current(), nullptr);
+    ScoreWindow* s = ScoreWindow::Current();
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(s->Visible());
+  }
+}
