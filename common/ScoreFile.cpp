@@ -65,6 +65,7 @@ void ScoreFile::Store(std::unique_ptr<fw::Database>& slot, const QString& insert
       for (int t = 0; t < tries && !saved; ++t) saved = db.SQLExecute(insert, row);
       if (saved) saved = db.Commit();
     }
+    if (!saved) storeFault_ = FaultOf(db);
     const R r = LockRetry::Outcome(db, saved);
     db.Close();
     return r;
@@ -73,10 +74,7 @@ void ScoreFile::Store(std::unique_ptr<fw::Database>& slot, const QString& insert
       11, attempt,
       [this, after = std::move(after)](R r) {
         if (r == R::Locked) tell("Score not saved...", Fault::Busy);
-        else if (r != R::Done && !told_) {
-          told_ = true;
-          fw::MsgBox("Score not saved...");
-        }
+        else if (r != R::Done) tell("Score not saved...", storeFault_);
         if (after) after();
       },
       /*againAtOnce=*/false);

@@ -40,5 +40,6 @@ class ScoreFile {
   void tell(const QString& sentence, fw::Database::Fault fault);
   QString fileName_, label_, createTable_;
   bool told_ = false;
+  fw::Database::Fault storeFault_ = fw::Database::Fault::Other;  // of the store's last try
   LockRetry retry_;
 };

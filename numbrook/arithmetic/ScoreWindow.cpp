@@ -196,8 +196,11 @@ bool ScoreWindow::OpenDb() {
     MathModule.db.reset();
     return false;
   }
-  if (MathModule.db.OpenOVDB7()) return true;
+  if (MathModule.db.Open("OVDB7.rsd", "OVDB7", /*quiet=*/true)) return true;
   dbFailed_ = true;
+  // One message for the window (and for the program's run): the score cannot be stored, why,
+  // and what a teacher can do.
+  TellFaultOnce("Cound not connect to database...", "OVDB7.rsd", MathModule.db.OpenFault());
   return false;
 }
 
@@ -207,7 +210,9 @@ void ScoreWindow::Event_Open() {
   PlaceWindow(this, F7Module.ScreenStatus, Placement::Numbrook);
   MathModule.d = fw::Date::Now();
   race_.date = *MathModule.d;
-  race_.student = MathModule.StudentName;
+  // A name never typed is stored as an empty name, not as no name at all: the student's own
+  // list finds it by that name.
+  race_.student = MathModule.StudentName.isNull() ? QString("") : MathModule.StudentName;
   TextEScore->SetVisible(false);
   CanvasE->SetVisible(false);
 
@@ -433,7 +438,6 @@ void ScoreWindow::Store() {
     return;
   }
   if (!OpenDb()) {
-    fw::MsgBox("Cound not connect to database...");
     MathModule.CloseDb();
     if (!closing_) StudentQuery();
     return;
@@ -447,14 +451,21 @@ void ScoreWindow::Store() {
         return InsertRace(activity);
       },
       [this](LockRetry::Result r) {
-        if (r != LockRetry::Result::Done) fw::MsgBox("Numbrook was prevented from saving this score...");
+        if (r != LockRetry::Result::Done)
+          fw::MsgBox(DatabaseFaultMessage("Numbrook was prevented from saving this score...",
+                                          "OVDB7.rsd",
+                                          r == LockRetry::Result::Locked ? fw::Database::Fault::Busy
+                                                                         : storeFault_));
         if (!closing_) StudentQuery();
       });
 }
 
 LockRetry::Result ScoreWindow::InsertRace(const QString& activity) {
   using R = LockRetry::Result;
-  if (!OpenDb()) return R::Failed;
+  if (!OpenDb()) {
+    storeFault_ = MathModule.db.OpenFault();
+    return R::Failed;
+  }
   fw::Database* db = Db();
   // The index is taken in the same transaction as the insert, so it is always the largest
   // stored plus 1, even when another program stored a row since the window opened.
@@ -470,6 +481,7 @@ LockRetry::Result ScoreWindow::InsertRace(const QString& activity) {
                             race_.date.SQLDateTime(), activity}) &&
             db->Commit();
   }
+  if (!saved) storeFault_ = FaultOf(*db);
   const R r = LockRetry::Outcome(*db, saved);
   MathModule.CloseDb();
   return r;

@@ -101,6 +101,8 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
   Race race_;
   bool stored_ = false;
   bool dbFailed_ = false;
+  // Why the last try of the store failed, for the message that the score was not saved.
+  fw::Database::Fault storeFault_ = fw::Database::Fault::Other;
   bool closing_ = false;
   std::unique_ptr<LockRetry> storeRetry_;
   std::unique_ptr<LockRetry> countRetry_;  // made when the run is counted

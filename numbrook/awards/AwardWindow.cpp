@@ -169,8 +169,9 @@ void AwardWindow::SaveSchoolDetails() {
       db.RowsAffected() == 1 && db.Commit();
   if (!saved) {
     // Nothing half-written stays and no connection is left open; the certificate goes on.
+    const fw::Database::Fault fault = FaultOf(db);
     db.Rollback();
-    fw::MsgBox("Database Update Error");
+    fw::MsgBox(DatabaseFaultMessage("Database Update Error", "Q500.rsd", fault));
   }
   NumbrookDatabase().Close();
 }
