@@ -13,6 +13,7 @@ pkgs=(
   xvfb xauth
   xdotool imagemagick x11-utils
   poppler-utils
+  sqlite3
   mariadb-server mariadb-client
 )
 missing=()
