@@ -17,7 +17,7 @@ QString DatabaseFaultMessage(const QString& sentence, const QString& fileName,
              "suite's installation, then start the program again.";
       break;
     case F::NotADatabase:
-      what = "The file %1 in %3 (%2) is damaged or is not a database. "
+      what = "The file %1 in %3 (%2) is damaged, incomplete or not a database. "
              "Replace it with the copy from the suite's installation.";
       break;
     case F::ReadOnly:
@@ -37,6 +37,34 @@ QString DatabaseFaultMessage(const QString& sentence, const QString& fileName,
   return sentence + "\n\n" + QString(what).arg(fileName, folder, fw::Files::DataFolderWords());
 }
 
+fw::Database::Fault FaultOf(const fw::Database& db) {
+  using F = fw::Database::Fault;
+  const F f = db.LastFault();
+  if (f != F::None && f != F::Other) return f;
+  // A table the program needs is gone, or a statement found no row to change.
+  if (f == F::None || db.ErrorMessage().contains("no such table", Qt::CaseInsensitive))
+    return F::NotADatabase;
+  return f;
+}
+
+bool TellFaultOnce(const QString& sentence, const QString& fileName, fw::Database::Fault fault) {
+  const QString key = fileName + "/" + QString::number(int(fault));
+  if (F7Module.faultsTold.contains(key)) return false;
+  F7Module.faultsTold.insert(key);
+  fw::MsgBox(DatabaseFaultMessage(sentence, fileName, fault));
+  return true;
+}
+
+namespace {
+// The file answered: whatever goes wrong with it next is told again.
+void faultsCleared(const QString& fileName) {
+  for (auto it = F7Module.faultsTold.begin(); it != F7Module.faultsTold.end();) {
+    if (it->startsWith(fileName + "/")) it = F7Module.faultsTold.erase(it);
+    else ++it;
+  }
+}
+}  // namespace
+
 bool OpenProgramDatabase(std::unique_ptr<fw::Database>& slot, const QString& fileName,
                          const QString& label, bool quiet) {
   // Closing the old handle before the new one replaces it keeps no connection dangling.
@@ -46,16 +74,15 @@ bool OpenProgramDatabase(std::unique_ptr<fw::Database>& slot, const QString& fil
     // The engine would create an empty file; a missing database is reported instead, once:
     // there is nothing more to tell by trying to connect to it.
     if (!quiet)
-      fw::MsgBox(DatabaseFaultMessage("Could not find the database " + label, fileName,
-                                      fw::Database::Fault::Missing));
+      TellFaultOnce("Could not find the database " + label, fileName,
+                    fw::Database::Fault::Missing);
     return false;
   }
   if (!slot->Connect()) {
-    if (!quiet)
-      fw::MsgBox(DatabaseFaultMessage("Could not connect to " + label, fileName,
-                                      slot->LastFault()));
+    if (!quiet) TellFaultOnce("Could not connect to " + label, fileName, slot->LastFault());
     return false;
   }
+  faultsCleared(fileName);
   return true;
 }
 
@@ -90,7 +117,19 @@ bool F7ModuleState::LoadSettingsRow(ProgramDatabase& db, int options) {
     db.reset();
     return false;
   }
-  const auto rs = db->SQLSelect("SELECT * FROM OVK WHERE RandomPC = 1");
+  // A short lock of another program's write is waited out; a long one leaves the defaults in
+  // force, and says so, rather than holding the first window back.
+  std::unique_ptr<fw::RecordSet> rs;
+  for (int tries = 0; tries < kSettingsReadTries; ++tries) {
+    rs = db->SQLSelect("SELECT * FROM OVK WHERE RandomPC = 1");
+    if (rs || !db->Busy()) break;
+  }
+  if (!rs && db->Busy())
+    TellFaultOnce("The settings could not be read, so this program uses its default settings "
+                  "until it is started again.",
+                  "OVDB7.rsd", fw::Database::Fault::Busy);
+  // A file damaged past its first page connects, then fails its reads.
+  const bool damaged = !rs && db->LastFault() == fw::Database::Fault::NotADatabase;
   bool ok = rs && rs->RecordCount() > 0;
   if (!suiteFaultTold && !db->Busy()) {
     // A write that changes nothing finds a file that cannot be written.
@@ -104,7 +143,10 @@ bool F7ModuleState::LoadSettingsRow(ProgramDatabase& db, int options) {
       writable = db->LastFault() != fw::Database::Fault::ReadOnly;
     }
     QString problem;
-    if (!tables)
+    if (damaged)
+      problem = "The suite database OVDB7 is damaged, so the programs use their default "
+                "settings and cannot store scores.";
+    else if (!tables)
       problem = "The suite database OVDB7 has no settings or no score table: it is empty or "
                 "incomplete, so the programs use their default settings and cannot store "
                 "scores.";
@@ -112,9 +154,9 @@ bool F7ModuleState::LoadSettingsRow(ProgramDatabase& db, int options) {
       problem = "The suite database OVDB7 cannot be written, so scores cannot be stored.";
     if (!problem.isEmpty()) {
       suiteFaultTold = true;
-      fw::MsgBox(DatabaseFaultMessage(problem, "OVDB7.rsd",
-                                      writable ? fw::Database::Fault::NotADatabase
-                                               : fw::Database::Fault::ReadOnly));
+      TellFaultOnce(problem, "OVDB7.rsd",
+                    writable || damaged ? fw::Database::Fault::NotADatabase
+                                        : fw::Database::Fault::ReadOnly);
     }
   }
   if (ok) {

@@ -15,13 +15,21 @@ class ProgramDatabase {
  public:
   // Makes the database file `fileName` of the programs' folder the open one. A missing file
   // gets one message, "Could not find the database <label>", a file that cannot be connected
-  // to "Could not connect to <label>", each with what a teacher can do about it; the file is
-  // never created. With `quiet`, says nothing. Returns whether the connection is usable, so
+  // to "Could not connect to <label>", each with what a teacher can do about it, once in a
+  // program's run (see F7ModuleState::faultsTold); the file is never created. With `quiet`,
+  // says nothing. Returns whether the connection is usable, so
   // callers can skip their reads.
   bool Open(const QString& fileName, const QString& label, bool quiet = false);
   // The suite database ("OVDB7.rsd") and the certificate database ("Q500.rsd").
   bool OpenOVDB7() { return Open("OVDB7.rsd", "OVDB7"); }
   bool OpenQ500() { return Open("Q500.rsd", "Q500"); }
+  // Why the last Open or Connect failed: Missing when there is no file, else the fault the
+  // engine gave.
+  fw::Database::Fault OpenFault() const {
+    if (!db_ || !db_->FileExists()) return fw::Database::Fault::Missing;
+    return db_->LastFault() == fw::Database::Fault::None ? fw::Database::Fault::Other
+                                                        : db_->LastFault();
+  }
   // Makes a connection to `path` the open one without any message (the file is never
   // created); returns whether it connected.
   bool Connect(const QString& path);

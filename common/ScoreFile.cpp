@@ -64,9 +64,10 @@ void ScoreFile::Store(const QString& what, const QString& insert, const QVariant
   struct Unopened {
     bool missing = false;
     Fault fault = Fault::None;
+    Fault store = Fault::Other;  // why the last try's write failed
   };
   auto unopened = std::make_shared<Unopened>();
-  const QString path = fw::Files::InPrograms(fileName_);
+  const QString path = fw::Files::InData(fileName_);
   LockRetry::Write write;
   write.what = what;
   write.file = path;
@@ -83,6 +84,7 @@ void ScoreFile::Store(const QString& what, const QString& insert, const QVariant
       for (int t = 0; t < tries && !saved; ++t) saved = db.SQLExecute(insert, row);
       if (saved) saved = db.Commit();
     }
+    if (!saved) unopened->store = FaultOf(db);
     const R r = LockRetry::Outcome(db, saved);
     db.Close();
     return r;
@@ -95,10 +97,8 @@ void ScoreFile::Store(const QString& what, const QString& insert, const QVariant
                fileName, unopened->fault);
     else if (r == R::Locked)
       TellOnce(*told, "Score not saved...", fileName, Fault::Busy);
-    else if (!*told) {
-      *told = true;
-      fw::MsgBox("Score not saved...");
-    }
+    else
+      TellOnce(*told, "Score not saved...", fileName, unopened->store);
   };
   retry_.Run(std::move(write), [after = std::move(after)](R) {
     if (after) after();

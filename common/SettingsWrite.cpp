@@ -22,7 +22,7 @@ bool WriteScreenSize(LockRetry& retry, ProgramDatabase& slot, int mode,
   };
   LockRetry::Write write;
   write.what = pending::WindowSize();
-  write.file = fw::Files::InPrograms("OVDB7.rsd");
+  write.file = fw::Files::InData("OVDB7.rsd");
   write.waitMs = kSettingsRetryMs;
   write.lockedTries = kSettingsTries;
   write.attempt = attempt;

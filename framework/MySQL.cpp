@@ -32,10 +32,38 @@ MySQLCommunityServer::MySQLCommunityServer() {
 
 MySQLCommunityServer::~MySQLCommunityServer() { Close(); }
 
+MySQLCommunityServer::ConnectFault MySQLCommunityServer::ConnectFaultOf(int clientError,
+                                                                        const QString& text) {
+  switch (clientError) {
+    case 1044:  // access denied to the database
+    case 1045:  // access denied for the user (or the password)
+    case 1049:  // no such database
+    case 1130:  // the host may not connect
+    case 1251:  // the client cannot use the server's way of logging in
+      return ConnectFault::Refused;
+    case 2005:  // unknown host name
+      return ConnectFault::Unreachable;
+    case 2002:  // no server at the socket or port
+    case 2003: {
+      // The client names the system's error: "... (111)". A refused connection means the host
+      // is there with nothing listening; a time-out or no route, that it was not reached.
+      static const QRegularExpression number(R"(\((\d+)[^()]*\)\s*$)");
+      const auto m = number.match(text.trimmed());
+      const int err = m.hasMatch() ? m.captured(1).toInt() : 0;
+      // 110 timed out, 113 no route to the host, 101 no route to its network.
+      if (err == 110 || err == 113 || err == 101) return ConnectFault::Unreachable;
+      return ConnectFault::ServerDown;
+    }
+    default:
+      return ConnectFault::Other;
+  }
+}
+
 bool MySQLCommunityServer::Connect() {
   Close();
   error_ = false;
   message_.clear();
+  connectFault_ = ConnectFault::None;
   {
     QSqlDatabase db = QSqlDatabase::addDatabase("QMYSQL", connName_);
     db.setHostName(Host);
@@ -49,6 +77,10 @@ bool MySQLCommunityServer::Connect() {
       error_ = true;
       // The driver's own text names host and user at most, never the password.
       message_ = db.isValid() ? db.lastError().text() : "no MySQL driver";
+      connectFault_ = db.isValid() ? ConnectFaultOf(db.lastError().nativeErrorCode().toInt(),
+                                                    db.lastError().driverText() + " " +
+                                                        db.lastError().databaseText())
+                                   : ConnectFault::Other;
     }
   }
   if (!connected_) Close();

@@ -43,6 +43,18 @@ class MySQLCommunityServer {
   // Connects (10 s time-out) and starts a transaction; false when the server cannot be
   // reached, refuses the login or the driver is missing.
   bool Connect();
+  // Why the last Connect failed, as a person setting up the server can act on it.
+  enum class ConnectFault {
+    None,
+    ServerDown,   // the host answered, but no server listens on the port
+    Unreachable,  // the host's name is unknown, or no route or answer reached it
+    Refused,      // the server refused the user, the password or the database
+    Other,        // no driver, or a failure the client does not name
+  };
+  ConnectFault LastConnectFault() const { return connectFault_; }
+  // The fault a client error gives (its error number and its text, which names the system's
+  // error number of a failed network connection).
+  static ConnectFault ConnectFaultOf(int clientError, const QString& text);
   // The statement InsertRecord runs: "INSERT INTO `t` (`a`, `b`) VALUES (?, ?)"; empty when a
   // name is not a plain identifier.
   static QString InsertStatement(const QString& table, const DatabaseRecord& record);
@@ -59,6 +71,7 @@ class MySQLCommunityServer {
   bool connected_ = false;
   bool error_ = false;
   QString message_;
+  ConnectFault connectFault_ = ConnectFault::None;
 };
 
 }  // namespace fw

@@ -1,6 +1,9 @@
 #include "Picture.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QFile>
 #include <QFuture>
 #include <QHash>
@@ -189,40 +192,26 @@ int Graphics::StringWidth(const QString& text) const {
   return QFontMetrics(font()).horizontalAdvance(text);
 }
 
-int Graphics::DrawStringFitted(const QString& text, int x, int y, int maxWidth, int minSize) {
+QString Graphics::DrawStringFitted(const QString& text, int x, int y, int maxWidth, int minSize) {
   const int keep = size_;
   minSize = std::max(1, std::min(minSize, size_));
-  while (size_ > minSize && StringWidth(text) > maxWidth) --size_;
-  QStringList lines;
-  if (StringWidth(text) <= maxWidth || maxWidth <= 0) {
-    lines << text;
-  } else {
-    // Greedy wrap: whole words where they fit, a word wider than the line is cut.
-    QString line;
-    const QStringList words = text.split(' ');
-    for (int i = 0; i < words.size(); ++i) {
-      QString word = words[i];
-      QString candidate = line.isEmpty() ? word : line + ' ' + word;
-      if (StringWidth(candidate) <= maxWidth) {
-        line = candidate;
-        continue;
-      }
-      if (!line.isEmpty()) lines << line;
-      line.clear();
-      while (StringWidth(word) > maxWidth && word.size() > 1) {
-        int n = word.size() - 1;
-        while (n > 1 && StringWidth(word.left(n)) > maxWidth) --n;
-        lines << word.left(n);
-        word = word.mid(n);
-      }
-      line = word;
-    }
-    if (!line.isEmpty()) lines << line;
+  QString shown = text;
+  if (maxWidth > 0) {
+    // A first guess from the width at the design size (widths grow about as the size), then
+    // one size at a time: even 10,000 characters cost a few measurements.
+    const int wide = StringWidth(text);
+    if (wide > maxWidth)
+      size_ = std::clamp(static_cast<int>(qint64(size_) * maxWidth / std::max(1, wide)), minSize,
+                         size_);
+    while (size_ < keep && StringWidth(text) <= maxWidth) ++size_;
+    while (size_ > minSize && StringWidth(text) > maxWidth) --size_;
+    // At the smallest readable size a text still too wide is cut, and shows that it is.
+    if (StringWidth(text) > maxWidth)
+      shown = QFontMetrics(font()).elidedText(text, Qt::ElideRight, maxWidth);
   }
-  const int step = QFontMetrics(font()).lineSpacing();
-  for (int i = 0; i < lines.size(); ++i) DrawString(lines[i], x, y + i * step);
+  DrawString(shown, x, y);
   size_ = keep;
-  return static_cast<int>(lines.size());
+  return shown;
 }
 
 void Graphics::DrawPicture(const Picture& p, int x, int y) {

@@ -70,11 +70,11 @@ class Graphics {
   // Text with its baseline at y (plain text, never markup).
   void DrawString(const QString& text, int x, int y);
   int StringWidth(const QString& text) const;
-  // Text typed by a person on a line `maxWidth` wide: drawn at the text size when it fits,
+  // Text typed by a person on one line `maxWidth` wide: drawn at the text size when it fits,
   // else at the largest smaller size that fits, down to `minSize`; at that size a text still
-  // too wide wraps onto further lines below (at word breaks where there are any). Returns
-  // the number of lines drawn. The text size is left as it was.
-  int DrawStringFitted(const QString& text, int x, int y, int maxWidth, int minSize);
+  // too wide is cut with an ellipsis. It never leaves its line, whatever its length, so the
+  // lines below stay clear. Returns the text drawn. The text size is left as it was.
+  QString DrawStringFitted(const QString& text, int x, int y, int maxWidth, int minSize);
   void DrawPicture(const Picture& p, int x, int y);
   // Scaled or partial: destination rectangle, then the source rectangle.
   void DrawPicture(const Picture& p, int x, int y, int w, int h, int sx, int sy, int sw,

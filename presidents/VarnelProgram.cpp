@@ -26,7 +26,7 @@ void VarnelAppOpen() {
   // The suite database is held from start to quit; it is never created by connecting, so a
   // missing file is a failed connection.
   if (!VarnelModule.db.Connect(fw::Files::InData("OVDB7.rsd")))
-    fw::MsgBox("Did not connect to database OVDB7");
+    TellFaultOnce("Did not connect to database OVDB7", "OVDB7.rsd", VarnelModule.db.OpenFault());
 }
 
 void VarnelAppClose() {

@@ -97,10 +97,11 @@ bool BasicQuizMenu::Event_KeyDown(const fw::Key&) {
 void BasicQuizMenu::QuizButton(const QString& quizName) {
   fw::Sound::Play("Click");
   // Without the question bank no quiz can be answered: say so and stay on the menu.
-  const bool bank = SQ1.OpenSQDB7(/*quiet=*/true) && SQ1.db->HasTable("Basic");
-  const fw::Database::Fault fault = !SQ1.db ? fw::Database::Fault::Missing
-                                    : SQ1.db->IsConnected() ? fw::Database::Fault::NotADatabase
-                                                            : SQ1.db->LastFault();
+  const bool opened = SQ1.OpenSQDB7(/*quiet=*/true);
+  const bool bank = opened && SQ1.db->HasTable("Basic");
+  // Another program's lock is told as a busy file and a missing file as missing, each with
+  // its own advice; only a file without its questions is told as damaged.
+  const fw::Database::Fault fault = !opened ? SQ1.db.OpenFault() : FaultOf(*SQ1.db);
   if (SQ1.db) SQ1.db->Close();
   if (!bank) {
     fw::MsgBox(DatabaseFaultMessage("The quizzes are missing: their questions could not be read "

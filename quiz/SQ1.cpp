@@ -13,7 +13,8 @@ bool SQ1State::OpenSQDB7(bool quiet) {
   std::unique_ptr<fw::Database>& slot = db.Slot();
   slot = std::make_unique<fw::Database>(fw::Files::Exists(path) ? path : QString());
   if (slot->Path().isEmpty() || !slot->Connect()) {
-    if (!quiet) fw::MsgBox("Could not connect to SQDB7.rsd");
+    if (!quiet)
+      fw::MsgBox(DatabaseFaultMessage("Could not connect to SQDB7.rsd", "SQDB7.rsd", db.OpenFault()));
     return false;
   }
   return true;

@@ -125,7 +125,8 @@ void ScoreWindow::Event_Close() {
 }
 
 void ScoreWindow::InsertTimer_Action() {
-  const QVariantList row{SQ1.StudentName, SQ1.StudentScore,
+  // A name never typed is stored as an empty name (never as no name), as every program does.
+  const QVariantList row{SQ1.StudentName.isNull() ? QString("") : SQ1.StudentName, SQ1.StudentScore,
                          (SQ1.d ? *SQ1.d : fw::Date::Now()).SQLDateTime(), SQ1.ModDescription,
                          SQ1.CurrentModule};
   // Up to three inserts inside each attempt's one transaction: a failed insert stores

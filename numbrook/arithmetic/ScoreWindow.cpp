@@ -93,10 +93,17 @@ LockRetry::Result CountRunIn(const QString& path) {
 // taken in the same transaction as the insert, so it is always the largest stored plus 1,
 // even when another program stored a row since the window opened.
 LockRetry::Result InsertRace(const QString& path, const ScoreWindow::Race& race,
-                             const QString& activity) {
+                             const QString& activity, fw::Database::Fault* fault) {
   using R = LockRetry::Result;
   fw::Database db(path);
-  if (!db.Connect()) return R::Failed;
+  if (!db.FileExists()) {
+    *fault = fw::Database::Fault::Missing;
+    return R::Failed;
+  }
+  if (!db.Connect()) {
+    *fault = db.LastFault() == fw::Database::Fault::None ? fw::Database::Fault::Other : db.LastFault();
+    return R::Failed;
+  }
   bool saved = db.Begin();
   if (saved) {
     auto last = db.SQLSelect("SELECT MAX(Idx) AS LastIdx FROM Scores");
@@ -109,6 +116,7 @@ LockRetry::Result InsertRace(const QString& path, const ScoreWindow::Race& race,
                            activity}) &&
             db.Commit();
   }
+  if (!saved) *fault = FaultOf(db);
   const R r = LockRetry::Outcome(db, saved);
   db.Close();
   return r;
@@ -245,8 +253,11 @@ bool ScoreWindow::OpenDb() {
     MathModule.db.reset();
     return false;
   }
-  if (MathModule.db.OpenOVDB7()) return true;
+  if (MathModule.db.Open("OVDB7.rsd", "OVDB7", /*quiet=*/true)) return true;
   dbFailed_ = true;
+  // One message for the window (and for the program's run): the score cannot be stored, why,
+  // and what a teacher can do.
+  TellFaultOnce("Cound not connect to database...", "OVDB7.rsd", MathModule.db.OpenFault());
   return false;
 }
 
@@ -256,7 +267,9 @@ void ScoreWindow::Event_Open() {
   PlaceWindow(this, F7Module.ScreenStatus, Placement::Numbrook);
   MathModule.d = fw::Date::Now();
   race_.date = *MathModule.d;
-  race_.student = MathModule.StudentName;
+  // A name never typed is stored as an empty name, not as no name at all: the student's own
+  // list finds it by that name.
+  race_.student = MathModule.StudentName.isNull() ? QString("") : MathModule.StudentName;
   TextEScore->SetVisible(false);
   CanvasE->SetVisible(false);
 
@@ -312,7 +325,7 @@ void ScoreWindow::CountRun() {
   if (!countRetry_) countRetry_ = std::make_unique<LockRetry>(this);
   LockRetry::Write write;
   write.what = pending::RunCount("Numbrook");
-  write.file = fw::Files::InPrograms("OVDB7.rsd");
+  write.file = fw::Files::InData("OVDB7.rsd");
   write.attempt = [path = write.file](int) { return CountRunIn(path); };
   countRetry_->Run(std::move(write), [this](LockRetry::Result r) {
     if (r == LockRetry::Result::Done) LabelRT->SetText(QString::number(F7Module.NumbrookRT));
@@ -463,7 +476,6 @@ void ScoreWindow::Store() {
     return;
   }
   if (!OpenDb()) {
-    fw::MsgBox("Cound not connect to database...");
     MathModule.CloseDb();
     if (!closing_) StudentQuery();
     return;
@@ -474,15 +486,20 @@ void ScoreWindow::Store() {
   // a try every second until it is stored. Each retry is announced by NoSound.
   LockRetry::Write write;
   write.what = pending::ScoreOf(race_.student, race_.score);
-  write.file = fw::Files::InPrograms("OVDB7.rsd");
+  write.file = fw::Files::InData("OVDB7.rsd");
   write.tries = kStoreAttempts;
   write.againAtOnce = true;
-  write.attempt = [path = write.file, race = race_, activity](int attempt) {
+  // Why the last try failed, for the message.
+  auto fault = std::make_shared<fw::Database::Fault>(fw::Database::Fault::Other);
+  write.attempt = [path = write.file, race = race_, activity, fault](int attempt) {
     if (attempt > 1) fw::Sound::Play("NoSound");
-    return InsertRace(path, race, activity);
+    return InsertRace(path, race, activity, fault.get());
   };
-  write.finished = [](LockRetry::Result r) {
-    if (r != LockRetry::Result::Done) fw::MsgBox("Numbrook was prevented from saving this score...");
+  write.finished = [fault](LockRetry::Result r) {
+    if (r != LockRetry::Result::Done)
+      fw::MsgBox(DatabaseFaultMessage("Numbrook was prevented from saving this score...", "OVDB7.rsd",
+                                      r == LockRetry::Result::Locked ? fw::Database::Fault::Busy
+                                                                     : *fault));
   };
   // A window that closes leaves the first try to the program's timer, and does not wait.
   storeRetry_->Run(std::move(write), [this](LockRetry::Result) { StudentQuery(); }, !closing_);

@@ -102,6 +102,7 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
   Race race_;
   bool stored_ = false;
   bool dbFailed_ = false;
+  // Why the last try of the store failed, for the message that the score was not saved.
   bool closing_ = false;
   std::unique_ptr<LockRetry> storeRetry_;
   std::unique_ptr<LockRetry> countRetry_;  // made when the run is counted

@@ -175,21 +175,29 @@ void AwardWindow::SaveSchoolDetails() {
   fw::PendingWrites::Write write;
   write.what = pending::SchoolDetails();
   write.file = path;
-  write.attempt = [path](int) {
+  // Why the last try failed, for the message.
+  auto fault = std::make_shared<fw::Database::Fault>(fw::Database::Fault::Other);
+  write.attempt = [path, fault](int) {
     fw::Database db(path);
-    if (!db.Connect()) return R::Failed;
+    if (!db.Connect()) {
+      *fault = db.FileExists() ? FaultOf(db) : fw::Database::Fault::Missing;
+      return R::Failed;
+    }
     const bool saved =
         db.Begin() &&
         db.SQLExecute("UPDATE Talvesh SET School = ?, Teacher = ?, Principal = ? WHERE IDNumber = '1'",
                       latest) &&
         db.RowsAffected() == 1 && db.Commit();
+    if (!saved) *fault = FaultOf(db);
     // Nothing half-written stays and no connection is left open.
     const R r = fw::PendingWrites::Outcome(db, saved);
     db.Close();
     return r;
   };
-  write.finished = [](R r) {
-    if (r != R::Done) fw::MsgBox("Database Update Error");
+  write.finished = [fault](R r) {
+    if (r != R::Done)
+      fw::MsgBox(DatabaseFaultMessage("Database Update Error", "Q500.rsd",
+                                      r == R::Locked ? fw::Database::Fault::Busy : *fault));
   };
   waiting = fw::PendingWrites::Start(std::move(write));
 }

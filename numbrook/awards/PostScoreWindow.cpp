@@ -23,7 +23,7 @@ std::optional<PostSettings> PostSettings::Load(QString* problem) {
     const QString where = fw::Files::DataFolderWords() == "the programs' folder"
                               ? QString("beside the programs")
                               : "in the data folder (" + fw::Files::DataFolder() + ")";
-    if (problem) *problem = "Score posting is not set up: " + FileName() + " " + where + " must name the server, the database and the user.";
+    if (problem) *problem = "Score posting is not set up: " + FileName() + " " + where + " must name the server, the database, the user and the password.";
     return std::nullopt;
   }
   return Parse(text, problem);
@@ -68,11 +68,26 @@ std::optional<PostSettings> PostSettings::Parse(const QString& text, QString* pr
   if (s.host.isEmpty()) missing << "host";
   if (s.database.isEmpty()) missing << "database";
   if (s.user.isEmpty()) missing << "user";
+  // An account may have an empty password ("password ="), but a file without the line has
+  // most likely lost it: the server would only refuse the login, which says less.
+  if (!values.contains("server/password")) missing << "password";
   if (!missing.isEmpty()) {
     if (problem)
       *problem = "Score posting is not set up: " + FileName() + " has no " + missing.join(", ") +
                  " in its [server] section.";
     return std::nullopt;
+  }
+  // A port that is written must be one; only a missing line means the usual 3306.
+  if (values.contains("server/port")) {
+    const QString written = values.value("server/port");
+    bool ok = false;
+    const int port = written.toInt(&ok);
+    if (!ok || port < 1 || port > 65535) {
+      if (problem)
+        *problem = "Score posting is not set up: the port in the [server] section of " +
+                   FileName() + " is not a number from 1 to 65535 (\"" + written + "\").";
+      return std::nullopt;
+    }
   }
   return s;
 }
@@ -87,7 +102,15 @@ PostOutcome SendScoreRow(const PostSettings& settings, const QString& name, int 
   server.DatabaseName = settings.database;
   server.UserName = settings.user;
   server.Password = settings.password;
-  if (!server.Connect()) return PostOutcome::NotConnected;
+  if (!server.Connect()) {
+    using F = fw::MySQLCommunityServer::ConnectFault;
+    switch (server.LastConnectFault()) {
+      case F::ServerDown: return PostOutcome::ServerDown;
+      case F::Unreachable: return PostOutcome::Unreachable;
+      case F::Refused: return PostOutcome::Refused;
+      default: return PostOutcome::NotConnected;
+    }
+  }
   // The connection came after the post was abandoned: it is closed with nothing sent.
   if (gone()) return PostOutcome::NotPosted;
   fw::DatabaseRecord rec;
@@ -115,6 +138,33 @@ PostOutcome SendScoreRow(const PostSettings& settings, const QString& name, int 
   if (failed) server.Rollback();
   server.Close();
   return failed ? PostOutcome::NotPosted : PostOutcome::Posted;
+}
+
+QString NotConnectedMessage(PostOutcome outcome, const PostSettings& s) {
+  const QString where = s.host + " (port " + QString::number(s.port) + ")";
+  QString why;
+  switch (outcome) {
+    case PostOutcome::ServerDown:
+      why = "The server is down: " + where +
+            " answered, but no database server listens there. Ask whoever looks after the "
+            "server to start it, or check the port in " + PostSettings::FileName() + ".";
+      break;
+    case PostOutcome::Unreachable:
+      why = "The host is unreachable: " + where +
+            " could not be found or did not answer. Check the host in " +
+            PostSettings::FileName() + " and this computer's network.";
+      break;
+    case PostOutcome::Refused:
+      why = "Access refused: the server at " + where + " did not let the user \"" + s.user +
+            "\" into the database \"" + s.database + "\". Check the user, the password and "
+            "the database in " + PostSettings::FileName() + " with whoever looks after the server.";
+      break;
+    default:
+      why = "The server at " + where + " could not be used. Check the settings in " +
+            PostSettings::FileName() + " and that the server is running.";
+      break;
+  }
+  return "Not able to connect to Database\n\n" + why;
 }
 
 PostScoreWindow::PostScoreWindow() : WindowOf(design()) {
@@ -179,8 +229,8 @@ bool PostScoreWindow::PostNewScore() {
                                 name = NameField->Text(), score = *score,
                                 grade = GradeField->Text(), now] {
     const PostOutcome outcome = SendScoreRow(settings, name, score, grade, now, abandoned.get());
-    QMetaObject::invokeMethod(qApp, [window, abandoned, outcome] {
-      if (window && !*abandoned) window->postFinished(outcome);
+    QMetaObject::invokeMethod(qApp, [window, abandoned, outcome, settings] {
+      if (window && !*abandoned) window->postFinished(outcome, settings);
     }, Qt::QueuedConnection);
   });
   return true;
@@ -191,11 +241,14 @@ void PostScoreWindow::Event_Close() {
   if (abandoned_) *abandoned_ = true;
 }
 
-void PostScoreWindow::postFinished(PostOutcome outcome) {
+void PostScoreWindow::postFinished(PostOutcome outcome, const PostSettings& settings) {
   setBusy(false);
   switch (outcome) {
     case PostOutcome::NotConnected:
-      fw::MsgBox("Not able to connect to Database");
+    case PostOutcome::ServerDown:
+    case PostOutcome::Unreachable:
+    case PostOutcome::Refused:
+      fw::MsgBox(NotConnectedMessage(outcome, settings));
       return;
     case PostOutcome::NotPosted:
       fw::MsgBox("New score not posted...");

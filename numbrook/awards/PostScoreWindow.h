@@ -31,14 +31,20 @@ struct PostSettings {
 
   static QString FileName() { return "NumbrookPost.ini"; }
   // Reads the settings file; nothing (and *problem says why, naming the missing keys) when
-  // the file is missing or names no host, database or user.
+  // the file is missing or names no host, database or user, has no password line, or names
+  // a port that is not a number from 1 to 65535.
   static std::optional<PostSettings> Load(QString* problem = nullptr);
   // The same from the file's text.
   static std::optional<PostSettings> Parse(const QString& text, QString* problem = nullptr);
 };
 
-// What one post came to.
-enum class PostOutcome { Posted, NotConnected, NotPosted };
+// What one post came to. A connection that failed says why: nothing listens on the server's
+// port (ServerDown), the host was not reached (Unreachable), the server refused the login or
+// the database (Refused), or anything else (NotConnected).
+enum class PostOutcome { Posted, NotConnected, NotPosted, ServerDown, Unreachable, Refused };
+// "Not able to connect to Database", then why and what to check, naming the host, the port,
+// the user and the database of the settings (never the password).
+QString NotConnectedMessage(PostOutcome outcome, const PostSettings& settings);
 // Sends one row (connect, insert, commit, close) on the calling thread. Once `*abandoned`
 // is set, nothing more is sent and nothing is committed.
 PostOutcome SendScoreRow(const PostSettings& settings, const QString& name, int score,
@@ -70,7 +76,7 @@ class PostScoreWindow : public fw::WindowOf<PostScoreWindow> {
   fw::PushButton* PushButton1;
 
  private:
-  void postFinished(PostOutcome outcome);
+  void postFinished(PostOutcome outcome, const PostSettings& settings);
   void setBusy(bool busy);
   bool posting_ = false;
   std::shared_ptr<std::atomic<bool>> abandoned_;

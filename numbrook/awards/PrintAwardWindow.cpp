@@ -93,7 +93,8 @@ void drawCertificate(fw::Graphics& g, const Layout& l, bool printed) {
     text(type->title, l.titleSize, l.textX, l.titleY);
     g.DrawPicture(type->emblem, l.pictureX, printed ? type->printedTop : 160);
   }
-  // Typed texts shrink to the line inside the border, down to a readable size, then wrap.
+  // Typed texts shrink to their line inside the border, down to a readable size, then are
+  // cut with an ellipsis: each stays in its own line, clear of the next one.
   const int lineWidth = l.width - l.frame - l.frame / 5 * 2 - l.textX;
   auto typed = [&g, &l, lineWidth](const QString& s, int size, int y) {
     g.SetTextSize(size);

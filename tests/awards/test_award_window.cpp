@@ -227,13 +227,14 @@ TEST_F(AwardTest, TheCertificateLinesCarryTheTextsAsTyped) {
 TEST_F(AwardTest, AMissingPictureDatabaseIsReportedAndTheCertificateStillWorks) {
   QFile::remove(Q500());
   AwardWindow* w = Open(1);
-  EXPECT_TRUE(MessagesStartingWith("Could not find the database Q500") > 0);
+  EXPECT_TRUE(OneMessage("Could not find the database Q500", "Q500.rsd"));
   EXPECT_EQ(w->SchoolField->Text(), "");
   EXPECT_TRUE(w->Visible());
   Fill(w, "Ann", "320");
   fw::testing::MessageLog().clear();
   fw::testing::Click(w->CanvasCreateQuorvin);
-  EXPECT_TRUE(MessagesStartingWith("Could not find the database Q500") > 0);
+  EXPECT_TRUE(Messages().isEmpty()) << "told once, at the opening: "
+                                    << Messages().join(" | ").toStdString();
   EXPECT_NE(PrintAwardWindow::Current(), nullptr);
   EXPECT_FALSE(QFile::exists(Q500())) << "never created by opening";
 }
@@ -245,7 +246,9 @@ TEST_F(AwardTest, AMissingDetailsRowOpensEmptyAndACreateSaysItCouldNotSave) {
   EXPECT_TRUE(Messages().isEmpty());
   Fill(w, "Ann", "2500");
   fw::testing::Click(w->CanvasCreateTalvesh);
-  EXPECT_EQ(Messages(), QStringList{"Database Update Error"});
+  // The sentence first, then the file, the cause (a row it needs is gone) and what to do.
+  EXPECT_TRUE(OneMessage("Database Update Error", "Q500.rsd"));
+  EXPECT_TRUE(Messages()[0].contains("incomplete")) << Messages()[0].toStdString();
   EXPECT_NE(PrintAwardWindow::Current(), nullptr) << "the certificate does not depend on the row";
   EXPECT_EQ(QueryValue(Q500(), "SELECT COUNT(*) FROM Talvesh").toInt(), 0) << "no row is made up";
   EXPECT_FALSE(MathModule.db->IsConnected());
@@ -281,6 +284,23 @@ TEST_F(AwardTest, SchoolDetailsSavedWhileAnotherProgramHoldsTheFileAreStoredOnce
   EXPECT_EQ(Stored("Principal"), "Mr. Reed");
   EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
   EXPECT_FALSE(fw::PendingWrites::Any());
+}
+
+// A certificate database the teachers' accounts cannot write: the details cannot be kept,
+// and the message says so and what to do; the certificate goes on and the file is untouched.
+TEST_F(AwardTest, AWriteProtectedPictureDatabaseSaysWhyTheDetailsWereNotSaved) {
+  if (!RunsAsOrdinaryUser()) return;
+  ASSERT_TRUE(QFile::setPermissions(Q500(), QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                QFileDevice::ReadOther));
+  AwardWindow* w = Open(1);
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+  w->SchoolField->SetText("Oak Lane School");
+  Fill(w, "Ann", "320");
+  fw::testing::Click(w->CanvasCreateQuorvin);
+  ASSERT_TRUE(OneMessage("Database Update Error", "Q500.rsd"));
+  EXPECT_TRUE(Messages()[0].contains("cannot be written")) << Messages()[0].toStdString();
+  EXPECT_NE(PrintAwardWindow::Current(), nullptr);
+  EXPECT_EQ(Stored("School"), "Pine Hill School");
 }
 
 TEST_F(AwardTest, NavigationAndTheControlPanelPictures) {

@@ -88,17 +88,62 @@ TEST(PostSettingsFile, AMissingRequiredKeyIsNamed) {
     const char* text;
     const char* message;
   } cases[] = {
-      {"[server]\nhost=h\ndatabase=d\n",
+      {"[server]\nhost=h\ndatabase=d\npassword=p\n",
        "Score posting is not set up: NumbrookPost.ini has no user in its [server] section."},
-      {"[server]\ndatabase=d\nuser=\n[school]\nhost=h\n",
+      {"[server]\ndatabase=d\nuser=\npassword=p\n[school]\nhost=h\n",
        "Score posting is not set up: NumbrookPost.ini has no host, user in its [server] section."},
-      {"", "Score posting is not set up: NumbrookPost.ini has no host, database, user in its [server] section."},
+      {"", "Score posting is not set up: NumbrookPost.ini has no host, database, user, password in its "
+           "[server] section."},
+      // The password line is named like the others; an empty one is an account without one.
+      {"[server]\nhost=h\ndatabase=d\nuser=u\n",
+       "Score posting is not set up: NumbrookPost.ini has no password in its [server] section."},
+      {"[server]\nhost=h\ndatabase=d\nuser=u\n[school]\npassword=p\n",
+       "Score posting is not set up: NumbrookPost.ini has no password in its [server] section."},
+      // A port that is written must be a port.
+      {"[server]\nhost=h\nport=33o6\ndatabase=d\nuser=u\npassword=p\n",
+       "Score posting is not set up: the port in the [server] section of NumbrookPost.ini is not a "
+       "number from 1 to 65535 (\"33o6\")."},
+      {"[server]\nhost=h\nport=\ndatabase=d\nuser=u\npassword=p\n",
+       "Score posting is not set up: the port in the [server] section of NumbrookPost.ini is not a "
+       "number from 1 to 65535 (\"\")."},
+      {"[server]\nhost=h\nport=70000\ndatabase=d\nuser=u\npassword=p\n",
+       "Score posting is not set up: the port in the [server] section of NumbrookPost.ini is not a "
+       "number from 1 to 65535 (\"70000\")."},
   };
   for (const auto& c : cases) {
     QString problem;
     EXPECT_FALSE(PostSettings::Parse(c.text, &problem).has_value()) << c.text;
     EXPECT_EQ(problem, c.message) << c.text;
   }
+  // An empty password line and no port line at all are complete settings.
+  const std::optional<PostSettings> s =
+      PostSettings::Parse("[server]\nhost=h\ndatabase=d\nuser=u\npassword=\n");
+  ASSERT_TRUE(s.has_value());
+  EXPECT_EQ(s->password, "");
+  EXPECT_EQ(s->port, 3306);
+}
+
+// Why a connection failed, from the client's error number and text.
+TEST(PostSettingsFile, AFailedConnectionIsToldAsServerDownUnreachableOrRefused) {
+  using F = fw::MySQLCommunityServer::ConnectFault;
+  const struct {
+    int error;
+    const char* text;
+    F fault;
+  } cases[] = {
+      {2002, "Can't connect to server on '127.0.0.1' (111)", F::ServerDown},
+      {2003, "Unable to connect Can't connect to MySQL server on 'db.school' (111 \"Connection refused\")",
+       F::ServerDown},
+      {2003, "Can't connect to MySQL server on '10.1.2.3' (110)", F::Unreachable},
+      {2003, "Can't connect to MySQL server on '10.1.2.3' (113)", F::Unreachable},
+      {2005, "Unknown server host 'db.nowhere' (-2)", F::Unreachable},
+      {1045, "Access denied for user 'numbrook'@'localhost' (using password: YES)", F::Refused},
+      {1044, "Access denied for user 'numbrook'@'%' to database 'other'", F::Refused},
+      {1049, "Unknown database 'numbrok'", F::Refused},
+      {2013, "Lost connection to server at 'handshake'", F::Other},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(fw::MySQLCommunityServer::ConnectFaultOf(c.error, c.text), c.fault) << c.text;
 }
 
 TEST_F(PostScoreTest, WhatIsCheckedBeforeSendingSaysWhyAndKeepsTheEntry) {
@@ -109,8 +154,8 @@ TEST_F(PostScoreTest, WhatIsCheckedBeforeSendingSaysWhyAndKeepsTheEntry) {
     const char* message;
   } cases[] = {
       {"no settings", nullptr, "350",
-       "Score posting is not set up: NumbrookPost.ini beside the programs must name the server, the database and the user."},
-      {"no database", "[server]\nhost=127.0.0.1\nuser=u\n", "350",
+       "Score posting is not set up: NumbrookPost.ini beside the programs must name the server, the database, the user and the password."},
+      {"no database", "[server]\nhost=127.0.0.1\nuser=u\npassword=p\n", "350",
        "Score posting is not set up: NumbrookPost.ini has no database in its [server] section."},
       {"score not a number", "[server]\nhost=127.0.0.1\ndatabase=d\nuser=u\n", "lots",
        "The score must be a number, such as 350."},

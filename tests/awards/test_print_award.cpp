@@ -102,7 +102,7 @@ TEST_F(PrintAwardTest, TwoClicksPrintTwiceAndCancellingPrintsNothing) {
   EXPECT_EQ(PrintAwardWindow::Current(), w);
 }
 
-TEST_F(PrintAwardTest, LongTypedTextsShrinkThenWrapInsideTheBorder) {
+TEST_F(PrintAwardTest, LongTypedTextsShrinkThenAreCutInsideTheBorder) {
   // The page is 600 wide; the gold line of the border stands at x 552, the navy one at 560.
   const struct {
     const char* what;
@@ -128,6 +128,68 @@ TEST_F(PrintAwardTest, LongTypedTextsShrinkThenWrapInsideTheBorder) {
   AwardModule.Student = "WWW";
   const QImage page = Printed().Image();
   EXPECT_TRUE(InkIn(page, 95, 525, 200, 528)) << "the capitals reach well above the baseline";
+}
+
+// Every typed text stays in its own line's box on the printed page, whatever its length:
+// it shrinks down to a readable size, then is cut with an ellipsis; the line below stays
+// clear. The box of a line: from the text's left edge to the border's inner margin, from one
+// type size above its baseline to three tenths of it below (its descenders).
+TEST_F(PrintAwardTest, EachTypedTextStaysInItsOwnLinesBox) {
+  const struct {
+    const char* line;
+    QString* field;
+    int baseline, size, minSize;
+  } lines[] = {
+      {"student", &AwardModule.Student, 555, 44, 22},
+      {"score", &AwardModule.Score, 590, 22, 11},
+      {"school", &AwardModule.School, 635, 18, 9},
+      {"teacher", &AwardModule.Teacher, 655, 18, 9},
+  };
+  const QString words = QString("Anna Maria Lee ").repeated(5).left(70);
+  const struct {
+    const char* what;
+    QString text;
+  } texts[] = {
+      {"70 characters", words},
+      {"300 characters", QString(300, 'W')},
+      {"10,000 characters", QString("Wolfgang ").repeated(1112).left(10000)},
+      {"a 67-letter word", QString("Pneumonoultramicroscopicsilicovolcanoconiosis") + QString(22, 'x')},
+  };
+  const int left = 95, right = 544;
+  for (const auto& l : lines) {
+    for (const auto& t : texts) {
+      SCOPED_TRACE(std::string(l.line) + ", " + t.what);
+      Open(1);
+      *l.field = QString();
+      const QImage without = Printed().Image();
+      *l.field = t.text;
+      const QImage with = Printed().Image();
+      int top = with.height(), bottom = -1, outside = 0;
+      for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+          if (with.pixel(x, y) == without.pixel(x, y)) continue;
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+          if (x < left || x > right || y < l.baseline - l.size || y > l.baseline + l.size * 3 / 10) ++outside;
+        }
+      EXPECT_EQ(outside, 0) << "pixels drawn outside the line's box, ink rows " << top << ".." << bottom;
+      // Still readable: the ink stands at least as tall as the smallest size's capitals.
+      EXPECT_GE(bottom - top, l.minSize / 2) << "ink rows " << top << ".." << bottom;
+    }
+  }
+  // The printed page: one page, the cut text shows its ellipsis, the lines after it are whole.
+  const QString pdf = File("long.pdf");
+  fw::testing::PrintToPdf(pdf);
+  PrintAwardWindow* w = Open(1);
+  AwardModule.Student = QString("Wolfgang ").repeated(1112).left(10000);
+  fw::testing::Click(w->CanvasPrintAward);
+  EXPECT_EQ(PdfPages(pdf), 1);
+  const QStringList text = PdfText(pdf);
+  bool ellipsis = false;
+  for (const QString& line : text) ellipsis = ellipsis || (line.startsWith("Wolfgang") && line.endsWith(QChar(0x2026)));
+  EXPECT_TRUE(ellipsis) << text.join("\n").toStdString();
+  EXPECT_TRUE(text.contains("scored 650 points on Numbrook Addition")) << text.join("\n").toStdString();
+  EXPECT_TRUE(text.contains("Presented at Pine Hill School")) << text.join("\n").toStdString();
 }
 
 TEST_F(PrintAwardTest, TheControlPanelButtonHandsOverAndQuitEndsTheProgram) {

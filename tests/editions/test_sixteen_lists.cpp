@@ -1,4 +1,5 @@
 // The sixteen-word editions' week menu, on-screen list and printed list.
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -143,6 +144,45 @@ TEST_F(ThirdGradeTest, ThePrintedPageHasSixteenLinesWithTheListsDefinitions) {
   EXPECT_TRUE(text.contains("4. he'd - he would")) << text.toStdString();
   EXPECT_TRUE(text.contains("16. you've - you have")) << text.toStdString();
   EXPECT_FALSE(text.contains("Orvanta")) << "no logo, no maker's name";
+}
+
+// The list window reads each of its sixteen lines from the suite database: a missing or
+// damaged file is told once, not once per line, and the list still shows its words.
+TEST_F(ThirdGradeTest, TheListWindowTellsAMissingOrDamagedSuiteDatabaseOnce) {
+  const struct {
+    const char* what;
+    QByteArray bytes;  // empty: the file is removed
+  } cases[] = {
+      {"missing", {}},
+      {"random bytes", QByteArray(4096, '\x71')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fw::testing::Reset();
+    ResetModules();
+    if (c.bytes.isEmpty()) {
+      QFile::remove(File("OVDB7.rsd"));
+    } else {
+      QFile f(File("OVDB7.rsd"));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(c.bytes);
+    }
+    MenuWindow* m = MenuWindow::Show();
+    Advance(300);
+    fw::testing::Hover(m->Push[4]);
+    fw::testing::Click(m->TextWeek);
+    ListWindow* l = ListWindow::Current();
+    ASSERT_NE(l, nullptr);
+    Advance(20 * 25);
+    EXPECT_EQ(Messages().size(), 1) << Messages().join(" | ").toStdString();
+    EXPECT_TRUE(l->Text[16]->Text().startsWith(QuillModule.Word[16])) << l->Text[16]->Text().toStdString();
+    // The printed list of the same week tells nothing more.
+    fw::testing::PrintToPdf(File("list.pdf"));
+    PrintWindow* p = PrintWindow::Show();
+    ASSERT_NE(p, nullptr);
+    fw::testing::Click(p->PushPrint1);
+    EXPECT_EQ(Messages().size(), 1) << Messages().join(" | ").toStdString();
+  }
 }
 
 TEST_F(SecondGradeTest, PrintListFromTheListWindowAndBackToTheMenuByKey) {

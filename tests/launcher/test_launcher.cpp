@@ -147,13 +147,16 @@ TEST_F(LauncherTest, ASuiteDatabaseLockedByAnotherProgramIsNoFault) {
   ShellWindow* w = ShellWindow::Show();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
-  EXPECT_TRUE(Messages().isEmpty()) << "a lock is no failure to connect: " << Messages().join(" | ").toStdString();
+  // A lock is no failure to connect: it is said once that the defaults are in use, and why.
+  ASSERT_TRUE(OneMessage("The settings could not be read", "OVDB7.rsd"))
+      << "a lock is no failure to connect";
+  EXPECT_TRUE(Messages()[0].contains("busy")) << Messages()[0].toStdString();
   EXPECT_EQ(F7Module.NumbrookRT, 0) << "the settings could not be read yet: defaults";
   lock.Release();
   w->Close();
   ShellWindow::Show();
   EXPECT_EQ(F7Module.NumbrookRT, 5);
-  EXPECT_TRUE(Messages().isEmpty());
+  EXPECT_EQ(Messages().size(), 1) << "nothing more once the lock is gone";
 }
 
 TEST_F(LauncherTest, AnEmptyOrTablelessSuiteDatabaseIsToldAtStartOnce) {

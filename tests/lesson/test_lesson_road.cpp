@@ -3,6 +3,10 @@
 #include <QFile>
 #include "LessonTest.h"
 
+#include <QFile>
+
+#include "spelling/StartWindow.h"
+
 namespace {
 class LessonRoadTest : public LessonTest, public ::testing::WithParamInterface<int> {};
 }  // namespace
@@ -181,4 +185,44 @@ TEST_F(LessonTest, EscapeHeldInALessonLeadsToTheScoresAndNoFurther) {
   fw::testing::HoldKey(v, fw::Keys::Escape, 4000);
   EXPECT_FALSE(fw::testing::QuitRequestedFlag()) << "the scores' Escape is not reached by repeats";
   EXPECT_NE(scores::ScoreWindow::Current(), nullptr);
+}
+
+// A missing or damaged suite database is told once as the program starts; the lesson after
+// it (every word said, defined and spelled from that file) tells it no more.
+TEST_F(LessonTest, ASuiteDatabaseFaultIsToldOnceInAWholeLesson) {
+  const struct {
+    const char* what;
+    QByteArray bytes;  // empty: the file is removed
+  } cases[] = {
+      {"missing", {}},
+      {"random bytes", QByteArray(8192, '\x3c')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fw::testing::Reset();
+    ResetModules();
+    if (c.bytes.isEmpty()) {
+      QFile::remove(File("OVDB7.rsd"));
+    } else {
+      QFile f(File("OVDB7.rsd"));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(c.bytes);
+    }
+    StartWindow::Show();
+    ASSERT_EQ(Messages().size(), 1) << Messages().join(" | ").toStdString();
+    VocabWindow* v = StartFromMenu(1);
+    ASSERT_NE(v, nullptr);
+    PlayQuiz(v);
+    ASSERT_NE(ScrambleWindow::Current(), nullptr);
+    PlayScrambler(ScrambleWindow::Current());
+    SpellingWindow* d = SpellingWindow::Current();
+    ASSERT_NE(d, nullptr);
+    Advance(3000);
+    for (int n = 0; n < 3; ++n) {
+      fw::testing::TypeText(d, QuillModule.CurrentWord);
+      Advance(2500);
+    }
+    EXPECT_EQ(Messages().size(), 1) << Messages().join(" | ").toStdString();
+    EXPECT_TRUE(Messages()[0].contains("OVDB7.rsd"));
+  }
 }

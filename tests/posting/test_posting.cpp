@@ -158,7 +158,9 @@ TEST_F(PostingTest, EveryColumnArrivesAsTyped) {
 }
 
 TEST_F(PostingTest, EveryFailureSaysWhyKeepsTheEntryAndTheButton) {
-  const QString notConnected = "Not able to connect to Database";
+  // The sentence first, then which of the three it was.
+  const QString refused = "Not able to connect to Database\n\nAccess refused";
+  const QString down = "Not able to connect to Database\n\nThe server is down";
   const QString notPosted = "New score not posted...";
   const struct {
     const char* what;
@@ -171,8 +173,9 @@ TEST_F(PostingTest, EveryFailureSaysWhyKeepsTheEntryAndTheButton) {
   } cases[] = {
       {"name longer than its column", 0, "numbrook", kPassword, QString(41, 'A'), "350", notPosted},
       {"a user without insert rights", 0, "reader", kReaderPassword, "Ann", "350", notPosted},
-      {"wrong password", 0, "numbrook", "not-the-Passw0rd", "Ann", "350", notConnected},
-      {"nothing listens", -1, "numbrook", kPassword, "Ann", "350", notConnected},
+      {"wrong password", 0, "numbrook", "not-the-Passw0rd", "Ann", "350", refused},
+      {"no such user", 0, "nobody-here", kPassword, "Ann", "350", refused},
+      {"nothing listens", -1, "numbrook", kPassword, "Ann", "350", down},
       {"score not a number", 0, "numbrook", kPassword, "Ann", "lots", "The score must be a number, such as 350."},
   };
   for (const auto& c : cases) {
@@ -181,7 +184,8 @@ TEST_F(PostingTest, EveryFailureSaysWhyKeepsTheEntryAndTheButton) {
     PostScoreWindow* w = Open();
     Type(w, c.name, c.score, "4");
     Post(w);
-    EXPECT_EQ(Messages(), QStringList{c.message}) << c.what;
+    ASSERT_EQ(Messages().size(), 1) << c.what;
+    EXPECT_TRUE(Messages()[0].startsWith(c.message)) << c.what << ": " << Messages()[0].toStdString();
     EXPECT_EQ(Fields(w), c.name + "|" + c.score + "|4") << c.what << ": nothing typed is lost";
     EXPECT_TRUE(w->PushButton1->Visible()) << c.what;
     EXPECT_TRUE(w->PushButton1->Enabled()) << c.what;
@@ -202,7 +206,9 @@ TEST_F(PostingTest, TheServerStoppedMidSessionKeepsTheEntryAndPostingWorksWhenIt
   server().Stop();
   Type(w, "Second", "200", "2");
   Post(w);
-  EXPECT_EQ(Messages(), QStringList{"Not able to connect to Database"});
+  ASSERT_EQ(Messages().size(), 1);
+  EXPECT_TRUE(Messages()[0].startsWith("Not able to connect to Database\n\nThe server is down"))
+      << Messages()[0].toStdString();
   EXPECT_EQ(Fields(w), "Second|200|2");
   ASSERT_TRUE(server().Start()) << server().Problem().toStdString();
   WriteSettings(server().Port());  // a fresh free port
@@ -239,7 +245,8 @@ TEST_F(PostingTest, WhileConnectingTheWindowStaysAliveAndASecondClickSendsNothin
   EXPECT_EQ(Fields(w), "Ann|350|4");
   peer->close();  // the server goes away
   WaitForPost(w);
-  EXPECT_EQ(Messages(), QStringList{"Not able to connect to Database"});
+  ASSERT_EQ(Messages().size(), 1);
+  EXPECT_TRUE(Messages()[0].startsWith("Not able to connect to Database\n\n")) << Messages()[0].toStdString();
   EXPECT_EQ(w->PushButton1->Caption(), "Post Score");
   EXPECT_EQ(Fields(w), "Ann|350|4");
 }

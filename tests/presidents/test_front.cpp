@@ -40,7 +40,8 @@ TEST_F(StartTest, AMissingSuiteDatabaseIsReportedOnceAndNeverCreated) {
   QFile::remove(File("OVDB7.rsd"));
   VarnelIntro::Show();
   VarnelAppOpen();
-  EXPECT_EQ(Messages(), QStringList{"Did not connect to database OVDB7"});
+  EXPECT_TRUE(OneMessage("Did not connect to database OVDB7", "OVDB7.rsd"));
+  EXPECT_TRUE(Messages()[0].contains("is not in the programs' folder")) << "with its cause";
   EXPECT_FALSE(QFile::exists(File("OVDB7.rsd")));
   Advance(100);
   EXPECT_EQ(Sounds(), QStringList{"HailChief"}) << "the intro runs as usual";

@@ -37,7 +37,8 @@ TEST_F(ModuleTest, EachOpenReplacesTheConnectionWithOneOnItsOwnFile) {
 TEST_F(ModuleTest, MissingFilesAreReportedInEachOperationsOwnWordsAndNeverCreated) {
   QFile::remove(File("SQDB7.rsd"));
   EXPECT_FALSE(SQ1.OpenSQDB7());
-  EXPECT_EQ(Messages(), QStringList{"Could not connect to SQDB7.rsd"}) << "no find message";
+  EXPECT_TRUE(OneMessage("Could not connect to SQDB7.rsd", "SQDB7.rsd")) << "no find message";
+  EXPECT_TRUE(Messages()[0].contains("is not in the programs' folder")) << "with its cause";
   fw::testing::MessageLog().clear();
   EXPECT_FALSE(SQ1.OpenSQScores());
   EXPECT_TRUE(OneMessage("Could not find the database SQScores", "SQScores.rsd"));

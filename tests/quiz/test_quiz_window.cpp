@@ -250,7 +250,7 @@ TEST_F(QuizTest, TheMenuButtonReturnsToTheMenuAndClosesTheQuiz) {
 TEST_F(QuizTest, AMissingQuestionBankIsReportedOnceAndTheQuizStillRuns) {
   QFile::remove(File("SQDB7.rsd"));
   BasicWindow* w = StartQuiz("Money", {1, 1});
-  EXPECT_EQ(Messages(), QStringList{"Could not connect to SQDB7.rsd"});
+  EXPECT_TRUE(OneMessage("Could not connect to SQDB7.rsd", "SQDB7.rsd"));
   EXPECT_FALSE(QFile::exists(File("SQDB7.rsd"))) << "never created by opening it";
   fw::testing::Click(w->Answer1);
   Advance(4000);
@@ -300,10 +300,23 @@ TEST_F(QuizTest, TheCloseBoxLeavesTheQuizAsEscapeDoes) {
 }
 
 TEST_F(QuizTest, WithNoQuestionBankAQuizButtonSaysTheQuizzesAreMissingAndStaysOnTheMenu) {
+  // Each cause is told as what it is, with its own advice: a lock is no damage, and a missing
+  // file is not a damaged one.
+  const QByteArray bank = [this] {
+    QFile f(File("SQDB7.rsd"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  ASSERT_FALSE(bank.isEmpty());
   const struct {
     const char* what;
     QByteArray content;  // empty: no file at all
-  } cases[] = {{"no file", {}}, {"a file that is no database", QByteArray(2048, 'q')}};
+    bool locked;         // another program holds the file
+    const char* cause;
+  } cases[] = {
+      {"no file", {}, false, "is not in the programs' folder"},
+      {"a file that is no database", QByteArray(2048, 'q'), false, "damaged"},
+      {"a bank another program keeps locked", bank, true, "busy"},
+  };
   for (const auto& c : cases) {
     fw::testing::MessageLog().clear();
     QFile::remove(File("SQDB7.rsd"));
@@ -312,6 +325,11 @@ TEST_F(QuizTest, WithNoQuestionBankAQuizButtonSaysTheQuizzesAreMissingAndStaysOn
       ASSERT_TRUE(f.open(QIODevice::WriteOnly));
       f.write(c.content);
     }
+    std::unique_ptr<HeldLock> lock;
+    if (c.locked) {
+      lock = std::make_unique<HeldLock>(File("SQDB7.rsd"));
+      ASSERT_TRUE(lock->Holding());
+    }
     BasicQuizMenu* m = BasicQuizMenu::ShowMenu();
     ASSERT_NE(m, nullptr);
     fw::testing::Click(m->QuizButtons.at(0));
@@ -319,6 +337,10 @@ TEST_F(QuizTest, WithNoQuestionBankAQuizButtonSaysTheQuizzesAreMissingAndStaysOn
     EXPECT_EQ(BasicWindow::Current(), nullptr) << c.what;
     EXPECT_TRUE(m->Visible()) << c.what;
     EXPECT_TRUE(OneMessage("The quizzes are missing", "SQDB7.rsd")) << c.what;
+    if (!Messages().isEmpty()) {
+      EXPECT_TRUE(Messages()[0].contains(c.cause)) << c.what << ": " << Messages()[0].toStdString();
+      if (c.locked) EXPECT_FALSE(Messages()[0].contains("damaged")) << c.what;
+    }
     EXPECT_EQ(QFile::exists(File("SQDB7.rsd")), !c.content.isEmpty()) << "never created";
   }
 }

@@ -105,6 +105,16 @@ TEST_F(ScoreWin, AnEmptyNameIsStoredAsItIs) {
   EXPECT_EQ(Rows("StudentName = '' AND StudentScore = 1"), 1);
 }
 
+// Return on a name field never touched leaves the module's name unset: the race is still
+// stored under an empty name, so the student's own list finds it.
+TEST_F(ScoreWin, ANameNeverTypedIsStoredAsAnEmptyNameAndListed) {
+  ScoreWindow* w = Score(30, 1, QString(), false);
+  Advance(400);
+  EXPECT_EQ(Rows("StudentName IS NULL"), 0);
+  EXPECT_EQ(Rows("StudentName = '' AND StudentScore = 30"), 1);
+  EXPECT_EQ(w->ListBoxScores->ListCount(), 1) << "the student's own list shows the race";
+}
+
 TEST_F(ScoreWin, TwoRacesInARowGetConsecutiveIndexes) {
   Score(10)->Close();
   Score(20)->Close();
@@ -136,9 +146,10 @@ TEST_F(ScoreWin, ClosingBeforeTheStoreStillStoresTheRace) {
 TEST_F(ScoreWin, AMissingDatabaseIsReportedAndTheWindowStaysUsable) {
   QFile::remove(Db());
   ScoreWindow* w = Score(50);
-  // Told once, not at every step that needs the database.
-  EXPECT_EQ(MessagesStartingWith("Could not find the database OVDB7"), 1);
-  EXPECT_EQ(Messages().count("Cound not connect to database..."), 1);
+  // Told once, not at every step that needs the database: that the race cannot be stored,
+  // why, and what to do.
+  EXPECT_TRUE(OneMessage("Cound not connect to database...", "OVDB7.rsd"));
+  EXPECT_TRUE(Messages()[0].contains("is not in the programs' folder")) << Messages()[0].toStdString();
   EXPECT_FALSE(QFile::exists(Db()));
   EXPECT_EQ(w->LabelRT->Text(), "RT");
   EXPECT_EQ(F7Module.NumbrookRT, 1);  // counted in memory only
@@ -149,13 +160,44 @@ TEST_F(ScoreWin, AMissingDatabaseIsReportedAndTheWindowStaysUsable) {
   EXPECT_NE(MathMenu::Current(), nullptr);
 }
 
+// The launcher tells a missing or damaged suite database as the program starts; the races
+// after it do not tell it again, however many steps need the file.
+TEST_F(ScoreWin, ASuiteDatabaseFaultIsToldOnceInTheProgramsRun) {
+  const struct {
+    const char* what;
+    QByteArray bytes;  // empty: the file is removed
+  } cases[] = {
+      {"missing", {}},
+      {"random bytes", QByteArray(4096, '\x5a')},
+  };
+  for (const auto& c : cases) {
+    fw::testing::Reset();
+    ResetModules();
+    if (c.bytes.isEmpty()) {
+      QFile::remove(Db());
+    } else {
+      QFile f(Db());
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(c.bytes);
+    }
+    ShellWindow::Show();
+    ASSERT_EQ(Messages().size(), 1) << c.what << ": " << Messages().join(" | ").toStdString();
+    for (int race = 0; race < 3; ++race) {
+      Score(40 + race)->Close();
+      Advance(1000);
+    }
+    EXPECT_EQ(Messages().size(), 1) << c.what << ": " << Messages().join(" | ").toStdString();
+    EXPECT_TRUE(Messages()[0].contains("OVDB7.rsd")) << c.what;
+  }
+}
+
 TEST_F(ScoreWin, AnInsertThatKeepsFailingIsRetriedTenTimesThenReported) {
   // A trigger refuses every new row, so each attempt fails and is rolled back.
   ExecSql(Db(),
           "CREATE TRIGGER refuse BEFORE INSERT ON Scores BEGIN SELECT RAISE(ABORT, 'no'); END");
   ScoreWindow* w = Score(88);
   EXPECT_EQ(Sounds().count("NoSound"), 10);
-  EXPECT_EQ(Messages().count("Numbrook was prevented from saving this score..."), 1);
+  EXPECT_TRUE(OneMessage("Numbrook was prevented from saving this score...", "OVDB7.rsd"));
   EXPECT_EQ(Rows(), 0);
   // The board does not depend on the store.
   EXPECT_EQ(w->TextScore[5]->Text(), "88");
@@ -366,7 +408,9 @@ TEST_F(ScoreWin, AWriteProtectedSuiteDatabaseIsToldAtStartAndKeepsItsRows) {
   ScoreWindow* w = Score(120, 1, "Ada", false);
   Advance(1000);
   EXPECT_EQ(Messages().size(), 2) << Messages().join(" | ").toStdString();
-  EXPECT_EQ(Messages().count("Numbrook was prevented from saving this score..."), 1);
+  ASSERT_EQ(MessagesStartingWith("Numbrook was prevented from saving this score..."), 1);
+  EXPECT_TRUE(Messages()[1].contains("OVDB7.rsd") && Messages()[1].contains("cannot be written"))
+      << "the cause follows the sentence: " << Messages()[1].toStdString();
   EXPECT_EQ(w->TextNumbrookScores->Text(), "Numbrook Scores - Addition");
   EXPECT_TRUE(w->PushAgain->Enabled()) << "the window stays usable";
   EXPECT_EQ(Rows(), 1);

@@ -105,8 +105,9 @@ TEST_F(PrintTest, LineNumbersAreFourCharactersAndBuiltInDefinitionsNeedNoDatabas
   ASSERT_GE(text.size(), 21);
   EXPECT_EQ(text[7], "7. I'd - the contraction of I would");
   EXPECT_EQ(text[20], "20. you've - the contraction of you have");
-  // The missing database is reported once per drawing (canvas, page), not once per word.
-  EXPECT_EQ(MessagesStartingWith("Could not find the database OVDB7"), 2);
+  // The missing database is reported once in the program's run: not per drawing (canvas,
+  // page), nor per word.
+  EXPECT_TRUE(OneMessage("Could not find the database OVDB7", "OVDB7.rsd"));
 }
 
 TEST_F(PrintTest, CancellingPrintsNothing) {

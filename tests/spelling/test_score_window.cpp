@@ -193,9 +193,25 @@ TEST_F(ScoreTest, AFailedInsertIsRolledBackAndSaid) {
                                     "SELECT RAISE(ABORT, 'full'); END"));
   ScoreWindow* w = Finish("Ann", 100);
   Advance(100);
-  EXPECT_EQ(Messages(), QStringList{"Score not saved..."});
+  EXPECT_TRUE(OneMessage("Score not saved...", "SpellingScores.rsd"));
   EXPECT_EQ(Rows(), 0);
   EXPECT_EQ(w->ListBoxScores->ListCount(), 0);
+  EXPECT_TRUE(w->Visible());
+}
+
+// A score file the students' accounts cannot write: the sentence, then the file, the cause
+// and what a teacher can do; the rows stored before are kept.
+TEST_F(ScoreTest, AWriteProtectedScoreFileSaysWhyTheScoreWasNotSaved) {
+  if (!RunsAsOrdinaryUser()) return;
+  MakeFile();
+  Store("Old", 5);
+  ASSERT_TRUE(QFile::setPermissions(ScoresFile(), QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                      QFileDevice::ReadOther));
+  ScoreWindow* w = Finish("Ann", 100);
+  Advance(1000);
+  ASSERT_TRUE(OneMessage("Score not saved...", "SpellingScores.rsd"));
+  EXPECT_TRUE(Messages()[0].contains("cannot be written")) << Messages()[0].toStdString();
+  EXPECT_EQ(Rows(), 1);
   EXPECT_TRUE(w->Visible());
 }
 

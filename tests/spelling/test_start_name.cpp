@@ -121,6 +121,28 @@ TEST_F(StartTest, AWriteProtectedSuiteDatabaseIsToldOnceAtStartAndLosesNoScore) 
   EXPECT_EQ(bytes(), before);
 }
 
+// Another program holding the suite database through the start: the window is not held
+// back, the defaults stay in force, and that is said once with the cause.
+TEST_F(StartTest, ASettingsRowLockedThroughTheStartIsToldAndTheDefaultsAreUsed) {
+  SetSettings("ScreenSize = 1, FourQuillRT = 4");
+  auto lock = std::make_unique<HeldLock>(File("OVDB7.rsd"));
+  ASSERT_TRUE(lock->Holding());
+  StartWindow::Show();
+  ASSERT_TRUE(OneMessage("The settings could not be read", "OVDB7.rsd"));
+  EXPECT_TRUE(Messages()[0].contains("default settings")) << Messages()[0].toStdString();
+  EXPECT_TRUE(Messages()[0].contains("busy")) << Messages()[0].toStdString();
+  EXPECT_EQ(F7Module.ScreenStatus, 2);
+  ASSERT_NE(NameWindow::Current(), nullptr);
+  lock.reset();
+  // Without the lock the same start reads the row and says nothing.
+  fw::testing::Reset();
+  ResetModules();
+  StartWindow::Show();
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+  EXPECT_EQ(F7Module.ScreenStatus, 1);
+  EXPECT_EQ(F7Module.FourQuillRT, 4);
+}
+
 TEST_F(StartTest, AMissingSettingsRowKeepsTheStartValues) {
   ASSERT_TRUE(ExecSql(File("OVDB7.rsd"), "DELETE FROM OVK"));
   StartWindow::Show();
