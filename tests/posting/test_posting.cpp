@@ -1,6 +1,8 @@
 // Posting typed scores to a real MariaDB server: a private server started for this test
 // executable (tests/support/MariaDbServer), set up with the same script a school runs
 // (data/posting-server.sql).
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -295,6 +297,8 @@ TEST_F(PostingTest, APostAbandonedWhileConnectingSendsNothingWhenTheConnectionCo
   ASSERT_TRUE(proxy.Listening());
   WriteSettings(proxy.Port());
   PostScoreWindow* w = Open();
+  // A close request within the double-click interval after the form was shown is ignored.
+  Advance(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1);
   Type(w, "Ann", "350", "4");
   fw::testing::Click(w->PushButton1);
   ASSERT_TRUE(w->Posting());

@@ -261,6 +261,15 @@ TEST_F(ScoreWin, ARunCountStillLockedWhenTheWindowClosesIsCountedAfterTheClose) 
   EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
 }
 
+namespace {
+// What the program says about its writes, without the launcher's word that it could not read
+// the settings under the same lock (told once, at its showing).
+QStringList SavingMessages(QStringList all) {
+  all.removeIf([](const QString& m) { return m.startsWith("The settings could not be read"); });
+  return all;
+}
+}  // namespace
+
 // A child leaves the score window 1.5 s after it opened while another program holds the file
 // for 8 s: the race and the run are the program's to store. Leaving makes no try of its own
 // (no tries back to back on the window's thread, each of which would wait out the lock), and
@@ -300,7 +309,7 @@ TEST_F(ScoreWin, ARaceAndRunLeftWhileAnotherProgramHoldsTheDatabaseAreStoredAfte
     Advance(5000);
     EXPECT_EQ(Rows(QString("StudentName = '%1'").arg(c.what)), 1) << "stored once";
     EXPECT_EQ(QueryValue(Db(), "SELECT NumbrookRT FROM OVK").toInt(), runs) << "counted once";
-    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+    EXPECT_TRUE(SavingMessages(Messages()).isEmpty()) << SavingMessages(Messages()).join(" | ").toStdString();
     for (fw::Window* o : fw::Window::OpenWindows()) o->Close();
     fw::testing::ProcessEvents();
     fw::testing::MessageLog().clear();
@@ -320,11 +329,11 @@ TEST_F(ScoreWin, ARaceUnderAThirtySecondLockIsStoredOnceTheLockClears) {
     if (leave) w->PushMenu->Push();
     Advance(28000);
     EXPECT_EQ(Rows("StudentName = '" + name + "'"), 0);
-    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+    EXPECT_TRUE(SavingMessages(Messages()).isEmpty()) << SavingMessages(Messages()).join(" | ").toStdString();
     lock.reset();
     Advance(1000);
     EXPECT_EQ(Rows("StudentName = '" + name + "' AND StudentScore = 300"), 1);
-    EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+    EXPECT_TRUE(SavingMessages(Messages()).isEmpty()) << SavingMessages(Messages()).join(" | ").toStdString();
     if (!leave) {
       EXPECT_EQ(w->ListBoxScores->ListCount(), 1) << "the list shows the stored race";
     }
@@ -345,16 +354,16 @@ TEST_F(ScoreWin, QuittingWithARaceStillWaitingSaysSoAndWaitsForIt) {
   fw::Application::Quit();
   fw::Application::Quit();  // a second Ctrl+Q says nothing more
   EXPECT_EQ(fw::testing::QuitsMade(), 0) << "the program waits for the race";
-  ASSERT_EQ(Messages().size(), 1) << Messages().join(" | ").toStdString();
-  EXPECT_TRUE(Messages()[0].startsWith("Still saving ")) << Messages()[0].toStdString();
-  EXPECT_TRUE(Messages()[0].contains("the score of Ada (150 points)")) << Messages()[0].toStdString();
+  ASSERT_EQ(SavingMessages(Messages()).size(), 1) << SavingMessages(Messages()).join(" | ").toStdString();
+  EXPECT_TRUE(SavingMessages(Messages())[0].startsWith("Still saving ")) << SavingMessages(Messages())[0].toStdString();
+  EXPECT_TRUE(SavingMessages(Messages())[0].contains("the score of Ada (150 points)")) << SavingMessages(Messages())[0].toStdString();
   Advance(3000);
   EXPECT_EQ(fw::testing::QuitsMade(), 0);
   lock.reset();
   Advance(1000);
   EXPECT_EQ(Rows("StudentName = 'Ada' AND StudentScore = 150"), 1);
   EXPECT_EQ(fw::testing::QuitsMade(), 1);
-  EXPECT_EQ(Messages().size(), 1) << Messages().join(" | ").toStdString();
+  EXPECT_EQ(SavingMessages(Messages()).size(), 1) << SavingMessages(Messages()).join(" | ").toStdString();
 }
 
 TEST_F(ScoreWin, QuittingWithARaceThatCannotBeStoredInTimeSaysWhichAndWhere) {
@@ -366,13 +375,13 @@ TEST_F(ScoreWin, QuittingWithARaceThatCannotBeStoredInTimeSaysWhichAndWhere) {
   EXPECT_EQ(fw::testing::QuitsMade(), 0);
   Advance(200);
   EXPECT_EQ(fw::testing::QuitsMade(), 1) << "the wait is bounded";
-  ASSERT_EQ(Messages().size(), 2) << Messages().join(" | ").toStdString();
-  EXPECT_TRUE(Messages()[1].contains("The score of Ada (150 points) could not be saved in OVDB7.rsd"))
-      << Messages()[1].toStdString();
-  EXPECT_TRUE(Messages()[1].contains("The count of Numbrook's runs could not be saved in OVDB7.rsd"))
-      << Messages()[1].toStdString();
-  EXPECT_TRUE(Messages()[1].contains(QDir::toNativeSeparators(fw::Files::ProgramsFolder())))
-      << Messages()[1].toStdString();
+  ASSERT_EQ(SavingMessages(Messages()).size(), 2) << SavingMessages(Messages()).join(" | ").toStdString();
+  EXPECT_TRUE(SavingMessages(Messages())[1].contains("The score of Ada (150 points) could not be saved in OVDB7.rsd"))
+      << SavingMessages(Messages())[1].toStdString();
+  EXPECT_TRUE(SavingMessages(Messages())[1].contains("The count of Numbrook's runs could not be saved in OVDB7.rsd"))
+      << SavingMessages(Messages())[1].toStdString();
+  EXPECT_TRUE(SavingMessages(Messages())[1].contains(QDir::toNativeSeparators(fw::Files::ProgramsFolder())))
+      << SavingMessages(Messages())[1].toStdString();
   lock.reset();
   Advance(5000);
   EXPECT_EQ(Rows("StudentName = 'Ada'"), 0) << "given up, as told";

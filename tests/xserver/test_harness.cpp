@@ -1,5 +1,7 @@
 // The X-server test layer itself: private servers that never share a display, a real program
 // found by its window's title and seen in the frame buffer, and the server's auto-repeat on.
+#include <chrono>
+#include <thread>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -37,6 +39,8 @@ TEST(XServerHarness, AProgramsWindowIsFoundByTitleAndSeenInTheFrameBuffer) {
     }
     // The close box (or, without a frame, a close request as a window manager sends it) ends
     // the program from its first window.
+    // A close request within the double-click interval after a window was shown is ignored.
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
     if (wm)
       x.ClickCloseBox(*w);
     else
