@@ -155,7 +155,7 @@ run_case() {
     }
     END { flush() }' "$dir/err.txt")
   local paint
-  paint=$(awk '/^first-paint / { print $2; exit }' "$dir/err.txt")
+  paint=$(awk '/^first-paint / { printf "%d", $2; exit }' "$dir/err.txt")
   local verdict="ok" why=()
   [ -n "$paint" ] || why+=("no window")
   [ -n "$paint" ] && [ "$paint" -gt 10000 ] && why+=("froze ${paint} ms")
