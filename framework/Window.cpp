@@ -1,3 +1,4 @@
+#include <QPointer>
 #include "Window.h"
 
 #include <QApplication>
@@ -205,10 +206,15 @@ void Window::fitFrame() {
 }
 
 bool Window::event(QEvent* e) {
+  // Decided before the event is handled: a deferred delete destroys this window inside
+  // QWidget::event, so nothing of it may be read after that.
+  const QEvent::Type type = e->type();
+  const bool refit = screenSized_ && (type == QEvent::Move || type == QEvent::Resize ||
+                                      type == QEvent::Show || type == QEvent::WindowActivate);
+  if (!refit) return QWidget::event(e);
+  QPointer<Window> alive(this);
   const bool r = QWidget::event(e);
-  if (screenSized_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize ||
-                       e->type() == QEvent::Show || e->type() == QEvent::WindowActivate))
-    fitFrame();
+  if (alive) fitFrame();
   return r;
 }
 
