@@ -1,5 +1,6 @@
 // Hand-overs as a child meets them: held and quickly repeated keys across a change of window,
 // the key-state table across closing windows, and the close box of windows opened from a menu.
+#include <QPointer>
 #include <QGuiApplication>
 #include <QStyleHints>
 #include <algorithm>
@@ -234,6 +235,8 @@ TEST_F(HandOverTest, TheCloseBoxOfAWindowOpenedFromTheMenuBringsTheMenuBack) {
     fw::Window* w = c.open(a);
     ASSERT_TRUE(Shown(w));
     fw::Timer* tick = a && Activity::Current() == a ? a->Tick : nullptr;
+    // The window is deleted once it has closed and the events have run.
+    QPointer<fw::Window> alive(w);
     Advance(kAfterDoubleClick);
     fw::testing::CloseBox(w);
     EXPECT_FALSE(Quit());
@@ -243,8 +246,8 @@ TEST_F(HandOverTest, TheCloseBoxOfAWindowOpenedFromTheMenuBringsTheMenuBack) {
       EXPECT_FALSE(fw::Keyboard::AsyncKeyDown(K::Escape)) << "and nothing is left down";
       Advance(300);
     }
-    EXPECT_TRUE(w->IsClosed());
-    if (tick) {
+    EXPECT_TRUE(!alive || alive->IsClosed());
+    if (tick && alive) {
       EXPECT_EQ(tick->Mode(), fw::Timer::Off) << "its timers stop";
     }
     Advance(1000);

@@ -189,6 +189,8 @@ QString CopySuite(const QTemporaryDir& dir) {
 }  // namespace
 
 TEST(Ending, AProgramStartedWithoutASessionBusForksNoBusHelper) {
+  // The sanitizers' leak check runs a tracer of its own, which cannot work under strace.
+  if (qEnvironmentVariableIsSet("ASAN_OPTIONS")) GTEST_SKIP() << "not under the sanitizers";
   PrivateX x;
   ASSERT_FALSE(x.Display().isEmpty()) << x.Problem().toStdString();
   QTemporaryDir dir, home;
@@ -206,6 +208,8 @@ TEST(Ending, AProgramStartedWithoutASessionBusForksNoBusHelper) {
 
 // With a bus address, as in a desktop session, the program reaches that bus as it starts.
 TEST(Ending, AProgramStartedWithASessionBusConnectsToIt) {
+  // The sanitizers' leak check runs a tracer of its own, which cannot work under strace.
+  if (qEnvironmentVariableIsSet("ASAN_OPTIONS")) GTEST_SKIP() << "not under the sanitizers";
   const QString daemon = QStandardPaths::findExecutable("dbus-daemon");
   ASSERT_FALSE(daemon.isEmpty()) << "dbus-daemon is needed (tools/install-deps.sh installs it)";
   PrivateX x;
