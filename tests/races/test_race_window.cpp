@@ -488,6 +488,9 @@ TEST_F(AddRace, TheCloseBoxEndsARaceAsEscapeDoes) {
       MathMenu* menu = MenuFromTheIntro();
       EXPECT_NE(menu, nullptr);
       if (!menu) return Outcome{};
+      // Every problem drawn is 3 and 3 (clamped into range): a key judges the empty answer as
+      // 0, so a drawn 0 + 0 would score Escape a point that the close box never presses for.
+      fw::testing::ScriptRandom(std::vector<int>(64, 3));
       r.open(menu);
       Advance(300);
       auto* race = dynamic_cast<RaceBase*>(fw::testing::KeyboardWindow());
