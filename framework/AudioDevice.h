@@ -1,8 +1,8 @@
 #pragma once
-// The sound device, built as a module of its own (AudioModule.cpp) beside the programs. Qt's
-// audio library, with the sound server's client, the codecs and the networking it pulls in,
-// takes longer to load than the first window takes to draw; the programs load the module once
-// that window is on screen (Sound.cpp), and without it they run silently.
+// The sound device, built as a module of its own (AudioModule.cpp) beside the programs. The
+// sound server's client, with the codecs it pulls in, takes longer to load than the first
+// window takes to draw; the programs load the module once that window is on screen
+// (Sound.cpp), and without it they run silently.
 #include "Backends.h"
 
 namespace fw {

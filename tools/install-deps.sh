@@ -4,7 +4,7 @@
 set -euo pipefail
 pkgs=(
   build-essential cmake ninja-build pkg-config mold
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
+  qt6-base-dev qt6-base-dev-tools libpulse-dev
   libqt6sql6-sqlite libqt6sql6-mysql libqt6printsupport6
   libgl-dev
   libgtest-dev libgmock-dev

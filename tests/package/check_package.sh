@@ -82,7 +82,7 @@ if has contents; then
   # Run-time dependencies only: the Qt libraries, the SQL drivers; no build tools, no -dev, no flite.
   depends=$(sed -n 's/^Depends: //p' "$work/control/control")
   echo "depends: $depends"
-  for d in libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libqt6sql6-mysql libqt6multimedia6; do
+  for d in libqt6widgets6 libqt6sql6 libqt6sql6-sqlite libqt6sql6-mysql libpulse0; do
     [[ ", $depends," == *", $d"[\ ,]* ]] || bad "the package does not depend on $d"
   done
   names=$(tr ',|' '\n\n' <<<"$depends" | awk '{print $1}')

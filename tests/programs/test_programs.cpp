@@ -119,8 +119,8 @@ TEST_P(StartedProgram, WithItsDatabasesMissingSaysSoAndStillShowsItsFirstWindow)
 
 // Sounds a program asks for while it builds its first window wait for that window to be drawn
 // (starting the audio system would delay it), then start at once: after the first paint and
-// before the work queued behind it is done. The sound objects' own log shows when each sound
-// really starts on the audio back-end.
+// before the work queued behind it is done. The sound device's log shows when each sound
+// reaches it.
 TEST(StartedProgramSounds, SoundsAskedForBeforeTheFirstPaintStartRightAfterIt) {
   const struct {
     const char* program;
@@ -132,7 +132,7 @@ TEST(StartedProgramSounds, SoundsAskedForBeforeTheFirstPaintStartRightAfterIt) {
   for (const QString& f : filesIn(suite)) ASSERT_TRUE(QFile::copy(suite + "/" + f, dir.filePath(f)));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.program);
-    const ProgramRun r = start(dir.path(), c.program, "qt.multimedia.soundeffect.debug=true");
+    const ProgramRun r = start(dir.path(), c.program, "fw.sound.debug=true");
     ASSERT_TRUE(r.finished) << r.output.toStdString();
     EXPECT_EQ(r.exitCode, 0) << r.output.toStdString();
     // The order of what the program printed: its first paint, each sound's play, and ready.
@@ -141,9 +141,9 @@ TEST(StartedProgramSounds, SoundsAskedForBeforeTheFirstPaintStartRightAfterIt) {
       ++line;
       if (l.startsWith("first-paint ") && painted < 0) painted = line;
       if (l.startsWith("ready ") && ready < 0) ready = line;
-      if (!l.contains("qt.multimedia.soundeffect")) continue;
-      if (l.contains(QString("qrc:/snd/") + c.sound) && soundSet < 0) soundSet = line;
-      if (l.contains(") play ") && firstPlay < 0) firstPlay = line;
+      if (!l.startsWith("fw.sound: play ")) continue;
+      if (l == QString("fw.sound: play ") + c.sound && soundSet < 0) soundSet = line;
+      if (firstPlay < 0) firstPlay = line;
     }
     ASSERT_GT(painted, 0) << r.output.toStdString();
     ASSERT_GT(ready, 0) << r.output.toStdString();
