@@ -56,7 +56,7 @@ pa_simple* openStream(const std::string& client, bool tell) {
   int error = 0;
   pa_simple* s = pa_simple_new(nullptr, client.c_str(), PA_STREAM_PLAYBACK, nullptr, "sounds",
                                &spec, nullptr, &attr, &error);
-  if (!s && tell) std::fprintf(stderr, "No sound: %s\n", pa_strerror(error));
+  if (!s && tell) std::fprintf(stderr, "Sounds are off: the sound server could not be reached (%s)\n", pa_strerror(error));
   return s;
 }
 
@@ -84,7 +84,7 @@ void writeSounds(std::shared_ptr<Shared> s) {
     }
     int error = 0;
     if (stream && pa_simple_write(stream, chunk.data(), chunk.size() * sizeof(std::int16_t), &error) < 0) {
-      std::fprintf(stderr, "No sound: %s\n", pa_strerror(error));
+      std::fprintf(stderr, "Sounds are off: the sound server stopped taking sound (%s)\n", pa_strerror(error));
       pa_simple_free(stream);
       stream = nullptr;
       failed = true;

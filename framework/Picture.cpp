@@ -38,6 +38,10 @@ QImage loadResource(const QString& path) {
   else if (bytes.startsWith("\xFF\xD8")) format = "JPEG";
   QImage img;
   img.loadFromData(bytes, format);
+  // A picture with transparency comes out of the decoder with its colours apart from its alpha;
+  // the screen's painter wants them multiplied together, and would multiply them again at every
+  // paint. Done here, once, on the decoding thread, at no cost in memory.
+  if (img.format() == QImage::Format_ARGB32) img.convertTo(QImage::Format_ARGB32_Premultiplied);
   return img;
 }
 QHash<QString, QFuture<QImage>>& pending() {
