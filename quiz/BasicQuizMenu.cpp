@@ -5,6 +5,7 @@
 #include "BasicWindow.h"
 #include "Look.h"
 #include "NameMenu.h"
+#include "Quizzes.h"
 #include "SQ1.h"
 #include "common/Quit.h"
 
@@ -19,42 +20,16 @@ BasicQuizMenu::BasicQuizMenu()
                       .font = {"Times New Roman", 16, true}, .click = click,
                       .to = &LabelVersion},
   };
-  // Row by row, left to right. The quiz name is the key the rest of the program knows the
-  // quiz by; it is written exactly as here.
-  static const struct {
-    const char* control;
-    int left, top, width;
-    const char* quiz;
-    const char* picture;
-  } kQuizzes[] = {
-      {"Inches", 20, 136, 260, "Inches and Feet", "Inches260"},
-      {"Minutes", 285, 136, 255, "Minutes and Hours", "Minutes255"},
-      {"Centimeters", 545, 136, 255, "Centimeters", "Centimeters255"},
-      {"FeetYards", 20, 200, 260, "Feet and Yards", "Feet260"},
-      {"Days", 285, 200, 255, "Days and Weeks", "Days255"},
-      {"Meters", 545, 200, 255, "Meters and Kilometers", "Meters255"},
-      {"ClockTime", 20, 264, 260, "Clock Time", "ClockTime260"},
-      {"Months", 285, 264, 255, "Months and Years", "Months255"},
-      {"Grams", 545, 264, 255, "Grams and Kilograms", "Grams255"},
-      {"Money", 20, 328, 260, "Money", "Money260"},
-      {"OuncesPounds", 285, 328, 255, "Ounces and Pounds", "Ounces255"},
-      {"Liters", 545, 328, 255, "Liters and Milliliters", "Liters255"},
-      {"TwoD", 20, 392, 260, "2D Geometry", "TwoD260"},
-      {"CupsQuarts", 285, 392, 255, "Cups and Quarts", "Cups255"},
-      {"Fahrenheit", 545, 392, 255, "Fahrenheit", "Fahrenheit255"},
-      {"ThreeD", 20, 455, 260, "3D Geometry", "ThreeD260"},
-      {"Lines", 285, 455, 255, "Lines and Angles", "Lines255"},
-      {"Celsius", 545, 455, 255, "Celsius", "Celsius255"},
-  };
-  QuizButtons.assign(std::size(kQuizzes), nullptr);
-  for (size_t i = 0; i < std::size(kQuizzes); ++i) {
-    const QString quiz = kQuizzes[i].quiz;
-    controls.push_back(fw::CanvasDesign{
-        .name = kQuizzes[i].control,
-        .at = {kQuizzes[i].left, kQuizzes[i].top, kQuizzes[i].width, 52},
-        .picture = kQuizzes[i].picture,
-        .click = [this, quiz] { QuizButton(quiz); },
-        .to = &QuizButtons[i]});
+  // The quiz buttons, row by row and left to right.
+  QuizButtons.assign(sumquest::kQuizzes.size(), nullptr);
+  for (size_t i = 0; i < sumquest::kQuizzes.size(); ++i) {
+    const sumquest::Quiz& q = sumquest::kQuizzes[i];
+    const QString quiz = q.name;
+    controls.push_back(fw::CanvasDesign{.name = q.control,
+                                        .at = {q.left, q.top, q.width, 52},
+                                        .picture = q.picture,
+                                        .click = [this, quiz] { QuizButton(quiz); },
+                                        .to = &QuizButtons[i]});
   }
   controls.insert(
       controls.end(),

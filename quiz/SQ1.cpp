@@ -1,5 +1,6 @@
 #include "SQ1.h"
 
+#include "Quizzes.h"
 #include "common/F7Module.h"
 
 bool SQ1State::OpenSQScores() { return db.Open("SQScores.rsd", "SQScores"); }

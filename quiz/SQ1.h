@@ -56,20 +56,6 @@ struct SQ1State {
 inline SQ1State SQ1;
 
 namespace sumquest {
-// The eighteen quizzes in the order of the question table: name and first row key less one.
-struct Quiz {
-  const char* name;
-  int offset;
-};
-inline constexpr Quiz kQuizzes[] = {
-    {"Inches and Feet", 0},        {"Feet and Yards", 20},     {"Clock Time", 40},
-    {"Money", 60},                 {"2D Geometry", 80},        {"3D Geometry", 100},
-    {"Minutes and Hours", 120},    {"Days and Weeks", 140},    {"Months and Years", 160},
-    {"Ounces and Pounds", 180},    {"Cups and Quarts", 200},   {"Lines and Angles", 220},
-    {"Centimeters", 240},          {"Meters and Kilometers", 260},
-    {"Grams and Kilograms", 280},  {"Liters and Milliliters", 300},
-    {"Fahrenheit", 320},           {"Celsius", 340},
-};
 inline constexpr int kRowsPerQuiz = 20;
 inline constexpr int kLastKey = 360;
 // Row offset of a quiz name (compared without regard to case); -1 for none of them.

@@ -75,13 +75,20 @@ class ContentGen : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   void write(const Files& files) {
-    for (const auto& [name, text] : files) std::ofstream(dir_ / name, std::ios::binary) << text;
+    for (const auto& [name, text] : files) {
+      fs::create_directories((dir_ / name).parent_path());
+      std::ofstream(dir_ / name, std::ios::binary) << text;
+    }
   }
 
   Outcome run(const std::string& kind) {
     std::string args;
     if (kind == "quill")
       args = "--dir '" + dir_.string() + "'";
+    else if (kind == "sqbank")
+      args = "--data '" + (dir_ / "quizzes.tsv").string() + "' --dir '" + (dir_ / "bank").string() + "'";
+    else if (kind == "sumquest")
+      args = "--data '" + (dir_ / "quizzes.tsv").string() + "' --manifest '" + (dir_ / "m.tsv").string() + "'";
     else
       args = "--data '" + (dir_ / (kind == "money" ? "money.tsv" : "presidents.tsv")).string() +
              "' --manifest '" + (dir_ / "m.tsv").string() + "'";
@@ -95,6 +102,19 @@ class ContentGen : public ::testing::Test {
     const int st = pclose(p);
     r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return r;
+  }
+
+  // The run on `files` alone fails with `message` (a path in the folder, then what is wrong)
+  // and writes nothing.
+  void expectBroken(const std::string& kind, const Files& files, const std::string& message) {
+    SCOPED_TRACE(message);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    write(files);
+    const Outcome r = run(kind);
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find(dir_.string() + "/" + message), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(out())) << "a broken table must not be written out";
   }
 
   fs::path out() const { return dir_ / "out" / "content.cpp"; }
@@ -199,16 +219,7 @@ TEST_F(ContentGen, BrokenTablesFailWithFileAndLine) {
        "money.tsv:6: level 3: 1 cents comes after 1 cents"},
       {"money", with(moneyFixture(), "money.tsv", "7\t1\t", "8\t1\t"), "money.tsv:13: the level is 1 to 7"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.message);
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    write(c.files);
-    const Outcome r = run(c.kind);
-    EXPECT_EQ(r.status, 1) << r.output;
-    EXPECT_NE(r.output.find(dir_.string() + "/" + c.message), std::string::npos) << r.output;
-    EXPECT_FALSE(fs::exists(out())) << "a broken table must not be written out";
-  }
+  for (const auto& c : cases) expectBroken(c.kind, c.files, c.message);
 }
 
 // A word a week holds twice on purpose passes once the file says so, for that week only; a
@@ -291,3 +302,143 @@ TEST_F(ContentGen, OnlyAWeekOfPrefixesOrSuffixesDefinesWordsByTheirParts) {
 }
 
 }  // namespace
+
+// Sumquest: a list of two quizzes and their banks of twenty questions, the first with a
+// picture of every kind that takes more than a text.
+Files sumquestFixture() {
+  const char* pictures[] = {
+      "clock\t3:00",
+      "clock\t11:45\t15 minutes later?",
+      "jugs\t1 cup;1;milk\t1 cup;0.5",
+      "angle\t90",
+      "shape\tsquare\t5 in;5 in;5 in;5 in",
+      "solid\tbox\t4 cm;3 cm;2 cm",
+      "thermometer\tC\t-10\t40\t-5",
+      "ice water\tF\t0\t100\tWater freezes at ?",
+      "coins\t25 10 1\t2\tCount it.",
+      "ruler\t12\tinches\t7\tpencil",
+      "lines\tray",
+      "scale\t2 kg\tpumpkin",
+      "calendar\tMay\t31\t4\t20",
+      "track\tPark;Zoo;Library\t3 km, then 2 km\t0 3 5",
+  };
+  std::string first = "# the first quiz\n@tone\t116,192,252\n", second = "@tone\t255,168,168\n";
+  for (int i = 1; i <= 20; ++i) {
+    const std::string row = "Question " + std::to_string(i) + "?\tright\twrong a\twrong b\twrong c\tA hint.\t";
+    first += row + (i <= 14 ? pictures[i - 1] : "card\tbig " + std::to_string(i)) + "\n";
+    second += row + "card\tbig\tsmall\n";
+  }
+  return {{"quizzes.tsv",
+           "# control, left, top, width, quiz, picture, first key\n"
+           "Second\t285\t136\t255\tSecond Quiz\tPortrait1\t21\n"
+           "First\t20\t136\t260\tFirst Quiz\tThumb1\t1\n"},
+          {"bank/first-quiz.tsv", first},
+          {"bank/second-quiz.tsv", second},
+          {"m.tsv", kManifest}};
+}
+
+TEST_F(ContentGen, SumquestsQuizListAndBankAreWrittenOut) {
+  write(sumquestFixture());
+  Outcome r = run("sumquest");
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::string list = outText();
+  // In menu order, each with the offset of its rows.
+  const size_t second = list.find("{\"Second\", 285, 136, 255, \"Second Quiz\", RES(\"Portrait1\"), 20},");
+  const size_t first = list.find("{\"First\", 20, 136, 260, \"First Quiz\", RES(\"Thumb1\"), 0},");
+  EXPECT_NE(second, std::string::npos) << list;
+  EXPECT_NE(first, std::string::npos) << list;
+  EXPECT_LT(second, first) << list;
+
+  r = run("sqbank");
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::string bank = outText();
+  // In key order, every picture a call of the drawing code with the row's fields.
+  EXPECT_LT(bank.find("{\"First Quiz\", 0, QColor(116, 192, 252),"), bank.find("{\"Second Quiz\", 20, QColor(255, 168, 168),"));
+  for (const char* call : {
+           "Clock(3, 0)", "Clock(11, 45, \"15 minutes later?\")",
+           "Jugs({{\"1 cup\", 1.0, kMilk}, {\"1 cup\", 0.5, kWater}})", "Angle(90, false)",
+           "Shape(\"square\", QStringList{\"5 in\", \"5 in\", \"5 in\", \"5 in\"})",
+           "Solid(\"box\", QStringList{\"4 cm\", \"3 cm\", \"2 cm\"})", "Thermometer(QChar('C'), -10, 40, -5)",
+           "IceWaterThermometer(QChar('F'), 0, 100, \"Water freezes at ?\")",
+           "Coins(std::vector<int>{25, 10, 1}, 2, \"Count it.\")", "Ruler(12, \"inches\", 7.0, \"pencil\")",
+           "Lines(\"ray\")", "Scale(\"2 kg\", \"pumpkin\")", "Calendar(\"May\", 31, 4, 20)",
+           "Track(QStringList{\"Park\", \"Zoo\", \"Library\"}, \"3 km, then 2 km\", std::vector<double>{0.0, 3.0, 5.0})",
+           "Card(\"big 15\")", "Card(\"big\", \"small\")"})
+    EXPECT_NE(bank.find(call), std::string::npos) << call << "\n" << bank;
+  EXPECT_NE(bank.find("{\"Question 1?\", \"right\", \"wrong a\", \"wrong b\", \"wrong c\",\n            \"A hint.\",\n"),
+            std::string::npos) << bank;
+}
+
+// One fault each in the quiz list or a quiz's questions; the message names the file and line.
+TEST_F(ContentGen, BrokenSumquestTablesFailWithFileAndLine) {
+  const std::string row15 = "Question 15?\tright\twrong a\twrong b\twrong c\tA hint.\tcard\tbig 15";
+  auto bankRow = [&](const std::string& to) { return with(sumquestFixture(), "bank/first-quiz.tsv", row15, to); };
+  const struct {
+    const char* kind;
+    Files files;
+    const char* message;
+  } cases[] = {
+      // The quiz list.
+      {"sumquest", with(sumquestFixture(), "quizzes.tsv", "Thumb1", "Tumb1"),
+       "quizzes.tsv:3: picture \"Tumb1\" is made by no resource manifest"},
+      {"sumquest", with(sumquestFixture(), "quizzes.tsv", "First Quiz", "second quiz"),
+       "quizzes.tsv:3: quiz \"second quiz\" is listed twice"},
+      {"sumquest", with(sumquestFixture(), "quizzes.tsv", "Thumb1\t1", "Thumb1\t41"),
+       "quizzes.tsv:2: the keys 1 to 20 belong to no quiz"},
+      {"sumquest", with(sumquestFixture(), "quizzes.tsv", "Thumb1\t1", "Thumb1\t2"),
+       "quizzes.tsv:3: the first key of a quiz is 1, 21, 41, ... (found \"2\")"},
+      {"sumquest", with(sumquestFixture(), "quizzes.tsv", "\t260\t", "\t\t"),
+       "quizzes.tsv:3: left, top and width are whole numbers of pixels"},
+      {"sqbank", with(sumquestFixture(), "quizzes.tsv", "Second\t", "First\t"),
+       "quizzes.tsv:3: control \"First\" is named twice"},
+      // The files of the bank.
+      {"sqbank", with(sumquestFixture(), "quizzes.tsv", "Second Quiz", "Third Quiz"),
+       "bank/second-quiz.tsv: is the file of no quiz of"},
+      {"sqbank", with(sumquestFixture(), "quizzes.tsv", "Second Quiz", "Third Quiz"),
+       "bank/third-quiz.tsv: cannot be read"},
+      {"sqbank", with(sumquestFixture(), "bank/second-quiz.tsv", "@tone\t255,168,168\n", ""),
+       "bank/second-quiz.tsv:1: no @tone line"},
+      {"sqbank", with(sumquestFixture(), "bank/second-quiz.tsv", "255,168,168", "255,168,256"),
+       "bank/second-quiz.tsv:1: a quiz's file takes one directive, \"@tone R,G,B\""},
+      {"sqbank", bankRow(""), "bank/first-quiz.tsv: holds 19 questions, not 20"},
+      // One right answer among four different ones, every field given.
+      {"sqbank", bankRow("Q?\tright\tRight\twrong b\twrong c\tA hint.\tcard\tbig"),
+       "bank/first-quiz.tsv:17: the right answer and the first wrong answer are both \"right\""},
+      {"sqbank", bankRow("Q?\tright\twrong a\twrong b\twrong b\tA hint.\tcard\tbig"),
+       "bank/first-quiz.tsv:17: the second wrong answer and the third wrong answer are both \"wrong b\""},
+      {"sqbank", bankRow("Q?\tright\twrong a\twrong b\twrong c\t \tcard\tbig"),
+       "bank/first-quiz.tsv:17: the hint is empty"},
+      {"sqbank", bankRow("Q?\tright\twrong a\twrong b\twrong c\tA hint."),
+       "bank/first-quiz.tsv:17: a question row has question, right answer, three wrong answers, hint and picture"},
+      // Every picture one the drawing code has, with fields it can draw.
+      {"sqbank", bankRow("Q?\tright\twrong a\twrong b\twrong c\tA hint.\tcrad\tbig"),
+       "bank/first-quiz.tsv:17: picture \"crad\" is none the drawing code has"},
+      {"sqbank", bankRow("Q?\tright\twrong a\twrong b\twrong c\tA hint.\tshape\tpentagn"),
+       "bank/first-quiz.tsv:17: shape picture: shape \"pentagn\" is none the drawing knows"},
+      {"sqbank", bankRow("Q?\tright\twrong a\twrong b\twrong c\tA hint.\tcard"),
+       "bank/first-quiz.tsv:17: a card picture has text, second line (found 0 fields)"},
+      {"sqbank", bankRow("Q?\tright\twrong a\twrong b\twrong c\tA hint.\tlines\tray\tsegment"),
+       "bank/first-quiz.tsv:17: a lines picture has lines (found 2 fields)"},
+      {"sqbank", bankRow("Q?\tright\twrong a\twrong b\twrong c\tA hint.\tclock\t3:60"),
+       "bank/first-quiz.tsv:17: clock picture: time \"3:60\" is no time on a clock"},
+      {"sqbank", bankRow("Q?\tright\twrong a\twrong b\twrong c\tA hint.\tcoins\t25 3"),
+       "bank/first-quiz.tsv:17: coins picture: coins \"25 3\": \"3\" is no coin"},
+      {"sqbank", bankRow("Q?\tright\twrong a\twrong b\twrong c\tA hint.\tthermometer\tF\t0\t100\t120"),
+       "bank/first-quiz.tsv:17: the thermometer's reading 120 is off its scale"},
+      {"sqbank", bankRow("Q?\tright\twrong a\twrong b\twrong c\tA hint.\tthermometer\tK\t0\t100\t20"),
+       "bank/first-quiz.tsv:17: thermometer picture: scale \"K\" is F or C"},
+      {"sqbank", bankRow("Q?\tright\twrong a\twrong b\twrong c\tA hint.\tjugs\t1 cup;1.5"),
+       "bank/first-quiz.tsv:17: jugs picture: jug \"1 cup;1.5\" is no jug"},
+      {"sqbank", bankRow("Q?\tright\twrong a\twrong b\twrong c\tA hint.\ttrack\tA;B;C\tcaption\t0 3"),
+       "bank/first-quiz.tsv:17: a track gives a distance for every mark, or none"},
+      {"sqbank", bankRow("Q?\tright\twrong a\twrong b\twrong c\tA hint.\ttrack\tA;B\tcaption\t3 0"),
+       "bank/first-quiz.tsv:17: track picture: distances \"3 0\" are numbers, each larger than the one before"},
+      {"sqbank", bankRow("Q?\tright\twrong a\twrong b\twrong c\tA hint.\truler\t12\tinches\t13\tworm"),
+       "bank/first-quiz.tsv:17: the thing measured is longer than the ruler"},
+      {"sqbank", bankRow("Q?\tright\twrong a\twrong b\twrong c\tA hint.\tcalendar\tMay\t32\t4\t20"),
+       "bank/first-quiz.tsv:17: a calendar has 28 to 31 days"},
+      {"sqbank", bankRow("Q?\tright\twrong a\twrong b\twrong c\tA hint.\tangle\t90\tshown"),
+       "bank/first-quiz.tsv:17: angle picture: number shown \"shown\" is \"number shown\" or nothing"},
+  };
+  for (const auto& c : cases) expectBroken(c.kind, c.files, c.message);
+}

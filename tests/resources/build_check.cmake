@@ -2,9 +2,11 @@
 # would: first with every name in its table made by the manifest (the build must pass), then
 # with one picture name misspelt (the build must stop, name the file, the line and the name,
 # and leave no program behind).
-#   cmake -DSUITE_REPO=<repo> -DRESGEN=<resgen> -DWORK=<scratch folder> -DGENERATOR=<gen>
+# The same for a name in a table written from data/: Sumquest's quiz list, with one of its
+# pictures misspelt, stops the build as well.
+#   cmake -DSUITE_REPO=<repo> -DRESGEN=<resgen> -DCONTENTGEN=<contentgen> -DWORK=<scratch folder> -DGENERATOR=<gen>
 #         -DCXX=<compiler> -P build_check.cmake
-foreach(v SUITE_REPO RESGEN WORK GENERATOR CXX)
+foreach(v SUITE_REPO RESGEN CONTENTGEN WORK GENERATOR CXX)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "build_check.cmake: -D${v}=... is missing")
   endif()
@@ -23,11 +25,13 @@ foreach(f main.cpp tables.h)
   file(WRITE "${WORK}/src/${f}" "${text}")
 endforeach()
 put_table(good)
+file(READ "${SUITE_REPO}/data/sumquest/quizzes.tsv" quiz_list)
+file(WRITE "${WORK}/src/quizzes.tsv" "${quiz_list}")
 
 execute_process(
   COMMAND "${CMAKE_COMMAND}" -S "${fixture}" -B "${WORK}/build" -G "${GENERATOR}"
           "-DCMAKE_CXX_COMPILER=${CXX}" "-DSUITE_REPO=${SUITE_REPO}" "-DSUITE_RESGEN=${RESGEN}"
-          "-DFIXTURE_SOURCES=${WORK}/src"
+          "-DFIXTURE_SOURCES=${WORK}/src" "-DSUITE_CONTENTGEN=${CONTENTGEN}"
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the fixture does not configure:\n${out}")
@@ -44,19 +48,39 @@ if(NOT EXISTS "${program}")
 endif()
 message(STATUS "every name made: the build passes")
 
-# Building only the program (as `--target Numbrook` does) must run the check as well.
+# Building only the program (as `--target Numbrook` does) must run the checks as well: the
+# build stops with `needle` (where and which name) and leaves no program behind.
+function(expect_build_stops what needle)
+  file(REMOVE "${program}")
+  execute_process(COMMAND "${CMAKE_COMMAND}" --build "${WORK}/build" --target fixture_program
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(rc EQUAL 0)
+    message(FATAL_ERROR "the build passes with a misspelt picture name in ${what}:\n${out}")
+  endif()
+  string(FIND "${out}" "${needle}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the build failed without saying ${needle}:\n${out}")
+  endif()
+  if(EXISTS "${program}")
+    message(FATAL_ERROR "the build made the program although a name in ${what} is misspelt:\n${out}")
+  endif()
+  message(STATUS "a misspelt name in ${what}: the build stops with ${needle}")
+endfunction()
+
 put_table(bad)
-file(REMOVE "${program}")
-execute_process(COMMAND "${CMAKE_COMMAND}" --build "${WORK}/build" --target fixture_program
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(rc EQUAL 0)
-  message(FATAL_ERROR "the build passes with a misspelt picture name in a table:\n${out}")
-endif()
-string(FIND "${out}" "tables.cpp:7: RES(\"NoSuchPicture\"): no manifest makes a picture or sound named 'NoSuchPicture'" at)
+expect_build_stops("a table" "tables.cpp:7: RES(\"NoSuchPicture\"): no manifest makes a picture or sound named 'NoSuchPicture'")
+
+# A misspelt picture in the quiz list written from data/sumquest/quizzes.tsv.
+put_table(good)
+string(FIND "${quiz_list}" "\tInches260\t" at)
 if(at EQUAL -1)
-  message(FATAL_ERROR "the build failed without naming tables.cpp:7 and NoSuchPicture:\n${out}")
+  message(FATAL_ERROR "data/sumquest/quizzes.tsv no longer names the picture Inches260")
 endif()
-if(EXISTS "${program}")
-  message(FATAL_ERROR "the build made the program although a name in its table is misspelt:\n${out}")
-endif()
-message(STATUS "a misspelt name: the build stops at tables.cpp:7 and names NoSuchPicture")
+string(SUBSTRING "${quiz_list}" 0 ${at} before)
+string(REGEX MATCHALL "\n" lines_before "${before}")
+list(LENGTH lines_before line)
+math(EXPR line "${line} + 1")
+string(REPLACE "\tInches260\t" "\tInchess260\t" bad_list "${quiz_list}")
+file(WRITE "${WORK}/src/quizzes.tsv" "${bad_list}")
+expect_build_stops("the quiz list"
+  "quizzes.tsv:${line}: picture \"Inchess260\" is made by no resource manifest")

@@ -20,6 +20,7 @@ struct QuizBank {
   std::vector<Question> rows;  // 20 rows in key order
 };
 
+// The quizzes in key order, written by tools/contentgen from data/sumquest.
 std::vector<QuizBank> Bank();
 
 }  // namespace sqbank

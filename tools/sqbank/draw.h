@@ -43,10 +43,11 @@ Drawing Lines(const QString& kind);
 Drawing Scale(const QString& reading, const QString& thing);
 // Measuring jugs: each reads its label and is filled to its fraction (water unless another
 // colour is given).
+inline const QColor kWater(90, 170, 255), kMilk(250, 248, 236);
 struct Jug {
   QString label;
   double fill;
-  QColor liquid = QColor(90, 170, 255);
+  QColor liquid = kWater;
 };
 Drawing Jugs(const std::vector<Jug>& jugs);
 // A month calendar page: name, number of days, weekday of the 1st (0 = Sunday), a marked day.

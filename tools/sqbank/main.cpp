@@ -4,11 +4,12 @@
 //
 //   sqbank OUT_DIR      writes OUT_DIR/sqdb7.rows and OUT_DIR/pics/q<key>.jpg, a<key>.jpg
 //
-// The bank is checked before anything is written: 18 quizzes of 20 rows, keys 1 to 360,
-// every row with a question, a hint and four different answers, texts that fit the quiz
-// window's labels, answer cards whose text is large enough to read, no question asked twice
-// and no hint that gives the right answer away (hintcheck.h says when one does).
-// Any fault fails the build.
+// The bank is data (data/sumquest): tools/contentgen checks its form (18 quizzes of 20 rows,
+// keys 1 to 360, every row with a question, a hint, four different answers and a picture the
+// drawing code has) and writes it as sqbank::Bank(). Here, before anything is written, come
+// the checks that need Qt: texts that fit the quiz window's labels, answer cards whose text is
+// large enough to read, no question asked twice and no hint that gives the right answer away
+// (hintcheck.h says when one does). Any fault fails the build.
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -17,56 +18,10 @@
 #include <QSaveFile>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 #include <cstdio>
 
 #include "bank.h"
 #include "hintcheck.h"
-
-namespace sqbank {
-std::vector<Question> InchesAndFeet();
-std::vector<Question> FeetAndYards();
-std::vector<Question> ClockTime();
-std::vector<Question> Money();
-std::vector<Question> TwoD();
-std::vector<Question> ThreeD();
-std::vector<Question> MinutesAndHours();
-std::vector<Question> DaysAndWeeks();
-std::vector<Question> MonthsAndYears();
-std::vector<Question> OuncesAndPounds();
-std::vector<Question> CupsAndQuarts();
-std::vector<Question> LinesAndAngles();
-std::vector<Question> Centimeters();
-std::vector<Question> MetersAndKilometers();
-std::vector<Question> GramsAndKilograms();
-std::vector<Question> LitersAndMilliliters();
-std::vector<Question> Fahrenheit();
-std::vector<Question> Celsius();
-
-std::vector<QuizBank> Bank() {
-  const QColor blue(116, 192, 252), green(140, 233, 154), red(255, 168, 168);
-  return {
-      {"Inches and Feet", 0, blue, InchesAndFeet()},
-      {"Feet and Yards", 20, blue, FeetAndYards()},
-      {"Clock Time", 40, blue, ClockTime()},
-      {"Money", 60, blue, Money()},
-      {"2D Geometry", 80, blue, TwoD()},
-      {"3D Geometry", 100, blue, ThreeD()},
-      {"Minutes and Hours", 120, green, MinutesAndHours()},
-      {"Days and Weeks", 140, green, DaysAndWeeks()},
-      {"Months and Years", 160, green, MonthsAndYears()},
-      {"Ounces and Pounds", 180, green, OuncesAndPounds()},
-      {"Cups and Quarts", 200, green, CupsAndQuarts()},
-      {"Lines and Angles", 220, green, LinesAndAngles()},
-      {"Centimeters", 240, red, Centimeters()},
-      {"Meters and Kilometers", 260, red, MetersAndKilometers()},
-      {"Grams and Kilograms", 280, red, GramsAndKilograms()},
-      {"Liters and Milliliters", 300, red, LitersAndMilliliters()},
-      {"Fahrenheit", 320, red, Fahrenheit()},
-      {"Celsius", 340, red, Celsius()},
-  };
-}
-}  // namespace sqbank
 
 namespace {
 
@@ -90,22 +45,14 @@ void check(const sqbank::QuizBank& quiz) {
   f.setPixelSize(19);
   f.setBold(true);
   const QFontMetrics fm(f);
-  if (quiz.rows.size() != 20) fault(quiz.name, QString("%1 rows, not 20").arg(quiz.rows.size()));
   for (size_t i = 0; i < quiz.rows.size(); ++i) {
     const sqbank::Question& q = quiz.rows[i];
     const QString where = QString("%1 row %2").arg(quiz.name).arg(i + 1);
     const QStringList answers{q.answer, q.wrong1, q.wrong2, q.wrong3};
-    if (q.text.trimmed().isEmpty() || q.hint.trimmed().isEmpty()) fault(where, "empty question or hint");
-    QSet<QString> seen;
-    for (const QString& a : answers) {
-      if (a.trimmed().isEmpty()) fault(where, "empty answer");
-      if (seen.contains(a.toLower())) fault(where, "answer given twice: " + a);
-      seen.insert(a.toLower());
+    for (const QString& a : answers)
       if (fm.horizontalAdvance("A.   " + a) > 720) fault(where, "answer too long: " + a);
-    }
     if (fm.horizontalAdvance(q.text) > 725) fault(where, "question too long: " + q.text);
     if (fm.horizontalAdvance(q.hint) > 720) fault(where, "hint too long: " + q.hint);
-    if (!q.picture) fault(where, "no picture");
     if (sqbank::LayOutAnswer(q.answer).px < sqbank::kAnswerMinPx)
       fault(where, QString("the answer card's text would be %1 pixels high: %2")
                        .arg(sqbank::LayOutAnswer(q.answer).px)
@@ -148,11 +95,7 @@ int main(int argc, char** argv) {
   }
   const QString out = QString::fromLocal8Bit(argv[1]);
   const auto bank = sqbank::Bank();
-  if (bank.size() != 18) fault("bank", "not 18 quizzes");
-  for (size_t i = 0; i < bank.size(); ++i) {
-    if (bank[i].offset != int(i) * 20) fault(bank[i].name, "row offset out of order");
-    check(bank[i]);
-  }
+  for (const auto& quiz : bank) check(quiz);
   checkAcross(bank);
   if (failures) return 1;
 
