@@ -4,14 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+
+#include "RunCommand.h"
 
 namespace fs = std::filesystem;
 
@@ -61,11 +61,6 @@ class LetterfenContent : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  struct Outcome {
-    int status = -1;
-    std::string output;
-  };
-
   Outcome run(const Files& files) {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
@@ -73,15 +68,7 @@ class LetterfenContent : public ::testing::Test {
     std::string cmd = std::string("'") + CONTENTGEN_PATH + "' letterfen --out '" + out().string() + "' --dir '" +
                       dir_.string() + "'";
     for (const char* m : kManifests) cmd += std::string(" --manifest '") + RESOURCES_DIR + "/" + m + ".tsv'";
-    cmd += " 2>&1";
-    Outcome r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), buf.size(), p)) r.output += buf.data();
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return RunCommand(cmd + " 2>&1");
   }
 
   fs::path out() const { return dir_ / "out" / "content.cpp"; }
