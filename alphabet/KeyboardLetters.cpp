@@ -150,8 +150,8 @@ void KeyboardLetters::SayLetterTimer_Action() {
 void KeyboardLetters::NextTimer_Action() { SpinTimer->SetMode(fw::Timer::Multiple); }
 
 namespace {
-// The whole row is there: praise, and two seconds on the menu. The finish timer keeps
-// counting past the last step, so a second finish cannot start (letters no longer count).
+// The whole row is there: praise after a second, the menu after three. The finish timer keeps
+// counting past the last step, so letters typed meanwhile no longer count.
 script::Table buildFinish() {
   using namespace script;
   return Table().At(1, {Play("YouDidIt")}).At(3, {Call(&KeyboardLetters::GoBack)});
