@@ -1,7 +1,5 @@
 #include "Alpha.h"
 
-#include <map>
-
 #include "AlphaMenu.h"
 #include "common/F7Module.h"
 
@@ -54,23 +52,24 @@ void AddLetterRow(std::vector<fw::ControlDesign>& controls, std::vector<fw::Labe
                                        .to = &row[i]});
 }
 
-namespace {
-std::map<Lesson, std::function<void()>>& lessons() {
-  static std::map<Lesson, std::function<void()>> m;
-  return m;
+void LessonTable::Register(Lesson lesson, std::function<void()> show) { shows_[lesson] = std::move(show); }
+bool LessonTable::Available(Lesson lesson) const {
+  auto it = shows_.find(lesson);
+  return it != shows_.end() && it->second;
 }
-}  // namespace
-
-void RegisterLesson(Lesson lesson, std::function<void()> show) { lessons()[lesson] = std::move(show); }
-void UnregisterLessons() { lessons().clear(); }
-bool LessonAvailable(Lesson lesson) {
-  auto it = lessons().find(lesson);
-  return it != lessons().end() && it->second;
-}
-bool OpenLesson(Lesson lesson) {
-  if (!LessonAvailable(lesson)) return false;
-  lessons()[lesson]();
+bool LessonTable::Open(Lesson lesson) const {
+  if (!Available(lesson)) return false;
+  shows_.at(lesson)();
   return true;
 }
+
+LessonTable& Lessons() {
+  static LessonTable table;
+  return table;
+}
+
+void RegisterLesson(Lesson lesson, std::function<void()> show) { Lessons().Register(lesson, std::move(show)); }
+bool LessonAvailable(Lesson lesson) { return Lessons().Available(lesson); }
+bool OpenLesson(Lesson lesson) { return Lessons().Open(lesson); }
 
 }  // namespace alpha

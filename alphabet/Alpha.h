@@ -3,6 +3,7 @@
 // coloured letters, the title label that quits, the way back to the menu, and the lessons
 // that the menu opens.
 #include <functional>
+#include <map>
 
 #include "common/Colours.h"
 #include "common/Placement.h"
@@ -63,12 +64,25 @@ enum class Lesson {
   Match8,
   FinalPage,
 };
+// The lessons the program has, each with how it opens. A plain value: the program fills its
+// one table at start-up, and a fresh table is an empty one.
+class LessonTable {
+ public:
+  void Register(Lesson lesson, std::function<void()> show);
+  bool Available(Lesson lesson) const;
+  // Makes the lesson's window visible. Returns false (and does nothing) when it is not built.
+  bool Open(Lesson lesson) const;
+
+ private:
+  std::map<Lesson, std::function<void()>> shows_;
+};
+// The program's table, the one the menu and the boards open lessons from.
+LessonTable& Lessons();
+
 void RegisterLesson(Lesson lesson, std::function<void()> show);
 // Registers every lesson window the program has (alphabet/Lessons.cpp); start-up calls it.
 void RegisterLessons();
-void UnregisterLessons();  // tests
 bool LessonAvailable(Lesson lesson);
-// Makes the lesson's window visible. Returns false (and does nothing) when it is not built.
 bool OpenLesson(Lesson lesson);
 
 }  // namespace alpha

@@ -17,13 +17,13 @@ AlphaIntro::AlphaIntro() : WindowOf(alpha::Design("Letterfen", 1088, 793)) {
   };
   AddControls({
       alpha::Title(&LabelSpellingQuill),
-      letter("LabelA", 25, 85, "A", QColor(248, 255, 4), &LabelA),
-      letter("LabelB", 110, 85, "B", QColor(2, 200, 25), &LabelB),
-      letter("LabelC", 200, 85, "C", QColor(255, 0, 3), &LabelC),
+      letter("LabelA", 25, 85, "A", kLetterYellow, &LabelA),
+      letter("LabelB", 110, 85, "B", kLetterGreen, &LabelB),
+      letter("LabelC", 200, 85, "C", kLetterRed, &LabelC),
       letter("LabelX", 285, 160, "D", kLetterViolet, &LabelX),
-      letter("LabelY", 370, 85, "E", QColor(255, 113, 1), &LabelY),
-      letter("LabelZ", 455, 160, "F", QColor(75, 255, 255), &LabelZ),
-      letter("LabelG", 540, 85, "G", QColor(235, 255, 4), &LabelG),
+      letter("LabelY", 370, 85, "E", kLetterOrange, &LabelY),
+      letter("LabelZ", 455, 160, "F", kLetterCyan, &LabelZ),
+      letter("LabelG", 540, 85, "G", kLetterLime, &LabelG),
       fw::CanvasDesign{.name = "CanvasApple", .at = {20, 175, 250, 250}, .picture = "Apple250",
                        .click = [this] { CanvasApple_MouseDown(); }, .to = &CanvasApple},
       fw::LabelDesign{.name = "LabelVersion", .at = {20, 440, 250, 20},
@@ -80,7 +80,7 @@ script::Table buildSong() {
         .At(52, {Hide("LabelY"), Left("LabelZ", 320), Left("LabelG", 410)})
         .At(53, {Left("LabelZ", 280), Left("LabelG", 360)})
         .At(54, {Hide("LabelZ"), Hide("LabelG"), Left("LabelG", 630), Left("LabelX", 285),
-                 TextColor("LabelX", QColor(255, 255, 0)), Show("LabelX")});
+                 TextColor("LabelX", kYellow), Show("LabelX")});
     // Q to Z on LabelX, LabelY and LabelZ.
     t.At(63, {Play("QQ"), Text("LabelX", "Q"), TextSize("LabelX", 78)})
         .At(67, {Play("RR"), Text("LabelY", "R"), Left("LabelY", 370), Show("LabelY")})

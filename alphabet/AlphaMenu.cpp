@@ -2,6 +2,7 @@
 
 #include "KeyboardLetters.h"
 #include "LetterQuiz.h"
+#include "common/Colours.h"
 #include "common/Quit.h"
 
 using alpha::Lesson;
@@ -29,7 +30,7 @@ AlphaMenu::AlphaMenu() : WindowOf(alpha::Design("Letterfen - Menu", 800, 600)) {
     return fw::LabelDesign{.name = name, .at = {l, t, w, 85}, .text = text,
                            .font = alpha::Times(85), .color = c, .to = to};
   };
-  fw::LabelDesign labelA = letter("LabelA", 25, 85, 85, "A", QColor(248, 255, 4), &LabelA);
+  fw::LabelDesign labelA = letter("LabelA", 25, 85, 85, "A", kLetterYellow, &LabelA);
   labelA.click = [this] { LabelA_MouseDown(); };
   AddControls({
       button("PushAnimals", 280, 245, 125, "Animal Alphabet ", [this] { PushAnimals_Action(); },
@@ -37,11 +38,11 @@ AlphaMenu::AlphaMenu() : WindowOf(alpha::Design("Letterfen - Menu", 800, 600)) {
       button("PushQuit", 280, 385, 125, "Quit", ClickThenQuit, &PushQuit),
       labelA,
       alpha::Title(&LabelSpellingQuill),
-      letter("LabelB", 110, 85, 85, "B", QColor(2, 200, 25), &LabelB),
-      letter("LabelC", 200, 85, 85, "C", QColor(255, 0, 3), &LabelC),
-      letter("LabelX", 285, 160, 80, "X", QColor(252, 255, 5), &LabelX),
-      letter("LabelY", 370, 160, 80, "Y", QColor(255, 113, 1), &LabelY),
-      letter("LabelZ", 455, 160, 80, "Z", QColor(81, 242, 255), &LabelZ),
+      letter("LabelB", 110, 85, 85, "B", kLetterGreen, &LabelB),
+      letter("LabelC", 200, 85, 85, "C", kLetterRed, &LabelC),
+      letter("LabelX", 285, 160, 80, "X", kLetterX, &LabelX),
+      letter("LabelY", 370, 160, 80, "Y", kLetterOrange, &LabelY),
+      letter("LabelZ", 455, 160, 80, "Z", kLetterSky, &LabelZ),
       fw::CanvasDesign{.name = "CanvasApple", .at = {20, 175, 250, 250}, .picture = "Apple250",
                        .to = &CanvasApple},
       button("PushFood", 280, 280, 125, "Food Alphabet", [this] { PushFood_Action(); },

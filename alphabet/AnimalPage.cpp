@@ -4,18 +4,15 @@
 #include "AlphaMenu.h"
 #include "common/Quit.h"
 
-// ---- Page data
+// ---- Page data: the pages themselves (kAfricaOne ... kInsectTwo) are data/letterfen/animal-pages.tsv.
 
-namespace {
-// The opening: the page's sounds at their ticks, then at `last` the first animal's name.
-script::Table StartScript(std::initializer_list<std::pair<int, const char*>> sounds, int last) {
+script::Table AnimalPage::OpeningScript(std::initializer_list<std::pair<int, const char*>> sounds, int last) {
   script::Table t;
   for (const auto& [tick, sound] : sounds) t.At(tick, {script::Play(sound)});
   return t.At(last, {script::Call(&AnimalPage::SayAnimalName), script::StopTimer("StartTimer"), script::Rewind()});
 }
 
-// After a right click: "The", the animal's name, its fact, and at `last` the next animal.
-script::Table CorrectScript(int last) {
+script::Table AnimalPage::RightScript(int last) {
   return script::Table()
       .At(9, {script::Play("The")})
       .At(16, {script::Call(&AnimalPage::SayAnimalName)})
@@ -23,136 +20,6 @@ script::Table CorrectScript(int last) {
       .At(last, {script::Rewind(), script::StopTimer("CorrectTimer"),
                  script::StartTimer("NextTimer", fw::Timer::Single)});
 }
-}  // namespace
-
-const AnimalPageData kAfricaOne{
-    "Letterfen - African Safari",
-    "LabelSpellingQuill",
-    "African Safari",
-    true,
-    800,
-    {{"Lion", "LionPicture", RES("Lion250"), RES("ToGetStartedClick"),
-      RES("Lion"), RES("IsTheKing"), RES("Oops"),
-      {{20, 80}, {20, 335}, {20, 80}, {275, 80}, {530, 80}, {20, 80}}},
-     {"Gorilla", "GorillaPicture", RES("Gorilla250"), RES("ShowMeThe"),
-      RES("Gorilla"), RES("LivesInMountains"), RES("Noope"),
-      {{530, 335}, {530, 80}, {530, 335}, {530, 335}, {20, 335}, {275, 335}}},
-     {"Zebra", "ZebraPicture", RES("Zebra250"), RES("ClickOnThe"),
-      RES("Zebra"), RES("HasStripes"), RES("Oops"),
-      {{275, 80}, {275, 335}, {275, 335}, {20, 80}, {275, 80}, {530, 80}}},
-     {"Rhinoceros", "RhinoPicture", RES("Rhino250"), RES("WhereIsThe"),
-      RES("Rhinoceros"), RES("HasMoreThanOne"), RES("Oops"),
-      {{530, 80}, {530, 335}, {530, 80}, {530, 80}, {20, 80}, {275, 80}}},
-     {"Elephant", "ElephantPicture", RES("Elephant250"), RES("ClickOnThe"),
-      RES("Elephant"), RES("IsTheLargest"), RES("Noope"),
-      {{20, 335}, {20, 80}, {20, 335}, {275, 335}, {530, 335}, {20, 335}}},
-     {"Giraffe", "GiraffePicture", RES("Giraffe250"), RES("FindThe"),
-      RES("Giraffe"), RES("IsTheTallest"), RES("Noope"),
-      {{275, 335}, {275, 80}, {275, 80}, {20, 335}, {275, 335}, {530, 335}}}},
-    {0, 2, 1, 3, 4, 5},
-    StartScript({{1, RES("ThisIsAfricanSafari")}, {35, RES("ToGetStartedClick")}}, 70),
-    CorrectScript(45),
-    1000,
-    [] { AfricaTwo::Show(); },
-    {nullptr, nullptr, nullptr},
-};
-
-const AnimalPageData kAfricaTwo{
-    "Letterfen - African Safari ",
-    "LabelSpellingQuill",
-    "African Safari",
-    true,
-    800,
-    {{"Hyena", "HyenaPicture", RES("Hyena250"), RES("NowClickOnThe"),
-      RES("Hyena"), RES("IsScavenger"), RES("Noope"),
-      {{20, 80}, {20, 335}, {20, 80}, {275, 80}, {530, 80}, {20, 80}}},
-     {"Meercat", "MeercatPicture", RES("Meercat250"), RES("ClickOnThe"),
-      RES("Meercat"), RES("RelatedToMongoose"), RES("Oops"),
-      {{530, 335}, {530, 80}, {530, 335}, {530, 335}, {20, 335}, {275, 335}}},
-     {"Cheetah", "CheetahPicture", RES("Cheetah250"), RES("ClickOnThe"),
-      RES("Cheetah"), RES("IsFastestAnimal"), RES("Oops"),
-      {{275, 80}, {275, 335}, {275, 335}, {20, 80}, {275, 80}, {530, 80}}},
-     {"Hippo", "HippoPicture", RES("Hippo250"), RES("ClickOnThe"),
-      RES("Hippo"), RES("SpendsTimeInRiver"), RES("Oops"),
-      {{530, 80}, {530, 335}, {530, 80}, {530, 80}, {20, 80}, {275, 80}}},
-     {"Crocodile", "CrocodilePicture", RES("Crocodile250"), RES("ClickOnThe"),
-      RES("Crocodile"), RES("IsAReptile"), RES("Oops"),
-      {{20, 335}, {20, 80}, {20, 335}, {275, 335}, {530, 335}, {20, 335}}},
-     {"Ostrich", "OstrichPicture", RES("Ostrich250"), RES("ClickOnThe"),
-      RES("Ostrich"), RES("IsTheLargestBird"), RES("Noope"),
-      {{275, 335}, {275, 80}, {275, 80}, {20, 335}, {275, 335}, {530, 335}}}},
-    {0, 2, 1, 3, 4, 5},
-    StartScript({{5, RES("Hmm")}, {15, RES("NowClickOnThe")}}, 45),
-    CorrectScript(45),
-    2000,
-    nullptr,
-    {RES("VeryGood"), RES("ThatWasFun"), RES("YouDidIt")},
-};
-
-const AnimalPageData kInsectOne{
-    "Letterfen - Insect Collection",
-    "LabelInsect1",
-    "Insect Collection",
-    false,
-    799,
-    {{"Butterfly", "ButterflyPicture", RES("TigerSwallowtail250"), RES("ToGetStartedClick"),
-      RES("Butterfly"), RES("IsCaterpillar"), RES("Whatt"),
-      {{20, 80}, {20, 335}, {20, 80}, {275, 80}, {530, 80}, {20, 80}}},
-     {"Beetle", "BeetlePicture", RES("Bug250"), RES("ShowMeThe"),
-      RES("Beetle"), RES("HasMoreSpecies"), RES("Cmon"),
-      {{275, 80}, {275, 335}, {275, 335}, {20, 80}, {275, 80}, {530, 80}}},
-     {"Grasshopper", "GrasshopperPicture", RES("Grasshopper250"), RES("ClickOnThe"),
-      RES("Grasshopper"), RES("IsRelated"), RES("Grasshoppa"),
-      {{275, 335}, {275, 80}, {275, 80}, {20, 335}, {275, 335}, {530, 335}}},
-     {"Dragonfly", "DragonflyPicture", RES("Dragonfly250"), RES("WhereIsThe"),
-      RES("Dragonfly"), RES("FastestInsect"), RES("Noope"),
-      {{20, 335}, {20, 80}, {20, 335}, {275, 335}, {530, 335}, {20, 335}}},
-     {"Bee", "BeePicture", RES("Bee250"), RES("ClickOnThe"),
-      RES("Bee"), RES("GathersNectar"), RES("Oops"),
-      {{530, 80}, {530, 335}, {530, 80}, {530, 80}, {20, 80}, {275, 80}}},
-     {"Fly", "FlyPicture", RES("Fly250"), RES("FindThe"),
-      RES("Fly"), RES("IsPest"), RES("Noope"),
-      {{530, 335}, {530, 80}, {530, 335}, {530, 335}, {20, 335}, {275, 335}}}},
-    {0, 1, 5, 4, 3, 2},
-    StartScript({{35, RES("ToGetStartedClick")}}, 70),
-    CorrectScript(50),
-    1000,
-    [] { InsectTwo::Show(); },
-    {nullptr, nullptr, nullptr},
-};
-
-const AnimalPageData kInsectTwo{
-    "Letterfen - Insect Safari ",
-    "LabelInsect2",
-    "Insect Safari",
-    false,
-    800,
-    {{"Moth", "MothPicture", RES("Moth250"), RES("NowClickOnThe"),
-      RES("Moth"), RES("UsuallyFlies"), RES("Noope"),
-      {{20, 80}, {20, 335}, {20, 80}, {275, 80}, {530, 80}, {20, 80}}},
-     {"Cicada", "CicadaPicture", RES("Cicada250"), RES("ClickOnThe"),
-      RES("Cicada"), RES("HasLifeCycle"), RES("Oops"),
-      {{275, 80}, {275, 335}, {275, 335}, {20, 80}, {275, 80}, {530, 80}}},
-     {"Mantis", "MantisPicture", RES("Mantis250"), RES("ClickOnThe"),
-      RES("Mantis"), RES("EatsOther"), RES("Cmon"),
-      {{20, 335}, {20, 80}, {20, 335}, {275, 335}, {530, 335}, {20, 335}}},
-     // Layout 6 trades only the top row's middle and right pictures: the bottom row stays.
-     {"Ladybug", "LadybugPicture", RES("Ladybug250"), RES("ClickOnThe"),
-      RES("Ladybug"), RES("IsBeetle"), RES("Whatt"),
-      {{275, 335}, {275, 80}, {275, 80}, {20, 335}, {275, 335}, {275, 335}}},
-     {"Ant", "AntPicture", RES("Ant250"), RES("ClickOnThe"),
-      RES("Ant"), RES("LivesInColony"), RES("Oops"),
-      {{530, 80}, {530, 335}, {530, 80}, {530, 80}, {20, 80}, {275, 80}}},
-     {"Mosquito", "MosquitoPicture", RES("Mosquito250"), RES("ClickOnThe"),
-      RES("Mosquito"), RES("FeedsOnBlood"), RES("Oops"),
-      {{530, 335}, {530, 80}, {530, 335}, {530, 335}, {20, 335}, {530, 335}}}},
-    {0, 1, 5, 4, 2, 3},
-    StartScript({{5, RES("Hmm")}, {15, RES("NowClickOnThe")}}, 45),
-    CorrectScript(50),
-    2000,
-    nullptr,
-    {RES("VeryGood"), RES("ThatWasFun"), RES("YouDidIt")},
-};
 
 // ---- The page
 
@@ -275,33 +142,32 @@ void AnimalPage::PageTimer_Action() {
   Close();
 }
 
-void AnimalPage::WrongTimer_Action() {
-  ++WTQ;
-  switch (WTQ) {
-    case 7: fw::Sound::Play("YouClickedOnThe"); break;
-    case 20:
-      SayWrongAnimal();
-      ShowWrongAnimal();
-      break;
-    case 23: HideWrongAnimal(); break;
-    case 26: ShowWrongAnimal(); break;
-    case 29: HideWrongAnimal(); break;
-    case 38: fw::Sound::Play("ClickOnThe"); break;
-    case 50:
-      SayAnimalName();
-      ShowCurrentAnimal();
-      break;
-    case 53: HideCurrentAnimal(); break;
-    case 56: ShowCurrentAnimal(); break;
-    case 59: HideCurrentAnimal(); break;
-    case 62:
-      ShowCurrentAnimal();
-      WTQ = 0;
-      WrongTimer->SetMode(fw::Timer::Off);
-      break;
-    default: break;
-  }
+namespace {
+// After a wrong click: "You clicked on the" and the clicked animal, which blinks twice; then
+// "Click on the" and the asked animal, which blinks twice and stays.
+script::Table buildWrong() {
+  using namespace script;
+  return Table()
+      .At(7, {Play("YouClickedOnThe")})
+      .At(20, {Call(&AnimalPage::SayWrongAnimal), Call(&AnimalPage::ShowWrongAnimal)})
+      .At(23, {Call(&AnimalPage::HideWrongAnimal)})
+      .At(26, {Call(&AnimalPage::ShowWrongAnimal)})
+      .At(29, {Call(&AnimalPage::HideWrongAnimal)})
+      .At(38, {Play("ClickOnThe")})
+      .At(50, {Call(&AnimalPage::SayAnimalName), Call(&AnimalPage::ShowCurrentAnimal)})
+      .At(53, {Call(&AnimalPage::HideCurrentAnimal)})
+      .At(56, {Call(&AnimalPage::ShowCurrentAnimal)})
+      .At(59, {Call(&AnimalPage::HideCurrentAnimal)})
+      .At(62, {Call(&AnimalPage::ShowCurrentAnimal), Rewind(), StopTimer("WrongTimer")});
 }
+}  // namespace
+
+const script::Table& AnimalPage::WrongScript() {
+  static const script::Table t = buildWrong();
+  return t;
+}
+
+void AnimalPage::WrongTimer_Action() { WrongScript().Step(*this, WTQ); }
 
 void AnimalPage::ImageKey_MouseDown() { LabelCA->SetVisible(true); }
 void AnimalPage::LabelCA_MouseDown() { fw::Sound::Play("Click"); }

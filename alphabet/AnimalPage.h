@@ -7,6 +7,8 @@
 // One mechanism (`AnimalPage`), one table of page data per page: `AfricaOne`, `AfricaTwo`,
 // `InsectOne`, `InsectTwo`. The mammals page `NorthAmericaOne` only shows its pictures.
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 #include "common/Script.h"
 #include "framework/fw.h"
@@ -39,6 +41,7 @@ struct AnimalPageData {
   const char* praise[3];
 };
 
+// The pages (data/letterfen/animal-pages.tsv, written out by contentgen).
 extern const AnimalPageData kAfricaOne;
 extern const AnimalPageData kAfricaTwo;
 extern const AnimalPageData kInsectOne;
@@ -55,6 +58,12 @@ class AnimalPage : public fw::Window {
   void NextTimer_Action();
   void NameTimer_Action() { SayAnimalName(); }
   void WrongTimer_Action();
+  // The opening: the page's sounds at their ticks, then at `last` the first animal's name.
+  static script::Table OpeningScript(std::initializer_list<std::pair<int, const char*>> sounds, int last);
+  // After a right click: "The", the animal's name, its fact, and at `last` the next animal.
+  static script::Table RightScript(int last);
+  // The answer to a wrong click, tick by tick (WrongTimer, 100 ms).
+  static const script::Table& WrongScript();
   void PageTimer_Action();
   void Picture_MouseDown(int index);  // index in asking order
   void ImageKey_MouseDown();

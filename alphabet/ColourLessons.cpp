@@ -26,14 +26,14 @@ RainbowOne::RainbowOne() : WindowOf(alpha::Design("Letterfen - Colors of the Rai
   AddControls({
       letter(0, 20, "A", kLetterYellow),
       alpha::Title(&LabelAB, "LabelAB"),
-      letter(1, 120, "B", QColor(2, 200, 25)),
-      letter(2, 220, "C", QColor(255, 0, 3)),
+      letter(1, 120, "B", kLetterGreen),
+      letter(2, 220, "C", kLetterRed),
       picture("Rainbow1", 20, 180, RES("Rainbow250a"), [this] { Rainbow1_MouseDown(); }, &Rainbow1),
       picture("Rainbow2", 275, 180, RES("Rainbow250b"), [this] { Rainbow2_MouseDown(); }, &Rainbow2),
       picture("Rainbow3", 530, 180, RES("Rainbow250c"), [this] { Rainbow3_MouseDown(); }, &Rainbow3),
-      letter(3, 320, "D", QColor(3, 129, 255), false),
-      letter(4, 420, "E", QColor(121, 0, 255), false),
-      letter(5, 520, "F", QColor(255, 118, 2), false),
+      letter(3, 320, "D", kRainbowBlue, false),
+      letter(4, 420, "E", kRainbowPurple, false),
+      letter(5, 520, "F", kRainbowOrange, false),
   });
   StartTimer = AddTimer("StartTimer", 1000, [this] { StartTimer_Action(); });
   R2Timer = AddTimer("R2Timer", 200, [this] { R2Timer_Action(); });
@@ -84,10 +84,10 @@ void RainbowOne::Colour(const char* word, QColor colour, fw::Canvas* rainbow, co
   fw::Sound::Play(said);
 }
 
-void RainbowOne::TurnRed() { Colour("RED", QColor(255, 0, 0), Rainbow1, RES("Red250"), RES("Red")); }
+void RainbowOne::TurnRed() { Colour("RED", kRed, Rainbow1, RES("Red250"), RES("Red")); }
 // A navy word would vanish on the window's blue: the word is a light sky blue instead.
 void RainbowOne::TurnBlue() { Colour("BLUE", kWordBlue, Rainbow3, RES("Blue250"), RES("Blue")); }
-void RainbowOne::TurnYellow() { Colour("YELLOW", QColor(255, 255, 0), Rainbow2, RES("Yellow250"), RES("Yellow")); }
+void RainbowOne::TurnYellow() { Colour("YELLOW", kYellow, Rainbow2, RES("Yellow250"), RES("Yellow")); }
 
 void RainbowOne::Clicked(int& flag, int value) {
   flag = value;
@@ -134,59 +134,12 @@ bool RainbowOne::Event_KeyDown(const fw::Key&) {
 
 // ---- Colour rounds
 
-const ColourRound kColourRounds[18] = {
-    {"Red", 1, {}, {RES("Banana250"), RES("Strawberry250"), RES("Blueberries250")},
-     RES("Strawberry"), RES("Red"), 1, 2},
-    {"Yellow", 1, {}, {RES("Cherry250"), RES("Zucchini250"), RES("Lemon250")},
-     RES("Lemon"), RES("Yellow"), 2, 3},
-    {"Blue", 1, {}, {RES("Blueberries250"), RES("Pumpkin250"), RES("Watermelon250")},
-     RES("Blueberries"), RES("Blue"), 3, 1},
-    {"Green", 1, {RES("Green250"), RES("Orange250"), RES("Purple250")},
-     {RES("Coconut250"), RES("Cucumber250"), RES("Pumpkin250")},
-     RES("Cucumber"), RES("Green"), 1, 2},
-    {"Orange", 1, {}, {RES("Blackberry250"), RES("Cucumber250"), RES("Pumpkin250")},
-     RES("Pumpkin"), RES("Orange"), 2, 3},
-    {"Purple", 1, {}, {RES("Plum250"), RES("Orange251"), RES("Cabbage250")},
-     RES("Plum"), RES("Purple"), 3, 1},
-    {"Black", 1, {RES("Black250"), RES("White250"), RES("Brown250")},
-     {RES("Milk250"), RES("Blackberry250"), RES("Coconut250")},
-     RES("Blackberry"), RES("Black"), 1, 2},
-    {"White", 1, {}, {RES("Coconut250"), RES("Blackberry250"), RES("Milk250")},
-     RES("Milk"), RES("White"), 2, 3},
-    {"Brown", 1, {}, {RES("Coconut250"), RES("Blackberry250"), RES("Milk250")},
-     RES("Coconut"), RES("Brown"), 3, 1},
-    {"Red", 2, {RES("Red250"), RES("Yellow250"), RES("Blue250")},
-     {RES("Peacock250"), RES("Parrot250"), RES("TigerSwallowtail250")},
-     RES("Parrot"), RES("Red"), 1, 2},
-    {"Yellow", 2, {}, {RES("Peacock250"), RES("Parrot250"), RES("TigerSwallowtail250")},
-     RES("TigerSwallowtail"), RES("Yellow"), 2, 3},
-    {"Blue", 2, {}, {RES("Peacock250"), RES("Parrot250"), RES("Bat250")},
-     RES("Peacock"), RES("Blue"), 3, 1},
-    {"Green", 2, {RES("Green250"), RES("Orange250"), RES("Purple250")},
-     {RES("Bug250"), RES("Snake250"), RES("Goldfish250")},
-     RES("Snake"), RES("Green"), 1, 2},
-    {"Orange", 2, {}, {RES("Dolphin250"), RES("Snake250"), RES("Goldfish250")},
-     RES("Goldfish"), RES("Orange"), 2, 3},
-    {"Purple", 2, {}, {RES("Barney250"), RES("Dolphin250"), RES("Goldfish250")},
-     RES("Barney"), RES("Purple"), 3, 1},
-    {"Black", 2, {RES("Black250"), RES("White250"), RES("Brown250")},
-     {RES("Flamingo250"), RES("Cat250"), RES("Turtle250")},
-     RES("Cat"), RES("Black"), 1, 2},
-    // The second pass's white round is a gray one: its right swatch and its colour are gray.
-    {"White", 2, {RES("Black250"), RES("Gray250"), RES("Brown250")},
-     {RES("Snail250"), RES("Bug250"), RES("Turtle250")},
-     RES("Turtle"), RES("Gray"), 2, 3},
-    {"Brown", 2, {RES("Black250"), RES("White250"), RES("Brown250")},
-     {RES("Snail250"), RES("Cat250"), RES("Bat250")},
-     RES("Snail"), RES("Brown"), 3, 1},
-};
-
 namespace {
 const char* const kSwatchWrong[3] = {RES("Noope"), RES("NnMm"), RES("Nnno")};
 const char* const kObjectWrong[3] = {RES("Nnno"), RES("Na_ugh"), RES("Noope")};
 
 int roundNamed(const QString& name, bool found) {
-  for (int i = 0; i < 18; ++i) {
+  for (int i = 0; i < int(kColourRounds.size()); ++i) {
     const ColourRound& r = kColourRounds[i];
     if (name.compare(found ? r.FoundName() : r.StageName(), Qt::CaseInsensitive) == 0) return i;
   }
@@ -197,13 +150,13 @@ int roundNamed(const QString& name, bool found) {
 RainbowTwo::RainbowTwo() : WindowOf(alpha::Design("Letterfen - Colors of the Rainbow", 800, 800)) {
   std::vector<fw::ControlDesign> controls{
       alpha::Title(&LabelAB, "LabelAB"),
-      picture("Rainbow1", 20, 80, "Red250", [this] { Swatch_MouseDown(1); }, &Swatch[0]),
+      picture("Rainbow1", 20, 80, kColourRounds[0].swatches[0], [this] { Swatch_MouseDown(1); }, &Swatch[0]),
       fw::LabelDesign{.name = "LabelClick", .at = {586, 40, 194, 30},
                       .text = "Click here for menu", .font = alpha::Times(24),
                       .color = kLetterYellow, .visible = false,
                       .click = [this] { LabelClick_MouseDown(); }, .to = &LabelClick},
-      picture("Rainbow2", 275, 80, "Yellow250", [this] { Swatch_MouseDown(2); }, &Swatch[1]),
-      picture("Rainbow3", 530, 80, "Blue250", [this] { Swatch_MouseDown(3); }, &Swatch[2]),
+      picture("Rainbow2", 275, 80, kColourRounds[0].swatches[1], [this] { Swatch_MouseDown(2); }, &Swatch[1]),
+      picture("Rainbow3", 530, 80, kColourRounds[0].swatches[2], [this] { Swatch_MouseDown(3); }, &Swatch[2]),
   };
   for (int i = 0; i < 3; ++i)
     controls.push_back(picture(QString("Rainbow%1").arg(i + 4).toLatin1().constData(),
@@ -296,31 +249,41 @@ void RainbowTwo::Object_MouseDown(int slot) {
   alpha::TakeFocus(this);
 }
 
-void RainbowTwo::SentenceTimer_Action() {
-  ++STQ;
-  const bool blue2 = CurrentColor.compare("Blue2", Qt::CaseInsensitive) == 0;
-  const bool purple4 = CurrentColor.compare("Purple4", Qt::CaseInsensitive) == 0;
-  switch (STQ) {
-    case 3:
-      // "Blueberries are blue", "Barney is the color purple": no "the" before a name or a plural.
-      if (!blue2 && !purple4) fw::Sound::Play("The");
-      break;
-    case 10: SayObjectName(); break;
-    case 23: fw::Sound::Play(blue2 ? RES("Are") : RES("IsTheColor")); break;
-    case 32: SayCurrentColor(); break;
-    case 55:
-      SentenceTimer->SetMode(fw::Timer::Off);
-      STQ = 0;
-      NextTimer->SetMode(fw::Timer::Single);
-      break;
-    default: break;
-  }
+namespace {
+// The sentence after the right object, "The lemon is the color yellow": its words at their
+// ticks of 100 ms, then the next round. Which words a round says is its own (ColourRound).
+script::Table buildSentence() {
+  using namespace script;
+  return Table()
+      .At(3, {Call(&RainbowTwo::SayArticle)})
+      .At(10, {Call(&RainbowTwo::SayObjectName)})
+      .At(23, {Call(&RainbowTwo::SayVerb)})
+      .At(32, {Call(&RainbowTwo::SayCurrentColor)})
+      .At(55, {StopTimer("SentenceTimer"), Rewind(), StartTimer("NextTimer", fw::Timer::Single)});
+}
+}  // namespace
+
+const script::Table& RainbowTwo::SentenceScript() {
+  static const script::Table t = buildSentence();
+  return t;
+}
+
+void RainbowTwo::SentenceTimer_Action() { SentenceScript().Step(*this, STQ); }
+
+void RainbowTwo::SayArticle() {
+  const int r = FoundRound();
+  if (r >= 0 && kColourRounds[r].article) fw::Sound::Play(kColourRounds[r].article);
+}
+
+void RainbowTwo::SayVerb() {
+  const int r = FoundRound();
+  if (r >= 0) fw::Sound::Play(kColourRounds[r].verb);
 }
 
 void RainbowTwo::NextTimer_Action() {
   const int r = FoundRound();
   if (r < 0) return;
-  if (r == 17) {
+  if (r == int(kColourRounds.size()) - 1) {
     // A lesson already on its way back plays no farewell.
     if (PageTimer->Mode() != fw::Timer::Off) return;
     fw::Sound::Play("ThatWasFun");

@@ -4,6 +4,8 @@
 // `RainbowTwo` shows its swatches, and it opens. `RainbowTwo`: eighteen fixed rounds, each a
 // colour swatch picked among three and then an object of that colour among three, with a
 // spoken sentence after the right object; it ends back at the menu.
+#include <span>
+
 #include "common/Script.h"
 #include "framework/fw.h"
 
@@ -53,15 +55,21 @@ struct ColourRound {
   const char* colour;         // "Red" ... "Brown": the round names are this plus a digit
   int pass;                   // 1 (digits 1 and 2) or 2 (digits 3 and 4)
   const char* swatches[3];    // put into the swatch row when the round starts; nullptr: kept
+                              // (the first round's are the row the window opens with)
   const char* objects[3];     // the object row
   const char* objectSaid;
   const char* colourSaid;
   int rightSwatch;            // 1 to 3
   int rightObject;            // 1 to 3
+  // The sentence after the right object: "The" or nothing before a name or a plural
+  // ("Blueberries are blue", "Barney is the color purple"), then the verb.
+  const char* article;
+  const char* verb;
   QString StageName() const { return QString(colour) + (pass == 1 ? "1" : "3"); }
   QString FoundName() const { return QString(colour) + (pass == 1 ? "2" : "4"); }
 };
-extern const ColourRound kColourRounds[18];
+// The rounds in playing order (data/letterfen/colour-rounds.tsv, written out by contentgen).
+extern const std::span<const ColourRound> kColourRounds;
 
 class RainbowTwo : public fw::WindowOf<RainbowTwo> {
  public:
@@ -78,6 +86,10 @@ class RainbowTwo : public fw::WindowOf<RainbowTwo> {
   void SayColorTimer_Action() { SayCurrentColor(); }
   void ChoiceTimer_Action();
   void SentenceTimer_Action();
+  void SayArticle();
+  void SayVerb();
+  // The sentence after the right object, tick by tick (SentenceTimer, 100 ms).
+  static const script::Table& SentenceScript();
   void Swatch_MouseDown(int slot);  // Rainbow1 to Rainbow3
   void Object_MouseDown(int slot);  // Rainbow4 to Rainbow6
   void LabelClick_MouseDown();

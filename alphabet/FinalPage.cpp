@@ -1,31 +1,12 @@
 #include "FinalPage.h"
 
 #include "Alpha.h"
+#include "LessonContent.h"
 #include "common/Quit.h"
 
-const std::vector<FinalPage::Card>& FinalPage::Cards() {
-  static const std::vector<Card> cards = [] {
-    std::vector<Card> c;
-    // The capitals first; the letter F's card is named FF2.
-    static const char* const kLetterCards[26][2] = {
-        {"A2", RES("AA99")}, {"B2", RES("BB99")}, {"C2", RES("CC99")}, {"D2", RES("DD99")}, {"E2", RES("EE99")},
-        {"FF2", RES("FF99")}, {"G2", RES("GG99")}, {"H2", RES("HH99")}, {"I2", RES("II99")}, {"J2", RES("JJ99")},
-        {"K2", RES("KK99")}, {"L2", RES("LL99")}, {"M2", RES("MM99")}, {"N2", RES("NN99")}, {"O2", RES("OO99")},
-        {"P2", RES("PP99")}, {"Q2", RES("QQ99")}, {"R2", RES("RR99")}, {"S2", RES("SS99")}, {"T2", RES("TT99")},
-        {"U2", RES("UU99")}, {"V2", RES("VV99")}, {"W2", RES("WW99")}, {"X2", RES("XX99")}, {"Y2", RES("YY99")},
-        {"Z2", RES("ZZ99")}};
-    for (const auto& l : kLetterCards) c.push_back({l[0], l[1]});
-    for (const Card& p : std::initializer_list<Card>{
-             {"BlackButton", RES("Black99")}, {"Bird", RES("Bird99")}, {"Pig", RES("Pig99")},
-             {"Bunny", RES("Rabbit99")}, {"Horse", RES("Horse99")}, {"Dog", RES("Dog99")},
-             {"Cat", RES("Cat99")}, {"Roo", RES("Roo99")}, {"Zebra", RES("Zebra99")},
-             {"Strawberry", RES("Strawberry99")}, {"Apple", RES("Apple99")}, {"Banana", RES("Banana99")},
-             {"Icecream", RES("IceCream99")}, {"Carrot", RES("Carrot99")}, {"Zucchini", RES("Zucchini99")}})
-      c.push_back(p);
-    return c;
-  }();
-  return cards;
-}
+// The capitals A to Z (the letter F's card is named FF2), then the boards' pictures: the
+// table is data/letterfen/finale.tsv.
+std::span<const FinalPage::Card> FinalPage::Cards() { return alpha::content::kFinaleCards; }
 
 const script::Table& FinalPage::Parade() {
   static const script::Table t = [] {

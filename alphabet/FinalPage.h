@@ -2,6 +2,8 @@
 // "Good Job!": the end of the matching game. A parade fills a grid of nine columns with the
 // capitals A to Z, a black card and the pictures of the boards, one every 75 ms with a click.
 // Nothing on the page is a game; the child goes back to the menu or quits.
+#include <span>
+
 #include "common/Script.h"
 #include "framework/fw.h"
 
@@ -22,7 +24,7 @@ class FinalPage : public fw::WindowOf<FinalPage> {
     const char* name;
     const char* picture;
   };
-  static const std::vector<Card>& Cards();
+  static std::span<const Card> Cards();
 
   int FN = 0;
 

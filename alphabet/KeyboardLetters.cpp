@@ -1,6 +1,7 @@
 #include "KeyboardLetters.h"
 
 #include "Alpha.h"
+#include "common/Colours.h"
 
 KeyboardLetters::KeyboardLetters()
     : WindowOf(alpha::Design("Letterfen - Letters of the Keyboard", 1088, 793)) {
@@ -13,16 +14,16 @@ KeyboardLetters::KeyboardLetters()
   std::vector<fw::ControlDesign> controls{
       alpha::Title(&LabelSpellingQuill),
       fw::LabelDesign{.name = "LabelX", .at = {285, 160, 160, 160}, .text = "X",
-                      .font = Times(85), .color = QColor(0xFC, 0xFF, 0x05), .to = &LabelX},
+                      .font = Times(85), .color = kLetterX, .to = &LabelX},
       fw::LabelDesign{.name = "LabelClick", .at = {40, 520, 300, 30},
                       .text = "Click here for menu", .font = Times(24), .color = kLetterYellow,
                       .visible = false, .click = [this] { LabelClick_MouseDown(); },
                       .to = &LabelClick},
       hidden("LabelA", 25, "A", kLetterYellow, &LabelA),
-      hidden("LabelB", 110, "B", QColor(0x02, 0xC8, 0x19), &LabelB),
-      hidden("LabelC", 200, "C", QColor(0xFF, 0x00, 0x03), &LabelC),
-      hidden("LabelY", 370, "Y", QColor(0xFF, 0x71, 0x01), &LabelY),
-      hidden("LabelZ", 455, "Z", QColor(0x51, 0xF2, 0xFF), &LabelZ),
+      hidden("LabelB", 110, "B", kLetterGreen, &LabelB),
+      hidden("LabelC", 200, "C", kLetterRed, &LabelC),
+      hidden("LabelY", 370, "Y", kLetterOrange, &LabelY),
+      hidden("LabelZ", 455, "Z", kLetterSky, &LabelZ),
   };
   alpha::AddLetterRow(controls, Row, 40, 470);
   AddControls(controls);
@@ -79,6 +80,8 @@ void KeyboardLetters::StartSpin() {
   SpinTimer->SetMode(fw::Timer::Multiple);
 }
 
+// The spin stays code: each tick works out the letter from where the last spin stopped, and
+// a key or Space may stop it at any tick.
 void KeyboardLetters::SpinTimer_Action() {
   ++STQ;
   ++SpinQ;
@@ -146,10 +149,22 @@ void KeyboardLetters::SayLetterTimer_Action() {
 
 void KeyboardLetters::NextTimer_Action() { SpinTimer->SetMode(fw::Timer::Multiple); }
 
-void KeyboardLetters::FinishTimer_Action() {
-  ++FTQ;
-  if (FTQ == 1) fw::Sound::Play("YouDidIt");
-  if (FTQ == 3) alpha::BackToMenu(PageTimer);
+namespace {
+// The whole row is there: praise after a second, the menu after three. The finish timer keeps
+// counting past the last step, so letters typed meanwhile no longer count.
+script::Table buildFinish() {
+  using namespace script;
+  return Table().At(1, {Play("YouDidIt")}).At(3, {Call(&KeyboardLetters::GoBack)});
 }
+}  // namespace
+
+const script::Table& KeyboardLetters::Finish() {
+  static const script::Table t = buildFinish();
+  return t;
+}
+
+void KeyboardLetters::FinishTimer_Action() { Finish().Step(*this, FTQ); }
+
+void KeyboardLetters::GoBack() { alpha::BackToMenu(PageTimer); }
 
 void KeyboardLetters::LabelClick_MouseDown() { alpha::BackToMenu(PageTimer); }

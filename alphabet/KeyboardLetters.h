@@ -23,6 +23,9 @@ class KeyboardLetters : public fw::WindowOf<KeyboardLetters> {
 
   // The opening zoom of the big letter, tick by tick.
   static const script::Table& Zoom();
+  // The end once the row is complete, tick by tick (FinishTimer, 1000 ms).
+  static const script::Table& Finish();
+  void GoBack();  // the finish's last step
   bool RowComplete() const;
 
   int XQQ = 0;

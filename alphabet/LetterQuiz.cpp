@@ -96,8 +96,8 @@ LetterQuiz<W>::LetterQuiz(const QuizEdition& edition)
       fw::CanvasDesign{.name = "ImageKey", .at = {225, 35, 65, 30}, .picture = "BlueKey65",
                        .click = [this] { ImageKey_MouseDown(); }, .to = &ImageKey},
       alpha::Title(&LabelSpellingQuill),
-      bigLetter("LabelB", 110, "B", QColor(0x02, 0xC8, 0x19), 2, &LabelB),
-      bigLetter("LabelC", 200, "C", QColor(0xFF, 0x00, 0x03), 3, &LabelC),
+      bigLetter("LabelB", 110, "B", kLetterGreen, 2, &LabelB),
+      bigLetter("LabelC", 200, "C", kLetterRed, 3, &LabelC),
       fw::CanvasDesign{.name = "CanvasApple", .at = {20, 175, 250, 250},
                        .picture = edition.pictures[0], .to = &CanvasApple},
   };

@@ -38,3 +38,15 @@ inline const QColor kGrey(181, 181, 181);           // the presidents' labels
 inline const QColor kNameGrey(175, 175, 175);       // the presidents' names
 inline const QColor kWordBlue(150, 205, 255);       // the colour lessons' words
 inline const QColor kLetterViolet(224, 9, 255);     // the alphabet intro's "D"
+
+// The alphabet's big letters, each in the shade it has always had.
+inline const QColor kLetterGreen(2, 200, 25);       // "B"
+inline const QColor kLetterRed(255, 0, 3);          // "C"
+inline const QColor kLetterOrange(255, 113, 1);     // "Y" (the intro's "E")
+inline const QColor kLetterCyan(75, 255, 255);      // the intro's "F"
+inline const QColor kLetterLime(235, 255, 4);       // the intro's "G"
+inline const QColor kLetterX(252, 255, 5);          // the big "X" of the menu and the keyboard game
+inline const QColor kLetterSky(81, 242, 255);       // "Z"
+inline const QColor kRainbowBlue(3, 129, 255);      // the rainbows' "D"
+inline const QColor kRainbowPurple(121, 0, 255);    // the rainbows' "E"
+inline const QColor kRainbowOrange(255, 118, 2);    // the rainbows' "F"

@@ -147,7 +147,7 @@ TEST_F(BoardPlay, FourPairsEndTheBoardOnceAndHandOverToBoardTwo) {
 }
 
 TEST_F(BoardPlay, BoardTwoWithoutABoardThreeGoesBackToTheMenuRatherThanToNothing) {
-  alpha::UnregisterLessons();
+  alpha::Lessons() = alpha::LessonTable();  // no lesson yet
   alpha::RegisterLesson(alpha::Lesson::Match1, [] { Match1::Show(); });
   fw::testing::ScriptRandom({1});
   Match2* b = Match2::Show();

@@ -24,7 +24,7 @@ class LetterfenTest : public SuiteTest {
   void ResetModules() override {
     F7Module = F7ModuleState{};
     fw::Application::SetMenuBar(MenuBarPrint());
-    alpha::UnregisterLessons();
+    alpha::Lessons() = alpha::LessonTable();  // no lesson yet
     Opened.clear();
   }
   // Registers stand-ins for these lessons.

@@ -1,6 +1,8 @@
 // Every picture and sound the alphabet windows name from their tables exists, and every
 // control a script moves is on its window's form.
 #include "LetterfenTest.h"
+#include "alphabet/AnimalPage.h"
+#include "alphabet/ColourLessons.h"
 #include "tests/support/ScriptChecks.h"
 
 namespace {
@@ -25,6 +27,9 @@ TEST_F(LetterfenResources, ScriptsNameOnlyMadeResourcesAndFormControls) {
   ExpectTableSound(AlphaMenu::KeyboardExit(), "keyboard exit");
   ExpectTableSound(KeyboardLetters::Zoom(), "zoom");
   ExpectTableSound(AlphaAnimals::Praise(), "praise");
+  ExpectTableSound(KeyboardLetters::Finish(), "keyboard finish");
+  ExpectTableSound(AnimalPage::WrongScript(), "wrong animal");
+  ExpectTableSound(RainbowTwo::SentenceScript(), "colour sentence");
   EXPECT_EQ(AlphaIntro::Song().Sounds().size(), 26) << "the 26 song fragments";
 
   ExpectControlsOnForm(AlphaIntro::Show(), AlphaIntro::Song(), "song");
@@ -42,7 +47,8 @@ TEST_F(LetterfenResources, NoScriptStopsItsTimerOrClosesItsWindowBeforeItsLastSt
   } scripts[] = {{&AlphaIntro::Song(), "ABCTimer"},       {&AlphaMenu::Reveal(), "ButtonTimer"},
                  {&AlphaMenu::FoodExit(), "FoodTimer"},   {&AlphaMenu::AnimalExit(), "AnimalTimer"},
                  {&AlphaMenu::ColorExit(), "ColorTimer"}, {&AlphaMenu::KeyboardExit(), "KeyboardTimer"},
-                 {&KeyboardLetters::Zoom(), "XTimer"}};
+                 {&KeyboardLetters::Zoom(), "XTimer"},    {&KeyboardLetters::Finish(), "FinishTimer"},
+                 {&AnimalPage::WrongScript(), "WrongTimer"}, {&RainbowTwo::SentenceScript(), "SentenceTimer"}};
   for (const auto& s : scripts) ExpectScriptEnds(*s.table, s.timer, s.timer);
 }
 

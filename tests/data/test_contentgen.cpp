@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "RunCommand.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -60,11 +62,6 @@ Files moneyFixture() {
   return {{"money.tsv", rows}, {"m.tsv", kManifest}};
 }
 
-struct Outcome {
-  int status = -1;
-  std::string output;
-};
-
 class ContentGen : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -92,16 +89,8 @@ class ContentGen : public ::testing::Test {
     else
       args = "--data '" + (dir_ / (kind == "money" ? "money.tsv" : "presidents.tsv")).string() +
              "' --manifest '" + (dir_ / "m.tsv").string() + "'";
-    const std::string cmd = std::string("'") + CONTENTGEN_PATH + "' " + kind + " --out '" +
-                            out().string() + "' " + args + " 2>&1";
-    Outcome r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 512> buf{};
-    while (fgets(buf.data(), buf.size(), p)) r.output += buf.data();
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return RunCommand(std::string("'") + CONTENTGEN_PATH + "' " + kind + " --out '" + out().string() + "' " +
+                      args + " 2>&1");
   }
 
   // The run on `files` alone fails with `message` (a path in the folder, then what is wrong)

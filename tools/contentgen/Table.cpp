@@ -119,6 +119,19 @@ std::map<std::string, std::string> manifestTitles(const std::vector<std::string>
   return titles;
 }
 
+std::map<std::string, std::string> manifestKinds(const std::vector<std::string>& manifests) {
+  std::map<std::string, std::string> kinds;
+  for (const std::string& m : manifests)
+    for (const Row& r : readTsv(m).rows)
+      // The manifests line their columns up with runs of tabs.
+      for (size_t i = 1; i < r.f.size(); ++i)
+        if (!r.f[i].empty()) {
+          kinds[r.f[0]] = r.f[i];
+          break;
+        }
+  return kinds;
+}
+
 void needPicture(const Row& r, const std::string& what, const std::string& name,
                  const std::set<std::string>& made) {
   if (!made.count(name)) fail(r.where(), what + " \"" + name + "\" is made by no resource manifest");

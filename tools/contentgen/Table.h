@@ -42,6 +42,8 @@ bool writeIfChanged(const std::string& path, const std::string& text);
 
 // Names the manifests make: the first field of every resource line.
 std::set<std::string> manifestNames(const std::vector<std::string>& manifests);
+// The same names with their kind ("picture", "jpeg", "sound"), as the manifest writes it.
+std::map<std::string, std::string> manifestKinds(const std::vector<std::string>& manifests);
 // The caption each picture of the manifests is drawn with (its title= argument), by name.
 std::map<std::string, std::string> manifestTitles(const std::vector<std::string>& manifests);
 void needPicture(const Row& r, const std::string& what, const std::string& name,

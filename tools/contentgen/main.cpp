@@ -6,6 +6,7 @@
 //   contentgen money      --out FILE.cpp --data FILE.tsv --manifest M.tsv [--manifest M.tsv]...
 //   contentgen sumquest   --out FILE.cpp --data QUIZZES.tsv --manifest M.tsv [--manifest M.tsv]...
 //   contentgen sqbank     --out FILE.cpp --data QUIZZES.tsv --dir DIR
+//   contentgen letterfen  --out FILE.cpp --dir DIR --manifest M.tsv [--manifest M.tsv]...  (Letterfen.cpp)
 //
 // Every data file is tab separated, one row a line; '#' starts a comment line, blank lines are
 // skipped, and a line starting with '@' is a directive of that file. Each problem found is
@@ -529,10 +530,19 @@ int runMoney(const std::string& data, const std::vector<std::string>& manifests,
   return writeIfChanged(out, o.str()) ? 0 : 1;
 }
 
+}  // namespace
+
+namespace contentgen {
+int runLetterfen(const std::string& dir, const std::vector<std::string>& manifests, const std::string& out);
+}  // namespace contentgen
+
+namespace {
+
 int usage() {
   std::cerr << "usage: contentgen quill --out FILE.cpp --dir DIR\n"
                "       contentgen presidents|money|sumquest --out FILE.cpp --data FILE.tsv --manifest M.tsv...\n"
-               "       contentgen sqbank --out FILE.cpp --data QUIZZES.tsv --dir DIR\n";
+               "       contentgen sqbank --out FILE.cpp --data QUIZZES.tsv --dir DIR\n"
+               "       contentgen letterfen --out FILE.cpp --dir DIR --manifest M.tsv...\n";
   return 2;
 }
 
@@ -564,6 +574,7 @@ int main(int argc, char** argv) {
   else if (mode == "sumquest" && !data.empty() && !manifests.empty())
     rc = content::runSumquest(data, manifests, out);
   else if (mode == "sqbank" && !data.empty() && !dir.empty()) rc = content::runSqbank(data, dir, out);
+  else if (mode == "letterfen" && !dir.empty() && !manifests.empty()) rc = contentgen::runLetterfen(dir, manifests, out);
   else return usage();
   for (const std::string& e : errors) std::cerr << e << "\n";
   if (!errors.empty())

@@ -1,0 +1,160 @@
+// contentgen letterfen, the build-time check of the alphabet program's lessons: the suite's own
+// tables pass and are written out as the C++ the program compiles; a copy of them with one
+// fault fails the run with a message naming the file and line, and writes nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "RunCommand.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+const char* const kFiles[] = {"boards.tsv", "animal-pages.tsv", "colour-rounds.tsv", "finale.tsv"};
+const char* const kManifests[] = {"common", "letterfen", "letterfen-boards", "letterfen-lessons"};
+
+std::string readText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The suite's own tables.
+Files suiteTables() {
+  Files files;
+  for (const char* f : kFiles) files[f] = readText(fs::path(LETTERFEN_DATA_DIR) / f);
+  return files;
+}
+
+// The number of the first line of `text` that holds `part` (0: none).
+int lineOf(const std::string& text, const std::string& part) {
+  const size_t at = text.find(part);
+  if (at == std::string::npos) return 0;
+  return 1 + int(std::count(text.begin(), text.begin() + long(at), '\n'));
+}
+
+// Replaces the first `from` in `files[file]` (which must hold it) by `to`.
+Files with(Files files, const std::string& file, const std::string& from, const std::string& to) {
+  std::string& text = files.at(file);
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return files;
+}
+
+class LetterfenContent : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "contentgen-letterfen-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  Outcome run(const Files& files) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    for (const auto& [name, text] : files) std::ofstream(dir_ / name, std::ios::binary) << text;
+    std::string cmd = std::string("'") + CONTENTGEN_PATH + "' letterfen --out '" + out().string() + "' --dir '" +
+                      dir_.string() + "'";
+    for (const char* m : kManifests) cmd += std::string(" --manifest '") + RESOURCES_DIR + "/" + m + ".tsv'";
+    return RunCommand(cmd + " 2>&1");
+  }
+
+  fs::path out() const { return dir_ / "out" / "content.cpp"; }
+  fs::path dir_;
+};
+
+TEST_F(LetterfenContent, TheSuitesTablesPassAndAreWrittenOut) {
+  const Outcome r = run(suiteTables());
+  ASSERT_EQ(r.status, 0) << r.output;
+  const std::string text = readText(out());
+  for (const char* expected : {
+           // A board's card, its deal and its sounds.
+           "{\"Apple1\", \"Apple99\", 145, 80, K::Pair, \"Apple2\", \"Apple\", false, false},",
+           "{\"EmptyButton5\", \"White99\", 670, 495, K::Bonus, nullptr, nullptr, true, false},",
+           "{\"Pink1\", \"Pink99\", 145, 185, K::Pair, \"Pink2\", \"Pink\", false, true},",
+           "{\"O1\", \"O2\", },",
+           ".intro = \"ThisIsVevudiv\",\n       .hint = \"ClickTwoSquares\"},",
+           // An animal page, its opening and what it opens.
+           "const AnimalPageData kAfricaOne{",
+           "AnimalPage::OpeningScript({{1, \"ThisIsAfricanSafari\"}, {35, \"ToGetStartedClick\"}, }, 70),",
+           "[] { AfricaTwo::Show(); },",
+           "{0, 1, 5, 4, 2, 3, },",
+           // The colour rounds: the gray one, and a sentence without "The".
+           "{\"White\", 2, {\"Black250\", \"Gray250\", \"Brown250\", }, {\"Snail250\", \"Bug250\", \"Turtle250\"}, "
+           "\"Turtle\", \"Gray\", 2, 3, \"The\", \"IsTheColor\"},",
+           "\"Blueberries\", \"Blue\", 3, 1, nullptr, \"Are\"},",
+           // The finale.
+           "{\"FF2\", \"FF99\"},",
+       })
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+}
+
+// One fault each, in a copy of the suite's tables; the message names the file and the line.
+TEST_F(LetterfenContent, AFaultyTableFailsWithFileAndLine) {
+  const Files suite = suiteTables();
+  const auto at = [&](const std::string& file, const std::string& line) {
+    return file + ":" + std::to_string(lineOf(suite.at(file), line)) + ": ";
+  };
+  const struct {
+    Files files;
+    std::string message;
+  } cases[] = {
+      // Every picture and sound named is made, and is what its place needs.
+      {with(suite, "boards.tsv", "pair\tApple1\tApple99", "pair\tApple1\tAple99"),
+       at("boards.tsv", "pair\tApple1\t") + "the face \"Aple99\" is made by no resource manifest"},
+      {with(suite, "boards.tsv", "pair\tApple1\tApple99", "pair\tApple1\tChimes"),
+       at("boards.tsv", "pair\tApple1\t") + "the face \"Chimes\" is a sound, not a picture"},
+      {with(suite, "animal-pages.tsv", "IsTheKing", "IsTheKnig"),
+       at("animal-pages.tsv", "animal\tLion\t") + "the fact \"IsTheKnig\" is made by no resource manifest"},
+      {with(suite, "colour-rounds.tsv", "Cherry250", "Chery250"),
+       at("colour-rounds.tsv", "Cherry250") + "the object \"Chery250\" is made by no resource manifest"},
+      {with(suite, "finale.tsv", "Zebra\tZebra99", "Zebra\tZebra250"),
+       at("finale.tsv", "Zebra\tZebra99") + "the picture \"Zebra250\" is no card of the boards"},
+      // A board: its pairs match, each deal leaves the pairs it counts, no card lies on another.
+      {with(suite, "boards.tsv", "pair\tApple1\tApple99\tC1\tR0\tApple2", "pair\tApple1\tApple99\tC1\tR0\tBanana2"),
+       at("boards.tsv", "pair\tApple1\t") + "board 1: \"Apple1\" is paired with \"Banana2\", which is not paired with it"},
+      {with(suite, "boards.tsv", "yes\t4\tThisIsVevudiv", "yes\t5\tThisIsVevudiv"),
+       at("boards.tsv", "deal\t1\tA1 ") + "board 1, deal 1 leaves 4 pairs to find, but the board is complete after 5"},
+      {with(suite, "boards.tsv", "deal\t1\tA1 C0 R0", "deal\t1\tA1 C1 R1"),
+       at("boards.tsv", "deal\t1\tA1 ") + "board 1, deal 1 puts \"A1\" and \"BlackButton\" on one another"},
+      {with(suite, "boards.tsv", "hide\tO1\tO2", "hide\tO1"),
+       at("boards.tsv", "deal\t2\tEmptyButton1 ") + "board 6, deal 2 leaves \"O2\" on the board without its partner"},
+      // An animal page asks six different animals and lays no picture on another.
+      {with(suite, "animal-pages.tsv", "animal\tGorilla\tGorillaPicture", "animal\tLion\tGorillaPicture"),
+       at("animal-pages.tsv", "animal\tGorilla\t") + "AfricaOne asks for \"Lion\" (GorillaPicture) twice"},
+      {with(suite, "animal-pages.tsv", "Oops\t20 80\t20 335", "Oops\t530 335\t20 335"),
+       at("animal-pages.tsv", "animal\tGorilla\t") + "AfricaOne, layout 1: \"Gorilla\" lies on \"Lion\""},
+      {with(suite, "animal-pages.tsv", "opening\t35\tToGetStartedClick", "opening\t35\tHmm"),
+       at("animal-pages.tsv", "page\tAfricaOne\t") +
+           "AfricaOne: the opening does not ask for the first animal with its prompt \"ToGetStartedClick\""},
+      // A colour round has one right swatch, its colour, and one right object, the one named.
+      {with(suite, "colour-rounds.tsv", "Strawberry\tRed\t1\t2", "Strawberry\tRed\t1\t3"),
+       at("colour-rounds.tsv", "Strawberry\tRed\t1\t2") +
+           "the right object \"Blueberries250\" is not the object said, Strawberry"},
+      {with(suite, "colour-rounds.tsv", "Lemon\tYellow\t2\t3", "Lemon\tYellow\t1\t3"),
+       at("colour-rounds.tsv", "Lemon\tYellow\t2\t3") + "the right swatch \"Red250\" is not the colour said, Yellow"},
+      {with(suite, "colour-rounds.tsv", "Cherry250\tZucchini250\tLemon250", "Lemon250\tZucchini250\tLemon250"),
+       at("colour-rounds.tsv", "Cherry250") + "an object is shown twice in one round"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    const Outcome r = run(c.files);
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find(dir_.string() + "/" + c.message), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(out())) << "a broken table must not be written out";
+  }
+}
+
+}  // namespace
