@@ -4,6 +4,8 @@
 //   contentgen quill      --out FILE.cpp --dir DIR
 //   contentgen presidents --out FILE.cpp --data FILE.tsv --manifest M.tsv [--manifest M.tsv]...
 //   contentgen money      --out FILE.cpp --data FILE.tsv --manifest M.tsv [--manifest M.tsv]...
+//   contentgen arithmetic --out FILE.cpp --dir DIR --colours COLOURS.h --manifest M.tsv...
+//                         (Arithmetic.cpp: the races, leaderboards and level tables)
 //
 // Every data file is tab separated, one row a line; '#' starts a comment line, blank lines are
 // skipped, and a line starting with '@' is a directive of that file. Each problem found is
@@ -28,7 +30,8 @@
 // presidents: every row has all its fields, rows are numbered 1, 2, 3 ..., every picture a row
 // names is made by one of the manifests, and no picture of a row is captioned (title=) with that
 // row's president's surname.
-// money: level 1 to 7, amounts ascending within a level, every picture made by a manifest.
+// money: level 1 to 7, amounts ascending within a level, every picture made by a manifest and
+// named for its coins, which together are worth the row's amount.
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -42,134 +45,11 @@
 
 namespace fs = std::filesystem;
 
+#include "Table.h"
+
 namespace {
 
-struct Row {
-  std::string file;
-  int line = 0;
-  std::vector<std::string> f;
-  std::string where() const { return file + ":" + std::to_string(line); }
-};
-
-struct TsvFile {
-  std::vector<Row> rows;
-  std::vector<Row> directives;  // fields without the '@'
-};
-
-std::vector<std::string> errors;
-
-void fail(const std::string& where, const std::string& what) { errors.push_back(where + ": " + what); }
-
-std::vector<std::string> split(const std::string& s) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (;;) {
-    const size_t tab = s.find('\t', start);
-    out.push_back(s.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-    if (tab == std::string::npos) return out;
-    start = tab + 1;
-  }
-}
-
-TsvFile readTsv(const std::string& path) {
-  TsvFile t;
-  std::ifstream in(path);
-  if (!in) {
-    fail(path, "cannot be read");
-    return t;
-  }
-  std::string s;
-  int n = 0;
-  while (std::getline(in, s)) {
-    ++n;
-    if (!s.empty() && s.back() == '\r') s.pop_back();
-    if (s.empty() || s[0] == '#') continue;
-    if (std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c); })) continue;
-    Row r{path, n, {}};
-    if (s[0] == '@') {
-      r.f = split(s.substr(1));
-      t.directives.push_back(r);
-    } else {
-      r.f = split(s);
-      t.rows.push_back(r);
-    }
-  }
-  return t;
-}
-
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-bool toInt(const std::string& s, int& out) {
-  if (s.empty() || s.size() > 6 ||
-      !std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); }))
-    return false;
-  out = std::stoi(s);
-  return true;
-}
-
-// A C++ string literal of `s` (or nullptr for an empty optional text).
-std::string lit(const std::string& s) {
-  std::string o = "\"";
-  for (char c : s) {
-    if (c == '"' || c == '\\') o += '\\';
-    o += c;
-  }
-  return o + "\"";
-}
-std::string litOrNull(const std::string& s) { return s.empty() ? "nullptr" : lit(s); }
-
-// Writes `text` to `path` unless the file already holds exactly that.
-bool writeIfChanged(const std::string& path, const std::string& text) {
-  {
-    std::ifstream in(path, std::ios::binary);
-    if (in) {
-      std::stringstream old;
-      old << in.rdbuf();
-      if (old.str() == text) return true;
-    }
-  }
-  if (fs::path(path).has_parent_path()) fs::create_directories(fs::path(path).parent_path());
-  const std::string tmp = path + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary);
-    out << text;
-    if (!out) {
-      std::cerr << "contentgen: cannot write " << tmp << "\n";
-      return false;
-    }
-  }
-  fs::rename(tmp, path);
-  return true;
-}
-
-// Names the manifests make: the first field of every resource line.
-std::set<std::string> manifestNames(const std::vector<std::string>& manifests) {
-  std::set<std::string> names;
-  for (const std::string& m : manifests)
-    for (const Row& r : readTsv(m).rows) names.insert(r.f[0]);
-  return names;
-}
-
-// The caption each picture of the manifests is drawn with (its title= argument), by name.
-std::map<std::string, std::string> manifestTitles(const std::vector<std::string>& manifests) {
-  std::map<std::string, std::string> titles;
-  for (const std::string& m : manifests)
-    for (const Row& r : readTsv(m).rows)
-      for (const std::string& a : r.f)
-        if (a.rfind("title=", 0) == 0) titles[r.f[0]] = a.substr(6);
-  return titles;
-}
-
-void needPicture(const Row& r, const std::string& what, const std::string& name,
-                 const std::set<std::string>& made) {
-  if (!made.count(name)) fail(r.where(), what + " \"" + name + "\" is made by no resource manifest");
-}
-
-const char* kHeader =
-    "// Generated by tools/contentgen from the tables under data/: edit those, not this file.\n";
+using namespace content;
 
 // ---------------------------------------------------------------------------------------------
 // The spelling programs
@@ -600,6 +480,39 @@ int runPresidents(const std::string& data, const std::vector<std::string>& manif
 // ---------------------------------------------------------------------------------------------
 // The counting-money race
 
+// The value in cents of the coins a picture's name tells ("NickelFourPenny" is 9: a count word
+// applies to the coin word after it), or -1 when the name is not made of count words and coin
+// words.
+int coinValue(const std::string& name) {
+  static const std::map<std::string, int> counts{{"One", 1},  {"Two", 2}, {"Three", 3}, {"Four", 4},
+                                                 {"Five", 5}, {"Six", 6}, {"Nine", 9}};
+  static const std::map<std::string, int> coins{
+      {"Penny", 1}, {"Nickel", 5}, {"Dime", 10}, {"Quarter", 25}, {"HalfDollar", 50}};
+  std::vector<std::string> words;  // each a capital and the small letters after it
+  for (size_t i = 0; i < name.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(name[i]);
+    if (std::isupper(c)) words.emplace_back(1, name[i]);
+    else if (std::islower(c) && !words.empty()) words.back() += name[i];
+    else return -1;
+  }
+  if (words.empty()) return -1;
+  int total = 0, count = 0;
+  for (size_t i = 0; i < words.size(); ++i) {
+    std::string w = words[i];
+    if (w == "Half" && i + 1 < words.size() && words[i + 1] == "Dollar") w += words[++i];
+    if (counts.count(w)) {
+      if (count != 0) return -1;
+      count = counts.at(w);
+    } else if (coins.count(w)) {
+      total += (count == 0 ? 1 : count) * coins.at(w);
+      count = 0;
+    } else {
+      return -1;
+    }
+  }
+  return count == 0 ? total : -1;
+}
+
 int runMoney(const std::string& data, const std::vector<std::string>& manifests, const std::string& out) {
   const std::set<std::string> made = manifestNames(manifests);
   TsvFile t = readTsv(data);
@@ -628,6 +541,20 @@ int runMoney(const std::string& data, const std::vector<std::string>& manifests,
     if (r.f[2].empty()) fail(r.where(), "the left picture is empty");
     else needPicture(r, "picture", r.f[2], made);
     if (r.f.size() == 4 && !r.f[3].empty()) needPicture(r, "picture", r.f[3], made);
+    // The child counts the coins in sight: together they are worth the amount asked.
+    int shown = 0;
+    for (size_t i = 2; i < r.f.size(); ++i) {
+      if (r.f[i].empty()) continue;
+      const int value = coinValue(r.f[i]);
+      if (value < 0) {
+        fail(r.where(), "picture \"" + r.f[i] + "\" does not name its coins (such as NickelFourPenny)");
+        shown = -1;
+        break;
+      }
+      shown += value;
+    }
+    if (shown >= 0 && shown != amount)
+      fail(r.where(), "the coins shown are worth " + std::to_string(shown) + " cents, not " + r.f[1]);
     rows.push_back(&r);
   }
   for (int l = 1; l <= kLevels; ++l)
@@ -657,9 +584,12 @@ int usage() {
 
 }  // namespace
 
+int runArithmetic(int argc, char** argv);
+
 int main(int argc, char** argv) {
   if (argc < 2) return usage();
   const std::string mode = argv[1];
+  if (mode == "arithmetic") return runArithmetic(argc - 2, argv + 2);
   std::string out, dir, data;
   std::vector<std::string> manifests;
   for (int i = 2; i < argc; ++i) {
