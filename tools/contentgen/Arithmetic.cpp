@@ -107,6 +107,18 @@ std::vector<Section> sections(const TsvFile& t) {
   return out;
 }
 
+// The NAME of a section "@kind NAME" (the example shows what a name looks like), or empty after
+// a message; a name listed twice in `names` is named.
+std::string sectionName(const Section& s, const std::string& kind, const std::string& example,
+                        std::set<std::string>& names) {
+  if (s.head.f[0] != kind || s.head.f.size() != 2 || !isIdentifier(s.head.f[1])) {
+    fail(s.head.where(), "expected \"@" + kind + " NAME\" (a name such as " + example + ")");
+    return {};
+  }
+  if (!names.insert(s.head.f[1]).second) fail(s.head.where(), kind + " " + s.head.f[1] + " is listed twice");
+  return s.head.f[1];
+}
+
 // A number within [lo, hi], or a message naming what it is.
 bool number(const Row& r, const std::string& what, const std::string& s, int lo, int hi, int& out) {
   if (toInt(s, out) && out >= lo && out <= hi) return true;
@@ -345,12 +357,8 @@ std::string races(const std::string& file, const RaceContext& ctx) {
   std::ostringstream o;
   std::set<std::string> names;
   for (const Section& s : sections(readTsv(file))) {
-    if (s.head.f[0] != "race" || s.head.f.size() != 2 || !isIdentifier(s.head.f[1])) {
-      fail(s.head.where(), "expected \"@race NAME\" (a name such as Addition)");
-      continue;
-    }
-    const std::string& race = s.head.f[1];
-    if (!names.insert(race).second) fail(s.head.where(), "race " + race + " is listed twice");
+    const std::string race = sectionName(s, "race", "Addition", names);
+    if (race.empty()) continue;
     std::map<std::string, std::pair<const Row*, std::string>> set;  // by field: row, C++ value
     for (const Row& r : s.rows) {
       const Field* field = nullptr;
@@ -411,12 +419,8 @@ std::string boards(const std::string& file) {
   std::ostringstream o;
   std::set<std::string> names;
   for (const Section& s : sections(readTsv(file))) {
-    if (s.head.f[0] != "board" || s.head.f.size() != 2 || !isIdentifier(s.head.f[1])) {
-      fail(s.head.where(), "expected \"@board NAME\" (a name such as AddSubtract)");
-      continue;
-    }
-    const std::string& board = s.head.f[1];
-    if (!names.insert(board).second) fail(s.head.where(), "board " + board + " is listed twice");
+    const std::string board = sectionName(s, "board", "AddSubtract", names);
+    if (board.empty()) continue;
     if (s.rows.size() > kPlaces)
       fail(s.rows[kPlaces].where(), board + ": a board has " + std::to_string(kPlaces) + " places");
     o << "constinit const Board k" << board << "{{\n";
