@@ -27,6 +27,8 @@ inline const QColor kTitleYellow(243, 255, 7);      // the alphabet's titles
 inline const QColor kMenuRed(0xFF, 0x06, 0x0C);     // the fractions menu's warning
 inline const QColor kBoardRed(0xFF, 0x06, 0x09);    // the arithmetic score board
 inline const QColor kRaceRed(192, 0, 0);            // a picture race's problem
+inline const QColor kRaceBack(188, 2, 6);           // the arithmetic races' background
+inline const QColor kTimesBack(218, 0, 5);          // and the multiplication race's
 
 // Greens.
 inline const QColor kPanelGreen(67, 255, 1);        // the spelling control panel

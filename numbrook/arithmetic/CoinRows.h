@@ -1,7 +1,7 @@
 #pragma once
 // The coin pictures of the counting-money race, by level. The tables are written at build time
 // by tools/contentgen from data/money-coins.tsv, which it checks first (levels, ascending
-// amounts, every picture made by a manifest).
+// amounts, every picture made by a manifest, the coins of a row worth its amount).
 #include <span>
 
 namespace money {

@@ -34,9 +34,9 @@ races::Flow FractionFlow() {
       .ticks = {5, 15, 40, 50, 59, 60, 70},
       .endText = "Click here to end race ",
       .mathPage = 0,  // the fractions menu set 6
-      .timeOut = {TimeAtEnd::Hide, true, true, false, false},
-      .escape = {TimeAtEnd::Hide, true, true, false, false},
-      .endLabel = {TimeAtEnd::Keep, false, false, false, false},
+      .timeOut = {.time = TimeAtEnd::Hide, .nameYellow = true, .scoreYellow = true},
+      .escape = {.time = TimeAtEnd::Hide, .nameYellow = true, .scoreYellow = true},
+      .endLabel = {.time = TimeAtEnd::Keep},
   };
 }
 

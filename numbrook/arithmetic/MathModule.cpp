@@ -1,103 +1,17 @@
 #include "MathModule.h"
 
-#include <iterator>
+#include <span>
 
+#include "LevelTables.h"
 #include "framework/Sound.h"
 
 namespace {
 
-// ---- Level rules ----------------------------------------------------------------------
-
-// Addition: from level L (1 to 19) to L + 1 once the score reaches the threshold. Level 19
-// asks for 1000, not the 950 the pattern would give.
-constexpr int kAdditionUp[] = {0,   50,  100, 150, 200, 250, 300, 350, 400, 450,
-                               500, 550, 600, 650, 700, 750, 800, 850, 900, 1000};
-
-// Counting money: from level L (1 to 6) to L + 1 once the score reaches the threshold.
-constexpr int kMoneyUp[] = {0, 100, 200, 400, 600, 800, 1200};
-
-// Fraction addition: from level L (1 to 4) to L + 1 once the score is above the bound.
-constexpr int kFractionUpAbove[] = {0, 100, 200, 300, 400};
-
-// Division: three bands per level. Below `low` the level becomes `below`, from `low` to
-// `high` (both included) `middle`, above `high` `above`.
-struct DivisionRow {
-  int low, high;
-  int below, middle, above;
-};
-constexpr DivisionRow kDivision[] = {
-    {0, 0, 0, 0, 0},                  // levels start at 1
-    {100, 200, 1, 2, 3},              // 1
-    {200, 300, 2, 3, 4},              // 2
-    {300, 400, 2, 4, 5},              // 3
-    {400, 400, 3, 4, 5},              // 4
-    {500, 600, 4, 6, 7},              // 5
-    {600, 700, 4, 7, 8},              // 6
-    {700, 700, 6, 7, 8},              // 7
-    {900, 900, 7, 8, 9},              // 8
-    {1000, 1000, 8, 9, 10},           // 9
-    {1200, 1200, 9, 10, 11},          // 10
-    {1300, 1300, 10, 11, 12},         // 11
-    {1500, 1600, 11, 12, 13},         // 12
-    {1600, 1600, 12, 13, 14},         // 13
-    {1800, 1800, 12, 14, 15},         // 14
-    {2000, 2000, 12, 15, 16},         // 15
-    {2200, 2200, 12, 16, 17},         // 16
-    {2400, 2400, 12, 17, 18},         // 17
-    {2600, 2600, 12, 18, 19},         // 18
-    {3000, 3000, 12, 19, 20},         // 19
-};
-
-template <class T, size_t N>
-bool InTable(const T (&)[N], int level) {
-  return level >= 1 && level < static_cast<int>(N);
+// Whether `level` has a row in `table` (row N - 1 is level N).
+template <class T>
+bool InTable(std::span<T> table, int level) {
+  return level >= 1 && level <= static_cast<int>(table.size());
 }
-
-// ---- Operand ranges -------------------------------------------------------------------
-
-struct Range {
-  int low, high;
-};
-
-constexpr Range kAdditionRange[] = {
-    {0, 0},                                                                   // unused
-    {0, 3},   {1, 4},   {2, 5},   {3, 6},   {3, 7},   {3, 8},  {4, 9},  {4, 10},  {4, 12},
-    {4, 14},  {5, 16},  {5, 18},  {5, 20},  {5, 25},  {5, 30}, {6, 35}, {6, 40},  {6, 50},
-    {6, 60},  {6, 75},  {6, 100}, {6, 200}, {6, 400}, {6, 600}, {6, 999},
-};
-constexpr Range kAdditionOther{6, 100};
-
-constexpr Range kSubtractionRange[] = {
-    {0, 0},                                                                   // unused
-    {0, 5},  {1, 6},  {2, 7},  {3, 8},  {3, 9},   {4, 10},  {4, 12},  {4, 14},  {5, 16},  {5, 18},
-    {6, 20}, {6, 22}, {7, 24}, {8, 26}, {9, 28}, {10, 30}, {12, 40}, {14, 50}, {16, 75}, {18, 100},
-};
-constexpr Range kSubtractionOther{20, 100};
-
-constexpr Range kMultiplicationRange[] = {
-    {0, 0},                                                                   // unused
-    {0, 3},  {0, 4},  {1, 5},  {2, 6},  {2, 7},  {3, 8},  {3, 9},  {3, 9},  {4, 10}, {4, 11},
-    {4, 12}, {4, 13}, {5, 14}, {5, 15}, {5, 16}, {5, 17}, {5, 18}, {5, 19}, {6, 20}, {6, 21},
-    {6, 22}, {6, 23}, {7, 24}, {7, 25}, {7, 26}, {7, 27}, {8, 28}, {8, 29}, {8, 30}, {8, 35},
-};
-
-constexpr Range kDivisionRange[] = {
-    {0, 0},                                                                   // unused
-    {1, 3},  {1, 4},  {1, 5},  {2, 6},  {2, 7},  {2, 8},  {3, 9},  {3, 10}, {3, 11}, {3, 12},
-    {3, 13}, {3, 14}, {3, 15}, {3, 16}, {3, 17}, {3, 18}, {3, 19}, {3, 20}, {3, 21}, {4, 22},
-    {4, 23}, {4, 24}, {5, 25}, {5, 26}, {5, 27}, {6, 28}, {6, 30}, {6, 35}, {7, 40}, {7, 50},
-};
-
-// ---- Spoken numbers -------------------------------------------------------------------
-
-// The recordings of the levels 1 to 20; the first five names are capitalised.
-const char* const kNumberSounds[] = {
-    nullptr,           RES("One"),        RES("Two"),        RES("Three"),      RES("Four"),
-    RES("Five"),       RES("six"),        RES("seven"),      RES("eight"),      RES("nine"),
-    RES("ten"),        RES("eleven"),     RES("twelve"),     RES("thirteen"),   RES("fourteen"),
-    RES("fifteen"),    RES("sixteen"),    RES("seventeen"),  RES("eighteen"),   RES("nineteen"),
-    RES("twenty"),
-};
 
 void SayLevel(int level) {
   const QString name = LevelNumberSound(level);
@@ -107,12 +21,12 @@ void SayLevel(int level) {
 }  // namespace
 
 QString LevelNumberSound(int level) {
-  if (!InTable(kNumberSounds, level)) return {};
-  return QString::fromLatin1(kNumberSounds[level]);
+  if (!InTable(levels::kLevelSounds, level)) return {};
+  return QString::fromLatin1(levels::kLevelSounds[level - 1]);
 }
 
 void MathModuleState::GetALevel() {
-  if (InTable(kAdditionUp, ALevel) && StudentScore >= kAdditionUp[ALevel]) ++ALevel;
+  if (InTable(levels::kAdditionUp, ALevel) && StudentScore >= levels::kAdditionUp[ALevel - 1]) ++ALevel;
 }
 
 void MathModuleState::GetSLevel() {
@@ -140,15 +54,15 @@ void MathModuleState::GetSLevel() {
 }
 
 void MathModuleState::GetDLevel() {
-  if (!InTable(kDivision, DLevel)) return;
-  const DivisionRow& r = kDivision[DLevel];
+  if (!InTable(levels::kDivisionBands, DLevel)) return;
+  const levels::Band& r = levels::kDivisionBands[DLevel - 1];
   if (StudentScore < r.low) DLevel = r.below;
   else if (StudentScore <= r.high) DLevel = r.middle;
   else DLevel = r.above;
 }
 
 void MathModuleState::GetMoneyLevel() {
-  if (InTable(kMoneyUp, MoneyLevel) && StudentScore >= kMoneyUp[MoneyLevel]) ++MoneyLevel;
+  if (InTable(levels::kMoneyUp, MoneyLevel) && StudentScore >= levels::kMoneyUp[MoneyLevel - 1]) ++MoneyLevel;
 }
 
 void MathModuleState::GetTimeLevel() {
@@ -161,32 +75,33 @@ void MathModuleState::GetTimeLevel() {
 }
 
 void MathModuleState::GetFALevel() {
-  if (InTable(kFractionUpAbove, FALevel) && StudentScore > kFractionUpAbove[FALevel]) ++FALevel;
+  if (InTable(levels::kFractionUp, FALevel) && StudentScore > levels::kFractionUp[FALevel - 1]) ++FALevel;
 }
+
+namespace {
+
+// The drawn range of `level` from `table`: a level off the table takes `other`, or keeps the
+// range of the previous call without one.
+void SetRange(std::span<const levels::Range> table, int level, const levels::Range* other, int& low,
+              int& high) {
+  const levels::Range* r = InTable(table, level) ? &table[level - 1] : other;
+  if (!r) return;
+  low = r->low;
+  high = r->high;
+}
+
+}  // namespace
 
 void MathModuleState::GetHighLowA() {
-  const Range r = InTable(kAdditionRange, ALevel) ? kAdditionRange[ALevel] : kAdditionOther;
-  LowNumber = r.low;
-  HighNumber = r.high;
+  SetRange(levels::kAdditionRanges, ALevel, &levels::kAdditionOther, LowNumber, HighNumber);
 }
-
 void MathModuleState::GetHighLowS() {
-  const Range r = InTable(kSubtractionRange, SLevel) ? kSubtractionRange[SLevel] : kSubtractionOther;
-  LowNumber = r.low;
-  HighNumber = r.high;
+  SetRange(levels::kSubtractionRanges, SLevel, &levels::kSubtractionOther, LowNumber, HighNumber);
 }
-
 void MathModuleState::GetHighLowM() {
-  if (!InTable(kMultiplicationRange, MLevel)) return;
-  LowNumber = kMultiplicationRange[MLevel].low;
-  HighNumber = kMultiplicationRange[MLevel].high;
+  SetRange(levels::kMultiplicationRanges, MLevel, nullptr, LowNumber, HighNumber);
 }
-
-void MathModuleState::GetHighLowD() {
-  if (!InTable(kDivisionRange, DLevel)) return;
-  LowNumber = kDivisionRange[DLevel].low;
-  HighNumber = kDivisionRange[DLevel].high;
-}
+void MathModuleState::GetHighLowD() { SetRange(levels::kDivisionRanges, DLevel, nullptr, LowNumber, HighNumber); }
 
 void MathModuleState::SayALevel() const { SayLevel(ALevel); }
 void MathModuleState::SaySLevel() const { SayLevel(SLevel); }

@@ -1,7 +1,5 @@
 #include "MoneyWindow.h"
 
-#include <QRegularExpression>
-
 #include "common/Quit.h"
 
 using namespace picturerace;
@@ -38,32 +36,6 @@ std::span<const CoinRow> CoinTable(int level) {
   return kCoinLevels[level >= 1 && level <= 7 ? level - 1 : 6];
 }
 
-int CoinValue(const QString& pictureName) {
-  static const QRegularExpression word("[A-Z][a-z]*");
-  static const QHash<QString, int> counts{{"One", 1},  {"Two", 2}, {"Three", 3},
-                                          {"Four", 4}, {"Five", 5}, {"Six", 6}, {"Nine", 9}};
-  static const QHash<QString, int> coins{
-      {"Penny", 1}, {"Nickel", 5}, {"Dime", 10}, {"Quarter", 25}, {"HalfDollar", 50}};
-  QStringList words;
-  for (auto it = word.globalMatch(pictureName); it.hasNext();) words << it.next().captured();
-  if (words.join("") != pictureName || words.isEmpty()) return -1;
-  int total = 0, count = 0;
-  for (int i = 0; i < words.size(); ++i) {
-    QString w = words[i];
-    if (w == "Half" && i + 1 < words.size() && words[i + 1] == "Dollar") w = words[++i].prepend("Half");
-    if (counts.contains(w)) {
-      if (count != 0) return -1;
-      count = counts[w];
-    } else if (coins.contains(w)) {
-      total += (count == 0 ? 1 : count) * coins[w];
-      count = 0;
-    } else {
-      return -1;
-    }
-  }
-  return count == 0 ? total : -1;
-}
-
 int TypedAmount(int amount, int digit) {
   const int m = 10 * amount + digit;
   if ((m >= 1 && m <= 99) || (m >= 100 && m <= 200 && m % 5 == 0)) return m;
@@ -88,9 +60,12 @@ const PictureRace::Rules kMoneyRules{
             .mathPage = 13,
             // The clock running out leaves the time in yellow; the end label leaves the
             // coins in sight.
-            .timeOut = {races::TimeAtEnd::Keep, true, true, true, false, true},
-            .escape = {races::TimeAtEnd::Hide, true, true, true, false},
-            .endLabel = {races::TimeAtEnd::Hide, false, true, true, false, false, true},
+            .timeOut = {.time = races::TimeAtEnd::Keep, .nameYellow = true, .scoreYellow = true,
+                        .hideEnd = true, .timeYellow = true},
+            .escape = {.time = races::TimeAtEnd::Hide, .nameYellow = true, .scoreYellow = true,
+                       .hideEnd = true},
+            .endLabel = {.time = races::TimeAtEnd::Hide, .scoreYellow = true, .hideEnd = true,
+                         .keepPicture = true},
             .goStays = true,
         },
     .clockPeriod = 1050,

@@ -9,10 +9,6 @@
 
 namespace money {
 
-// The value in cents of the coins a picture's name tells ("NickelFourPenny" is 9), or -1
-// when the name is not made of count words and coin words.
-int CoinValue(const QString& pictureName);
-
 // The entry after typing `digit` on an entry of `amount` cents (0: empty): the new amount,
 // or `amount` itself when the race could never ask the new one.
 int TypedAmount(int amount, int digit);

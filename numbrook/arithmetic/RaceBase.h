@@ -34,13 +34,13 @@ fw::LabelDesign LabelFrom(const char* name, const LabelSpec& s, fw::Label** to,
 // How the time label looks once the race has ended.
 enum class TimeAtEnd { Hide, ShowScore, Keep };
 
-// What one way of ending a race shows.
+// What one way of ending a race shows; a flag not named where an ending is set stays off.
 struct Ending {
   TimeAtEnd time;
-  bool nameYellow;
-  bool scoreYellow;
-  bool hideEnd;  // hide LabelEnd as well
-  bool badges;   // award pictures above 300 and 600 points
+  bool nameYellow = false;
+  bool scoreYellow = false;
+  bool hideEnd = false;  // hide LabelEnd as well
+  bool badges = false;   // award pictures above 300 and 600 points
   bool timeYellow = false;   // the kept time label turns yellow
   bool keepPicture = false;  // a picture race's picture stays in sight; only the entry goes
 };

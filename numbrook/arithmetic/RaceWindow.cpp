@@ -17,7 +17,7 @@ QString Num(int v) { return QString::number(v); }
 RaceWindow::RaceWindow(const races::RaceRules& r)
     : RaceBase(
           [&r] {
-            return fw::WindowDesign{.title = r.title, .width = 800, .height = 600, .backColor = r.back};
+            return fw::WindowDesign{.title = r.title, .width = 800, .height = 600, .backColor = *r.back};
           }(),
           races::Flow{r.moduleName, r.scoreDesignText, r.level, r.sayLevel, r.ticks, r.endText, r.mathPage,
                       r.timeOut, r.escape, r.endLabel}),
@@ -240,6 +240,13 @@ void RaceWindow::LevelKeys() {
 
 // ---- The four races -------------------------------------------------------------------
 
+namespace races {
+namespace {
+
+auto& M = MathModule;
+
+// The multiplication race's clock period by the level its rule reached (levels 8 to 12 and
+// above slow the clock; below 8 it keeps 990 ms).
 int MultiplicationPeriod(int level) {
   if (level == 8) return 1010;
   if (level == 9) return 1015;
@@ -248,12 +255,6 @@ int MultiplicationPeriod(int level) {
   if (level >= 12) return 1030;
   return 990;
 }
-
-namespace races {
-namespace {
-
-using fw::Align;
-auto& M = MathModule;
 
 int Draw() { return fw::Random::InRange(M.LowNumber, M.HighNumber); }
 
@@ -325,248 +326,56 @@ int HintN3Plus1() { return M.N3 + 1; }
 // Hints grow dear above multiplication level 6.
 int HintMultiplication() { return M.N3 + 1 + (M.MLevel > 6 ? 50 : 0); }
 
-const Countdown kTicks90{5, 15, 40, 50, 59, 60, 70};
-const Countdown kTicks125{3, 10, 35, 44, 52, 53, 62};
-
-constexpr Ending kQuietScore{TimeAtEnd::ShowScore, false, false, false, false};
-
 }  // namespace
 
-const RaceRules kAddition{
-    .title = "Addition",
-    .moduleName = "Addition",
-    .mathPage = 1,
-    .back = QColor(188, 2, 6),
-    .level = &MathModuleState::ALevel,
-    .openLevel = OpenAddition,
-    .highLow = &MathModuleState::GetHighLowA,
-    .sayLevel = &MathModuleState::SayALevel,
-    .topIsN3 = false,
-    .labelX = {250, 226, 25, 40, "+", 40, true, Align::Center},
-    .labelModule = {275, 36, 150, 30, "Addition", 24, true, Align::Left},
-    .labelLevel = {380, 36, 150, 30, "Level ", 24, true, Align::Left},
-    .labelGo = {75, 226, 130, 44, "Ready...", 40, false, Align::Left},
-    .top = {280, 165, 60, 48, "12", 52, false, Align::Right},
-    .second = {280, 218, 60, 48, "99", 52, false, Align::Right},
-    .answer = {44, 275, 294, 48, "24", 52, false, Align::Right},
-    .hint = {20, 335, 316, 36, "12 + 12 = 24", 48, false, Align::Right},
-    .big = {225, 170, 175, 175, "+", 300, true, Align::Center},
-    .bigName = "LabelBigPlus",
-    .scoreDesignText = "Score: 0",
-    .line1 = {230, 270, 340, 270},
-    .awards = true,
-    .periodLabel = false,
-    .logo = RES("Numbrook240"),
-    .logoWidth = 240,
-    .logoHeight = 50,
-    .startPeriod = 90,
-    .nextPeriod = 90,
-    .clockPeriod = 1000,
-    .pagePeriod = 100,
-    .ticks = kTicks90,
-    .endText = "Click here to end Race ",
-    .draw = DrawAddition,
-    .xNarrow = 250,
-    .xWide = 240,
-    .posingShowsEnd = true,
-    .posingBlackensNameScore = false,
-    .worked = WorkedAddition,
-    .wrongCost = CostN3Plus2,
-    .hintCost = HintN3Plus1,
-    .jumpLevel = 10,
-    .jumpPrefix = "Level ",
-    .zeroNeedsJudgedZero = false,
-    .spaceAfterJudging = false,
-    .minusFloor = 3,
-    .keypadMinusFloor = 3,
-    .plusCeiling = 10,
-    .plusJumps = true,
-    .timeOut = {TimeAtEnd::Hide, true, true, false, true},
-    .escape = {TimeAtEnd::Hide, true, true, false, false},
-    .endLabel = kQuietScore,
-    .clickModule = Click::Quit,
-    .clickLevel = Click::Quit,
-    .clickTime = Click::Quit,
-    .clickMath = Click::Quit,
-};
+// The tables come from data/arithmetic/races.tsv; the arithmetic of each race is its own.
+const RaceRules kAddition{kAdditionTable,
+                          {
+                              .level = &MathModuleState::ALevel,
+                              .openLevel = OpenAddition,
+                              .highLow = &MathModuleState::GetHighLowA,
+                              .sayLevel = &MathModuleState::SayALevel,
+                              .draw = DrawAddition,
+                              .worked = WorkedAddition,
+                              .wrongCost = CostN3Plus2,
+                              .hintCost = HintN3Plus1,
+                          }};
 
-const RaceRules kSubtraction{
-    .title = "Subtraction",
-    .moduleName = "Subtraction",
-    .mathPage = 2,
-    .back = QColor(188, 2, 6),
-    .level = &MathModuleState::SLevel,
-    .openLevel = OpenSubtraction,
-    .highLow = &MathModuleState::GetHighLowS,
-    .sayLevel = &MathModuleState::SaySLevel,
-    .topIsN3 = true,
-    .labelX = {250, 226, 25, 40, "-", 40, true, Align::Center},
-    .labelModule = {275, 36, 124, 30, "Subtraction", 24, true, Align::Left},
-    .labelLevel = {407, 36, 150, 30, "Level ", 24, true, Align::Left},
-    .labelGo = {75, 226, 130, 44, "Ready...", 40, false, Align::Left},
-    .top = {280, 165, 60, 48, "12", 52, false, Align::Right},
-    .second = {280, 218, 60, 48, "7", 52, false, Align::Right},
-    .answer = {30, 275, 308, 48, "5", 52, false, Align::Right},
-    .hint = {85, 330, 250, 30, "12 - 7 = 5", 36, false, Align::Right},
-    .big = {245, 160, 175, 110, "-", 400, false, Align::Center},
-    .bigName = "LabelBigMinus",
-    .scoreDesignText = "Current Score: 0",
-    .line1 = {230, 270, 340, 270},
-    .awards = false,
-    .periodLabel = false,
-    .logo = RES("Numbrook240"),
-    .logoWidth = 240,
-    .logoHeight = 50,
-    .startPeriod = 90,
-    .nextPeriod = 90,
-    .clockPeriod = 1000,
-    .pagePeriod = 100,
-    .ticks = kTicks90,
-    .endText = "Click here to end race ",
-    .draw = DrawSubtraction,
-    .xNarrow = 250,
-    .xWide = 240,
-    .posingShowsEnd = true,
-    .posingBlackensNameScore = false,
-    .worked = WorkedSubtraction,
-    .wrongCost = CostOne,
-    .hintCost = HintN3Plus1,
-    .jumpLevel = 10,
-    .jumpPrefix = "Level ",
-    .zeroNeedsJudgedZero = false,
-    .spaceAfterJudging = false,
-    .minusFloor = 3,
-    .keypadMinusFloor = 3,
-    .plusCeiling = 10,
-    .plusJumps = false,
-    .timeOut = {TimeAtEnd::Keep, false, false, true, false},
-    .escape = kQuietScore,
-    .endLabel = {TimeAtEnd::ShowScore, false, false, true, false},
-    .clickModule = Click::Quit,
-    .clickLevel = Click::Quit,
-    .clickTime = Click::Quit,
-    .clickMath = Click::None,
-};
+const RaceRules kSubtraction{kSubtractionTable,
+                             {
+                                 .level = &MathModuleState::SLevel,
+                                 .openLevel = OpenSubtraction,
+                                 .highLow = &MathModuleState::GetHighLowS,
+                                 .sayLevel = &MathModuleState::SaySLevel,
+                                 .draw = DrawSubtraction,
+                                 .worked = WorkedSubtraction,
+                                 .wrongCost = CostOne,
+                                 .hintCost = HintN3Plus1,
+                             }};
 
-const RaceRules kDivision{
-    .title = "Division",
-    .moduleName = "Division",
-    .mathPage = 4,
-    .back = QColor(188, 2, 6),
-    .level = &MathModuleState::DLevel,
-    .openLevel = OpenDivision,
-    .highLow = &MathModuleState::GetHighLowD,
-    .sayLevel = &MathModuleState::SayDLevel,
-    .topIsN3 = true,
-    .labelX = {250, 226, 25, 40, "\u00F7", 40, true, Align::Center},
-    .labelModule = {310, 36, 90, 30, "Division", 24, true, Align::Left},
-    .labelLevel = {407, 36, 150, 30, "Level ", 24, true, Align::Left},
-    .labelGo = {75, 226, 130, 44, "Ready...", 40, false, Align::Left},
-    .top = {188, 160, 152, 48, "144", 54, false, Align::Right},
-    .second = {280, 218, 60, 48, "12", 54, false, Align::Right},
-    .answer = {20, 280, 318, 48, "12", 54, false, Align::Right},
-    .hint = {90, 340, 250, 30, "144 \u00F7 12 = 12", 36, false, Align::Right},
-    .big = {225, 160, 200, 200, "\u00F7", 325, true, Align::Center},
-    .bigName = "LabelBigDivide",
-    .scoreDesignText = "Current Score: 0",
-    .line1 = {235, 270, 345, 270},
-    .awards = false,
-    .periodLabel = false,
-    .logo = RES("Numbrook250"),
-    .logoWidth = 250,
-    .logoHeight = 55,
-    .startPeriod = 90,
-    .nextPeriod = 90,
-    .clockPeriod = 1000,
-    .pagePeriod = 100,
-    .ticks = kTicks90,
-    .endText = "Click here to end race ",
-    .draw = DrawDivision,
-    .xNarrow = 250,
-    .xWide = 240,
-    .posingShowsEnd = false,
-    .posingBlackensNameScore = false,
-    .worked = WorkedDivision,
-    .wrongCost = CostN3Plus2,
-    .hintCost = HintN3Plus1,
-    .jumpLevel = 7,
-    .jumpPrefix = "Level ",
-    .zeroNeedsJudgedZero = true,
-    .spaceAfterJudging = false,
-    .minusFloor = 3,
-    .keypadMinusFloor = 4,
-    .plusCeiling = 16,
-    .plusJumps = false,
-    .timeOut = kQuietScore,
-    .escape = kQuietScore,
-    .endLabel = {TimeAtEnd::ShowScore, false, false, true, false},
-    .clickModule = Click::Quit,
-    .clickLevel = Click::Quit,
-    .clickTime = Click::Quit,
-    .clickMath = Click::Quit,
-};
+const RaceRules kDivision{kDivisionTable,
+                          {
+                              .level = &MathModuleState::DLevel,
+                              .openLevel = OpenDivision,
+                              .highLow = &MathModuleState::GetHighLowD,
+                              .sayLevel = &MathModuleState::SayDLevel,
+                              .draw = DrawDivision,
+                              .worked = WorkedDivision,
+                              .wrongCost = CostN3Plus2,
+                              .hintCost = HintN3Plus1,
+                          }};
 
-const RaceRules kMultiplication{
-    .title = "Multiplication",
-    // Shown only in the score window's hidden module label; the stored activity name comes
-    // from the page number, so this spelling reaches no score row and no child.
-    .moduleName = "Multipilcation",
-    .mathPage = 3,
-    .back = QColor(218, 0, 5),
-    .level = &MathModuleState::MLevel,
-    .openLevel = OpenMultiplication,
-    .highLow = &MathModuleState::GetHighLowM,
-    .sayLevel = &MathModuleState::SayMLevel,
-    .topIsN3 = false,
-    .labelX = {250, 232, 25, 32, "X", 32, true, Align::Left},
-    // The larger logo ends at 270: the title keeps clear of it (its 25-pixel bold text
-    // still ends before "Level").
-    .labelModule = {282, 35, 158, 30, "Multiplication", 25, true, Align::Left},
-    .labelLevel = {442, 35, 150, 30, "Level ", 25, true, Align::Left},
-    .labelGo = {50, 226, 150, 50, "Ready...", 44, false, Align::Left},
-    .top = {280, 160, 64, 48, "12", 58, false, Align::Right},
-    .second = {280, 218, 64, 48, "12", 58, false, Align::Right},
-    .answer = {20, 280, 320, 48, "144", 58, false, Align::Right},
-    .hint = {30, 350, 300, 50, "12 X 12 = 144", 48, false, Align::Right},
-    .big = {225, 160, 200, 200, "X", 280, true, Align::Center},
-    .bigName = "LabelBigTimes",
-    .scoreDesignText = "Score: 0",
-    .line1 = {230, 270, 340, 270},
-    .awards = false,
-    .periodLabel = true,
-    .logo = RES("Numbrook250"),
-    .logoWidth = 250,
-    .logoHeight = 55,
-    .startPeriod = 125,
-    .nextPeriod = 125,
-    .clockPeriod = 990,
-    .pagePeriod = 120,
-    .ticks = kTicks125,
-    .endText = "Click here to end race ",
-    .draw = DrawMultiplication,
-    .xNarrow = 260,
-    .xWide = 250,
-    .posingShowsEnd = true,
-    .posingBlackensNameScore = true,
-    .worked = WorkedMultiplication,
-    .wrongCost = CostN3Plus2,
-    .hintCost = HintMultiplication,
-    .jumpLevel = 10,
-    .jumpPrefix = "Level  ",
-    .zeroNeedsJudgedZero = true,
-    .spaceAfterJudging = true,
-    .minusFloor = 4,
-    .keypadMinusFloor = 4,
-    .plusCeiling = 16,
-    .plusJumps = false,
-    .timeOut = {TimeAtEnd::Keep, false, false, false, false},
-    .escape = {TimeAtEnd::Hide, true, true, true, false},
-    .endLabel = {TimeAtEnd::Hide, false, true, true, false},
-    .clickModule = Click::Nothing,
-    .clickLevel = Click::Nothing,
-    .clickTime = Click::ShowPeriod,
-    .clickMath = Click::Quit,
-};
+const RaceRules kMultiplication{kMultiplicationTable,
+                                {
+                                    .level = &MathModuleState::MLevel,
+                                    .openLevel = OpenMultiplication,
+                                    .highLow = &MathModuleState::GetHighLowM,
+                                    .sayLevel = &MathModuleState::SayMLevel,
+                                    .draw = DrawMultiplication,
+                                    .worked = WorkedMultiplication,
+                                    .wrongCost = CostN3Plus2,
+                                    .hintCost = HintMultiplication,
+                                }};
 
 }  // namespace races
 

@@ -22,18 +22,16 @@ namespace races {
 // What a click on a label does. Every click plays Click first.
 enum class Click { None, Quit, Nothing, ShowPeriod };
 
-struct RaceRules {
+// What a race shows and which keys and clocks it has, as data: the four tables are written at
+// build time by tools/contentgen from data/arithmetic/races.tsv (which documents each field),
+// checked first: every field set once, the logo made by a manifest at its size, the colour one
+// of common/Colours.h, every label inside the window, the countdown in order.
+struct RaceTable {
   // Identity
   const char* title;       // window title
   const char* moduleName;  // display name written into MathModule.CurrentModule
   int mathPage;            // activity code handed to the score window
-  QColor back;             // background at opening
-
-  // Level
-  int MathModuleState::*level;
-  void (*openLevel)(RaceWindow&);  // level rule at opening; sets the clock period too
-  void (MathModuleState::*highLow)();
-  void (MathModuleState::*sayLevel)() const;
+  const QColor* back;      // background at opening
 
   // Design (the three number labels by role; the top shows N3 and the answer is N1 when
   // topIsN3, else the top shows N1 and the answer is N3)
@@ -51,17 +49,13 @@ struct RaceRules {
   const char* endText;  // "Click here to end Race " / "... race "
 
   // Problems
-  void (*draw)(const QString& lowerShown);  // sets N1, N2, N3
-  int xNarrow, xWide;                        // LabelX's left for a one-digit / longer N2
+  int xNarrow, xWide;  // LabelX's left for a one-digit / longer N2
   bool posingShowsEnd;
   bool posingBlackensNameScore;
-  QString (*worked)();  // the worked problem, lower operand first
 
-  // Keys and scoring (the reward of a right answer is N3, or 1 when the answer is 0)
-  int (*wrongCost)();
-  int (*hintCost)();
-  int jumpLevel;            // "j"
-  const char* jumpPrefix;   // "Level " or "Level  "
+  // Keys
+  int jumpLevel;             // "j"
+  const char* jumpPrefix;    // "Level " or "Level  "
   bool zeroNeedsJudgedZero;  // "0" on an empty answer only after a judged 0
   bool spaceAfterJudging;    // Space clicks again and empties after the judging
   int minusFloor, keypadMinusFloor;  // a minus key lowers the level while above this
@@ -71,6 +65,27 @@ struct RaceRules {
   Ending timeOut, escape, endLabel;
   Click clickModule, clickLevel, clickTime, clickMath;  // Name, Score, Go, Hint quit
 };
+
+// What a race computes, as code: its level and how the level moves at opening, the problems
+// it draws and writes out worked, and what a wrong answer and a hint cost (the reward of a
+// right answer is N3, or 1 when the answer is 0).
+struct RaceArithmetic {
+  int MathModuleState::*level;
+  void (*openLevel)(RaceWindow&);  // level rule at opening; sets the clock period too
+  void (MathModuleState::*highLow)();
+  void (MathModuleState::*sayLevel)() const;
+  void (*draw)(const QString& lowerShown);  // sets N1, N2, N3
+  QString (*worked)();                       // the worked problem, lower operand first
+  int (*wrongCost)();
+  int (*hintCost)();
+};
+
+struct RaceRules : RaceTable, RaceArithmetic {};
+
+extern const RaceTable kAdditionTable;
+extern const RaceTable kSubtractionTable;
+extern const RaceTable kDivisionTable;
+extern const RaceTable kMultiplicationTable;
 
 extern const RaceRules kAddition;
 extern const RaceRules kSubtraction;
@@ -141,7 +156,3 @@ class TimesWindow final : public fw::WindowOf<TimesWindow, RaceWindow> {
  public:
   TimesWindow();
 };
-
-// The multiplication race's clock period by the level its rule reached (levels 8 to 12 and
-// above slow the clock; below 8 it keeps 990 ms).
-int MultiplicationPeriod(int level);

@@ -7,22 +7,9 @@
 
 class MoneyPictures : public MoneyTimeTest {};
 
-TEST_F(MoneyPictures, CoinNamesTellTheirValue) {
-  const struct {
-    const char* name;
-    int cents;
-  } cases[] = {
-      {"OnePenny", 1},          {"NinePenny", 9},        {"NickelFourPenny", 9},
-      {"TwoDimeOneNickel", 25}, {"DimeNickel", 15},      {"HalfDollar", 50},
-      {"ThreeHalfDollar", 150}, {"HalfDollarFourDime", 90}, {"QuarterDimeNickel", 40},
-      {"Red250x200", -1},       {"Two", -1},             {"DimeTwo", -1},
-  };
-  for (const auto& c : cases) EXPECT_EQ(money::CoinValue(c.name), c.cents) << c.name;
-}
-
-// Every row shows coins worth exactly its amount, every amount the level can ask has a row,
-// and every picture exists.
-TEST_F(MoneyPictures, EveryRowAddsUpCoversItsLevelAndIsEmbedded) {
+// Every amount the level can ask has a row, and every picture exists. (That the coins of every
+// row are worth its amount is checked when the table is built: tools/contentgen.)
+TEST_F(MoneyPictures, EveryRowCoversItsLevelAndIsEmbedded) {
   const struct {
     int level, lo, hi, step, rows;
   } levels[] = {{1, 1, 10, 1, 10},   {2, 5, 25, 1, 21},   {3, 10, 30, 1, 21}, {4, 25, 50, 1, 26},
@@ -32,9 +19,6 @@ TEST_F(MoneyPictures, EveryRowAddsUpCoversItsLevelAndIsEmbedded) {
     const auto table = money::CoinTable(l.level);
     EXPECT_EQ(static_cast<int>(table.size()), l.rows) << l.level;
     for (const money::CoinRow& row : table) {
-      const int value =
-          money::CoinValue(row.left) + (row.right ? money::CoinValue(row.right) : 0);
-      EXPECT_EQ(value, row.amount) << "level " << l.level << " amount " << row.amount;
       for (const char* p : {row.left, row.right})
         if (p) pictures.insert(p);
     }

@@ -7,6 +7,8 @@
 //   contentgen sumquest   --out FILE.cpp --data QUIZZES.tsv --manifest M.tsv [--manifest M.tsv]...
 //   contentgen sqbank     --out FILE.cpp --data QUIZZES.tsv --dir DIR
 //   contentgen letterfen  --out FILE.cpp --dir DIR --manifest M.tsv [--manifest M.tsv]...  (Letterfen.cpp)
+//   contentgen arithmetic --out FILE.cpp --dir DIR --colours COLOURS.h --manifest M.tsv...
+//                         (Arithmetic.cpp: the races, leaderboards and level tables)
 //
 // Every data file is tab separated, one row a line; '#' starts a comment line, blank lines are
 // skipped, and a line starting with '@' is a directive of that file. Each problem found is
@@ -31,7 +33,8 @@
 // presidents: every row has all its fields, rows are numbered 1, 2, 3 ..., every picture a row
 // names is made by one of the manifests, and no picture of a row is captioned (title=) with that
 // row's president's surname.
-// money: level 1 to 7, amounts ascending within a level, every picture made by a manifest.
+// money: level 1 to 7, amounts ascending within a level, every picture made by a manifest and
+// named for its coins, which together are worth the row's amount.
 // sumquest, sqbank: Sumquest's quiz list and question bank (Sumquest.cpp).
 #include <algorithm>
 #include <cctype>
@@ -481,6 +484,39 @@ int runPresidents(const std::string& data, const std::vector<std::string>& manif
 // ---------------------------------------------------------------------------------------------
 // The counting-money race
 
+// The value in cents of the coins a picture's name tells ("NickelFourPenny" is 9: a count word
+// applies to the coin word after it), or -1 when the name is not made of count words and coin
+// words.
+int coinValue(const std::string& name) {
+  static const std::map<std::string, int> counts{{"One", 1},  {"Two", 2}, {"Three", 3}, {"Four", 4},
+                                                 {"Five", 5}, {"Six", 6}, {"Nine", 9}};
+  static const std::map<std::string, int> coins{
+      {"Penny", 1}, {"Nickel", 5}, {"Dime", 10}, {"Quarter", 25}, {"HalfDollar", 50}};
+  std::vector<std::string> words;  // each a capital and the small letters after it
+  for (size_t i = 0; i < name.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(name[i]);
+    if (std::isupper(c)) words.emplace_back(1, name[i]);
+    else if (std::islower(c) && !words.empty()) words.back() += name[i];
+    else return -1;
+  }
+  if (words.empty()) return -1;
+  int total = 0, count = 0;
+  for (size_t i = 0; i < words.size(); ++i) {
+    std::string w = words[i];
+    if (w == "Half" && i + 1 < words.size() && words[i + 1] == "Dollar") w += words[++i];
+    if (counts.count(w)) {
+      if (count != 0) return -1;
+      count = counts.at(w);
+    } else if (coins.count(w)) {
+      total += (count == 0 ? 1 : count) * coins.at(w);
+      count = 0;
+    } else {
+      return -1;
+    }
+  }
+  return count == 0 ? total : -1;
+}
+
 int runMoney(const std::string& data, const std::vector<std::string>& manifests, const std::string& out) {
   const std::set<std::string> made = manifestNames(manifests);
   TsvFile t = readTsv(data);
@@ -509,6 +545,20 @@ int runMoney(const std::string& data, const std::vector<std::string>& manifests,
     if (r.f[2].empty()) fail(r.where(), "the left picture is empty");
     else needPicture(r, "picture", r.f[2], made);
     if (r.f.size() == 4 && !r.f[3].empty()) needPicture(r, "picture", r.f[3], made);
+    // The child counts the coins in sight: together they are worth the amount asked.
+    int shown = 0;
+    for (size_t i = 2; i < r.f.size(); ++i) {
+      if (r.f[i].empty()) continue;
+      const int value = coinValue(r.f[i]);
+      if (value < 0) {
+        fail(r.where(), "picture \"" + r.f[i] + "\" does not name its coins (such as NickelFourPenny)");
+        shown = -1;
+        break;
+      }
+      shown += value;
+    }
+    if (shown >= 0 && shown != amount)
+      fail(r.where(), "the coins shown are worth " + std::to_string(shown) + " cents, not " + r.f[1]);
     rows.push_back(&r);
   }
   for (int l = 1; l <= kLevels; ++l)
@@ -549,10 +599,12 @@ int usage() {
 }  // namespace
 
 #include "Sumquest.h"
+int runArithmetic(int argc, char** argv);
 
 int main(int argc, char** argv) {
   if (argc < 2) return usage();
   const std::string mode = argv[1];
+  if (mode == "arithmetic") return runArithmetic(argc - 2, argv + 2);
   std::string out, dir, data;
   std::vector<std::string> manifests;
   for (int i = 2; i < argc; ++i) {
