@@ -1,15 +1,8 @@
 #include "Alpha.h"
 
 #include "AlphaMenu.h"
-#include "common/F7Module.h"
 
 namespace alpha {
-
-fw::WindowDesign Design(const QString& title, int width, int height) {
-  return {.title = title, .width = width, .height = height, .backColor = kBlue, .resizable = true};
-}
-
-void Place(fw::Window* w) { PlaceWindow(w, F7Module.ScreenStatus, kWindowPlacement); }
 
 fw::LabelDesign Title(fw::Label** to, const QString& name) {
   return {.name = name,

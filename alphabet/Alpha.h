@@ -6,19 +6,22 @@
 #include <map>
 
 #include "common/Colours.h"
+#include "common/F7Module.h"
 #include "common/Placement.h"
+#include "common/ProgramLook.h"
 #include "common/Quit.h"
 #include "framework/fw.h"
 
 namespace alpha {
 
-// Every alphabet window is blue, resizable, with the menu bar shown.
-fw::WindowDesign Design(const QString& title, int width, int height);
-
-// Most alphabet windows sit at a quarter and a half of the centring offset in the 800 by 600
-// mode (the start window uses Placement::Letterfen). The program always runs in mode 2.
+// Every alphabet window is blue, resizable, with the menu bar shown. Most sit at a quarter
+// and a half of the centring offset in the 800 by 600 mode (the start window uses
+// Placement::Letterfen). The program always runs in mode 2.
 inline constexpr PlacementParams kWindowPlacement{4, 2, 40, 4};
-void Place(fw::Window* w);
+inline const ProgramLook kLook{.back = kBlue,
+                               .resizable = true,
+                               .placement = kWindowPlacement,
+                               .mode = &F7Module.ScreenStatus};
 
 // The face of the alphabet's labels at the design's size.
 inline fw::FontSpec Times(int size, bool underline = false) {

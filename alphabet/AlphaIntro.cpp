@@ -8,7 +8,7 @@ namespace {
 constexpr int kLetterSize = 85;
 }  // namespace
 
-AlphaIntro::AlphaIntro() : WindowOf(alpha::Design("Letterfen", 1088, 793)) {
+AlphaIntro::AlphaIntro() : WindowOf(alpha::kLook.Window("Letterfen", 1088, 793)) {
   const auto letter = [](const char* name, int l, int t, const char* text, QColor c,
                          fw::Label** to) {
     return fw::LabelDesign{.name = name, .at = {l, t, 85, 85}, .text = text,
@@ -121,7 +121,6 @@ const script::Table& AlphaIntro::Song() {
 }
 
 void AlphaIntro::Event_Open() {
-  alpha::Place(this);
   LetterfenVersion = "Letterfen  10.00.06";
   LabelVersion->SetText(LetterfenVersion);
   StartTimer->SetMode(fw::Timer::Single);

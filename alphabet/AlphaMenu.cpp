@@ -15,7 +15,7 @@ std::vector<script::Op> lettersTop(int top) {
 }
 }  // namespace
 
-AlphaMenu::AlphaMenu() : WindowOf(alpha::Design("Letterfen - Menu", 800, 600)) {
+AlphaMenu::AlphaMenu() : WindowOf(alpha::kLook.Window("Letterfen - Menu", 800, 600)) {
   SetMenu();
   const fw::FontSpec buttonFont{"Times New Roman", 16, true};
   // The menu's buttons wait hidden for the menu's animation.
@@ -280,7 +280,6 @@ const script::Table& AlphaMenu::KeyboardExit() {
 // ---- Opening and the reveal
 
 void AlphaMenu::Event_Open() {
-  alpha::Place(this);
   StartTimer->SetMode(fw::Timer::Single);
 }
 

@@ -24,7 +24,7 @@ script::Table AnimalPage::RightScript(int last) {
 // ---- The page
 
 AnimalPage::AnimalPage(const AnimalPageData& data)
-    : fw::Window(alpha::Design(data.title, 1088, 793)), data_(data) {
+    : fw::Window(alpha::kLook.Window(data.title, 1088, 793)), data_(data) {
   using alpha::Times;
   std::vector<fw::ControlDesign> controls;
   if (data_.hasKey)
@@ -73,7 +73,6 @@ AnimalPage::AnimalPage(const AnimalPageData& data)
 }
 
 void AnimalPage::Event_Open() {
-  alpha::Place(this);
   AAR = fw::Random::InRange(1, 6);
   for (int i = 0; i < 6; ++i) {
     const int* p = data_.animals[i].place[AAR - 1];
@@ -223,7 +222,7 @@ void AnimalPage::SetAnimalVisible(const QString& name, bool visible) {
 // ---- The mammals page
 
 NorthAmericaOne::NorthAmericaOne()
-    : WindowOf(alpha::Design("Letterfen - North American Mammals", 1088, 793)) {
+    : WindowOf(alpha::kLook.Window("Letterfen - North American Mammals", 1088, 793)) {
   using alpha::Times;
   static const struct {
     const char* name;
@@ -261,7 +260,6 @@ NorthAmericaOne::NorthAmericaOne()
 }
 
 void NorthAmericaOne::Event_Open() {
-  alpha::Place(this);
   StartTimer->SetMode(fw::Timer::Single);
 }
 

@@ -17,7 +17,7 @@ fw::CanvasDesign picture(const char* name, int l, int t, const char* image,
 
 // ---- Three rainbows
 
-RainbowOne::RainbowOne() : WindowOf(alpha::Design("Letterfen - Colors of the Rainbow", 800, 600)) {
+RainbowOne::RainbowOne() : WindowOf(alpha::kLook.Window("Letterfen - Colors of the Rainbow", 800, 600)) {
   const auto letter = [this](int i, int left, const char* text, QColor c, bool visible = true) {
     return fw::LabelDesign{.name = QString("Label%1").arg(i + 1), .at = {left, 70, 100, 100},
                            .text = text, .font = alpha::Times(100), .color = c,
@@ -61,7 +61,6 @@ const script::Table& RainbowOne::ClosingScript() {
 }
 
 void RainbowOne::Event_Open() {
-  alpha::Place(this);
   StartTimer->SetMode(fw::Timer::Single);
 }
 
@@ -147,7 +146,7 @@ int roundNamed(const QString& name, bool found) {
 }
 }  // namespace
 
-RainbowTwo::RainbowTwo() : WindowOf(alpha::Design("Letterfen - Colors of the Rainbow", 800, 800)) {
+RainbowTwo::RainbowTwo() : WindowOf(alpha::kLook.Window("Letterfen - Colors of the Rainbow", 800, 800)) {
   std::vector<fw::ControlDesign> controls{
       alpha::Title(&LabelAB, "LabelAB"),
       picture("Rainbow1", 20, 80, kColourRounds[0].swatches[0], [this] { Swatch_MouseDown(1); }, &Swatch[0]),
@@ -176,7 +175,6 @@ int RainbowTwo::StageRound() const { return roundNamed(CurrentColor, false); }
 int RainbowTwo::FoundRound() const { return roundNamed(CurrentColor, true); }
 
 void RainbowTwo::Event_Open() {
-  alpha::Place(this);
   StartTimer->SetMode(fw::Timer::Single);
 }
 

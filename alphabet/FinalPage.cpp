@@ -19,7 +19,7 @@ const script::Table& FinalPage::Parade() {
   return t;
 }
 
-FinalPage::FinalPage() : WindowOf(alpha::Design("Letterfen - VevudIv Finale", 1088, 793)) {
+FinalPage::FinalPage() : WindowOf(alpha::kLook.Window("Letterfen - VevudIv Finale", 1088, 793)) {
   using alpha::Times;
   std::vector<fw::ControlDesign> controls{
       fw::LabelDesign{.name = "LabelVevudIv", .at = {40, 10, 300, 60}, .text = "Good Job!",
@@ -44,7 +44,6 @@ FinalPage::FinalPage() : WindowOf(alpha::Design("Letterfen - VevudIv Finale", 10
 }
 
 void FinalPage::Event_Open() {
-  alpha::Place(this);
   StartTimer->SetMode(fw::Timer::Multiple);
   alpha::TakeFocus(this);
 }

@@ -4,7 +4,7 @@
 #include "common/Colours.h"
 
 KeyboardLetters::KeyboardLetters()
-    : WindowOf(alpha::Design("Letterfen - Letters of the Keyboard", 1088, 793)) {
+    : WindowOf(alpha::kLook.Window("Letterfen - Letters of the Keyboard", 1088, 793)) {
   using alpha::Times;
   // The big letters that wait below the row.
   const auto hidden = [](const char* name, int l, const char* text, QColor c, fw::Label** to) {
@@ -69,7 +69,6 @@ const script::Table& KeyboardLetters::Zoom() {
 }
 
 void KeyboardLetters::Event_Open() {
-  alpha::Place(this);
   XTimer->SetMode(fw::Timer::Multiple);
 }
 

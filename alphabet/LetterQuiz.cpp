@@ -82,7 +82,7 @@ int QuizPlaceOf(QChar letter) {
 
 template <class W>
 LetterQuiz<W>::LetterQuiz(const QuizEdition& edition)
-    : fw::WindowOf<W>(alpha::Design(edition.title, 800, 600)), edition_(edition) {
+    : fw::WindowOf<W>(alpha::kLook.Window(edition.title, 800, 600)), edition_(edition) {
   auto* self = static_cast<fw::Window*>(this);
   using alpha::Times;
   // A click on a big letter is an answer for its place.
@@ -144,7 +144,6 @@ const script::Table& LetterQuiz<W>::Praise() {
 
 template <class W>
 void LetterQuiz<W>::Event_Open() {
-  alpha::Place(this);
   StartTimer->SetMode(fw::Timer::Single);
 }
 

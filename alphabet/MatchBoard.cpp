@@ -11,7 +11,7 @@ namespace {
 }  // namespace
 
 MatchBoard::MatchBoard(const BoardSpec& spec)
-    : fw::Window(alpha::Design(spec.title, 1088, 793)), spec_(spec) {
+    : fw::Window(alpha::kLook.Window(spec.title, 1088, 793)), spec_(spec) {
   using alpha::Times;
   const auto back = [this] { LabelClick_MouseDown(); };
   std::vector<fw::ControlDesign> controls{
@@ -59,7 +59,6 @@ MatchBoard::MatchBoard(const BoardSpec& spec)
 }
 
 void MatchBoard::Event_Open() {
-  alpha::Place(this);
   HideLetters();
   MatchTotal = 0;
   StartTimer->SetMode(fw::Timer::Single);

@@ -4,7 +4,8 @@
 #include "AlphaIntro.h"
 #include "common/F7Module.h"
 
-StartWindow::StartWindow() : WindowOf(alpha::Design("Letterfen", 800, 600)) {
+StartWindow::StartWindow()
+    : WindowOf(alpha::kLook.PlacedBy(Placement::Letterfen).Window("Letterfen", 800, 600)) {
   // Armed as the form builds the window, before Event_Open.
   StartTimer = AddTimer("StartTimer", 50, [this] { StartTimer_Action(); }, fw::Timer::Single);
   PageTimer = AddTimer("PageTimer", 100, [this] { PageTimer_Action(); });
@@ -13,7 +14,6 @@ StartWindow::StartWindow() : WindowOf(alpha::Design("Letterfen", 800, 600)) {
 void StartWindow::Event_Open() {
   // Hidden before it is first drawn; the intro is the first window the child sees.
   Hide();
-  PlaceWindow(this, F7Module.ScreenStatus, Placement::Letterfen);
   AlphaIntro::Show();
   fw::Sound::Play("Click");
   PageTimer->SetMode(fw::Timer::Single);

@@ -55,3 +55,7 @@ void PlaceWindow(fw::Window* w, int mode, const PlacementParams& p) {
   if (!r.changed) return;
   PlaceWindowAt(w, r, mode == 2);
 }
+
+std::function<void(fw::Window&)> PlaceByMode(const int& mode, const PlacementParams& p) {
+  return [&mode, p](fw::Window& w) { PlaceWindow(&w, mode, p); };
+}

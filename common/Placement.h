@@ -4,6 +4,8 @@
 // Mode 1: an 800 by 600 window whose left and top edges are 1/a and 1/b of the offsets
 // that would centre the window (computed from its size before the resize); mode 2: a
 // window as large as the main screen at top t, left l; any other mode: the design place.
+#include <functional>
+
 namespace fw {
 class Window;
 }
@@ -41,3 +43,6 @@ Rect Fit(Rect r, int menuBar, int sw, int sh, bool screenSized);
 void PlaceWindow(fw::Window* w, int mode, const PlacementParams& p);
 // Places the window at this place and size, wholly on the main screen.
 void PlaceWindowAt(fw::Window* w, Placement::Rect r, bool screenSized);
+// The placement a window's design asks for (fw::WindowDesign::place): by the display mode
+// `mode` holds when the window opens.
+std::function<void(fw::Window&)> PlaceByMode(const int& mode, const PlacementParams& p);

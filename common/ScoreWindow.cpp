@@ -13,7 +13,13 @@ const char* kCreateTable =
     "GradeLevel VarChar, ModuleName VarChar)";
 
 fw::WindowDesign design(const Setup& s) {
-  return fw::WindowDesign{.title = s.title, .width = 800, .height = 600, .backColor = QColor(0, 0, 0)};
+  return fw::WindowDesign{.title = s.title,
+                          .width = 800,
+                          .height = 600,
+                          .backColor = QColor(0, 0, 0),
+                          .place = [mode = s.fixedMode, p = s.placement](fw::Window& w) {
+                            PlaceWindow(&w, mode ? mode : F7Module.ScreenStatus, p);
+                          }};
 }
 
 }  // namespace
@@ -128,7 +134,6 @@ ScoreWindow::ScoreWindow() : WindowOf(design(Installed())), s_(Installed()) {
 }
 
 void ScoreWindow::Event_Open() {
-  PlaceWindow(this, s_.fixedMode ? s_.fixedMode : F7Module.ScreenStatus, s_.placement);
   if (s_.d) *s_.d = fw::Date::Now();
 
   // The row stores what the lesson left when the window opened, whatever a button does to

@@ -54,7 +54,7 @@ void quitIfNoWindowLeft() {
 }  // namespace
 
 Window::Window(const WindowDesign& d)
-    : QWidget(nullptr), width_(d.width), height_(d.height), back_(d.backColor) {
+    : QWidget(nullptr), width_(d.width), height_(d.height), back_(d.backColor), place_(d.place) {
   allWindows().push_back(this);
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowTitle(d.title);
@@ -144,6 +144,7 @@ void Window::openNow() {
   hiddenWhileOpening_ = false;
   Event_Open();
   opening_ = false;
+  if (!closed_ && place_) place_(*this);
   // A window that hides itself in its Event_Open stays hidden (it is never drawn).
   if (!closed_ && !hiddenWhileOpening_) Window::Show();
 }

@@ -3,7 +3,8 @@
 //
 // Each window class derives fw::WindowOf<Itself> and has one instance at a time,
 // created by its accessor on first use. Showing it creates it if needed and runs its
-// Event_Open at once, before the caller goes on. Closing runs Event_Close, stops every
+// Event_Open at once, before the caller goes on; the window is then placed as its design
+// says (WindowDesign::place). Closing runs Event_Close, stops every
 // timer it owns and destroys the instance (deferred); the accessor forgets it at once, so
 // the next showing builds a fresh instance from its design. Hiding keeps the instance;
 // a window that hides itself in its Event_Open is never shown.
@@ -63,6 +64,10 @@ struct WindowDesign {
   bool minimizable = true;
   bool closeBox = true;
   bool menuBar = true;
+  // Where the window goes on screen: run each time an instance opens, once its Event_Open has
+  // run (which may read the display mode it goes by) and unless that closed it, before the
+  // window is first drawn. Empty: the window stays where its design puts it.
+  std::function<void(Window&)> place;
 };
 
 class Window : public QWidget {
@@ -195,6 +200,7 @@ class Window : public QWidget {
   qint64 shownAtMs_ = -1;  // on the framework's clock
   quint64 armings_ = 0;    // timers armed so far
   bool screenSized_ = false;
+  std::function<void(Window&)> place_;
   std::function<void()> backToMenu_;
   std::vector<Timer*> timers_;
   template <class W, class Base>

@@ -18,7 +18,7 @@ constexpr int kHalfTop[5] = {0, 120, 120, 200, 200};
 }  // namespace
 
 MatchWindow::MatchWindow()
-    : WindowOf(varnel::Design(
+    : WindowOf(varnel::kLook.Window(
           "Presidential Match - Click the picture that best matches the president.", 1200, 900)) {
   using varnel::kTimes;
   const President& first = *PresidentRow(1);
@@ -81,7 +81,6 @@ MatchWindow::MatchWindow()
 }
 
 void MatchWindow::Event_Open() {
-  varnel::Place(this);
   StartTimer->SetMode(fw::Timer::Single);
 }
 

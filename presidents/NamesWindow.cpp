@@ -15,7 +15,7 @@ constexpr int kTops[5][5] = {
     {0, 200, 100, 250, 150}, {0, 250, 200, 150, 100}};
 }  // namespace
 
-NamesWindow::NamesWindow() : WindowOf(varnel::Design("Varnelby - Pick a President", 3500, 1000)) {
+NamesWindow::NamesWindow() : WindowOf(varnel::kLook.Window("Varnelby - Pick a President", 3500, 1000)) {
   using varnel::kTimes;
   const President& first = *PresidentRow(1);
   // A click on the student's name or score answers as a click on the right name does.
@@ -118,7 +118,6 @@ void NamesWindow::ShowOrdinal(const QString& ordinal) {
 }
 
 void NamesWindow::Event_Open() {
-  varnel::Place(this);
   VarnelModule.PNumber = 1;
   for (int k = 1; k <= 4; ++k) LabelName[k]->SetVisible(false);
   HideVSP();

@@ -3,7 +3,7 @@
 #include "presidents/VarnelLook.h"
 #include "presidents/VarnelName.h"
 
-VarnelIntro::VarnelIntro() : WindowOf(varnel::Design("Varnelby Intro", 1088, 793)) {
+VarnelIntro::VarnelIntro() : WindowOf(varnel::kLook.Window("Varnelby Intro", 1088, 793)) {
   using varnel::kTimes;
   AddControls({
       varnel::Title(&LabelVarnel),
@@ -21,7 +21,6 @@ VarnelIntro::VarnelIntro() : WindowOf(varnel::Design("Varnelby Intro", 1088, 793
 }
 
 void VarnelIntro::Event_Open() {
-  varnel::Place(this);
   StartTimer->SetMode(fw::Timer::Single);
 }
 

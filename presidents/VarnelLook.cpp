@@ -1,19 +1,11 @@
 #include "VarnelLook.h"
 
-#include "common/F7Module.h"
 #include "common/ScoreWindow.h"
-#include "common/Placement.h"
 #include "common/TextFit.h"
 #include "presidents/Presidents.h"
 #include "common/Quit.h"
 
 namespace varnel {
-
-fw::WindowDesign Design(const QString& title, int width, int height) {
-  return {.title = title, .width = width, .height = height, .backColor = kBlack, .resizable = true};
-}
-
-void Place(fw::Window* w) { PlaceWindow(w, F7Module.ScreenStatus, Placement::Varnelby); }
 
 fw::LabelDesign Title(fw::Label** to) {
   return {.name = "LabelVarnel",

@@ -6,13 +6,17 @@
 
 #include "framework/fw.h"
 #include "common/Colours.h"
+#include "common/F7Module.h"
+#include "common/ProgramLook.h"
 
 namespace varnel {
 
-fw::WindowDesign Design(const QString& title, int width, int height);
-// Display-mode placement of the presidents windows (F7Module.ScreenStatus, which this
+// Black resizable windows, placed by the display mode (F7Module.ScreenStatus, which this
 // program never changes from 2).
-void Place(fw::Window* w);
+inline const ProgramLook kLook{.back = kBlack,
+                               .resizable = true,
+                               .placement = Placement::Varnelby,
+                               .mode = &F7Module.ScreenStatus};
 
 // The face of the presidents' labels, grey unless they say otherwise.
 inline const QString kTimes = "Times New Roman";

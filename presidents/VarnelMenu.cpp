@@ -35,7 +35,7 @@ const script::Table& VarnelMenu::PortraitScript() {
   return t;
 }
 
-VarnelMenu::VarnelMenu() : WindowOf(varnel::Design("Varnelby Menu", 1088, 793)) {
+VarnelMenu::VarnelMenu() : WindowOf(varnel::kLook.Window("Varnelby Menu", 1088, 793)) {
   SetMenu();
   using varnel::kTimes;
   const auto button = [](const char* name, int top, const char* picture,
@@ -79,7 +79,6 @@ VarnelMenu::VarnelMenu() : WindowOf(varnel::Design("Varnelby Menu", 1088, 793)) 
 }
 
 void VarnelMenu::Event_Open() {
-  varnel::Place(this);
   StartTimer->SetMode(fw::Timer::Single);
 }
 

@@ -3,7 +3,21 @@
 #include "presidents/VarnelMenu.h"
 #include "presidents/VarnelModule.h"
 
-VarnelName::VarnelName() : WindowOf(varnel::Design("Varnelby Name Entry", 1088, 793)) {
+namespace {
+// Return, keypad Enter and Escape reach the window, which confirms (no key typed into the
+// field does); the window hands over once, so a second Return in its last second changes
+// nothing.
+NameEntryRules rules() {
+  return {.promptAfterMs = 100,
+          .pageMs = 1000,
+          .once = true,
+          .keep = [](const QString& name) { VarnelModule.StudentName = name; },
+          .next = [] { VarnelMenu::Show(); }};
+}
+}  // namespace
+
+VarnelName::VarnelName()
+    : WindowOf(varnel::kLook.Window("Varnelby Name Entry", 1088, 793), rules()) {
   using varnel::kTimes;
   std::vector<fw::ControlDesign> controls{
       varnel::Title(&LabelVarnel),
@@ -22,24 +36,8 @@ VarnelName::VarnelName() : WindowOf(varnel::Design("Varnelby Name Entry", 1088, 
   AddControls(controls);
   varnel::FitCaptions(Row);
 
-  StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
-  PageTimer = AddPageTimer("PageTimer", 1000);
-}
-
-void VarnelName::Event_Open() {
-  varnel::Place(this);
-  StartTimer->SetMode(fw::Timer::Single);
-}
-
-void VarnelName::StartTimer_Action() {
-  fw::Sound::Play("TypeInName");
-  NameField->SetFocus();
-}
-
-bool VarnelName::NameField_KeyDown(const fw::Key&) {
-  fw::Sound::Stop("TypeInName");
-  fw::Sound::Play("Click");
-  return false;  // the field takes the key; Return and Escape go on to the window
+  StartTimer = Prompt();
+  PageTimer = Page();
 }
 
 bool VarnelName::Event_KeyDown(const fw::Key&) {
@@ -48,23 +46,14 @@ bool VarnelName::Event_KeyDown(const fw::Key&) {
   fw::Sound::Play("Click");
   if (Keyboard::AsyncKeyDown(K::Return) || Keyboard::AsyncKeyDown(K::KeypadEnter) ||
       Keyboard::AsyncKeyDown(K::Escape))
-    AcceptName();
+    Confirm();
   return false;
 }
 
 bool VarnelName::CanvasEnter_MouseDown() {
   fw::Sound::Play("Click");
-  AcceptName();
+  Confirm();
   return false;
-}
-
-void VarnelName::AcceptName() {
-  // The window hands over once; a second Return in its last second changes nothing.
-  if (accepted_) return;
-  accepted_ = true;
-  VarnelModule.StudentName = NameField->Text();
-  VarnelMenu::Show();
-  PageTimer->SetMode(fw::Timer::Single);
 }
 
 void VarnelName::LabelVersion_MouseUp() { LabelVersion->SetText(VarnelModule.GVersion); }

@@ -2,30 +2,23 @@
 // The child types a name and clicks Enter or presses Return, keypad Enter or Escape: the
 // name is kept exactly as typed and the menu takes over. The prompt TypeInName plays as the
 // window opens and stops at the first key typed into the field.
+#include "common/NameEntry.h"
 #include "framework/fw.h"
 #include "presidents/VarnelLook.h"
 
-class VarnelName : public fw::WindowOf<VarnelName> {
+class VarnelName : public fw::WindowOf<VarnelName, NameEntry> {
  public:
   VarnelName();
-  void Event_Open() override;
   bool Event_KeyDown(const fw::Key& key) override;
 
-  void StartTimer_Action();
-  bool NameField_KeyDown(const fw::Key& key);
   bool CanvasEnter_MouseDown();
   void LabelVersion_MouseUp();
-  void AcceptName();
 
   fw::Timer* StartTimer;
   fw::Label* LabelVarnel;
   fw::Canvas* PresidentialCanvas;
   fw::Timer* PageTimer;
   fw::Label* LabelVersion;
-  fw::TextField* NameField;
   fw::Canvas* CanvasEnter;
   varnel::PortraitRow Row;
-
- private:
-  bool accepted_ = false;
 };

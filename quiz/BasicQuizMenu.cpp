@@ -10,7 +10,7 @@
 #include "common/Quit.h"
 
 BasicQuizMenu::BasicQuizMenu()
-    : WindowOf(sumquest::Design("Basic Math Knowledge Quizzes", QColor(2, 7, 255))) {
+    : WindowOf(sumquest::kLook.Window("Basic Math Knowledge Quizzes", QColor(2, 7, 255))) {
   SetMenu();
   const auto click = [] { fw::Sound::Play("Click"); };
   std::vector<fw::ControlDesign> controls{
@@ -59,7 +59,6 @@ void BasicQuizMenu::Event_Open() {
   SQ1.QNTotal = 0;
   LabelVersion->SetText("version " + SQ1.VersionNumber);
   SQ1.ScreenStatus = 2;
-  sumquest::Place(this);
 }
 
 bool BasicQuizMenu::Event_KeyDown(const fw::Key&) {

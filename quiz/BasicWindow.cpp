@@ -49,7 +49,7 @@ int rowWithinQuiz(int key) {
 }
 }  // namespace
 
-BasicWindow::BasicWindow() : WindowOf(sumquest::Design("Sumquest by Orvanta", QColor(9, 1, 255))) {
+BasicWindow::BasicWindow() : WindowOf(sumquest::kLook.Window("Sumquest by Orvanta", QColor(9, 1, 255))) {
   // A click on an answer plays its sound first: the chimes for the right one.
   const auto click = [](std::function<void()> then) {
     return [then = std::move(then)] {
@@ -110,7 +110,6 @@ void BasicWindow::Event_Open() {
   SQ1.QNTotal = 0;
   SQ1.ClickStatus = 0;
   Canvas1->Backdrop("Blank780M");
-  sumquest::Place(this);
   Canvas3->SetVisible(true);
   Canvas4->SetVisible(true);
   Canvas1->SetLeft(45);

@@ -1,10 +1,13 @@
 #pragma once
-// What the quiz program's windows share of their look: the design of a document window of
-// 810 by 600, and the screen-sized placement every quiz window but the score window takes.
-#include "framework/fw.h"
+// What the quiz program's windows share of their look: a document window of 810 by 600, and
+// the screen-sized placement every quiz window but the score window takes.
+#include "SQ1.h"
+#include "common/ProgramLook.h"
 
 namespace sumquest {
-fw::WindowDesign Design(const QString& title, const QColor& back);
-// The display-mode placement of the quiz windows (the program always runs in mode 2).
-void Place(fw::Window* w);
+// Each window gives its own back colour. The program always runs in mode 2.
+inline const ProgramLook kLook{.back = QColor(0, 0, 255),
+                               .width = 810,
+                               .placement = Placement::Sumquest,
+                               .mode = &SQ1.ScreenStatus};
 }  // namespace sumquest

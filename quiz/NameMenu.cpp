@@ -5,8 +5,28 @@
 #include "SQ1.h"
 #include "common/Quit.h"
 
+namespace {
+NameEntryRules rules(NameMenu* w) {
+  return {.promptFromCreation = true,
+          .pageMs = 1500,
+          .confirmKeys = {fw::Keys::Return, fw::Keys::KeypadEnter},
+          .quitKeys = {fw::Keys::Escape},
+          .clickEveryKey = true,
+          .onKey =
+              [w] {
+                w->TextLength = w->NameField->Text().length();
+                // The prompt goes at the second key: the first one finds the field still empty.
+                if (w->TextLength > 0) w->LabelType->SetVisible(false);
+              },
+          .refuseEmpty = true,
+          .keep = [](const QString& name) { SQ1.StudentName = name; },
+          .next = [] { BasicQuizMenu::ShowMenu(); }};
+}
+}  // namespace
+
 NameMenu::NameMenu()
-    : WindowOf(sumquest::Design("Teaching Quizzes from Orvanta", QColor(2, 1, 255))) {
+    : WindowOf(sumquest::kLook.Window("Teaching Quizzes from Orvanta", QColor(2, 1, 255)),
+               rules(this)) {
   // The banner and the new-student tile take their clicks and do nothing with them.
   const auto nothing = [] {};
   AddControls({
@@ -29,7 +49,7 @@ NameMenu::NameMenu()
                        .click =
                            [this] {
                              fw::Sound::Play("Click");
-                             GetName();
+                             Confirm();
                            },
                        .to = &EnterName},
       fw::CanvasDesign{.name = "NewStudent", .at = {20, 530, 520, 52}, .picture = "New520",
@@ -38,9 +58,8 @@ NameMenu::NameMenu()
                        .click = ClickThenQuit, .to = &QuitButton},
   });
 
-  PageTimer = AddPageTimer("PageTimer", 1500);
-  // Runs from the window's creation.
-  StartTimer = AddTimer("StartTimer", 1000, [this] { StartTimer_Action(); }, fw::Timer::Single);
+  PageTimer = Page();
+  StartTimer = Prompt();
 }
 
 void NameMenu::Event_Open() {
@@ -60,38 +79,7 @@ void NameMenu::Event_Open() {
   }
   if (SQ1.db) SQ1.db->Close();
   SQ1.ScreenStatus = 2;
-  sumquest::Place(this);
 
   NameField->SetText(QString());
   NameField->SetFocus();
-}
-
-void NameMenu::StartTimer_Action() {
-  fw::Sound::Play("TypeInName");
-  NameField->SetFocus();
-}
-
-bool NameMenu::NameField_KeyDown(const fw::Key&) {
-  fw::Sound::Stop("TypeInName");
-  fw::Sound::Play("Click");
-  TextLength = NameField->Text().length();
-  // The prompt goes at the second key: the first one finds the field still empty.
-  if (TextLength > 0) LabelType->SetVisible(false);
-  if (fw::Keyboard::AsyncKeyDown(fw::Keys::Return)) {
-    GetName();
-  } else if (fw::Keyboard::AsyncKeyDown(fw::Keys::KeypadEnter)) {
-    GetName();
-  } else if (fw::Keyboard::AsyncKeyDown(fw::Keys::Escape)) {
-    fw::Application::Quit();
-  }
-  return false;
-}
-
-void NameMenu::GetName() {
-  const QString name = NameField->Text();
-  if (name.isEmpty()) return;
-  // Kept exactly as typed: no trimming, case as it stands.
-  SQ1.StudentName = name;
-  BasicQuizMenu::ShowMenu();
-  PageTimer->SetMode(fw::Timer::Single);
 }

@@ -2,21 +2,18 @@
 // The quiz program's first window: the banner with the version, a field for the student's
 // name and a spoken prompt one second after opening. A name confirmed with Return, keypad
 // Enter or the Enter picture leads to the quiz menu; Escape or Quit ends the program.
+#include "common/NameEntry.h"
 #include "framework/fw.h"
 
-class NameMenu : public fw::WindowOf<NameMenu> {
+class NameMenu : public fw::WindowOf<NameMenu, NameEntry> {
  public:
   NameMenu();
 
   void Event_Open() override;
-  bool NameField_KeyDown(const fw::Key& key);
-  void GetName();
-  void StartTimer_Action();
 
   fw::Canvas* Canvas1;
   fw::Label* LabelVersion;
   fw::Timer* PageTimer;
-  fw::TextField* NameField;
   fw::Timer* StartTimer;
   fw::Label* LabelType;
   fw::Canvas* Canvas2;

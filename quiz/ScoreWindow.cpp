@@ -40,8 +40,9 @@ fw::ListQuery listQuery(const fw::Database& db, const QString& from, const QVari
 }
 
 fw::WindowDesign design() {
-  fw::WindowDesign d = sumquest::Design("Sumquest scores", QColor(0, 0, 255));
+  fw::WindowDesign d = sumquest::kLook.Window("Sumquest scores", QColor(0, 0, 255));
   d.resizable = true;
+  d.place = nullptr;  // the score window opens where its design puts it
   return d;
 }
 }  // namespace

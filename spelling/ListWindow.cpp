@@ -1,7 +1,6 @@
 #include "ListWindow.h"
 
 #include "common/F7Module.h"
-#include "common/Placement.h"
 #include "spelling/MenuWindow.h"
 #include "spelling/PrintWindow.h"
 #include "spelling/QuillLook.h"
@@ -10,7 +9,7 @@
 namespace K = fw::Keys;
 
 ListWindow::ListWindow()
-    : WindowOf(quill::BlackWindow(quill::Edition().program + " Spelling List")) {
+    : WindowOf(quill::kListPrintLook.Window(quill::Edition().program + " Spelling List")) {
   const QuillEdition& e = quill::Edition();
   std::vector<fw::ControlDesign> controls{
       quill::Title("Text" + e.program, 20, 20, &TextTitle),
@@ -36,7 +35,6 @@ ListWindow::ListWindow()
 }
 
 void ListWindow::Event_Open() {
-  PlaceWindow(this, F7Module.ScreenStatus, Placement::QuillListPrint);
   TextGW->SetText(quill::Edition().gradeWord + " Grade Spelling - Week " +
                   QString::number(QuillModule.WeekNumber));
   SetFocus();

@@ -32,7 +32,7 @@ QString SpelledWeekCaption(int week) {
 namespace {
 }
 
-MenuWindow::MenuWindow() : WindowOf(quill::BlackWindow(quill::Edition().program + " Menu ")) {
+MenuWindow::MenuWindow() : WindowOf(quill::kLook.Window(quill::Edition().program + " Menu ")) {
   SetMenu();
   const QuillEdition& e = quill::Edition();
   std::vector<fw::ControlDesign> controls;
@@ -116,7 +116,6 @@ MenuWindow::MenuWindow() : WindowOf(quill::BlackWindow(quill::Edition().program 
 }
 
 void MenuWindow::Event_Open() {
-  quill::Place(this);
   // The sixteen-word editions show the module's version text ("2.50", "v 3.50").
   if (quill::Edition().Sixteen()) TextVersion->SetText(QuillModule.QuillVersion);
   Enable30();

@@ -4,8 +4,29 @@
 #include "spelling/QuillLook.h"
 #include "common/Colours.h"
 
+namespace {
+NameEntryRules rules(NameWindow* w) {
+  // Only the main Return key confirms; keypad Enter types like any other key.
+  return {.promptAfterMs = 900,
+          .promptFocuses = false,
+          .focusAtOpen = true,
+          // Closing the window: a new-student request during this wait gets a fresh window.
+          .pageTimer = "EndTimer",
+          .pageMs = quill::Edition().nameEndTimerMs,
+          .confirmKeys = {fw::Keys::Return},
+          .confirmByKey = [w] { w->PushEnter->Push(); },
+          .keep =
+              [](const QString& name) {
+                QuillModule.StudentName = name;
+                QuillModule.StudentScore = 0;
+              },
+          .next = [] { MenuWindow::Show(); }};
+}
+}  // namespace
+
 NameWindow::NameWindow()
-    : WindowOf(quill::BlackWindow(quill::Edition().program + " Spelling and Vocabulary")) {
+    : WindowOf(quill::kLook.Window(quill::Edition().program + " Spelling and Vocabulary"),
+               rules(this)) {
   const QuillEdition& e = quill::Edition();
   // The sixteen-word editions' form stands a little lower, under a rule.
   const bool sixteen = e.Sixteen();
@@ -24,34 +45,11 @@ NameWindow::NameWindow()
   quill::AddBees(controls, e.nameBees, 3, e.nameBees.size());
   AddControls(controls);
 
-  StartTimer = AddTimer("StartTimer", 900, [this] { StartTimer_Action(); });
-  // Closing the window: a new-student request during this wait gets a fresh window.
-  EndTimer = AddPageTimer("EndTimer", e.nameEndTimerMs);
-}
-
-void NameWindow::Event_Open() {
-  quill::Place(this);
-  StartTimer->SetMode(fw::Timer::Single);
-  NameField->SetFocus();
-}
-
-bool NameWindow::NameField_KeyDown(const fw::Key&) {
-  fw::Sound::Stop("TypeInName");
-  // Only the main Return key submits; keypad Enter types like any other key.
-  if (fw::Keyboard::AsyncKeyDown(fw::Keys::Return)) PushEnter->Push();
-  else fw::Sound::Play("Click");
-  return false;  // every key still reaches the field
+  StartTimer = Prompt();
+  EndTimer = Page();
 }
 
 void NameWindow::PushEnter_Action() {
   fw::Sound::Play("Click");
-  QuillModule.StudentName = NameField->Text();
-  QuillModule.StudentScore = 0;
-  MenuWindow::Show();
-  EndTimer->SetMode(fw::Timer::Single);
-}
-
-void NameWindow::StartTimer_Action() {
-  fw::Sound::Play("TypeInName");
-  StartTimer->SetMode(fw::Timer::Off);
+  Confirm();
 }

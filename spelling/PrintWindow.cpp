@@ -1,7 +1,6 @@
 #include "PrintWindow.h"
 
 #include "common/F7Module.h"
-#include "common/Placement.h"
 #include "framework/Printing.h"
 #include "spelling/MenuWindow.h"
 #include "spelling/QuillLook.h"
@@ -29,7 +28,16 @@ void DrawLine(fw::Graphics& g, const QString& text, int x, int y) {
 }
 }  // namespace
 
-PrintWindow::PrintWindow() : WindowOf(quill::BlackWindow(quill::Edition().printTitle)) {
+namespace {
+fw::WindowDesign design() {
+  fw::WindowDesign d = quill::kListPrintLook.Window(quill::Edition().printTitle);
+  // Only the sixteen-word editions place their print window; the others open where designed.
+  if (!quill::Edition().Sixteen()) d.place = nullptr;
+  return d;
+}
+}  // namespace
+
+PrintWindow::PrintWindow() : WindowOf(design()) {
   const fw::FontSpec font{"Times New Roman", 16};
   std::vector<fw::ControlDesign> controls{quill::Title("StaticText1", 20, 20, &StaticText1)};
   quill::AddBees(controls, quill::Edition().printBees, 0, quill::Edition().printBees.size());
@@ -74,7 +82,6 @@ PrintWindow::PrintWindow() : WindowOf(quill::BlackWindow(quill::Edition().printT
 }
 
 void PrintWindow::Event_Open() {
-  if (quill::Edition().Sixteen()) PlaceWindow(this, F7Module.ScreenStatus, Placement::QuillListPrint);
   StartTimer->SetMode(fw::Timer::Single);
 }
 

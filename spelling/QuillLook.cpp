@@ -1,16 +1,8 @@
 #include "QuillLook.h"
 
 #include "common/Colours.h"
-#include "common/F7Module.h"
-#include "common/Placement.h"
 
 namespace quill {
-
-fw::WindowDesign BlackWindow(const QString& title) {
-  return {.title = title, .width = 800, .height = 600, .backColor = kBlack};
-}
-
-void Place(fw::Window* w) { PlaceWindow(w, F7Module.ScreenStatus, Placement::Quill); }
 
 fw::LabelDesign Title(const QString& name, int left, int top, fw::Label** to,
                       std::function<void()> click) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "common/Colours.h"
+#include "common/F7Module.h"
+#include "common/ProgramLook.h"
 #include "common/Quit.h"
 #include "framework/fw.h"
 #include "spelling/QuillModule.h"
@@ -13,12 +15,15 @@ namespace quill {
 
 inline const QuillEdition& Edition() { return *QuillModule.Edition; }
 
-fw::WindowDesign BlackWindow(const QString& title);
-
-// The display-mode placement every spelling window that places itself applies when it
-// opens (mode 1: 800 by 600 at an eighth and a quarter of the centring offsets; mode 2:
-// the main screen's size at Left 3, Top 45; any other mode: as designed).
-void Place(fw::Window* w);
+// The black window of the design size, placed by the display mode when it opens (mode 1:
+// 800 by 600 at an eighth and a quarter of the centring offsets; mode 2: the main screen's
+// size at Left 3, Top 45; any other mode: as designed).
+inline const ProgramLook kLook{.back = kBlack,
+                               .placement = Placement::Quill,
+                               .mode = &F7Module.ScreenStatus};
+// The list and print windows of the sixteen-word editions sit at a quarter and a half of the
+// centring offsets.
+inline const ProgramLook kListPrintLook = kLook.PlacedBy(Placement::QuillListPrint);
 
 // The title label "4Quill Spelling" (Times New Roman 36, underlined, yellow); a click on it
 // quits.

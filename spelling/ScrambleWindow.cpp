@@ -66,7 +66,7 @@ int frameAtTick(int tick) {
 const std::array<const char*, 16>& ScrambleWindow::TitleFrames() { return kFrames; }
 
 ScrambleWindow::ScrambleWindow()
-    : WindowOf(quill::BlackWindow(quill::Edition().program + " Scrambler")) {
+    : WindowOf(quill::kLook.Window(quill::Edition().program + " Scrambler")) {
   const QuillEdition& e = quill::Edition();
   const QString grade = e.gradeWord;
   const bool sixteen = e.Sixteen();
@@ -147,7 +147,6 @@ ScrambleWindow::ScrambleWindow()
 }
 
 void ScrambleWindow::Event_Open() {
-  quill::Place(this);
   ResetScrambler();
   SetFocus();
   StartTimer->SetMode(fw::Timer::Multiple);

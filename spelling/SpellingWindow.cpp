@@ -8,7 +8,7 @@
 namespace K = fw::Keys;
 
 SpellingWindow::SpellingWindow()
-    : WindowOf(quill::BlackWindow(quill::Edition().program + " Spelling")) {
+    : WindowOf(quill::kLook.Window(quill::Edition().program + " Spelling")) {
   const QuillEdition& e = quill::Edition();
   const bool sixteen = e.Sixteen();
   const int buttonsTop = sixteen ? 520 : 530;
@@ -74,7 +74,6 @@ void SpellingWindow::Event_Open() {
   // A help left running by an earlier drill does not carry over into this one.
   m.DoOver = 0;
   m.sp = 0;
-  quill::Place(this);
   List.Clear();
   TextDef->SetText(QString());
   scoreLine();

@@ -5,7 +5,7 @@
 #include "common/Colours.h"
 #include "spelling/QuillLook.h"
 
-StartWindow::StartWindow() : WindowOf(quill::BlackWindow(quill::Edition().program)) {
+StartWindow::StartWindow() : WindowOf(quill::kLook.Window(quill::Edition().program)) {
   AddControls({
       fw::LabelDesign{.name = "LabelRep", .at = {475, 32, 275, 25}, .text = "Source: Rep Name",
                       .font = {"Times New Roman", 18, true}, .color = kContactYellow,
@@ -23,7 +23,6 @@ void StartWindow::Event_Open() {
   // and the counters then keep their start values and the program goes on.
   F7Module.LoadSettingsRow(QuillModule.db);
 
-  quill::Place(this);
   NameWindow::Show();
   fw::Sound::Play("Click");
   Close();

@@ -44,7 +44,7 @@ const AbbrRow* AbbreviationRow(int n) {
 }
 
 VocabWindow::VocabWindow()
-    : WindowOf(quill::BlackWindow(quill::Edition().program + " Vocabulary")) {
+    : WindowOf(quill::kLook.Window(quill::Edition().program + " Vocabulary")) {
   const QuillEdition& e = quill::Edition();
   const QString grade = e.gradeWord;
   const bool sixteen = e.Sixteen();
@@ -124,7 +124,6 @@ VocabWindow::VocabWindow()
 
 void VocabWindow::Event_Open() {
   const QuillEdition& e = quill::Edition();
-  quill::Place(this);
   // A missing or broken suite database is reported now, before the quiz starts.
   if (e.vocabChecksDatabase) {
     QuillModule.db.OpenOVDB7();

@@ -1,19 +1,26 @@
 #include "WindowF7.h"
 
+#include "common/Colours.h"
 #include "common/F7Module.h"
 #include "common/Maker.h"
-#include "common/Placement.h"
-#include "common/SettingsWrite.h"
+#include "common/Quit.h"
 #include "spelling/MenuWindow.h"
 #include "spelling/QuillLook.h"
-#include "common/Colours.h"
-#include "common/Quit.h"
-
 
 namespace {
+ControlPanelRules rules() {
+  return {.db = &QuillModule.db,
+          .switched = Placement::Quill,
+          .pageTimer = "GoMenuTimer",
+          .pageMs = 500,
+          .back =
+              [] {
+                if (MenuWindow* m = MenuWindow::Show()) m->update();
+              }};
 }
+}  // namespace
 
-WindowF7::WindowF7() : WindowOf(quill::BlackWindow("Control Panel")) {
+WindowF7::WindowF7() : WindowOf(quill::kLook.Window("Control Panel"), rules()) {
   const QString tnr = "Times New Roman";
   const fw::FontSpec buttonFont{tnr, 16, true};
   // Every text of the panel quits the program when clicked.
@@ -71,7 +78,7 @@ WindowF7::WindowF7() : WindowOf(quill::BlackWindow("Control Panel")) {
                       .font = {tnr, 18, true}, .color = kPanelGreen, .click = quit,
                       .to = &LabelURL},
   });
-  GoMenuTimer = AddPageTimer("GoMenuTimer", 500);
+  GoMenuTimer = Page();
 }
 
 void WindowF7::Event_Open() {
@@ -84,7 +91,6 @@ void WindowF7::Event_Open() {
     LabelEmail->SetText(F7Module.Email);
     LabelURL->SetText(F7Module.URL);
   }
-  quill::Place(this);
   LabelNumbrook->SetText("Numbrook  has  run     " + QString::number(F7Module.NumbrookRT) +
                          " times");
   const QuillEdition& e = quill::Edition();
@@ -100,36 +106,10 @@ void WindowF7::Event_Open() {
   LabelDate->SetText(QuillModule.d ? QuillModule.d->LongDate() : QString());
 }
 
-void WindowF7::switchMode(int mode) {
-  if (!modeRetry_) modeRetry_ = std::make_unique<LockRetry>(this);
-  WriteScreenSize(*modeRetry_, QuillModule.db, mode, [this, mode](bool written) {
-    if (!written) return;
-    fw::Sound::Play("Chimes");
-    F7Module.ScreenStatus = mode;
-    // The small window is sized first and then placed from that size.
-    if (mode == 1) {
-      SetWidth(800);
-      SetHeight(600);
-    }
-    PlaceWindow(this, mode, Placement::Quill);
-    update();
-  });
-}
-
-void WindowF7::PushFull_Action() {
-  fw::Sound::Play("Click");
-  if (F7Module.ScreenStatus == 1) switchMode(2);
-}
-
-void WindowF7::Push600_Action() {
-  fw::Sound::Play("Click");
-  if (F7Module.ScreenStatus == 2) switchMode(1);
-}
+void WindowF7::PushFull_Action() { SwitchTo(2); }
+void WindowF7::Push600_Action() { SwitchTo(1); }
 
 void WindowF7::PushMenu_Action() {
   fw::Sound::Play("Click");
-  if (MenuWindow* m = MenuWindow::Show()) m->update();
-  GoMenuTimer->SetMode(fw::Timer::Single);
+  GoBack();
 }
-
-

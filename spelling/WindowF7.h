@@ -2,12 +2,10 @@
 // The spelling programs' control panel for an adult (F7 on the week menu): the date of the
 // run's last score, the suite's usage counts, the author and the seller, and two buttons
 // that switch the suite's display mode and store it in the settings row.
-#include <memory>
-
-#include "common/LockRetry.h"
+#include "common/ControlPanel.h"
 #include "framework/fw.h"
 
-class WindowF7 : public fw::WindowOf<WindowF7> {
+class WindowF7 : public fw::WindowOf<WindowF7, ControlPanel> {
  public:
   WindowF7();
 
@@ -36,11 +34,4 @@ class WindowF7 : public fw::WindowOf<WindowF7> {
   fw::Label* LabelEmail;
   fw::Label* LabelURL;
   fw::Timer* GoMenuTimer;
-
- private:
-  // Stores `mode` in the settings row and applies it once stored; nothing changes when the
-  // row cannot be written. A lock of another program is waited out on the panel's timer,
-  // and a press meanwhile starts nothing.
-  void switchMode(int mode);
-  std::unique_ptr<LockRetry> modeRetry_;  // made at the first switch
 };

@@ -53,7 +53,7 @@ QString FractionsMenu::TypedVersion(const QString& text, int step) {
   return text;
 }
 
-FractionsMenu::FractionsMenu() : WindowOf(front::WindowDesign("Numbrook ")) {
+FractionsMenu::FractionsMenu() : WindowOf(front::kLook.Window("Numbrook ")) {
   SetMenu();
   using front::kMenuButtons;
   AddControls({
@@ -92,7 +92,6 @@ FractionsMenu::FractionsMenu() : WindowOf(front::WindowDesign("Numbrook ")) {
 }
 
 void FractionsMenu::Event_Open() {
-  front::Place(this);
   MathModule.MLevel = 1;
   MathModule.DLevel = 1;
   MathModule.SLevel = 1;

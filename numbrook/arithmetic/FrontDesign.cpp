@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "common/F7Module.h"
-#include "common/Placement.h"
 #include "HandOvers.h"
 
 namespace front {
@@ -44,12 +42,6 @@ fw::CanvasDesign Logo(int width, int height, std::function<void()> click, fw::Ca
           .click = std::move(click),
           .to = to};
 }
-
-fw::WindowDesign WindowDesign(const QString& title) {
-  return {.title = title, .width = 800, .height = 600, .backColor = kBlack};
-}
-
-void Place(fw::Window* w) { PlaceWindow(w, F7Module.ScreenStatus, Placement::Numbrook); }
 
 RaceKeysDone PhysicalMenuKeys(fw::Timer* page, const std::function<void()>& add,
                               const std::function<void()>& multiply) {

@@ -6,6 +6,8 @@
 
 #include "framework/fw.h"
 #include "common/Colours.h"
+#include "common/F7Module.h"
+#include "common/ProgramLook.h"
 
 namespace front {
 
@@ -40,11 +42,11 @@ fw::CanvasDesign SignDesign(Sign sign, const char* name, bool visible, fw::Canva
 // The logo canvas "LabelMath" at 20, 20 (its size differs a little from window to window).
 fw::CanvasDesign Logo(int width, int height, std::function<void()> click, fw::Canvas** to);
 
-// The design of a front window: black, 800 by 600, with the given title.
-fw::WindowDesign WindowDesign(const QString& title);
-
-// Places a front window by the display mode with the arithmetic program's numbers.
-void Place(fw::Window* w);
+// The front windows and the races: black, 800 by 600, placed by the display mode with the
+// arithmetic program's numbers.
+inline const ProgramLook kLook{.back = kBlack,
+                               .placement = Placement::Numbrook,
+                               .mode = &F7Module.ScreenStatus};
 
 // The keys both menus share, read as physical keys before the typed character: F7 opens the
 // control panel (the menu then closes on `page`), A and M start the addition and the

@@ -88,7 +88,7 @@ const script::Table& MathIntro::Script() {
   return table;
 }
 
-MathIntro::MathIntro() : WindowOf(front::WindowDesign("Numbrook")) {
+MathIntro::MathIntro() : WindowOf(front::kLook.Window("Numbrook")) {
   AddControls({
       front::SignDesign(front::Times, "CanvasTimes", false, &CanvasTimes),
       front::SignDesign(front::Divide, "CanvasDivide", false, &CanvasDivide),
@@ -106,7 +106,6 @@ MathIntro::MathIntro() : WindowOf(front::WindowDesign("Numbrook")) {
 }
 
 void MathIntro::Event_Open() {
-  front::Place(this);
   MathModule.IntroQ = 0;
   IntroTimer->SetMode(fw::Timer::Multiple);
 }

@@ -48,7 +48,7 @@ struct Activity {
 };
 }  // namespace
 
-MathMenu::MathMenu() : WindowOf(front::WindowDesign("Numbrook ")) {
+MathMenu::MathMenu() : WindowOf(front::kLook.Window("Numbrook ")) {
   SetMenu();
   using front::kMenuButtons;
   AddControls({
@@ -75,7 +75,6 @@ MathMenu::MathMenu() : WindowOf(front::WindowDesign("Numbrook ")) {
 }
 
 void MathMenu::Event_Open() {
-  front::Place(this);
   // Only the four operations start over; money and telling time keep the level of the run.
   MathModule.MLevel = 1;
   MathModule.DLevel = 1;

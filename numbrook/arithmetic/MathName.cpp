@@ -5,7 +5,18 @@
 #include "MathModule.h"
 #include "common/Quit.h"
 
-MathName::MathName() : WindowOf(front::WindowDesign("Type in your name and click 'Enter'")) {
+namespace {
+NameEntryRules rules(MathName* w) {
+  return {.promptTimer = "NameTimer",
+          .promptAfterMs = 1500,
+          .confirmKeys = {fw::Keys::Return, fw::Keys::KeypadEnter},
+          .confirmByKey = [w] { w->PushEnter->Push(); },
+          .next = [] { MathMenu::Show(); }};
+}
+}  // namespace
+
+MathName::MathName()
+    : WindowOf(front::kLook.Window("Type in your name and click 'Enter'"), rules(this)) {
   AddControls({
       fw::FieldDesign{.name = "NameField", .at = {33, 82, 160, 25},
                       .font = {"Times New Roman", 20, false}, .color = kBlack,
@@ -21,30 +32,8 @@ MathName::MathName() : WindowOf(front::WindowDesign("Type in your name and click
       front::SignDesign(front::Equals, "CanvasEquals", true, &CanvasEquals),
       front::Logo(255, 55, [this] { LabelMath_MouseDown(); }, &LabelMath),
   });
-  NameTimer = AddTimer("NameTimer", 1500, [this] { NameTimer_Action(); });
-  PageTimer = AddPageTimer("PageTimer", 50);
-}
-
-void MathName::Event_Open() {
-  front::Place(this);
-  NameTimer->SetMode(fw::Timer::Single);
-}
-
-void MathName::NameTimer_Action() {
-  fw::Sound::Play("TypeInName");
-  NameField->SetFocus();
-}
-
-bool MathName::NameField_KeyDown(const fw::Key&) {
-  fw::Sound::Stop("TypeInName");
-  if (fw::Keyboard::AsyncKeyDown(fw::Keys::Return) ||
-      fw::Keyboard::AsyncKeyDown(fw::Keys::KeypadEnter)) {
-    PushEnter->Push();
-  } else {
-    fw::Sound::Play("Click");
-  }
-  // The field takes every key as usual.
-  return false;
+  NameTimer = Prompt();
+  PageTimer = Page();
 }
 
 void MathName::NameField_TextChange() {
@@ -54,8 +43,7 @@ void MathName::NameField_TextChange() {
 
 void MathName::PushEnter_Action() {
   fw::Sound::Play("Click");
-  MathMenu::Show();
-  PageTimer->SetMode(fw::Timer::Single);
+  Confirm();
 }
 
 void MathName::LabelMath_MouseDown() {

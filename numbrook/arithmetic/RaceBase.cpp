@@ -26,7 +26,7 @@ script::Table buildCountdown(const races::Flow& flow) {
 }  // namespace
 
 RaceBase::RaceBase(const fw::WindowDesign& design, races::Flow flow)
-    : fw::Window(design), flow_(std::move(flow)) {}
+    : fw::Window(front::kLook.Placed(design)), flow_(std::move(flow)) {}
 
 namespace races {
 
@@ -49,7 +49,6 @@ fw::LabelDesign LabelFrom(const char* name, const LabelSpec& s, fw::Label** to, 
 }  // namespace races
 
 void RaceBase::Event_Open() {
-  front::Place(this);
   LabelName->SetText(MathModule.StudentName);
   MathModule.CurrentModule = flow_.moduleName;
   LabelTime->SetText("");

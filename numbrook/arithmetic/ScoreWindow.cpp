@@ -9,7 +9,6 @@
 #include "MathName.h"
 #include "common/F7Module.h"
 #include "common/ScoreDates.h"
-#include "common/Placement.h"
 #include "common/Colours.h"
 
 namespace {
@@ -151,8 +150,10 @@ QString MoneyBadge(int score) {
 
 ScoreWindow::ScoreWindow()
     : WindowOf([] {
-        return fw::WindowDesign{
-            .title = "Numbrook Scores", .width = 1200, .height = 900, .backColor = kBlack};
+        // In mode 1 the offsets come from the 1200 by 900 design size, so on a screen smaller
+        // than that they are negative, like every window's offsets computed the same way.
+        return front::kLook.Placed(fw::WindowDesign{
+            .title = "Numbrook Scores", .width = 1200, .height = 900, .backColor = kBlack});
       }()) {
   const auto board = [this] { BoardLabel_MouseDown(); };
   // The board's rows: a name and a score label for each place.
@@ -262,9 +263,6 @@ bool ScoreWindow::OpenDb() {
 }
 
 void ScoreWindow::Event_Open() {
-  // In mode 1 the offsets come from the 1200 by 900 design size, so on a screen smaller
-  // than that they are negative, like every window's offsets computed the same way.
-  PlaceWindow(this, F7Module.ScreenStatus, Placement::Numbrook);
   MathModule.d = fw::Date::Now();
   race_.date = *MathModule.d;
   // A name never typed is stored as an empty name, not as no name at all: the student's own

@@ -5,7 +5,7 @@
 #include "MathModule.h"
 #include "common/F7Module.h"
 
-StartWindow::StartWindow() : WindowOf(front::WindowDesign("Numbrook")) {
+StartWindow::StartWindow() : WindowOf(front::kLook.Window("Numbrook")) {
   PageTimer = AddPageTimer("PageTimer", 100);
 }
 
@@ -13,7 +13,6 @@ void StartWindow::Event_Open() {
   // A missing database or settings row keeps the mode and the counters in force, so the
   // road into the program goes on either way.
   F7Module.LoadSettingsRow(MathModule.db);
-  front::Place(this);
   MathIntro::Show();
   PageTimer->SetMode(fw::Timer::Single);
 }

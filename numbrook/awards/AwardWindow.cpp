@@ -13,7 +13,8 @@ namespace {
 
 fw::WindowDesign design() {
   return fw::WindowDesign{
-      .title = "Award information", .width = 800, .height = 600, .backColor = QColor(29, 29, 255)};
+      .title = "Award information", .width = 800, .height = 600, .backColor = QColor(29, 29, 255),
+      .place = PlaceByMode(F7Module.ScreenStatus, Placement::Numbrook)};
 }
 
 const QString kFont = "Times New Roman";
@@ -105,7 +106,6 @@ AwardWindow::AwardWindow() : WindowOf(design()) {
 
 void AwardWindow::Event_Open() {
   fw::Sound::Play("Click");
-  PlaceWindow(this, F7Module.ScreenStatus, Placement::Numbrook);
   // A missing database or row has been reported by the helper (or holds nothing to offer):
   // the three fields then stay empty for the teacher to fill in.
   ProgramDatabase& db = NumbrookDatabase();

@@ -12,7 +12,8 @@ namespace {
 
 fw::WindowDesign design() {
   return fw::WindowDesign{
-      .title = "Create Talvesh Award", .width = 800, .height = 600, .backColor = QColor(29, 29, 255)};
+      .title = "Create Talvesh Award", .width = 800, .height = 600, .backColor = QColor(29, 29, 255),
+      .place = PlaceByMode(F7Module.ScreenStatus, Placement::Numbrook)};
 }
 
 const QString kFont = "Times New Roman";
@@ -127,7 +128,6 @@ PrintAwardWindow::PrintAwardWindow() : WindowOf(design()) {
 }
 
 void PrintAwardWindow::Event_Open() {
-  PlaceWindow(this, F7Module.ScreenStatus, Placement::Numbrook);
   TTimer->SetMode(fw::Timer::Single);
 }
 

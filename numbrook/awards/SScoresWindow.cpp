@@ -10,7 +10,8 @@ namespace {
 
 fw::WindowDesign design() {
   return fw::WindowDesign{
-      .title = "Student Scores", .width = 800, .height = 600, .backColor = QColor(29, 29, 255)};
+      .title = "Student Scores", .width = 800, .height = 600, .backColor = QColor(29, 29, 255),
+      .place = PlaceByMode(F7Module.ScreenStatus, Placement::Numbrook)};
 }
 
 const QString kFont = "Times New Roman";
@@ -69,7 +70,6 @@ SScoresWindow::SScoresWindow() : WindowOf(design()) {
 }
 
 void SScoresWindow::Event_Open() {
-  PlaceWindow(this, F7Module.ScreenStatus, Placement::Numbrook);
   NumbrookToday() = fw::Date::Now();
   ListBoxScores->SetColumnCount(4);
   ListBoxScores->SetColumnWidths("22%,14%,31%,33%");

@@ -6,13 +6,22 @@
 #include "common/Maker.h"
 #include "common/Placement.h"
 #include "common/Quit.h"
-#include "common/SettingsWrite.h"
 
 namespace {
 
 fw::WindowDesign design() {
   return fw::WindowDesign{
-      .title = "Control Panel", .width = 800, .height = 600, .backColor = QColor(29, 29, 255)};
+      .title = "Control Panel", .width = 800, .height = 600, .backColor = QColor(29, 29, 255),
+      .place = PlaceByMode(F7Module.ScreenStatus, Placement::Numbrook)};
+}
+
+ControlPanelRules rules(F7Window* w) {
+  // The switched panel stands at top 3, left 3, unlike the windows that open in mode 2.
+  return {.db = &NumbrookDatabase(),
+          .switched = {8, 4, 3, 3},
+          // A refused or meaningless switch puts the selection back.
+          .showModeInForce = [w] { w->ShowModeInForce(); },
+          .back = [] { ShellWindow::Show(); }};
 }
 
 const QString kFont = "Times New Roman";
@@ -36,7 +45,7 @@ const RunCount kRunCounts[] = {
 
 }  // namespace
 
-F7Window::F7Window() : WindowOf(design()) {
+F7Window::F7Window() : WindowOf(design(), rules(this)) {
   // The panel's texts quit the program when clicked; the run counts only click.
   const auto quit = [this] { QuitButton_MouseDown(); };
   std::vector<fw::ControlDesign> controls{
@@ -88,14 +97,13 @@ F7Window::F7Window() : WindowOf(design()) {
       });
   AddControls(controls);
 
-  PageTimer = AddPageTimer("PageTimer", 100);
+  PageTimer = Page();
 }
 
 void F7Window::Event_Open() {
-  // Placing in a mode selects that mode's radio button; selecting the one already in force
+  // Opening in a mode selects that mode's radio button; selecting the one already in force
   // only clicks.
   const int mode = F7Module.ScreenStatus;
-  PlaceWindow(this, mode, Placement::Numbrook);
   if (mode == 1) Radio800->SetValue(true);
   else if (mode == 2) RadioFull->SetValue(true);
   ShowModeInForce();
@@ -108,40 +116,13 @@ void F7Window::Event_Open() {
   if (const auto& today = NumbrookToday()) LabelDate->SetText(today->LongDate());
 }
 
-void F7Window::RadioFull_Action() { SwitchMode(1, 2); }
-void F7Window::Radio800_Action() { SwitchMode(2, 1); }
+void F7Window::RadioFull_Action() { SwitchTo(2); }
+void F7Window::Radio800_Action() { SwitchTo(1); }
 
 void F7Window::ShowModeInForce() {
-  // A refused or meaningless switch puts the selection back: the buttons tell the mode in force.
+  // The buttons tell the mode in force.
   Radio800->ShowValue(F7Module.ScreenStatus == 1);
   RadioFull->ShowValue(F7Module.ScreenStatus == 2);
-}
-
-void F7Window::SwitchMode(int fromMode, int toMode) {
-  fw::Sound::Play("Click");
-  // Only a switch away from the other valid mode does anything; while a switch waits for
-  // another program's lock, a second click starts nothing.
-  if (F7Module.ScreenStatus != fromMode) {
-    ShowModeInForce();
-    return;
-  }
-  if (!modeRetry_) modeRetry_ = std::make_unique<LockRetry>(this);
-  WriteScreenSize(*modeRetry_, NumbrookDatabase(), toMode, [this, toMode](bool written) {
-    if (written) {
-      fw::Sound::Play("Chimes");
-      F7Module.ScreenStatus = toMode;
-      if (toMode == 2) {
-        // The switched panel stands at top 3, left 3, unlike the windows that open in mode 2.
-        PlaceWindowAt(this, {3, 3, fw::Screen::Width(), fw::Screen::Height(), true}, true);
-      } else {
-        SetWidth(800);
-        SetHeight(600);
-        PlaceWindow(this, 1, Placement::Numbrook);
-      }
-      update();
-    }
-    ShowModeInForce();
-  });
 }
 
 void F7Window::CanvasQuorvin_MouseDown() {
@@ -159,16 +140,11 @@ void F7Window::CanvasCheckScores_MouseDown() {
 
 void F7Window::CanvasMenu_MouseDown() {
   fw::Sound::Play("Click");
-  ShowShell();
+  GoBack();
 }
 
 void F7Window::QuitButton_MouseDown() {
   ClickThenQuit();
-}
-
-void F7Window::ShowShell() {
-  ShellWindow::Show();
-  PageTimer->SetMode(fw::Timer::Single);
 }
 
 bool F7Window::Event_KeyDown(const fw::Key&) {
@@ -177,6 +153,6 @@ bool F7Window::Event_KeyDown(const fw::Key&) {
   fw::Sound::Play("Click");
   if (Keyboard::AsyncKeyDown(K::F7) || Keyboard::AsyncKeyDown(K::Escape) ||
       Keyboard::AsyncKeyDown(K::M))
-    ShowShell();
+    GoBack();
   return true;
 }

@@ -2,12 +2,10 @@
 // The arithmetic program's control panel, for the adult beside the child: the display-mode
 // switch (stored in the settings row), the suite's run counts and date, and the way to the
 // award certificates, the score browser and the launcher.
-#include <memory>
-
-#include "common/LockRetry.h"
+#include "common/ControlPanel.h"
 #include "framework/fw.h"
 
-class F7Window : public fw::WindowOf<F7Window> {
+class F7Window : public fw::WindowOf<F7Window, ControlPanel> {
  public:
   F7Window();
 
@@ -42,12 +40,6 @@ class F7Window : public fw::WindowOf<F7Window> {
   fw::Canvas* QuitButton;
   fw::Timer* PageTimer;
 
- private:
-  // Stores `mode` in the settings row and, once stored, applies it to the panel. A lock of
-  // another program is waited out on the panel's timer.
-  void SwitchMode(int fromMode, int toMode);
   // Selects the button of the mode in force (neither in an odd mode).
   void ShowModeInForce();
-  void ShowShell();
-  std::unique_ptr<LockRetry> modeRetry_;  // made at the first switch
 };

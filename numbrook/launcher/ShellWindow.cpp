@@ -15,7 +15,8 @@ fw::WindowDesign design() {
   return fw::WindowDesign{.title = QStringLiteral("Orvanta version ") + SUITE_VERSION_TEXT,
                           .width = 800,
                           .height = 600,
-                          .backColor = QColor(12, 12, 255)};
+                          .backColor = QColor(12, 12, 255),
+                          .place = PlaceByMode(F7Module.ScreenStatus, Placement::Numbrook)};
 }
 
 enum class TileKind { Launch, Message, Arithmetic };
@@ -111,8 +112,6 @@ void ShellWindow::Event_Open() {
 
   // A missing database or settings row leaves the mode and counters as they were.
   F7Module.LoadSettingsRow(NumbrookDatabase(), F7ModuleState::WithSixQuill);
-
-  PlaceWindow(this, F7Module.ScreenStatus, Placement::Numbrook);
 }
 
 bool ShellWindow::Event_KeyDown(const fw::Key&) {

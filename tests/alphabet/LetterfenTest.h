@@ -15,7 +15,7 @@
 // A lesson window built elsewhere; here it only stands in front of the menu.
 class StandInLesson : public fw::WindowOf<StandInLesson> {
  public:
-  StandInLesson() : WindowOf(alpha::Design("Stand-in lesson", 800, 600)) {}
+  StandInLesson() : WindowOf(alpha::kLook.Window("Stand-in lesson", 800, 600)) {}
 };
 
 class LetterfenTest : public SuiteTest {

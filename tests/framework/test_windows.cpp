@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QToolButton>
+#include <vector>
 
 #include "tests/support/SuiteTest.h"
 
@@ -25,9 +26,39 @@ class PageB : public fw::WindowOf<PageB> {
   int marker = 0;
 };
 
+// A window placed by its design. Its Event_Open sets the mode the placement goes by (as a
+// program's first window reads the display mode from the settings), and may hide or close it.
+int g_mode = 0;
+int g_modeAtOpen = 0;
+enum class AtOpen { Stay, Hide, Close } g_atOpen = AtOpen::Stay;
+std::vector<int> g_placedInMode;
+
+class PlacedPage : public fw::WindowOf<PlacedPage> {
+ public:
+  PlacedPage()
+      : WindowOf(fw::WindowDesign{.title = "Placed",
+                                  .width = 300,
+                                  .height = 200,
+                                  .place = [](fw::Window& w) {
+                                    g_placedInMode.push_back(g_mode);
+                                    w.SetLeft(10 * g_mode);
+                                    w.SetWidth(100 * g_mode);
+                                  }}) {}
+  void Event_Open() override {
+    g_mode = g_modeAtOpen;
+    if (g_atOpen == AtOpen::Hide) Hide();
+    if (g_atOpen == AtOpen::Close) Close();
+  }
+};
+
 class WindowTest : public SuiteTest {
  protected:
-  void ResetModules() override { g_opens = g_closes = 0; }
+  void ResetModules() override {
+    g_opens = g_closes = 0;
+    g_mode = g_modeAtOpen = 0;
+    g_atOpen = AtOpen::Stay;
+    g_placedInMode.clear();
+  }
 };
 }  // namespace
 
@@ -184,4 +215,34 @@ TEST_F(WindowTest, AScreenSizedWindowGivesUpWhatItsFrameWouldPushOffTheWorkArea)
   for (const auto& c : cases)
     EXPECT_EQ(fw::Window::FitFrame(c.content, 24, c.at.x(), c.at.y(), c.frame, c.workArea), c.fitted)
         << c.what;
+}
+
+TEST_F(WindowTest, ADesignsPlacementRunsOnceItsOpenHasReadTheMode) {
+  g_modeAtOpen = 3;
+  PlacedPage* w = PlacedPage::Show();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(g_placedInMode, std::vector<int>{3}) << "placed by the mode its Event_Open read";
+  EXPECT_EQ(w->Left(), 30);
+  EXPECT_EQ(w->Width(), 300);
+  EXPECT_TRUE(w->isVisible());
+  g_modeAtOpen = 5;
+  PlacedPage::Show();
+  EXPECT_EQ(g_placedInMode, std::vector<int>{3}) << "showing an open window does not move it";
+  w->Close();
+  PlacedPage::Show();
+  EXPECT_EQ(g_placedInMode, (std::vector<int>{3, 5})) << "each fresh instance is placed";
+}
+
+TEST_F(WindowTest, AWindowHiddenInItsOpenIsPlacedAndOneClosedThereIsNot) {
+  g_modeAtOpen = 2;
+  g_atOpen = AtOpen::Hide;
+  PlacedPage* hidden = PlacedPage::Show();
+  ASSERT_NE(hidden, nullptr);
+  EXPECT_FALSE(hidden->isVisible());
+  EXPECT_EQ(g_placedInMode, std::vector<int>{2}) << "in place for when it is shown";
+  hidden->Close();
+  g_placedInMode.clear();
+  g_atOpen = AtOpen::Close;
+  EXPECT_EQ(PlacedPage::Show(), nullptr);
+  EXPECT_TRUE(g_placedInMode.empty()) << "a window closed in its Event_Open is never placed";
 }
