@@ -154,6 +154,14 @@ ScrambleWindow::ScrambleWindow()
   EndTimer = AddPageTimer("EndTimer", e.scrambleEndMs);
   BuzzTimer = AddTimer("BuzzTimer", 20, [this] { BuzzTimer_Action(); });
   StingTimer = AddTimer("StingTimer", e.stingMs, [this] { StingTimer_Action(); });
+  // The bees' sting, which ends by writing the score line; and the scrambler's own flight
+  // (nothing in the lesson starts it): the quiz's flight without its bell and its hand-over.
+  using lesson::Insects;
+  sting_ = sixteen ? Bees.Sting16(static_cast<int>(e.scrambleBees.size())) : Bees.Sting();
+  sting_.At(sixteen ? Insects::kSting16LastTick : Insects::kStingLastTick,
+            {script::Call(&ScrambleWindow::scoreLine), script::StopTimer("StingTimer")});
+  flight_ = Insects::Flight(0);
+  flight_.At(Insects::kFlightLastMove, {script::StopTimer("BuzzTimer")});
   if (sixteen) {
     DrillTimer = AddTimer("DrillTimer", e.scrambleEndMs, [this] {
       SpellingWindow::Show();
@@ -183,7 +191,7 @@ void ScrambleWindow::ResetScrambler() {
   scoreLine();
 }
 
-void ScrambleWindow::StartTimer_Action() { title_.Step(*this, scr); }
+void ScrambleWindow::StartTimer_Action() { TitleScript().Step(*this, scr); }
 
 void ScrambleWindow::FirstWord() {
   QuillModule.WordNumber = 1;
@@ -401,27 +409,6 @@ void ScrambleWindow::Solved() {
   if (!leaving_) NextTimer->SetMode(fw::Timer::Single);
 }
 
-void ScrambleWindow::StingTimer_Action() {
-  zz += 1;
-  if (quill::Edition().Sixteen()) {
-    Bees.StingStep16(zz, static_cast<int>(quill::Edition().scrambleBees.size()));
-    if (zz == lesson::Insects::kSting16LastTick) {
-      scoreLine();
-      StingTimer->SetMode(fw::Timer::Off);
-    }
-    return;
-  }
-  Bees.StingStep(zz);
-  if (zz == lesson::Insects::kStingLastTick) {
-    scoreLine();
-    StingTimer->SetMode(fw::Timer::Off);
-  }
-}
+void ScrambleWindow::StingTimer_Action() { StingScript().Step(*this, zz); }
 
-void ScrambleWindow::BuzzTimer_Action() {
-  // The scrambler's own flight (nothing in the lesson starts it): the quiz's flight without
-  // its bell and its hand-over.
-  Bz += 1;
-  Bees.FlightStep(Bz, false);
-  if (Bz >= lesson::Insects::kFlightLastMove) BuzzTimer->SetMode(fw::Timer::Off);
-}
+void ScrambleWindow::BuzzTimer_Action() { flight_.Step(*this, Bz); }

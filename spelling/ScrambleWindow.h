@@ -52,6 +52,9 @@ class ScrambleWindow : public fw::WindowOf<ScrambleWindow> {
   // The title animation on StartTimer, counted in `scr`: this edition's title frames (its
   // digit in place of the fourth grade's), the bees' wave and the first word.
   const script::Table& TitleScript() const { return title_; }
+  // The sting after a wrong letter on StingTimer, counted in `zz`: the bees' sting of this
+  // edition, then the score line.
+  const script::Table& StingScript() const { return sting_; }
 
   fw::Label* ScrambleText = nullptr;
   fw::Label* TextGNS = nullptr;
@@ -86,6 +89,8 @@ class ScrambleWindow : public fw::WindowOf<ScrambleWindow> {
   void leave();
   void selectNextWord16();
   script::Table title_;
+  script::Table sting_;
+  script::Table flight_;
   bool wordUp_ = false;
   bool leaving_ = false;
   QString asked_;  // the word whose letters were put up last

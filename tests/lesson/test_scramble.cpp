@@ -283,6 +283,10 @@ TEST_F(ScrambleTest, TheBeeScriptsNameTheLessonWindowsOwnSpritesAndEndAtTheirLas
   EXPECT_EQ(s->Bees.Sting().LastTick(), Insects::kStingLastTick);
   EXPECT_EQ(s->Bees.Sting16(3).LastTick(), Insects::kSting16LastTick);
   EXPECT_EQ(Insects::Flight(0).LastTick(), Insects::kFlightLastMove);
+  // The scrambler's sting is the bees' sting, ended by the score line on its own timer.
+  ExpectScriptFitsWindow(s, s->StingScript(), "scrambler's sting");
+  ExpectScriptEnds(s->StingScript(), "StingTimer", "scrambler's sting");
+  EXPECT_EQ(s->StingScript().LastTick(), Insects::kStingLastTick);
   // The bell rings on the tick the last bee leaves, and only when asked for.
   EXPECT_EQ(Insects::Flight(19).Sounds(), (QStringList{"Zzt", "Ding"}));
   EXPECT_EQ(Insects::Flight(0).Sounds(), QStringList{"Zzt"});
