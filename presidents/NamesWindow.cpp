@@ -1,5 +1,8 @@
 #include "NamesWindow.h"
 
+#include <QByteArray>
+#include <vector>
+
 #include "common/TextFit.h"
 #include "presidents/Presidents.h"
 #include "presidents/VarnelLook.h"

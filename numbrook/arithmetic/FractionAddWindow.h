@@ -8,6 +8,7 @@
 // The race does not set MathModule.MathPage: the fractions menu set 6, and the score window
 // stores, ranks and replays the race by it.
 #include "RaceBase.h"
+#include "common/Script.h"
 #include "framework/fw.h"
 
 class FractionAddWindow final : public fw::WindowOf<FractionAddWindow, RaceBase> {
