@@ -319,7 +319,8 @@ void LetterQuiz<W>::ImageKey_MouseDown() {
 
 template <class W>
 void LetterQuiz<W>::ChaseTimer_Action() {
-  // A red head runs from A to Z with a yellow tail three letters behind; then the menu.
+  // A red head runs from A to Z with a yellow tail three letters behind; then the menu. It
+  // stays code rather than a script: each tick's letters are reckoned from the tick itself.
   const int k = ++RR;
   if (k >= 1 && k <= 29) {
     if (k >= 4) Row[k - 4]->SetTextColor(kYellow);

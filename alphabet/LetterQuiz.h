@@ -69,10 +69,8 @@ class LetterQuiz : public fw::WindowOf<W> {
   fw::Label* LabelClick;
   fw::Timer* ChaseTimer;
 
- protected:
-  int RR = 0;
-
  private:
+  int RR = 0;  // tick counter of the chase
   // 0 for anything that is not one capital letter A to Z.
   int LetterIndex() const;
   void JudgeClick(int place);
@@ -89,13 +87,11 @@ class LetterQuiz : public fw::WindowOf<W> {
 class AlphaAnimals : public LetterQuiz<AlphaAnimals> {
  public:
   AlphaAnimals() : LetterQuiz(kAnimalEdition) {}
-  int ChaseTick() const { return RR; }
 };
 
 class AlphaFood : public LetterQuiz<AlphaFood> {
  public:
   AlphaFood() : LetterQuiz(kFoodEdition) {}
-  int ChaseTick() const { return RR; }
 };
 
 // The place (1 LabelA, 2 LabelB, 3 LabelC) of a letter in the group of three that shows it.

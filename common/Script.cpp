@@ -146,6 +146,16 @@ void Apply(fw::Window& w, const Op& op) {
     case Prop::Backdrop:
       if (auto* cv = qobject_cast<fw::Canvas*>(c)) cv->Backdrop(op.text);
       break;
+    case Prop::X1:
+      if (auto* l = qobject_cast<fw::Line*>(c)) l->SetX1(op.value);
+      break;
+    case Prop::X2:
+      if (auto* l = qobject_cast<fw::Line*>(c)) l->SetX2(op.value);
+      break;
+    case Prop::LineColor:
+      if (auto* l = qobject_cast<fw::Line*>(c)) l->SetColor(op.color);
+      break;
+    case Prop::LeftBy: c->move(c->x() + op.value, c->y()); break;
     default:
       break;
   }

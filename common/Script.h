@@ -39,7 +39,11 @@ enum class Prop {
   TimerPeriod,
   Rewind,
   Close,
-  Call
+  Call,
+  X1,
+  X2,
+  LineColor,
+  LeftBy
 };
 
 struct Op {
@@ -105,6 +109,13 @@ inline Op Call(void (*f)()) {
   op.call = [f](fw::Window&) { f(); };
   return op;
 }
+
+// A line is moved and stretched by the x of its ends, not by Left; its colour is its own.
+inline Op X1(const char* line, int x) { return MakeOp(Prop::X1, line, x); }
+inline Op X2(const char* line, int x) { return MakeOp(Prop::X2, line, x); }
+inline Op LineColor(const char* line, QColor col) { return MakeOp(Prop::LineColor, line, 0, QString(), col); }
+// A move by `dx` from wherever the control stands, for a row that slides along as one.
+inline Op LeftBy(const char* c, int dx) { return MakeOp(Prop::LeftBy, c, dx); }
 
 // Operations repeated over several controls in one step.
 std::vector<Op> Each(Op (*op)(const char*, int), std::initializer_list<const char*> controls, int v);

@@ -1,5 +1,8 @@
 #include "NamesWindow.h"
 
+#include <QByteArray>
+#include <vector>
+
 #include "common/TextFit.h"
 #include "presidents/Presidents.h"
 #include "presidents/VarnelLook.h"
@@ -13,7 +16,35 @@ namespace {
 constexpr int kTops[5][5] = {
     {0, 0, 0, 0, 0}, {0, 100, 150, 200, 250}, {0, 150, 200, 250, 100},
     {0, 200, 100, 250, 150}, {0, 250, 200, 150, 100}};
+
+// The design names of the strip's pictures and captions, made once for the program's life (a
+// script holds the names it is given, not copies).
+const std::vector<QByteArray>& stripNames() {
+  static const std::vector<QByteArray> names = [] {
+    std::vector<QByteArray> out;
+    for (int n = 1; n <= kPresidentCount; ++n) {
+      out.push_back(QByteArray("CanvasPres") + QByteArray::number(n));
+      out.push_back(QByteArray("LabelPres") + QByteArray::number(n));
+    }
+    return out;
+  }();
+  return names;
+}
+
+// The strip slides 100 pixels left in five steps of 20, every picture and caption together.
+script::Table buildStripSlide() {
+  using namespace script;
+  Table t;
+  for (int tick = 1; tick <= 5; ++tick)
+    for (const QByteArray& name : stripNames()) t.At(tick, {LeftBy(name.constData(), -20)});
+  return t.At(5, {StopTimer("VSPLeftTimer")});
+}
 }  // namespace
+
+const script::Table& NamesWindow::StripSlide() {
+  static const script::Table table = buildStripSlide();
+  return table;
+}
 
 NamesWindow::NamesWindow() : WindowOf(varnel::kLook.Window("Varnelby - Pick a President", 3500, 1000)) {
   using varnel::kTimes;
@@ -300,18 +331,7 @@ void NamesWindow::CalculateVSP() {
   ShowThumbnail(n - 1, true);
 }
 
-void NamesWindow::VSPLeftTimer_Action() {
-  const int tick = ++VSPNumber;
-  if (tick >= 1 && tick <= 5) ShiftVSPLeft();
-  if (tick == 5) VSPLeftTimer->SetMode(fw::Timer::Off);
-}
-
-void NamesWindow::ShiftVSPLeft() {
-  for (int n = 1; n <= kPresidentCount; ++n) {
-    CanvasPres[n]->SetLeft(CanvasPres[n]->Left() - 20);
-    LabelPres[n]->SetLeft(LabelPres[n]->Left() - 20);
-  }
-}
+void NamesWindow::VSPLeftTimer_Action() { StripSlide().Step(*this, VSPNumber); }
 
 bool NamesWindow::Event_KeyDown(const fw::Key&) {
   using fw::Keyboard;

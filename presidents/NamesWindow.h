@@ -6,6 +6,7 @@
 // the last eight presidents answered, sliding left as each new one comes in. The caption at the
 // top left quits; the texts the child reads while choosing (hints, round number, strip
 // captions) do nothing when clicked. Once the game has ended nothing changes its score.
+#include "common/Script.h"
 #include "framework/fw.h"
 #include "presidents/VarnelLook.h"
 
@@ -32,7 +33,9 @@ class NamesWindow : public fw::WindowOf<NamesWindow> {
   void Incorrect();
   void GetScoreColor();
   void CalculateVSP();
-  void ShiftVSPLeft();
+
+  // The strip's slide on VSPLeftTimer, counted in VSPNumber from the 0 CalculateVSP sets.
+  static const script::Table& StripSlide();
 
   int RNum = 0;         // the row (1 to 4) of the right name
   int VSPNumber = 0;    // ticks of the strip's slide

@@ -144,13 +144,6 @@ void Insects::FlightStep(int tick, bool ding, int dingTick) {
   if (fw::Window* w = Owner()) Flight(ding ? dingTick : 0).Run(*w, tick);
 }
 
-void Insects::StingStep16(int tick, int count) {
-  if (fw::Window* w = Owner()) Sting16(count).Run(*w, tick);
-}
-
-void Insects::StingStep(int tick) {
-  if (fw::Window* w = Owner()) Sting().Run(*w, tick);
-}
 
 void WeekList::AddTitle(std::vector<fw::ControlDesign>& controls, int left, int top) {
   controls.push_back(fw::LabelDesign{.name = "TextWeek", .at = {left, top, 175, 25},

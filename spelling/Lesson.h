@@ -50,13 +50,10 @@ class Insects {
   // buzz (ticks 3 to 20); the last to leave rings Ding when `ding` is set. Bee4 stays.
   void FlightStep(int tick, bool ding, int dingTick = kFlightLastMove);
   static constexpr int kFlightLastMove = 20;
-  // One tick of the sting after a wrong letter: all four turn red, close in with a buzz,
-  // spread out and settle back in their places and colour at the last tick.
-  void StingStep(int tick);
+  // The last ticks of the sting after a wrong letter (all four turn red, close in with a buzz,
+  // spread out and settle back in their places and colour) and of the sixteen-word editions'
+  // shorter sting over their bees (red, up, in with a buzz, back in place and colour).
   static constexpr int kStingLastTick = 6;
-  // The sixteen-word editions' shorter sting over their `count` bees: red, up, in with a
-  // buzz, and back in place and colour at tick 4.
-  void StingStep16(int tick, int count);
   static constexpr int kSting16LastTick = 4;
 
   // The scripts of these steps, which name the sprites Bee1 to Bee4 (a sprite the window does

@@ -51,7 +51,6 @@ struct QuillModuleState {
   // Working state of single activities
   QString KeyNum;
   int BeeStatus = 0;
-  int Bz = 0;
   int DoOver = 0;
   int sp = 0;
   int sh = 0;
@@ -59,7 +58,6 @@ struct QuillModuleState {
   QString TW1, TW2, TW3;
   QString TWord;
   int scram = 1;
-  int scr = 0;
   int OneKey = 0;
   // The sixteen-word editions' week menu shows it as its version ("2.50", "v 3.50").
   QString QuillVersion;

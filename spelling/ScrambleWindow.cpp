@@ -1,5 +1,7 @@
 #include "ScrambleWindow.h"
 
+#include <algorithm>
+
 #include "common/F7Module.h"
 #include "common/ScoreWindow.h"
 #include "spelling/QuillLook.h"
@@ -54,16 +56,29 @@ const std::array<const char*, 16> kFrames = {
     "4Quill Scrambler",
 };
 
-// The frame each tick of the title script shows.
-int frameAtTick(int tick) {
+// The title script of an edition whose frames are `frames` (1 .. 15) and which has `bees`
+// sprites: the title sorts itself with a click a frame, pops up whole as a wave runs through
+// the bees (each of the first four rises to the top and settles back; a fifth drops in last),
+// the activity's spoken title, and the first word. The script's timer runs on after its last
+// step.
+script::Table buildTitle(const std::vector<QString>& frames, int bees) {
+  using namespace script;
   static const int kTicks[15] = {0, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 18, 19, 20};
-  for (int f = 1; f <= 14; ++f)
-    if (kTicks[f] == tick) return f;
-  return 0;
+  static const char* const kBee[] = {nullptr, "Bee1", "Bee2", "Bee3", "Bee4", "Bee5"};
+  static const std::vector<int> kWave[] = {{},
+                                           {0, 5, 10, 15, 15, 15, 15, 15},
+                                           {5, 0, 5, 10, 15, 15, 15, 15},
+                                           {10, 5, 0, 5, 10, 15, 15, 15},
+                                           {15, 10, 5, 0, 5, 10, 15, 15},
+                                           {0, 5, 10, 15}};
+  Table t;
+  for (int f = 1; f <= 14; ++f) t.At(kTicks[f], {Play("Click"), Text("ScrambleText", frames[f])});
+  t.At(22, {Play("POP"), Text("ScrambleText", frames[15])});
+  for (int k = 1; k <= std::min(bees, 5); ++k) t.Track(Top, kBee[k], k <= 4 ? 22 : 26, kWave[k]);
+  return t.At(35, {Play("UnscrambleWord")})
+      .At(70, {Call(&ScrambleWindow::FirstWord), StartTimer("NextTimer", fw::Timer::Single)});
 }
 }  // namespace
-
-const std::array<const char*, 16>& ScrambleWindow::TitleFrames() { return kFrames; }
 
 ScrambleWindow::ScrambleWindow()
     : WindowOf(quill::kLook.Window(quill::Edition().program + " Scrambler")) {
@@ -72,12 +87,13 @@ ScrambleWindow::ScrambleWindow()
   const bool sixteen = e.Sixteen();
   const int buttonsTop = sixteen ? 520 : 530;
   // The title frames of this edition: the fourth grade's with the edition's digit.
-  frames_.clear();
-  for (const char* f : kFrames) frames_.push_back(QString(f).replace('4', QString::number(e.Digit())));
+  std::vector<QString> frames;
+  for (const char* f : kFrames) frames.push_back(QString(f).replace('4', QString::number(e.Digit())));
+  title_ = buildTitle(frames, static_cast<int>(e.scrambleBees.size()));
   std::vector<fw::ControlDesign> controls{
       // Wide enough for the whole title in its 36-pixel serif face; it still ends before the
       // bees.
-      fw::LabelDesign{.name = "ScrambleText", .at = {20, 20, 275, 40}, .text = frames_[1],
+      fw::LabelDesign{.name = "ScrambleText", .at = {20, 20, 275, 40}, .text = frames[1],
                       .font = {"Times New Roman", 36, false, false, true},
                       .color = kQuillYellow, .click = [this] { ScrambleText_MouseDown(); },
                       .to = &ScrambleText},
@@ -138,6 +154,14 @@ ScrambleWindow::ScrambleWindow()
   EndTimer = AddPageTimer("EndTimer", e.scrambleEndMs);
   BuzzTimer = AddTimer("BuzzTimer", 20, [this] { BuzzTimer_Action(); });
   StingTimer = AddTimer("StingTimer", e.stingMs, [this] { StingTimer_Action(); });
+  // The bees' sting, which ends by writing the score line; and the scrambler's own flight
+  // (nothing in the lesson starts it): the quiz's flight without its bell and its hand-over.
+  using lesson::Insects;
+  sting_ = sixteen ? Bees.Sting16(static_cast<int>(e.scrambleBees.size())) : Bees.Sting();
+  sting_.At(sixteen ? Insects::kSting16LastTick : Insects::kStingLastTick,
+            {script::Call(&ScrambleWindow::scoreLine), script::StopTimer("StingTimer")});
+  flight_ = Insects::Flight(0);
+  flight_.At(Insects::kFlightLastMove, {script::StopTimer("BuzzTimer")});
   if (sixteen) {
     DrillTimer = AddTimer("DrillTimer", e.scrambleEndMs, [this] {
       SpellingWindow::Show();
@@ -157,7 +181,7 @@ void ScrambleWindow::scoreLine() {
 }
 
 void ScrambleWindow::ResetScrambler() {
-  QuillModule.scr = 0;
+  scr = 0;
   QuillModule.BeeStatus = 0;
   QuillModule.WordNumber = 0;
   HideButtons();
@@ -166,30 +190,11 @@ void ScrambleWindow::ResetScrambler() {
   scoreLine();
 }
 
-void ScrambleWindow::StartTimer_Action() {
-  auto& m = QuillModule;
-  m.scr += 1;
-  const int tick = m.scr;
-  if (const int f = frameAtTick(tick)) {
-    fw::Sound::Play("Click");
-    ScrambleText->SetText(frames_[f]);
-  } else if (tick >= 22 && tick <= 29) {
-    // A wave runs through the bees: each rises to the top and settles back; a fifth bee
-    // drops in last.
-    if (tick == 22) {
-      fw::Sound::Play("POP");
-      ScrambleText->SetText(frames_[15]);
-    }
-    for (int k = 1; k <= 4; ++k)
-      if (Bees.Bee(k)) Bees.Bee(k)->SetTop(std::min(15, 5 * std::abs(tick - 21 - k)));
-    if (Bees.Bee(5) && tick >= 26) Bees.Bee(5)->SetTop(5 * (tick - 26));
-  } else if (tick == 35) {
-    fw::Sound::Play("UnscrambleWord");
-  } else if (tick == 70) {
-    m.WordNumber = 1;
-    SelectNextWord();
-    NextTimer->SetMode(fw::Timer::Single);
-  }
+void ScrambleWindow::StartTimer_Action() { TitleScript().Step(*this, scr); }
+
+void ScrambleWindow::FirstWord() {
+  QuillModule.WordNumber = 1;
+  SelectNextWord();
 }
 
 bool ScrambleWindow::Event_KeyDown(const fw::Key& key) {
@@ -403,28 +408,6 @@ void ScrambleWindow::Solved() {
   if (!leaving_) NextTimer->SetMode(fw::Timer::Single);
 }
 
-void ScrambleWindow::StingTimer_Action() {
-  zz += 1;
-  if (quill::Edition().Sixteen()) {
-    Bees.StingStep16(zz, static_cast<int>(quill::Edition().scrambleBees.size()));
-    if (zz == lesson::Insects::kSting16LastTick) {
-      scoreLine();
-      StingTimer->SetMode(fw::Timer::Off);
-    }
-    return;
-  }
-  Bees.StingStep(zz);
-  if (zz == lesson::Insects::kStingLastTick) {
-    scoreLine();
-    StingTimer->SetMode(fw::Timer::Off);
-  }
-}
+void ScrambleWindow::StingTimer_Action() { StingScript().Step(*this, zz); }
 
-void ScrambleWindow::BuzzTimer_Action() {
-  // The scrambler's own flight (nothing in the lesson starts it): the quiz's flight without
-  // its bell and its hand-over.
-  auto& m = QuillModule;
-  m.Bz += 1;
-  Bees.FlightStep(m.Bz, false);
-  if (m.Bz >= lesson::Insects::kFlightLastMove) BuzzTimer->SetMode(fw::Timer::Off);
-}
+void ScrambleWindow::BuzzTimer_Action() { flight_.Step(*this, Bz); }

@@ -12,6 +12,7 @@
 #include <array>
 #include <vector>
 
+#include "common/Script.h"
 #include "framework/fw.h"
 #include "spelling/Lesson.h"
 
@@ -42,13 +43,18 @@ class ScrambleWindow : public fw::WindowOf<ScrambleWindow> {
   void GetCurrentLetter();
   void PushCurrentButton();
   void ResetScrambler();
+  // The title's last step: the first word is picked and asked for 2 seconds later.
+  void FirstWord();
 
   bool WordOnButtons() const { return wordUp_; }
   bool Leaving() const { return leaving_; }
 
-  // The frames of the title animation: frame 1 .. 14, then the title itself (index 15).
-  static const std::array<const char*, 16>& TitleFrames();
-  // This edition's frames (its digit in place of the fourth grade's).
+  // The title animation on StartTimer, counted in `scr`: this edition's title frames (its
+  // digit in place of the fourth grade's), the bees' wave and the first word.
+  const script::Table& TitleScript() const { return title_; }
+  // The sting after a wrong letter on StingTimer, counted in `zz`: the bees' sting of this
+  // edition, then the score line.
+  const script::Table& StingScript() const { return sting_; }
 
   fw::Label* ScrambleText = nullptr;
   fw::Label* TextGNS = nullptr;
@@ -73,13 +79,18 @@ class ScrambleWindow : public fw::WindowOf<ScrambleWindow> {
   // Window properties
   QString CurrentLetter;
   int CurrentButtonLeft = 0;
+  // Tick counters: of the title, of the sting and of the flight.
+  int scr = 0;
   int zz = 0;
+  int Bz = 0;
 
  private:
   void scoreLine();
   void leave();
   void selectNextWord16();
-  std::vector<QString> frames_;
+  script::Table title_;
+  script::Table sting_;
+  script::Table flight_;
   bool wordUp_ = false;
   bool leaving_ = false;
   QString asked_;  // the word whose letters were put up last

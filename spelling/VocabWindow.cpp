@@ -424,7 +424,7 @@ void VocabWindow::Wrong(fw::Label* picked) {
     } else if (m.BeeStatus == bees + 1) {
       leaving_ = true;
       asking_ = false;
-      m.Bz = 0;
+      Bz = 0;
       BuzzTimer->SetMode(fw::Timer::Multiple);
     }
     return;
@@ -435,7 +435,7 @@ void VocabWindow::Wrong(fw::Label* picked) {
     // The fourth wrong pick ends the quiz: the bees fly off, then the score window.
     leaving_ = true;
     asking_ = false;
-    m.Bz = 0;
+    Bz = 0;
     BuzzTimer->SetMode(fw::Timer::Multiple);
   }
 }
@@ -448,12 +448,11 @@ void VocabWindow::ResetVocab() {
 }
 
 void VocabWindow::BuzzTimer_Action() {
-  auto& m = QuillModule;
-  m.Bz += 1;
+  Bz += 1;
   // The last bee of the edition to vanish rings the bell.
   const int ding = quill::Edition().vocabDingTick;
-  Bees.FlightStep(m.Bz, true, ding > 0 ? ding : lesson::Insects::kFlightLastMove);
-  if (m.Bz == 100) {
+  Bees.FlightStep(Bz, true, ding > 0 ? ding : lesson::Insects::kFlightLastMove);
+  if (Bz == 100) {
     NextTimer->SetMode(fw::Timer::Off);
     BuzzTimer->SetMode(fw::Timer::Off);
     scores::ScoreWindow::Show();

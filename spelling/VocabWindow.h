@@ -73,6 +73,7 @@ class VocabWindow : public fw::WindowOf<VocabWindow> {
   fw::Label* TextBonus = nullptr;  // sixteen-word editions: "No mistakes... 100 point bonus!"
   lesson::Insects Bees;
   lesson::WeekList List;
+  int Bz = 0;  // tick counter of the bees' flight
 
  private:
   void layWrongWords(const std::array<int, 3>& words, const char* gap);

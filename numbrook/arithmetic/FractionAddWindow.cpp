@@ -45,7 +45,43 @@ fw::WindowDesign FractionDesign() {
       .title = "Add Fractions", .width = 800, .height = 600, .backColor = QColor(188, 2, 6)};
 }
 
+// The right answer's column (both digits and the bar) at `left`, as PlaceAnswerColumn.
+std::vector<script::Op> answerColumnAt(int left) {
+  using namespace script;
+  return {Left("LabelA1", left), Left("LabelA2", left), X1("LineA", left), X2("LineA", left + 60)};
+}
+
+script::Table buildSlideOut() {
+  using namespace script;
+  Table t;
+  // The sum steps a little to the left and the solved answer turns black ...
+  t.At(1, {Left("LabelPlus", 345), Left("LabelN2", 390), Left("LabelD2", 390), X2("Line2", 450),
+           Left("LabelEquals", 460), TextColor("LabelN3", kBlack), LineColor("Line3", kBlack),
+           TextColor("LabelD3", kBlack), Left("LabelN3", 505), Left("LabelD3", 505),
+           X2("Line3", 565)});
+  // ... and back with a pop: fresh fields, the solved fraction beside them, the next problem
+  // on its way.
+  t.At(4, {{Play("Popp"), Left("LabelPlus", 350), Left("LabelN2", 400), Left("LabelD2", 400),
+            Show("Line2"), X2("Line2", 460), Left("LabelEquals", 475), Text("LabelN3", "?"),
+            Text("LabelD3", "?"), Left("LabelN3", 525), Left("LabelD3", 525), X2("Line3", 585),
+            Text("LabelA1", [] { return Num(MathModule.N3); }),
+            Text("LabelA2", [] { return Num(MathModule.D3); })},
+           Each(Show, {"LabelA1", "LabelA2", "LineA"}),
+           {StartTimer("NextTimer", fw::Timer::Single)}});
+  // The solved fraction slides off to the right, 100 pixels a tick, and jumps clear ...
+  for (int tick = 5; tick <= 18; ++tick) t.At(tick, {answerColumnAt(100 * (tick + 2))});
+  t.At(19, {answerColumnAt(2200)});
+  // ... and rests hidden at its place beside the fields.
+  return t.At(20, {Each(Hide, {"LabelA1", "LabelA2", "LineA"}), answerColumnAt(kBeside),
+                   {StopTimer("PrepTimer"), Rewind()}});
+}
+
 }  // namespace
+
+const script::Table& FractionAddWindow::SlideOut() {
+  static const script::Table table = buildSlideOut();
+  return table;
+}
 
 void DrawFractionProblem() {
   auto& M = MathModule;
@@ -179,11 +215,11 @@ void FractionAddWindow::StopRaceTimers() {
   RaceBase::StopRaceTimers();
   PrepTimer->SetMode(fw::Timer::Off);
   // A slide-out cut short takes its moving answer away with it.
-  if (MathModule.PrepQ >= 4) {
+  if (PrepQ >= 4) {
     ShowAnswerColumn(false);
     PlaceAnswerColumn(kBeside);
   }
-  MathModule.PrepQ = 0;
+  PrepQ = 0;
 }
 
 void FractionAddWindow::NextTimer_Action() {
@@ -260,7 +296,7 @@ void FractionAddWindow::Hint() {
   // answer stays where it is shown.
   if (PrepTimer->Mode() != fw::Timer::Off) {
     PrepTimer->SetMode(fw::Timer::Off);
-    MathModule.PrepQ = 0;
+    PrepQ = 0;
   }
   LabelA1->SetText(Num(MathModule.N3));
   LabelA2->SetText(Num(MathModule.D3));
@@ -312,10 +348,10 @@ void FractionAddWindow::RightAnswer() {
   LabelD3->SetTextColor(kYellow);
   // A right answer while the previous one still slides away starts its own slide-out from
   // the beginning, so that it too reaches the step that asks for the next problem.
-  if (M.PrepQ != 0) {
+  if (PrepQ != 0) {
     ShowAnswerColumn(false);
     PlaceAnswerColumn(kBeside);
-    M.PrepQ = 0;
+    PrepQ = 0;
   }
   PrepTimer->SetMode(fw::Timer::Multiple);
 }
@@ -338,45 +374,4 @@ void FractionAddWindow::WrongNumerator() {
 
 // ---- Slide-out of a right answer ----------------------------------------------------------
 
-void FractionAddWindow::PrepTimer_Action() {
-  const int tick = ++MathModule.PrepQ;
-  if (tick == 1) {
-    LabelPlus->SetLeft(345);
-    LabelN2->SetLeft(390);
-    LabelD2->SetLeft(390);
-    Line2->SetX2(450);
-    LabelEquals->SetLeft(460);
-    LabelN3->SetTextColor(kBlack);
-    Line3->SetColor(kBlack);
-    LabelD3->SetTextColor(kBlack);
-    LabelN3->SetLeft(505);
-    LabelD3->SetLeft(505);
-    Line3->SetX2(565);
-  } else if (tick == 4) {
-    fw::Sound::Play("Popp");
-    LabelPlus->SetLeft(350);
-    LabelN2->SetLeft(400);
-    LabelD2->SetLeft(400);
-    Line2->SetVisible(true);
-    Line2->SetX2(460);
-    LabelEquals->SetLeft(475);
-    LabelN3->SetText("?");
-    LabelD3->SetText("?");
-    LabelN3->SetLeft(525);
-    LabelD3->SetLeft(525);
-    Line3->SetX2(585);
-    LabelA1->SetText(Num(MathModule.N3));
-    LabelA2->SetText(Num(MathModule.D3));
-    ShowAnswerColumn(true);
-    NextTimer->SetMode(fw::Timer::Single);
-  } else if (tick >= 5 && tick <= 18) {
-    PlaceAnswerColumn(100 * (tick + 2));
-  } else if (tick == 19) {
-    PlaceAnswerColumn(2200);
-  } else if (tick >= 20) {
-    ShowAnswerColumn(false);
-    PlaceAnswerColumn(kBeside);
-    PrepTimer->SetMode(fw::Timer::Off);
-    MathModule.PrepQ = 0;
-  }
-}
+void FractionAddWindow::PrepTimer_Action() { SlideOut().Step(*this, PrepQ); }

@@ -8,6 +8,7 @@
 // The race does not set MathModule.MathPage: the fractions menu set 6, and the score window
 // stores, ranks and replays the race by it.
 #include "RaceBase.h"
+#include "common/Script.h"
 #include "framework/fw.h"
 
 class FractionAddWindow final : public fw::WindowOf<FractionAddWindow, RaceBase> {
@@ -16,11 +17,17 @@ class FractionAddWindow final : public fw::WindowOf<FractionAddWindow, RaceBase>
 
   // Set by Escape and Space for the rest of the same key press: its judging step is skipped.
   int EscapeStatus = 0;
+  // Tick counter of the slide-out of a right answer: 1 to 20 while it runs, 0 otherwise.
+  int PrepQ = 0;
 
   bool Event_KeyDown(const fw::Key& key) override;
   void NextTimer_Action();
   void OopsTimer_Action();
   void PrepTimer_Action();
+
+  // The slide-out of a right answer on PrepTimer: the sum steps left and back, the solved
+  // fraction appears beside the fresh fields and slides off to the right, hidden at the end.
+  static const script::Table& SlideOut();
 
   // Controls besides the shared ones, in design order.
   fw::Line* Line1;

@@ -61,10 +61,11 @@ struct MathModuleState {
   int NextIDX = 0;
   std::optional<fw::Date> d;
 
-  // Tick counters of timed scripts
+  // Tick counters of the timed scripts that several windows run in turn on one count (the
+  // intro and each race's countdown; both menus' openings). A script only its own window runs
+  // counts in that window.
   int IntroQ = 0;
   int MenuQ = 0;
-  int PrepQ = 0;
 
   // Closes the current connection, if any.
   void CloseDb() { db.Close(); }

@@ -18,14 +18,12 @@ struct Quiz {
   fw::Canvas *picture, *key;
   std::vector<fw::Label*>* row;
   fw::Timer *correct, *page, *chase;
-  std::function<int()> chaseTick;
 };
 
 template <class W>
 Quiz QuizOf(W* w) {
   return {w,        &w->CurrentLetter, &w->LPosition, &w->Edition(), w->LabelA, w->LabelB, w->LabelC,
-          w->LabelClick, w->CanvasApple, w->ImageKey, &w->Row, w->CorrectTimer, w->PageTimer, w->ChaseTimer,
-          [w] { return w->ChaseTick(); }};
+          w->LabelClick, w->CanvasApple, w->ImageKey, &w->Row, w->CorrectTimer, w->PageTimer, w->ChaseTimer};
 }
 
 class QuizTest : public LetterfenTest, public ::testing::WithParamInterface<bool> {
@@ -247,9 +245,15 @@ TEST_P(QuizTest, TheKeyPictureShowsTheRowAndChasesBackToTheMenu) {
   Advance(60 * 3);
   EXPECT_EQ((*q.row)[0]->TextColor(), QColor(255, 255, 0));
   EXPECT_EQ((*q.row)[3]->TextColor(), QColor(255, 0, 0));
+  // A second click starts the chase again: the head is back at A, and the menu comes 50
+  // ticks after this click, not after the first.
   Click(q.key);
-  EXPECT_EQ(q.chaseTick(), 0) << "a second click starts the chase again";
-  Advance(60 * 50);
+  Advance(60);
+  EXPECT_EQ((*q.row)[0]->TextColor(), QColor(255, 0, 0)) << "a second click starts the chase again";
+  EXPECT_EQ((*q.row)[4]->TextColor(), (*q.row)[10]->TextColor()) << "E is as the letters ahead";
+  Advance(60 * 49 - 1);
+  EXPECT_EQ(AlphaMenu::Current(), nullptr);
+  Advance(1);
   EXPECT_TRUE(Shown(AlphaMenu::Current()));
   EXPECT_EQ(q.page->Mode(), fw::Timer::Single);
 }

@@ -6,6 +6,7 @@
 #include "numbrook/arithmetic/Leaderboards.h"
 #include "numbrook/arithmetic/ScoreWindow.h"
 #include "tests/launcher/NumbrookTest.h"
+#include "tests/support/ScriptChecks.h"
 
 namespace K = fw::Keys;
 
@@ -244,7 +245,7 @@ TEST_F(FractionRace, ARightAnswerScoresAndSlidesOutBeforeTheNextProblem) {
   EXPECT_EQ(w->LabelD3->TextColor(), kYellow);
   // Tick 1 draws the sum a little to the left and the answer black.
   Advance(30);
-  EXPECT_EQ(MathModule.PrepQ, 1);
+  EXPECT_EQ(w->PrepQ, 1);
   EXPECT_EQ(w->LabelPlus->Left(), 345);
   EXPECT_EQ(w->LabelN2->Left(), 390);
   EXPECT_EQ(w->Line2->X2(), 450);
@@ -274,7 +275,7 @@ TEST_F(FractionRace, ARightAnswerScoresAndSlidesOutBeforeTheNextProblem) {
   EXPECT_FALSE(w->LabelA1->Visible());
   // The column moves on hidden and rests at its form place.
   Advance(16 * 30);
-  EXPECT_EQ(MathModule.PrepQ, 0);
+  EXPECT_EQ(w->PrepQ, 0);
   EXPECT_EQ(w->PrepTimer->Mode(), fw::Timer::Off);
   EXPECT_FALSE(w->LineA->Visible());
   EXPECT_EQ(w->LabelA1->Left(), 600);
@@ -284,6 +285,38 @@ TEST_F(FractionRace, ARightAnswerScoresAndSlidesOutBeforeTheNextProblem) {
   EXPECT_EQ(MathModule.StudentScore, 19);
 }
 
+// The solved fraction slides off tick by tick as one column (digits and bar together; hidden
+// once the next problem is up), and its script names only what the window has and ends on its
+// own timer.
+TEST_F(FractionRace, TheSolvedFractionSlidesOffAsOneColumn) {
+  FractionAddWindow* w = Open(1);
+  ExpectScriptFitsWindow(w, FractionAddWindow::SlideOut(), "slide-out");
+  ExpectScriptEnds(FractionAddWindow::SlideOut(), "PrepTimer", "slide-out");
+  ToFirstProblem({1, 2, 5});
+  Type(w, "35");
+  ToNextProblem({1, 1, 3});
+  ASSERT_EQ(w->PrepQ, 7);
+  // Ticks 8 to 19: the column's left edge; then back at its place.
+  const int lefts[] = {1000, 1100, 1200, 1300, 1400, 1500, 1600, 1700, 1800, 1900, 2000, 2200};
+  for (int left : lefts) {
+    Advance(30);
+    EXPECT_FALSE(w->LabelA1->Visible()) << "tick " << w->PrepQ;
+    EXPECT_EQ(w->LabelA1->Left(), left) << "tick " << w->PrepQ;
+    EXPECT_EQ(w->LabelA2->Left(), left) << "tick " << w->PrepQ;
+    EXPECT_EQ(w->LineA->X1(), left) << "tick " << w->PrepQ;
+    EXPECT_EQ(w->LineA->X2(), left + 60) << "tick " << w->PrepQ;
+    EXPECT_EQ(w->LabelA1->Text(), "3");
+  }
+  Advance(30);
+  EXPECT_EQ(w->PrepQ, 0);
+  for (fw::Label* l : {w->LabelA1, w->LabelA2}) {
+    EXPECT_FALSE(l->Visible());
+    EXPECT_EQ(l->Left(), 600);
+  }
+  EXPECT_FALSE(w->LineA->Visible());
+  EXPECT_EQ(w->PrepTimer->Mode(), fw::Timer::Off);
+}
+
 // A quick right answer while the last one still slides away gets its own slide-out and the
 // next problem too.
 TEST_F(FractionRace, AQuickSecondAnswerStillGetsTheNextProblem) {
@@ -291,7 +324,7 @@ TEST_F(FractionRace, AQuickSecondAnswerStillGetsTheNextProblem) {
   ToFirstProblem({1, 1, 3});
   Type(w, "23");
   ToNextProblem({1, 1, 5});
-  EXPECT_EQ(MathModule.PrepQ, 7);
+  EXPECT_EQ(w->PrepQ, 7);
   Type(w, "25");
   EXPECT_EQ(MathModule.StudentScore, 12);
   ToNextProblem({2, 2, 7});
@@ -306,14 +339,14 @@ TEST_F(FractionRace, AHintDuringTheSlideOutStaysInPlace) {
   ToFirstProblem({1, 1, 3});
   Type(w, "23");
   ToNextProblem({1, 2, 5});
-  ASSERT_GT(MathModule.PrepQ, 4);
+  ASSERT_GT(w->PrepQ, 4);
   Type(w, "h");
   Advance(600);
   EXPECT_EQ(Shown(w->LabelA1), "3");
   EXPECT_EQ(Shown(w->LabelA2), "5");
   EXPECT_EQ(w->LabelA1->Left(), 600);
   EXPECT_EQ(w->LineA->X1(), 600);
-  EXPECT_EQ(MathModule.PrepQ, 0);
+  EXPECT_EQ(w->PrepQ, 0);
   Type(w, "35");
   EXPECT_EQ(MathModule.StudentScore, 8);
 }
@@ -515,7 +548,7 @@ TEST_F(FractionRace, TheEndLatchesTheRace) {
   ASSERT_TRUE(w->LabelA1->Visible());
   fw::testing::Click(w->LabelEnd);
   EXPECT_FALSE(w->LabelA1->Visible());
-  EXPECT_EQ(MathModule.PrepQ, 0);
+  EXPECT_EQ(w->PrepQ, 0);
   Advance(500);
   EXPECT_FALSE(w->LabelN1->Visible());
   Key(w, K::Space, " ");

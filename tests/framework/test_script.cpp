@@ -15,6 +15,7 @@ class Stage : public fw::WindowOf<Stage> {
     Sign->SetVisible(false);
     Board = AddCanvas("Board", 50, 50, 40, 40);
     Go = AddPushButton("Go", 200, 200, 80, 30, "Go");
+    Bar = AddLine("Bar", 10, 250, 70, 250);
     Beat = AddTimer("Beat", 100, [this] { Beat_Action(); });
     Other = AddTimer("Other", 1000, [] {});
   }
@@ -27,6 +28,7 @@ class Stage : public fw::WindowOf<Stage> {
   fw::Label* Sign;
   fw::Canvas* Board;
   fw::PushButton* Go;
+  fw::Line* Bar;
   fw::Timer* Beat;
   fw::Timer* Other;
 };
@@ -135,4 +137,26 @@ TEST_F(ScriptTest, ANameTheWindowLacksIsPassedOverAndTheRowGoesOn) {
   EXPECT_TRUE(s->Sign->Visible());
   EXPECT_EQ(t.Controls(), (QStringList{"Bee5", "Sign"}));
   EXPECT_EQ(t.Timers(), QStringList{"NoTimer"});
+}
+
+TEST_F(ScriptTest, ALineMovesByItsEndsAndARowSlidesFromWhereItStands) {
+  using namespace script;
+  const Table t = Table()
+                      .At(1, {X1("Bar", 100), X2("Bar", 160), LineColor("Bar", QColor(4, 5, 6)),
+                              LeftBy("Sign", 15), LeftBy("Board", -20)})
+                      .At(2, {LeftBy("Sign", 15), X1("Sign", 300), LineColor("Sign", QColor(7, 8, 9))})
+                      .At(3, {StopTimer("Beat")});
+  Stage* s = PlayFor(t, 1);
+  EXPECT_EQ(s->Bar->X1(), 100);
+  EXPECT_EQ(s->Bar->X2(), 160);
+  EXPECT_EQ(s->Bar->Color(), QColor(4, 5, 6));
+  EXPECT_EQ(s->Bar->Left(), 100 - 1) << "the line's box follows its ends";
+  EXPECT_EQ(s->Sign->Left(), 25);
+  EXPECT_EQ(s->Board->Left(), 30);
+  EXPECT_EQ(s->Board->Top(), 50);
+  const QColor signColour = s->Sign->TextColor();
+  Advance(100);
+  EXPECT_EQ(s->Sign->Left(), 40) << "each step moves on from the last";
+  EXPECT_EQ(s->Sign->TextColor(), signColour) << "a line's operations leave a label be";
+  EXPECT_EQ(t.Controls(), (QStringList{"Bar", "Sign", "Board"}));
 }

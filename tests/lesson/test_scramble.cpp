@@ -56,10 +56,25 @@ int Distance(const QString& s, const QString& t) {
     for (size_t j = i + 1; j < target.size(); ++j) n += target[i] > target[j];
   return n;
 }
+
+// The title's frames as its script shows them, in order of their ticks: frame 1 .. 14, then
+// the title itself (index 15); index 0 is empty.
+std::vector<QString> TitleFrames(const script::Table& t) {
+  std::vector<QString> frames{QString()};
+  for (int tick : t.Ticks())
+    for (const script::Op& op : *t.Row(tick))
+      if (op.prop == script::Prop::Text && QString(op.control) == "ScrambleText") frames.push_back(op.text);
+  return frames;
+}
 }  // namespace
 
 TEST_F(ScrambleTest, TheTitleSortsItselfThenTheBeesWaveAndTheFirstWordComes) {
-  const auto& frames = ScrambleWindow::TitleFrames();
+  QuillModule.LoadWeek(3);
+  QuillModule.StudentScore = 740;
+  ScrambleWindow* s = ScrambleWindow::Show();
+  ExpectScriptFitsWindow(s, s->TitleScript(), "title");
+  const std::vector<QString> frames = TitleFrames(s->TitleScript());
+  ASSERT_EQ(frames.size(), 16u);
   const QString title = "4Quill Scrambler";
   const QString bare = "4QuillScrambler";
   const int distance[15] = {0, 15, 14, 15, 14, 12, 10, 9, 8, 7, 5, 3, 2, 1, 0};
@@ -80,9 +95,6 @@ TEST_F(ScrambleTest, TheTitleSortsItselfThenTheBeesWaveAndTheFirstWordComes) {
   EXPECT_EQ(QString(frames[1]).indexOf('4'), 7) << "the digit right after the blank";
   EXPECT_EQ(QString(frames[15]), title);
 
-  QuillModule.LoadWeek(3);
-  QuillModule.StudentScore = 740;
-  ScrambleWindow* s = ScrambleWindow::Show();
   EXPECT_EQ(s->ScrambleText->Text(), frames[1]);
   EXPECT_EQ(s->TextGNS->Text(), "Fourth Grade Scrambler - Ada  740 points");
   EXPECT_EQ(s->List.Title->Text(), "");
@@ -90,7 +102,7 @@ TEST_F(ScrambleTest, TheTitleSortsItselfThenTheBeesWaveAndTheFirstWordComes) {
   for (int k = 1; k <= 12; ++k) EXPECT_FALSE(s->Push[k]->Visible());
   const struct {
     int tick;
-    const char* text;  // nullptr: unchanged
+    QString text;
     int tops[4];
   } steps[] = {
       {3, frames[1], {15, 15, 15, 15}},  {4, frames[2], {15, 15, 15, 15}},
@@ -119,7 +131,7 @@ TEST_F(ScrambleTest, TheTitleSortsItselfThenTheBeesWaveAndTheFirstWordComes) {
   EXPECT_EQ(s->TextDef->Text(), Def("arrive"));
   EXPECT_TRUE(Sounds().contains(Said("arrive")));
   Advance(5000);
-  EXPECT_GT(QuillModule.scr, 170) << "the counter runs on";
+  EXPECT_GT(s->scr, 170) << "the counter runs on";
   EXPECT_EQ(Sounds().count("UnscrambleWord"), 1);
 }
 
@@ -271,6 +283,10 @@ TEST_F(ScrambleTest, TheBeeScriptsNameTheLessonWindowsOwnSpritesAndEndAtTheirLas
   EXPECT_EQ(s->Bees.Sting().LastTick(), Insects::kStingLastTick);
   EXPECT_EQ(s->Bees.Sting16(3).LastTick(), Insects::kSting16LastTick);
   EXPECT_EQ(Insects::Flight(0).LastTick(), Insects::kFlightLastMove);
+  // The scrambler's sting is the bees' sting, ended by the score line on its own timer.
+  ExpectScriptFitsWindow(s, s->StingScript(), "scrambler's sting");
+  ExpectScriptEnds(s->StingScript(), "StingTimer", "scrambler's sting");
+  EXPECT_EQ(s->StingScript().LastTick(), Insects::kStingLastTick);
   // The bell rings on the tick the last bee leaves, and only when asked for.
   EXPECT_EQ(Insects::Flight(19).Sounds(), (QStringList{"Zzt", "Ding"}));
   EXPECT_EQ(Insects::Flight(0).Sounds(), QStringList{"Zzt"});
@@ -352,7 +368,7 @@ TEST_F(ScrambleTest, EscapeDuringTheTitleLeadsToTheScoreWindow) {
   QuillModule.StudentScore = 310;
   ScrambleWindow* s = ScrambleWindow::Show();
   Advance(1800);
-  const int scr = QuillModule.scr;
+  const int scr = s->scr;
   ClearSounds();
   Key(s, K::Escape);
   EXPECT_EQ(SoundEvents("stop"), QStringList{"UnscrambleWord"});
@@ -360,7 +376,7 @@ TEST_F(ScrambleTest, EscapeDuringTheTitleLeadsToTheScoreWindow) {
   ASSERT_NE(scores::ScoreWindow::Current(), nullptr);
   fw::testing::Click(s->PushSpelling);
   Advance(999);
-  EXPECT_EQ(QuillModule.scr, scr) << "the title stops";
+  EXPECT_EQ(s->scr, scr) << "the title stops";
   EXPECT_NE(ScrambleWindow::Current(), nullptr);
   Advance(1);
   EXPECT_EQ(ScrambleWindow::Current(), nullptr);

@@ -3,6 +3,7 @@
 #include "VarnelTest.h"
 #include "presidents/NamesWindow.h"
 #include "presidents/Presidents.h"
+#include "tests/support/ScriptChecks.h"
 
 namespace K = fw::Keys;
 
@@ -181,7 +182,16 @@ TEST_F(NamesTest, TheStripKeepsTheLastEightAndSlidesFromRoundTen) {
   EXPECT_TRUE(w->CanvasPres[9]->Visible());
   EXPECT_EQ(w->CanvasPres[9]->Left(), 820);
   EXPECT_EQ(w->LabelPres[9]->Left(), 822);
-  Advance(400);
+  ExpectScriptFitsWindow(w, NamesWindow::StripSlide(), "strip");
+  ExpectScriptEnds(NamesWindow::StripSlide(), "VSPLeftTimer", "strip");
+  // Five steps of 20 pixels, 80 ms apart, pictures and captions together.
+  for (int step = 1; step <= 5; ++step) {
+    Advance(80);
+    EXPECT_EQ(w->CanvasPres[9]->Left(), 820 - 20 * step) << step;
+    EXPECT_EQ(w->LabelPres[9]->Left(), 822 - 20 * step) << step;
+    EXPECT_EQ(w->CanvasPres[2]->Left(), 120 - 20 * step) << step;
+    EXPECT_EQ(w->LabelPres[2]->Left(), 120 - 20 * step) << step;
+  }
   EXPECT_EQ(w->CanvasPres[9]->Left(), 720);
   EXPECT_EQ(w->LabelPres[9]->Left(), 722);
   EXPECT_EQ(w->CanvasPres[2]->Left(), 20);
