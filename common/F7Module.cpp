@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "common/SuiteStore.h"
 #include "framework/System.h"
 
 QString DatabaseFaultMessage(const QString& sentence, const QString& fileName,
@@ -86,19 +87,6 @@ bool OpenProgramDatabase(std::unique_ptr<fw::Database>& slot, const QString& fil
   return true;
 }
 
-bool F7ModuleState::GetTempJpg(ProgramDatabase& db) {
-  if (!db || !db->IsConnected()) return false;
-  const auto rs = db->SQLSelect("SELECT * FROM MathJpegs WHERE JpegName = ?", {tempJpg});
-  if (!rs || rs->RecordCount() < 1) return false;
-  const QString text = rs->Column("Jpeg").StringValue();
-  if (text.isEmpty()) return false;
-  const QByteArray bytes = QByteArray::fromBase64(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-  // Only a picture that decodes is written; a damaged value leaves the old file alone.
-  if (bytes.isEmpty() || fw::Picture::FromBase64(text).IsNull()) return false;
-  WPModule.f = fw::Files::InData("TempImage.Jpg");
-  return fw::Files::WriteBinary(WPModule.f, bytes);
-}
-
 bool F7ModuleState::ReadSellerFile() {
   const QString path = fw::Files::InData("Rif3.bin");
   if (!fw::Files::Exists(path)) return false;
@@ -121,7 +109,7 @@ bool F7ModuleState::LoadSettingsRow(ProgramDatabase& db, int options) {
   // force, and says so, rather than holding the first window back.
   std::unique_ptr<fw::RecordSet> rs;
   for (int tries = 0; tries < kSettingsReadTries; ++tries) {
-    rs = db->SQLSelect("SELECT * FROM OVK WHERE RandomPC = 1");
+    rs = SuiteStore(*db).SettingsRow();
     if (rs || !db->Busy()) break;
   }
   if (!rs && db->Busy())
@@ -136,7 +124,7 @@ bool F7ModuleState::LoadSettingsRow(ProgramDatabase& db, int options) {
     const bool tables = db->HasTable("OVK") && db->HasTable("Scores");
     bool writable = true;
     if (db->Begin()) {
-      writable = db->SQLExecute("UPDATE OVK SET RandomPC = RandomPC WHERE RandomPC = 1") ||
+      writable = SuiteStore(*db).TouchSettingsRow() ||
                  db->LastFault() != fw::Database::Fault::ReadOnly;
       db->Rollback();
     } else {

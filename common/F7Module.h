@@ -25,11 +25,6 @@ struct F7ModuleState {
   QString Email;
   QString URL;
   QStringList mArray;
-  QString tempJpg;
-
-  // Copies the stored picture named `tempJpg` of the database open in `db` into
-  // "TempImage.Jpg" in the programs' folder. Returns whether a file was written.
-  bool GetTempJpg(ProgramDatabase& db);
 
   // Reads the optional seller file "Rif3.bin": fields split at ",", kept as they stand.
   // Returns false when there is no file. Missing fields read as empty.
@@ -54,11 +49,6 @@ struct F7ModuleState {
 };
 
 inline F7ModuleState F7Module;
-
-struct WPModuleState {
-  QString f;  // path of "TempImage.Jpg"
-};
-inline WPModuleState WPModule;
 
 // Opens a database file of the programs' folder into `slot` the suite's way (see
 // ProgramDatabase::Open, which uses it): the old connection is closed first.

@@ -1,10 +1,42 @@
 #include "ScoreFile.h"
 
 #include "common/F7Module.h"
+#include "common/ScoreDates.h"
 
 using Fault = fw::Database::Fault;
 
-Fault PrepareScoreFile(const QString& path, const QString& createTable, bool* notCreated) {
+namespace {
+
+const char* const kCreateTable =
+    "create table scores(StudentName VarChar ,StudentScore Integer,ScoreDate Date, "
+    "GradeLevel VarChar, ModuleName VarChar)";
+
+const char* const kInsert =
+    "INSERT INTO Scores (StudentName, StudentScore, ScoreDate, GradeLevel, ModuleName) "
+    "VALUES (?, ?, ?, ?, ?)";
+
+const char* const kModuleScope = "FROM Scores WHERE ModuleName = ?";
+
+// A listed row: name, score, grade, a spacer and the long date.
+fw::ListQuery listQuery(const fw::Database& db, const QString& from, const QVariantList& params,
+                        const QString& orderBy, const QString& spacer) {
+  fw::ListQuery q;
+  q.database = db.Path();
+  q.columns = "StudentName, StudentScore, GradeLevel, ScoreDate";
+  q.from = from;
+  q.params = params;
+  q.orderBy = orderBy;
+  q.cells = [spacer](const QVariantList& v) {
+    return QStringList{fw::Field(v[0]).StringValue(), fw::Field(v[1]).StringValue(),
+                       fw::Field(v[2]).StringValue(), spacer,
+                       common::LongDate(fw::Field(v[3]).StringValue())};
+  };
+  return q;
+}
+
+}  // namespace
+
+Fault PrepareScoreFile(const QString& path, bool* notCreated) {
   if (notCreated) *notCreated = false;
   fw::Database maker(path);
   const bool existed = maker.FileExists();
@@ -15,18 +47,15 @@ Fault PrepareScoreFile(const QString& path, const QString& createTable, bool* no
   if (maker.HasTable("Scores")) return Fault::None;
   if (maker.Error()) return maker.LastFault();
   // The table and the file's first use go together: all or nothing.
-  const bool made = maker.Begin() && maker.SQLExecute(createTable) && maker.Commit();
+  const bool made = maker.Begin() && maker.SQLExecute(kCreateTable) && maker.Commit();
   if (made) return Fault::None;
   const Fault f = maker.LastFault() == Fault::None ? Fault::Other : maker.LastFault();
   maker.Rollback();
   return f;
 }
 
-ScoreFile::ScoreFile(fw::Window* window, QString fileName, QString label, QString createTable)
-    : fileName_(std::move(fileName)),
-      label_(std::move(label)),
-      createTable_(std::move(createTable)),
-      retry_(window) {}
+ScoreFile::ScoreFile(fw::Window* window, QString fileName, QString label)
+    : fileName_(std::move(fileName)), label_(std::move(label)), retry_(window) {}
 
 namespace {
 void TellOnce(bool& told, const QString& sentence, const QString& fileName, Fault fault) {
@@ -40,7 +69,7 @@ void ScoreFile::tell(const QString& sentence, Fault fault) { TellOnce(*told_, se
 
 void ScoreFile::Prepare() {
   bool notCreated = false;
-  const Fault f = PrepareScoreFile(fw::Files::InData(fileName_), createTable_, &notCreated);
+  const Fault f = PrepareScoreFile(fw::Files::InData(fileName_), &notCreated);
   // A lock is waited out by the store; anything else is told now.
   if (f == Fault::None || f == Fault::Busy) return;
   if (notCreated)
@@ -57,8 +86,8 @@ bool ScoreFile::Connect(std::unique_ptr<fw::Database>& slot) {
   return false;
 }
 
-void ScoreFile::Store(const QString& what, const QString& insert, const QVariantList& row,
-                      std::function<void()> after, int tries) {
+void ScoreFile::Store(const QString& what, const ScoreRow& scoreRow, std::function<void()> after,
+                      int tries) {
   using R = LockRetry::Result;
   // Whatever a try could not open, told by `finished` (0: nothing).
   struct Unopened {
@@ -71,7 +100,9 @@ void ScoreFile::Store(const QString& what, const QString& insert, const QVariant
   LockRetry::Write write;
   write.what = what;
   write.file = path;
-  write.attempt = [path, insert, row, tries, unopened](int) {
+  const QVariantList row{scoreRow.student, scoreRow.score, scoreRow.date, scoreRow.gradeLevel,
+                         scoreRow.module};
+  write.attempt = [path, row, tries, unopened](int) {
     fw::Database db(path);
     if (!db.FileExists() || !db.Connect()) {
       unopened->missing = !db.FileExists();
@@ -81,7 +112,7 @@ void ScoreFile::Store(const QString& what, const QString& insert, const QVariant
     bool saved = db.Begin();
     if (saved) {
       saved = false;
-      for (int t = 0; t < tries && !saved; ++t) saved = db.SQLExecute(insert, row);
+      for (int t = 0; t < tries && !saved; ++t) saved = db.SQLExecute(kInsert, row);
       if (saved) saved = db.Commit();
     }
     if (!saved) unopened->store = FaultOf(db);
@@ -103,4 +134,43 @@ void ScoreFile::Store(const QString& what, const QString& insert, const QVariant
   retry_.Run(std::move(write), [after = std::move(after)](R) {
     if (after) after();
   });
+}
+
+std::vector<QStringList> ScoreFile::RowsOf(fw::Database& db, const QString& student) {
+  std::vector<QStringList> rows;
+  auto rs = db.SQLSelect("SELECT * FROM Scores ORDER BY StudentName DESC, StudentScore DESC");
+  if (!rs) return rows;
+  for (; !rs->AtEnd(); rs->MoveNext()) {
+    const QString stored = rs->IdxField(1).StringValue();
+    if (stored.compare(student, Qt::CaseInsensitive) != 0) continue;
+    rows.push_back({stored, rs->IdxField(2).StringValue(), rs->IdxField(3).StringValue(),
+                    rs->IdxField(4).StringValue(), rs->IdxField(5).StringValue()});
+  }
+  return rows;
+}
+
+void ScoreFile::AddListIndexes(fw::Database& db) {
+  db.SQLExecute("CREATE INDEX IF NOT EXISTS Scores_Student ON Scores "
+                "(ModuleName, StudentName COLLATE NOCASE, StudentName DESC, StudentScore DESC)");
+  db.SQLExecute("CREATE INDEX IF NOT EXISTS Scores_Name ON Scores "
+                "(ModuleName, StudentName, StudentScore DESC)");
+}
+
+int ScoreFile::CountRows(fw::Database& db, const QString& module) {
+  auto rs = db.SQLSelect("SELECT COUNT(*) FROM Scores WHERE ModuleName = ?", {module});
+  return rs && rs->RecordCount() == 1 ? rs->IdxField(1).IntegerValue() : -1;
+}
+
+fw::ListQuery ScoreFile::StudentList(fw::Database& db, const QString& module,
+                                     const QString& student) {
+  const QString scope = kModuleScope;
+  // Names compared without regard to case.
+  const fw::SqlCondition name = fw::SameTextAnyCase(db, "StudentName", student, scope, {module});
+  return listQuery(db, scope + " AND " + name.sql, QVariantList{module} + name.params,
+                   "StudentName DESC, StudentScore DESC, rowid", QString());
+}
+
+fw::ListQuery ScoreFile::ModuleList(fw::Database& db, const QString& module,
+                                    const QString& spacer) {
+  return listQuery(db, kModuleScope, {module}, "StudentName, StudentScore DESC, rowid", spacer);
 }

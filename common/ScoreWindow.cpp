@@ -8,10 +8,6 @@ namespace scores {
 
 namespace {
 
-const char* kCreateTable =
-    "create table scores(StudentName VarChar ,StudentScore Integer,ScoreDate Date, "
-    "GradeLevel VarChar, ModuleName VarChar)";
-
 fw::WindowDesign design(const Setup& s) {
   return fw::WindowDesign{.title = s.title,
                           .width = 800,
@@ -122,14 +118,13 @@ ScoreWindow::ScoreWindow() : WindowOf(design(Installed())), s_(Installed()) {
         .action = action});
   }
   AddControls(controls);
-  ListBoxScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ListBoxScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  ListBoxScores->SetScrollBars(fw::ListBox::ScrollBar::Never, fw::ListBox::ScrollBar::Always);
   // The always-shown scroll bar takes its width from the blank column between the module
   // and the date, so that the date shows whole.
   ListBoxScores->SetSpareColumn(3);
 
   InsertTimer = AddTimer("InsertTimer", 100, [this] { InsertTimer_Action(); });
-  file_ = std::make_unique<ScoreFile>(this, s_.fileName, s_.fileLabel, kCreateTable);
+  file_ = std::make_unique<ScoreFile>(this, s_.fileName, s_.fileLabel);
   PageTimer = AddPageTimer("PageTimer", 1000);
 }
 
@@ -170,9 +165,9 @@ void ScoreWindow::InsertTimer_Action() {
   const QString date =
       s_.d && s_.d->has_value() ? (*s_.d)->SQLDateTime() : fw::Date::Now().SQLDateTime();
   file_->Store(pending::ScoreOf(name_, score_),
-               "INSERT INTO Scores (StudentName, StudentScore, ScoreDate, GradeLevel, "
-               "ModuleName) VALUES (?, ?, ?, ?, ?)",
-               {name_, score_, date, s_.gradeLevel, module_}, [this] {
+               {.student = name_, .score = score_, .date = date, .gradeLevel = s_.gradeLevel,
+                .module = module_},
+               [this] {
                  if (!closing_) ScoreQuery();
                });
 }
@@ -187,18 +182,12 @@ void ScoreWindow::ScoreQuery() {
   if (!s_.db) return;
   OpenScores();
   auto& db = *s_.db;
-  std::unique_ptr<fw::RecordSet> rs;
-  if (db && db->IsConnected())
-    rs = db->SQLSelect("SELECT * FROM Scores ORDER BY StudentName DESC, StudentScore DESC");
+  std::vector<QStringList> rows;
+  if (db && db->IsConnected()) rows = ScoreFile::RowsOf(*db, name_);
   ListBoxScores->DeleteAllRows();
-  if (rs) {
-    for (; !rs->AtEnd(); rs->MoveNext()) {
-      const QString stored = rs->IdxField(1).StringValue();
-      if (stored.compare(name_, Qt::CaseInsensitive) != 0) continue;
-      ListBoxScores->AddRow({stored, rs->IdxField(2).StringValue(), rs->IdxField(5).StringValue(),
-                             QString(), common::LongDate(rs->IdxField(3).StringValue())});
-    }
-  }
+  // Name, score, module, a spacer and the long date.
+  for (const QStringList& row : rows)
+    ListBoxScores->AddRow({row[0], row[1], row[4], QString(), common::LongDate(row[2])});
   if (db) db->Close();
 
   // The first row of this score is selected; the list scrolls so the last one shows.

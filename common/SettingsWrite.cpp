@@ -1,6 +1,7 @@
 #include "SettingsWrite.h"
 
 #include "common/F7Module.h"
+#include "common/SuiteStore.h"
 
 bool WriteScreenSize(LockRetry& retry, ProgramDatabase& slot, int mode,
                      std::function<void(bool)> done) {
@@ -12,9 +13,7 @@ bool WriteScreenSize(LockRetry& retry, ProgramDatabase& slot, int mode,
       return R::Failed;
     }
     fw::Database& db = *slot;
-    const bool written = db.Begin() &&
-                         db.SQLExecute("UPDATE OVK SET ScreenSize = ? WHERE RandomPC = 1", {mode}) &&
-                         db.RowsAffected() == 1 && db.Commit();
+    const bool written = db.Begin() && SuiteStore(db).SetScreenSize(mode) && db.Commit();
     // Nothing half-written stays, and no connection is left open.
     const R r = LockRetry::Outcome(db, written);
     db.Close();

@@ -470,6 +470,24 @@ int insideWidth(const QAbstractScrollArea* l) {
 }
 }  // namespace
 
+void ListBox::SetScrollBars(ScrollBar horizontal, ScrollBar vertical) {
+  const auto policy = [](ScrollBar b) {
+    switch (b) {
+      case ScrollBar::Always:
+        return Qt::ScrollBarAlwaysOn;
+      case ScrollBar::Never:
+        return Qt::ScrollBarAlwaysOff;
+      case ScrollBar::AsNeeded:
+        break;
+    }
+    return Qt::ScrollBarAsNeeded;
+  };
+  setHorizontalScrollBarPolicy(policy(horizontal));
+  setVerticalScrollBarPolicy(policy(vertical));
+  // The columns' share of the width depends on a bar that is always shown.
+  applyWidths();
+}
+
 void ListBox::applyWidths() {
   if (widths_.isEmpty()) return;
   const QStringList parts = widths_.split(',');

@@ -245,6 +245,10 @@ class ListBox : public QTableView, public ControlBase {
   int LastIndex() const { return ListCount() - 1; }
   // Selects the row, replacing the earlier selection (single selection).
   void SetSelected(int row);
+  // When each scroll bar shows: while the rows or columns overflow the list (the default),
+  // always, or never. An always-shown vertical bar takes its width from the spare column.
+  enum class ScrollBar { AsNeeded, Always, Never };
+  void SetScrollBars(ScrollBar horizontal, ScrollBar vertical);
   // The row shown at the top of the list (scrolled as far as the rows allow).
   int ScrollPosition() const;
   void SetScrollPosition(int row);

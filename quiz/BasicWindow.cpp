@@ -4,6 +4,7 @@
 
 #include "BasicQuizMenu.h"
 #include "Look.h"
+#include "QuestionBank.h"
 #include "SQ1.h"
 #include "ScoreWindow.h"
 
@@ -214,10 +215,7 @@ void BasicWindow::SelectData() {
     SQ1.PN += offset;
     SQ1.rs.reset();
     if (connected)
-      SQ1.rs = SQ1.db->SQLSelect(
-          "SELECT MName, Answer, Wrong1, Wrong2, Wrong3, Hint, Image1, Image2 FROM Basic "
-          "WHERE MNumber = ?",
-          {QString::number(SQ1.PN)});
+      SQ1.rs = QuestionBank(*SQ1.db).Question(SQ1.PN);
   }
   const int pn = SQ1.PN;
   const bool haveRow = offset >= 0 && SQ1.rs && SQ1.rs->RecordCount() > 0;

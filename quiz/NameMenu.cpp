@@ -4,6 +4,7 @@
 #include "Look.h"
 #include "SQ1.h"
 #include "common/Quit.h"
+#include "common/SuiteStore.h"
 
 namespace {
 NameEntryRules rules(NameMenu* w) {
@@ -71,7 +72,7 @@ void NameMenu::Event_Open() {
 
   // The settings row is read for its display mode, but this program always runs screen-sized.
   if (SQ1.OpenOVDB7()) {
-    SQ1.rs = SQ1.db->SQLSelect("SELECT * FROM OVK WHERE RandomPC = 1");
+    SQ1.rs = SuiteStore(*SQ1.db).SettingsRow();
     if (SQ1.rs && SQ1.rs->RecordCount() > 0) {
       const fw::Field f = SQ1.rs->Column("ScreenSize");
       if (!f.IsNull()) SQ1.ScreenStatus = f.IntegerValue();

@@ -3,8 +3,6 @@
 #include "Quizzes.h"
 #include "common/F7Module.h"
 
-bool SQ1State::OpenSQScores() { return db.Open("SQScores.rsd", "SQScores"); }
-
 bool SQ1State::OpenOVDB7() { return db.OpenOVDB7(); }
 
 bool SQ1State::OpenSQDB7(bool quiet) {

@@ -43,9 +43,8 @@ struct SQ1State {
   int SelectedStatus = 0;
 
   // Each makes a new connection the current one in `db`, releasing the one held before, and
-  // returns whether it is connected. A missing score file or suite database is reported and
-  // never created by opening it.
-  bool OpenSQScores();
+  // returns whether it is connected. A missing suite database is reported and never created
+  // by opening it.
   // The question database is only named when it exists; a failed connection is reported
   // unless `quiet` (a window that already reported it once does not repeat the message for
   // every question).

@@ -5,40 +5,9 @@
 #include "Look.h"
 #include "NameMenu.h"
 #include "SQ1.h"
-#include "common/ScoreDates.h"
+#include "common/SuiteStore.h"
 
 namespace {
-const char* kCreateTable =
-    "create table scores(StudentName VarChar ,StudentScore Integer,ScoreDate Date, "
-    "GradeLevel VarChar, ModuleName VarChar)";
-
-// The lists read a page at a time: each has an index that holds its rows in its order (a
-// student's rows by name, names compared without regard to case; every row by name). A file
-// without the table gets none and lists nothing.
-void AddListIndexes(fw::Database& db) {
-  db.SQLExecute("CREATE INDEX IF NOT EXISTS Scores_Student ON Scores "
-                "(ModuleName, StudentName COLLATE NOCASE, StudentName DESC, StudentScore DESC)");
-  db.SQLExecute("CREATE INDEX IF NOT EXISTS Scores_Name ON Scores "
-                "(ModuleName, StudentName, StudentScore DESC)");
-}
-
-// A listed row: name, score, grade, a spacer and the long date.
-fw::ListQuery listQuery(const fw::Database& db, const QString& from, const QVariantList& params,
-                        const QString& orderBy, const QString& spacer) {
-  fw::ListQuery q;
-  q.database = db.Path();
-  q.columns = "StudentName, StudentScore, GradeLevel, ScoreDate";
-  q.from = from;
-  q.params = params;
-  q.orderBy = orderBy;
-  q.cells = [spacer](const QVariantList& v) {
-    return QStringList{fw::Field(v[0]).StringValue(), fw::Field(v[1]).StringValue(),
-                       fw::Field(v[2]).StringValue(), spacer,
-                       common::LongDate(fw::Field(v[3]).StringValue())};
-  };
-  return q;
-}
-
 fw::WindowDesign design() {
   fw::WindowDesign d = sumquest::kLook.Window("Sumquest scores", QColor(0, 0, 255));
   d.resizable = true;
@@ -88,14 +57,13 @@ ScoreWindow::ScoreWindow() : WindowOf(design()) {
       fw::LineDesign{.name = "Line2", .x1 = 20, .y1 = 520, .x2 = 800, .y2 = 520, .width = 2,
                      .to = &Line2},
   });
-  ListBoxScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ListBoxScores->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  ListBoxScores->SetScrollBars(fw::ListBox::ScrollBar::Never, fw::ListBox::ScrollBar::AsNeeded);
 
   // Never switched on: nothing happens a second after opening.
   StartTimer = AddTimer("StartTimer", 1000, [] {});
   PageTimer = AddPageTimer("PageTimer", 1000);
   InsertTimer = AddTimer("InsertTimer", 100, [this] { InsertTimer_Action(); });
-  file_ = std::make_unique<ScoreFile>(this, "SQScores.rsd", "SQScores", kCreateTable);
+  file_ = std::make_unique<ScoreFile>(this, "SQScores.rsd", "SQScores");
 }
 
 void ScoreWindow::Event_Open() {
@@ -127,49 +95,36 @@ void ScoreWindow::Event_Close() {
 
 void ScoreWindow::InsertTimer_Action() {
   // A name never typed is stored as an empty name (never as no name), as every program does.
-  const QVariantList row{SQ1.StudentName.isNull() ? QString("") : SQ1.StudentName, SQ1.StudentScore,
-                         (SQ1.d ? *SQ1.d : fw::Date::Now()).SQLDateTime(), SQ1.ModDescription,
-                         SQ1.CurrentModule};
+  const ScoreRow row{.student = SQ1.StudentName.isNull() ? QString("") : SQ1.StudentName,
+                     .score = SQ1.StudentScore,
+                     .date = (SQ1.d ? *SQ1.d : fw::Date::Now()).SQLDateTime(),
+                     .gradeLevel = SQ1.ModDescription,
+                     .module = SQ1.CurrentModule};
   // Up to three inserts inside each attempt's one transaction: a failed insert stores
   // nothing, so the row is never stored twice.
-  file_->Store(pending::ScoreOf(SQ1.StudentName, SQ1.StudentScore),
-               "INSERT INTO Scores (StudentName, StudentScore, ScoreDate, GradeLevel, "
-               "ModuleName) VALUES (?, ?, ?, ?, ?)",
-               row,
+  file_->Store(pending::ScoreOf(SQ1.StudentName, SQ1.StudentScore), row,
                [this] {
                  if (!closing_) ScoreQuery();
                },
                3);
 }
 
-// The number of every student's rows of the quiz; -1 when the file cannot be read.
-int ScoreWindow::CountRows(const QString& quiz) {
-  auto rs = SQ1.db->SQLSelect("SELECT COUNT(*) FROM Scores WHERE ModuleName = ?", {quiz});
-  return rs && rs->RecordCount() == 1 ? rs->IdxField(1).IntegerValue() : -1;
-}
-
 void ScoreWindow::ScoreQuery() {
-  // The list's indexes are made on first need (CREATE INDEX IF NOT EXISTS costs nothing after).
-  if (file_->Connect(SQ1.db.Slot())) AddListIndexes(*SQ1.db);
+  // The list's indexes are made on first need (nothing after).
+  if (file_->Connect(SQ1.db.Slot())) ScoreFile::AddListIndexes(*SQ1.db);
   SQ1.rs.reset();
-  const QString scope = "FROM Scores WHERE ModuleName = ?";
   if (SQ1.db->IsConnected()) {
-    const int all = CountRows(SQ1.CurrentModule);
+    const int all = ScoreFile::CountRows(*SQ1.db, SQ1.CurrentModule);
     if (all >= 0) {
       LabelCount->SetText(QString::number(all));
-      // The student's rows, names compared without regard to case.
-      const fw::SqlCondition name = fw::SameTextAnyCase(*SQ1.db, "StudentName", SQ1.StudentName,
-                                                        scope, {SQ1.CurrentModule});
-      ListBoxScores->ShowQuery(listQuery(*SQ1.db, scope + " AND " + name.sql,
-                                         QVariantList{SQ1.CurrentModule} + name.params,
-                                         "StudentName DESC, StudentScore DESC, rowid", QString()));
+      ListBoxScores->ShowQuery(ScoreFile::StudentList(*SQ1.db, SQ1.CurrentModule, SQ1.StudentName));
     }
   }
   SQ1.db->Close();
 
   // The first row of this score is selected; the list scrolls so that the last one shows.
   SQ1.SelectedStatus = 0;
-  const fw::ListRows mine = ListBoxScores->FindQueryRows("StudentScore = ?", {SQ1.StudentScore});
+  const fw::ListRows mine = RowsWithScore(*ListBoxScores, SQ1.StudentScore);
   if (mine.first >= 0) {
     ListBoxScores->SetSelected(mine.first);
     SQ1.SelectedStatus = 1;
@@ -179,16 +134,15 @@ void ScoreWindow::ScoreQuery() {
 }
 
 void ScoreWindow::AllScoresQuery() {
-  // The list's indexes are made on first need (CREATE INDEX IF NOT EXISTS costs nothing after).
-  if (file_->Connect(SQ1.db.Slot())) AddListIndexes(*SQ1.db);
+  // The list's indexes are made on first need (nothing after).
+  if (file_->Connect(SQ1.db.Slot())) ScoreFile::AddListIndexes(*SQ1.db);
   SQ1.rs.reset();
   const QString quiz = "Sumquest 2";
   if (SQ1.db->IsConnected()) {
-    const int all = CountRows(quiz);
+    const int all = ScoreFile::CountRows(*SQ1.db, quiz);
     if (all >= 0) {
       LabelCount->SetText(QString::number(all));
-      ListBoxScores->ShowQuery(listQuery(*SQ1.db, "FROM Scores WHERE ModuleName = ?", {quiz},
-                                         "StudentName, StudentScore DESC, rowid", "       "));
+      ListBoxScores->ShowQuery(ScoreFile::ModuleList(*SQ1.db, quiz, "       "));
     }
   }
   SQ1.db->Close();

@@ -40,7 +40,6 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
   fw::Line* Line2;
 
  private:
-  int CountRows(const QString& quiz);
   void leaveFor(const std::function<void()>& showNext);
   void quit();
   bool closing_ = false;

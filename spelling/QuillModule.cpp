@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/F7Module.h"
+#include "common/SuiteStore.h"
 #include "framework/Sound.h"
 
 namespace {
@@ -82,7 +83,7 @@ void QuillModuleState::PlaySound() {
   const QString key = QuillSoundKey(SndName);
   rs.reset();
   if (db && db->IsConnected())
-    rs = db->SQLSelect("SELECT * FROM Sounds WHERE SName = ?", {key});
+    rs = SuiteStore(*db).WordSound(key);
   if (rs && rs->RecordCount() > 0) {
     sounddata = rs->Column("SSnd").BlobValue();
     // Played from memory (a private temporary file of the sound layer), never from a fixed
@@ -108,7 +109,7 @@ void QuillModuleState::GetConvertedDefs() {
 void QuillModuleState::SelectSndName() {
   rs.reset();
   if (db && db->IsConnected())
-    rs = db->SQLSelect("SELECT * FROM Sounds WHERE SName = ?", {SndName});
+    rs = SuiteStore(*db).WordSound(SndName);
 }
 
 void QuillModuleInit(const QuillEdition& edition) {

@@ -1,6 +1,7 @@
 #include "ScoreWindow.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "FrontDesign.h"
 #include "HandOvers.h"
@@ -9,6 +10,7 @@
 #include "MathName.h"
 #include "common/F7Module.h"
 #include "common/ScoreDates.h"
+#include "common/SuiteStore.h"
 #include "common/Colours.h"
 
 namespace {
@@ -70,20 +72,13 @@ LockRetry::Result CountRunIn(const QString& path) {
   using R = LockRetry::Result;
   fw::Database db(path);
   if (!db.Connect()) return R::Failed;
-  // One statement counts, so two programs sharing the file never lose a run.
-  bool ok = db.Begin() &&
-            db.SQLExecute("UPDATE OVK SET NumbrookRT = NumbrookRT + 1 WHERE RandomPC = 1") &&
-            db.RowsAffected() == 1;
-  std::unique_ptr<fw::RecordSet> rs;
-  if (ok) {
-    rs = db.SQLSelect("SELECT NumbrookRT FROM OVK WHERE RandomPC = 1");
-    ok = rs && rs->RecordCount() == 1 && db.Commit();
-  }
+  SuiteStore store(db);
+  std::optional<int> count;
+  const bool ok = db.Begin() && (count = store.CountNumbrookRun()) && db.Commit();
   const R r = LockRetry::Outcome(db, ok);
-  if (ok) F7Module.NumbrookRT = rs->Column("NumbrookRT").IntegerValue();
-  if (auto last = db.SQLSelect("SELECT MAX(Idx) AS LastIdx FROM Scores");
-      last && last->RecordCount() == 1)
-    MathModule.NextIDX = std::max(MathModule.NextIDX, last->Column("LastIdx").IntegerValue() + 1);
+  if (ok) F7Module.NumbrookRT = *count;
+  if (const auto last = store.LastRaceIndex())
+    MathModule.NextIDX = std::max(MathModule.NextIDX, *last + 1);
   db.Close();
   return r;
 }
@@ -103,16 +98,14 @@ LockRetry::Result InsertRace(const QString& path, const ScoreWindow::Race& race,
     *fault = db.LastFault() == fw::Database::Fault::None ? fw::Database::Fault::Other : db.LastFault();
     return R::Failed;
   }
+  SuiteStore store(db);
   bool saved = db.Begin();
   if (saved) {
-    auto last = db.SQLSelect("SELECT MAX(Idx) AS LastIdx FROM Scores");
-    if (last && last->RecordCount() == 1)
-      MathModule.NextIDX = std::max(MathModule.NextIDX, last->Column("LastIdx").IntegerValue() + 1);
+    const auto last = store.LastRaceIndex();
+    if (last) MathModule.NextIDX = std::max(MathModule.NextIDX, *last + 1);
     saved = last &&
-            db.SQLExecute("INSERT INTO Scores (Idx, StudentName, StudentScore, ScoreDate, "
-                          "ModuleName) VALUES (?, ?, ?, ?, ?)",
-                          {MathModule.NextIDX, race.student, race.score, race.date.SQLDateTime(),
-                           activity}) &&
+            store.InsertRace({.index = MathModule.NextIDX, .student = race.student,
+                              .score = race.score, .date = race.date, .activity = activity}) &&
             db.Commit();
   }
   if (!saved) *fault = FaultOf(db);
@@ -236,8 +229,7 @@ ScoreWindow::ScoreWindow()
                           .to = &TextImprovment},
       });
   AddControls(controls);
-  ListBoxScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  ListBoxScores->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  ListBoxScores->SetScrollBars(fw::ListBox::ScrollBar::Never, fw::ListBox::ScrollBar::AsNeeded);
 
   InsertTimer = AddTimer("InsertTimer", 200, [this] { InsertTimer_Action(); });
   StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
@@ -337,9 +329,7 @@ int ScoreWindow::Page() const { return race_.page != 0 ? race_.page : MathModule
 void ScoreWindow::StartTimer_Action() {
   // The all-time best, before this race is stored.
   if (OpenDb()) {
-    if (auto rs = Db()->SQLSelect("SELECT MAX(StudentScore) AS Best FROM Scores");
-        rs && rs->RecordCount() == 1 && !rs->Column("Best").IsNull())
-      F7Module.NumberOneScore = rs->Column("Best").IntegerValue();
+    if (const auto best = SuiteStore(*Db()).BestScore()) F7Module.NumberOneScore = *best;
   }
   MathModule.CloseDb();
 
@@ -510,28 +500,13 @@ void ScoreWindow::StudentQuery() {
   ListBoxScores->SetColumnWidths("35%,30%,35%");
   fw::ListRows race;  // the rows with this race's score
   if (!activity.isEmpty() && OpenDb()) {
-    fw::Database* db = Db();
-    const QString scope = "FROM Scores WHERE ModuleName = ? AND ScoreDate > '2013-01-01'";
-    // Names match whatever the case of their letters.
-    const fw::SqlCondition name =
-        fw::SameTextAnyCase(*db, "StudentName", race_.student, scope, {activity});
-    // The list reads only the rows it shows; the activity index (activity, name without
-    // case, score, date) hands them over in this order.
-    fw::ListQuery query;
-    query.database = db->Path();
-    query.columns = "StudentName, StudentScore, ScoreDate";
-    query.from = scope + " AND " + name.sql;
-    query.params = QVariantList{activity} + name.params;
-    query.orderBy = "StudentScore DESC, ScoreDate, rowid";
-    query.cells = [](const QVariantList& v) {
-      return QStringList{v.value(0).toString(), v.value(1).toString(),
-                         common::ListDate(v.value(2).toString())};
-    };
+    SuiteStore store(*Db());
+    const fw::ListQuery query = store.StudentRaces(activity, race_.student);
     if (ListBoxScores->ShowQuery(query) && ListBoxScores->ListCount() > 0) {
       TextV->SetText(ListBoxScores->Cell(ListBoxScores->LastIndex(), 0));
       TextSName->SetText(race_.student);
     }
-    race = ListBoxScores->FindQueryRows("StudentScore = ?", {race_.score});
+    race = RowsWithScore(*ListBoxScores, race_.score);
   }
   MathModule.CloseDb();
 
@@ -555,7 +530,7 @@ bool ScoreWindow::BoardLabel_MouseDown() {
   ListBoxScores->DeleteAllRows();
   StudentQuery();
   // Every listed row is the student's: the last one with this race's score is selected.
-  const int found = ListBoxScores->FindQueryRows("StudentScore = ?", {race_.score}).last;
+  const int found = RowsWithScore(*ListBoxScores, race_.score).last;
   if (found >= 0) ListBoxScores->SetSelected(found);
   if (found > 20) ListBoxScores->SetScrollPosition(found - 7);
   ListBoxScores->Refresh();

@@ -30,7 +30,6 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
     int page = 0;  // 0 until the start step has read MathModule.MathPage
     fw::Date date;
   };
-  const Race& Snapshot() const { return race_; }
 
   void Event_Open() override;
   void Event_Close() override;

@@ -1,6 +1,7 @@
 #include "AwardWindow.h"
 
 #include "AwardModule.h"
+#include "CertificateStore.h"
 #include "HandOvers.h"
 #include "PrintAwardWindow.h"
 #include "ScoreText.h"
@@ -109,13 +110,13 @@ void AwardWindow::Event_Open() {
   // A missing database or row has been reported by the helper (or holds nothing to offer):
   // the three fields then stay empty for the teacher to fill in.
   ProgramDatabase& db = NumbrookDatabase();
-  std::unique_ptr<fw::RecordSet> rs;
-  if (db.OpenQ500()) rs = db->SQLSelect("SELECT * FROM Talvesh WHERE IDNumber = '1'");
+  std::optional<CertificateStore::SchoolDetails> details;
+  if (db.OpenQ500()) details = CertificateStore(*db).Details();
   StudentField->SetText({});
-  if (rs && !rs->EOF_()) {
-    SchoolField->SetText(rs->Column("School").StringValue());
-    TeacherField->SetText(rs->Column("Teacher").StringValue());
-    PrincipalField->SetText(rs->Column("Principal").StringValue());
+  if (details) {
+    SchoolField->SetText(details->school);
+    TeacherField->SetText(details->teacher);
+    PrincipalField->SetText(details->principal);
   }
   mode_ = AwardModule.WhichAward;
   if (mode_ == 1) {
@@ -167,7 +168,7 @@ void AwardWindow::SaveSchoolDetails() {
   // The save is the program's: while another program holds the file locked it is tried again
   // after this window has gone as well, and the certificate goes on meanwhile. The details
   // typed last are the ones stored, also by a save that is still waiting.
-  static QVariantList latest;
+  static CertificateStore::SchoolDetails latest;
   static fw::PendingWrites::Id waiting = 0;
   latest = {SchoolField->Text(), TeacherField->Text(), PrincipalField->Text()};
   if (fw::PendingWrites::Pending(waiting)) return;
@@ -183,11 +184,7 @@ void AwardWindow::SaveSchoolDetails() {
       *fault = db.FileExists() ? FaultOf(db) : fw::Database::Fault::Missing;
       return R::Failed;
     }
-    const bool saved =
-        db.Begin() &&
-        db.SQLExecute("UPDATE Talvesh SET School = ?, Teacher = ?, Principal = ? WHERE IDNumber = '1'",
-                      latest) &&
-        db.RowsAffected() == 1 && db.Commit();
+    const bool saved = db.Begin() && CertificateStore(db).SaveDetails(latest) && db.Commit();
     if (!saved) *fault = FaultOf(db);
     // Nothing half-written stays and no connection is left open.
     const R r = fw::PendingWrites::Outcome(db, saved);

@@ -2,9 +2,9 @@
 
 #include "HandOvers.h"
 #include "common/F7Module.h"
-#include "common/ScoreDates.h"
 #include "common/Placement.h"
 #include "common/Quit.h"
+#include "common/SuiteStore.h"
 
 namespace {
 
@@ -15,26 +15,6 @@ fw::WindowDesign design() {
 }
 
 const QString kFont = "Times New Roman";
-
-// Scores before this date belong to an old scoring scheme and are never shown.
-const char* const kOldestShown = "2012-07-21";
-const QString kScope = QString("FROM Scores WHERE ScoreDate>'%1'").arg(kOldestShown);
-
-// The list reads only the rows it shows; each order has an index that holds the rows in it.
-fw::ListQuery listQuery(const QString& database, const QString& from, const QVariantList& params,
-                        const QString& orderBy) {
-  fw::ListQuery q;
-  q.database = database;
-  q.columns = "StudentName, StudentScore, ModuleName, ScoreDate";
-  q.from = from;
-  q.params = params;
-  q.orderBy = orderBy;
-  q.cells = [](const QVariantList& v) {
-    return QStringList{v.value(0).toString(), v.value(1).toString(), v.value(2).toString(),
-                       common::ListDate(v.value(3).toString())};
-  };
-  return q;
-}
 
 }  // namespace
 
@@ -76,15 +56,8 @@ void SScoresWindow::Event_Open() {
   // A database that cannot be opened or read has been reported by the helper; the browser
   // then stays open with an empty list and a count of 0.
   ListBoxScores->DeleteAllRows();
-  if (NumbrookDatabase().OpenOVDB7()) {
-    fw::ListQuery all = listQuery(NumbrookDatabase()->Path(), kScope, {},
-                                  "StudentName, ModuleName, StudentScore DESC, ScoreDate, rowid");
-    // Every row less the old ones: the engine counts a whole table without walking its rows.
-    all.count = QString("SELECT (SELECT COUNT(*) FROM Scores) - (SELECT COUNT(*) FROM Scores "
-                        "WHERE ScoreDate <= '%1' OR ScoreDate IS NULL)")
-                    .arg(kOldestShown);
-    ListBoxScores->ShowQuery(all);
-  }
+  if (NumbrookDatabase().OpenOVDB7())
+    ListBoxScores->ShowQuery(SuiteStore(*NumbrookDatabase()).RecentRaces());
   TextCount->SetText(QString::number(ListBoxScores->ListCount()));
   NumbrookDatabase().Close();
   NameField->SetFocus();
@@ -96,14 +69,8 @@ void SScoresWindow::SearchScores() {
   const QString name = NameField->Text();
   NameField->SetText({});
   LabelScores->SetText("Student Scores for " + name);
-  if (NumbrookDatabase().OpenOVDB7()) {
-    // The typed name is a bound value, never SQL; any case of its letters matches.
-    const fw::SqlCondition match =
-        fw::SameTextAnyCase(*NumbrookDatabase(), "StudentName", name, kScope, {});
-    ListBoxScores->ShowQuery(listQuery(NumbrookDatabase()->Path(), kScope + " AND " + match.sql,
-                                       match.params,
-                                       "ModuleName, StudentScore DESC, ScoreDate, rowid"));
-  }
+  if (NumbrookDatabase().OpenOVDB7())
+    ListBoxScores->ShowQuery(SuiteStore(*NumbrookDatabase()).RecentRacesOf(name));
   NumbrookDatabase().Close();
 }
 

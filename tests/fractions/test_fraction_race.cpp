@@ -496,8 +496,13 @@ TEST_F(FractionRace, TheClockRunsSixtyTicksThenHandsOverToTheScoreWindow) {
   EXPECT_EQ(FractionAddWindow::Current(), w);
   Advance(1);
   EXPECT_EQ(FractionAddWindow::Current(), nullptr);
-  EXPECT_EQ(ScoreWindow::Current()->Snapshot().score, 150);
-  EXPECT_EQ(ScoreWindow::Current()->Snapshot().page, 6);
+  // The score window took the race as it ended: its score, stored under its activity.
+  EXPECT_EQ(LabelText(ScoreWindow::Current(), "TextNumbrookScores"),
+            "Numbrook Scores - Add Fractions");
+  EXPECT_EQ(QueryValue(File("OVDB7.rsd"), "SELECT group_concat(StudentScore || ' ' || ModuleName) "
+                                          "FROM Scores")
+                .toString(),
+            "150 Add Fractions");
 }
 
 TEST_F(FractionRace, TheEndLabelAndEscapeEndTheRace) {

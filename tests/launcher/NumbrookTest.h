@@ -13,7 +13,6 @@ class NumbrookTest : public SuiteTest {
     MathModule = MathModuleState{};
     AwardModule = AwardModuleState{};
     F7Module = F7ModuleState{};
-    WPModule = WPModuleState{};
     fw::Application::SetMenuBar(MenuBarNB());
   }
 };

@@ -6,7 +6,23 @@
 
 namespace {
 class F7ModuleTest : public NumbrookTest {};
+
+// Copies the stored picture `name` of the certificate database open in `db` into
+// "TempImage.Jpg" in the programs' folder; returns whether a file was written. Only a picture
+// that decodes is written, so a damaged value leaves the old file alone. No program fetches
+// these pictures: the fetch lives with the tests that read the stored pictures through it.
+bool FetchStoredPicture(ProgramDatabase& db, const QString& name) {
+  if (!db || !db->IsConnected()) return false;
+  const auto rs = db->SQLSelect("SELECT * FROM MathJpegs WHERE JpegName = ?", {name});
+  if (!rs || rs->RecordCount() < 1) return false;
+  const QString text = rs->Column("Jpeg").StringValue();
+  if (text.isEmpty()) return false;
+  const QByteArray bytes =
+      QByteArray::fromBase64(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+  if (bytes.isEmpty() || fw::Picture::FromBase64(text).IsNull()) return false;
+  return fw::Files::WriteBinary(fw::Files::InData("TempImage.Jpg"), bytes);
 }
+}  // namespace
 
 TEST_F(F7ModuleTest, StartValues) {
   EXPECT_EQ(F7Module.ScreenStatus, 2);
@@ -44,13 +60,12 @@ TEST_F(F7ModuleTest, MissingPictureDatabaseIsToldAndNotCreated) {
   EXPECT_FALSE(MathModule.db.OpenQ500());
   EXPECT_TRUE(OneMessage("Could not find the database Q500", "Q500.rsd"));
   EXPECT_FALSE(QFileInfo::exists(File("Q500.rsd")));
-  EXPECT_FALSE(F7Module.GetTempJpg(MathModule.db));
+  EXPECT_FALSE(FetchStoredPicture(MathModule.db, "AwardStar"));
 }
 
 TEST_F(F7ModuleTest, PictureFetchWritesTheDecodedJpeg) {
   ASSERT_TRUE(MathModule.db.OpenQ500());
-  F7Module.tempJpg = "AwardStar";
-  EXPECT_TRUE(F7Module.GetTempJpg(MathModule.db));
+  EXPECT_TRUE(FetchStoredPicture(MathModule.db, "AwardStar"));
   MathModule.CloseDb();
   const fw::Picture p = fw::Picture::FromFile(File("TempImage.Jpg"));
   EXPECT_EQ(p.Width(), 150);
@@ -62,8 +77,7 @@ TEST_F(F7ModuleTest, PictureFetchWritesNothingForMissingEmptyOrDamagedPictures) 
   ASSERT_TRUE(ExecSql(File("Q500.rsd"), "INSERT INTO MathJpegs (JpegName, Jpeg) VALUES (?, ?)", {"Text", "aGVsbG8gd29ybGQ="}));
   for (const char* name : {"", "Nope", "Empty", "Bad", "Text", "x' OR '1'='1"}) {
     ASSERT_TRUE(MathModule.db.OpenQ500());
-    F7Module.tempJpg = name;
-    EXPECT_FALSE(F7Module.GetTempJpg(MathModule.db)) << name;
+    EXPECT_FALSE(FetchStoredPicture(MathModule.db, name)) << name;
     EXPECT_FALSE(QFileInfo::exists(File("TempImage.Jpg"))) << name;
   }
 }

@@ -8,6 +8,7 @@
 
 #include "SumquestTest.h"
 #include "hintcheck.h"
+#include "quiz/QuestionBank.h"
 
 namespace {
 class BankTest : public SumquestTest {};
@@ -33,7 +34,8 @@ TEST_F(BankTest, EveryQuizOfTheMenuHasItsTwentyPlayableRows) {
     offsets.insert(offset);
     for (int key = offset + 1; key <= offset + sumquest::kRowsPerQuiz; ++key) {
       SCOPED_TRACE(QString("%1, key %2").arg(quiz).arg(key).toStdString());
-      auto rs = db.SQLSelect("SELECT * FROM Basic WHERE MNumber = ?", {QString::number(key)});
+      // Read as the quiz window reads it.
+      auto rs = QuestionBank(db).Question(key);
       ASSERT_TRUE(rs);
       ASSERT_EQ(rs->RecordCount(), 1);
       EXPECT_FALSE(rs->Column("MName").StringValue().trimmed().isEmpty());

@@ -27,7 +27,7 @@ TEST_F(ModuleTest, EachOpenReplacesTheConnectionWithOneOnItsOwnFile) {
   fw::Database(File("SQScores.rsd")).CreateDatabaseFile();
   ASSERT_TRUE(SQ1.OpenSQDB7());
   EXPECT_EQ(SQ1.db->Path(), File("SQDB7.rsd"));
-  ASSERT_TRUE(SQ1.OpenSQScores());
+  ASSERT_TRUE(SQ1.db.Open("SQScores.rsd", "SQScores"));
   EXPECT_EQ(SQ1.db->Path(), File("SQScores.rsd"));
   ASSERT_TRUE(SQ1.OpenOVDB7());
   EXPECT_EQ(SQ1.db->Path(), File("OVDB7.rsd"));
@@ -40,7 +40,7 @@ TEST_F(ModuleTest, MissingFilesAreReportedInEachOperationsOwnWordsAndNeverCreate
   EXPECT_TRUE(OneMessage("Could not connect to SQDB7.rsd", "SQDB7.rsd")) << "no find message";
   EXPECT_TRUE(Messages()[0].contains("is not in the programs' folder")) << "with its cause";
   fw::testing::MessageLog().clear();
-  EXPECT_FALSE(SQ1.OpenSQScores());
+  EXPECT_FALSE(SQ1.db.Open("SQScores.rsd", "SQScores"));
   EXPECT_TRUE(OneMessage("Could not find the database SQScores", "SQScores.rsd"));
   EXPECT_FALSE(QFile::exists(File("SQDB7.rsd")));
   EXPECT_FALSE(QFile::exists(File("SQScores.rsd")));
