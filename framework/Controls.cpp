@@ -115,12 +115,6 @@ void Label::SetTextColor(const QColor& c) {
 
 void Label::SetBackColor(const QColor& c) {
   backColor_ = c;
-  transparent_ = false;
-  applyPalette();
-}
-
-void Label::SetTransparent(bool t) {
-  transparent_ = t;
   applyPalette();
 }
 
@@ -129,9 +123,9 @@ void Label::applyPalette() {
   p.setColor(QPalette::WindowText, textColor_);
   if (backColor_) p.setColor(QPalette::Window, *backColor_);
   setPalette(p);
-  // An opaque label without its own colour shows the window's colour, so it never stands out
-  // as a grey box on a coloured window.
-  setAutoFillBackground(!transparent_ && backColor_.has_value());
+  // A label is opaque only in a colour of its own; without one it shows the window behind it,
+  // so it never stands out as a grey box on a coloured window.
+  setAutoFillBackground(backColor_.has_value());
 }
 
 void Label::SetAlignment(Align a, VAlign v) {

@@ -48,7 +48,6 @@ class ScrambleWindow : public fw::WindowOf<ScrambleWindow> {
 
   // The frames of the title animation: frame 1 .. 14, then the title itself (index 15).
   static const std::array<const char*, 16>& TitleFrames();
-  // This edition's frames (its digit in place of the fourth grade's).
 
   fw::Label* ScrambleText = nullptr;
   fw::Label* TextGNS = nullptr;
@@ -79,6 +78,7 @@ class ScrambleWindow : public fw::WindowOf<ScrambleWindow> {
   void scoreLine();
   void leave();
   void selectNextWord16();
+  // This edition's frames (its digit in place of the fourth grade's).
   std::vector<QString> frames_;
   bool wordUp_ = false;
   bool leaving_ = false;
