@@ -44,7 +44,7 @@ class RainbowOne : public fw::WindowOf<RainbowOne> {
 
  private:
   // Colours one rainbow: its word in the letter row, the colour, its picture and its name.
-  void Colour(const char* word, QColor colour, fw::Canvas* rainbow, const char* picture, const char* said);
+  void Colour(const char* word, QColor colour, fw::Canvas* rainbow, fw::ResName picture, fw::ResName said);
   void Clicked(int& flag, int value);
 };
 
@@ -52,10 +52,10 @@ class RainbowOne : public fw::WindowOf<RainbowOne> {
 struct ColourRound {
   const char* colour;         // "Red" ... "Brown": the round names are this plus a digit
   int pass;                   // 1 (digits 1 and 2) or 2 (digits 3 and 4)
-  const char* swatches[3];    // put into the swatch row when the round starts; nullptr: kept
-  const char* objects[3];     // the object row
-  const char* objectSaid;
-  const char* colourSaid;
+  fw::ResName swatches[3];    // put into the swatch row when the round starts; none: kept
+  fw::ResName objects[3];     // the object row
+  fw::ResName objectSaid;
+  fw::ResName colourSaid;
   int rightSwatch;            // 1 to 3
   int rightObject;            // 1 to 3
   QString StageName() const { return QString(colour) + (pass == 1 ? "1" : "3"); }

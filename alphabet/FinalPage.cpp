@@ -7,14 +7,14 @@ const std::vector<FinalPage::Card>& FinalPage::Cards() {
   static const std::vector<Card> cards = [] {
     std::vector<Card> c;
     // The capitals first; the letter F's card is named FF2.
-    static const char* const kLetterCards[26][2] = {
+    static const Card kLetterCards[26] = {
         {"A2", RES("AA99")}, {"B2", RES("BB99")}, {"C2", RES("CC99")}, {"D2", RES("DD99")}, {"E2", RES("EE99")},
         {"FF2", RES("FF99")}, {"G2", RES("GG99")}, {"H2", RES("HH99")}, {"I2", RES("II99")}, {"J2", RES("JJ99")},
         {"K2", RES("KK99")}, {"L2", RES("LL99")}, {"M2", RES("MM99")}, {"N2", RES("NN99")}, {"O2", RES("OO99")},
         {"P2", RES("PP99")}, {"Q2", RES("QQ99")}, {"R2", RES("RR99")}, {"S2", RES("SS99")}, {"T2", RES("TT99")},
         {"U2", RES("UU99")}, {"V2", RES("VV99")}, {"W2", RES("WW99")}, {"X2", RES("XX99")}, {"Y2", RES("YY99")},
         {"Z2", RES("ZZ99")}};
-    for (const auto& l : kLetterCards) c.push_back({l[0], l[1]});
+    for (const Card& l : kLetterCards) c.push_back(l);
     for (const Card& p : std::initializer_list<Card>{
              {"BlackButton", RES("Black99")}, {"Bird", RES("Bird99")}, {"Pig", RES("Pig99")},
              {"Bunny", RES("Rabbit99")}, {"Horse", RES("Horse99")}, {"Dog", RES("Dog99")},
@@ -69,19 +69,19 @@ void FinalPage::Event_Open() {
 }
 
 void FinalPage::StartTimer_Action() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   Parade().Step(*this, FN);
 }
 
 void FinalPage::StopParade() { StartTimer->SetMode(fw::Timer::Off); }
 
 void FinalPage::LabelClick_MouseDown() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   alpha::BackToMenu(PageTimer);
 }
 
 bool FinalPage::Event_KeyDown(const fw::Key&) {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (fw::Keyboard::AsyncKeyDown(fw::Keys::Escape)) alpha::BackToMenu(PageTimer);
   return false;
 }

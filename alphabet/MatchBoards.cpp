@@ -11,10 +11,10 @@ using K = CardKind;
 constexpr int C0 = 40, C1 = 145, C2 = 250;
 constexpr int R0 = 80, R1 = 185, R2 = 290;
 
-Card pair(const char* name, const char* face, int l, int t, const char* partner, const char* label) {
+Card pair(const char* name, fw::ResName face, int l, int t, const char* partner, const char* label) {
   return {name, face, l, t, K::Pair, partner, label};
 }
-Card lone(const char* name, const char* face, int l, int t) { return {name, face, l, t, K::Lone}; }
+Card lone(const char* name, fw::ResName face, int l, int t) { return {name, face, l, t, K::Lone}; }
 Card pop(const char* name, int l, int t) { return {name, RES("White99"), l, t, K::Pop}; }
 Card hiddenPop(const char* name, int l, int t) { return {name, RES("White99"), l, t, K::Pop, nullptr, nullptr, true}; }
 Card clicking(Card c) {

@@ -70,8 +70,8 @@ class Canvas : public QWidget, public ControlBase {
   Q_OBJECT
  public:
   explicit Canvas(QWidget* parent);
-  // Named picture resource as backdrop (empty name: none).
-  void Backdrop(const QString& name);
+  // Named picture resource as backdrop (no name: none).
+  void Backdrop(ResName name);
   void SetBackdropPicture(const Picture& p);
   const Picture& BackdropPicture() const;
   QString BackdropName() const { return backdropName_; }
@@ -325,7 +325,7 @@ struct ButtonDesign {
 struct CanvasDesign {
   QString name;
   Bounds at;
-  QString picture;  // backdrop picture name; empty: none
+  ResName picture;  // backdrop picture; none: none
   bool visible = true;
   std::function<void()> click;
   Canvas** to = nullptr;

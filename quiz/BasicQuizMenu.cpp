@@ -1,5 +1,6 @@
 #include "BasicQuizMenu.h"
 
+#include "common/Colours.h"
 #include "common/F7Module.h"
 
 #include "BasicWindow.h"
@@ -9,11 +10,11 @@
 #include "common/Quit.h"
 
 BasicQuizMenu::BasicQuizMenu()
-    : WindowOf(sumquest::Design("Basic Math Knowledge Quizzes", QColor(2, 7, 255))) {
+    : WindowOf(sumquest::Design("Basic Math Knowledge Quizzes", kQuizMenuBlue)) {
   SetMenu();
-  const auto click = [] { fw::Sound::Play("Click"); };
+  const auto click = [] { fw::Sound::Play(RES("Click")); };
   std::vector<fw::ControlDesign> controls{
-      fw::CanvasDesign{.name = "Canvas1", .at = {20, 20, 780, 110}, .picture = "SQBanner780",
+      fw::CanvasDesign{.name = "Canvas1", .at = {20, 20, 780, 110}, .picture = RES("SQBanner780"),
                        .click = click, .to = &Canvas1},
       fw::LabelDesign{.name = "LabelVersion", .at = {640, 35, 150, 20}, .text = "Version x.xx",
                       .font = {"Times New Roman", 16, true}, .click = click,
@@ -25,26 +26,26 @@ BasicQuizMenu::BasicQuizMenu()
     const char* control;
     int left, top, width;
     const char* quiz;
-    const char* picture;
+    fw::ResName picture;
   } kQuizzes[] = {
-      {"Inches", 20, 136, 260, "Inches and Feet", "Inches260"},
-      {"Minutes", 285, 136, 255, "Minutes and Hours", "Minutes255"},
-      {"Centimeters", 545, 136, 255, "Centimeters", "Centimeters255"},
-      {"FeetYards", 20, 200, 260, "Feet and Yards", "Feet260"},
-      {"Days", 285, 200, 255, "Days and Weeks", "Days255"},
-      {"Meters", 545, 200, 255, "Meters and Kilometers", "Meters255"},
-      {"ClockTime", 20, 264, 260, "Clock Time", "ClockTime260"},
-      {"Months", 285, 264, 255, "Months and Years", "Months255"},
-      {"Grams", 545, 264, 255, "Grams and Kilograms", "Grams255"},
-      {"Money", 20, 328, 260, "Money", "Money260"},
-      {"OuncesPounds", 285, 328, 255, "Ounces and Pounds", "Ounces255"},
-      {"Liters", 545, 328, 255, "Liters and Milliliters", "Liters255"},
-      {"TwoD", 20, 392, 260, "2D Geometry", "TwoD260"},
-      {"CupsQuarts", 285, 392, 255, "Cups and Quarts", "Cups255"},
-      {"Fahrenheit", 545, 392, 255, "Fahrenheit", "Fahrenheit255"},
-      {"ThreeD", 20, 455, 260, "3D Geometry", "ThreeD260"},
-      {"Lines", 285, 455, 255, "Lines and Angles", "Lines255"},
-      {"Celsius", 545, 455, 255, "Celsius", "Celsius255"},
+      {"Inches", 20, 136, 260, "Inches and Feet", RES("Inches260")},
+      {"Minutes", 285, 136, 255, "Minutes and Hours", RES("Minutes255")},
+      {"Centimeters", 545, 136, 255, "Centimeters", RES("Centimeters255")},
+      {"FeetYards", 20, 200, 260, "Feet and Yards", RES("Feet260")},
+      {"Days", 285, 200, 255, "Days and Weeks", RES("Days255")},
+      {"Meters", 545, 200, 255, "Meters and Kilometers", RES("Meters255")},
+      {"ClockTime", 20, 264, 260, "Clock Time", RES("ClockTime260")},
+      {"Months", 285, 264, 255, "Months and Years", RES("Months255")},
+      {"Grams", 545, 264, 255, "Grams and Kilograms", RES("Grams255")},
+      {"Money", 20, 328, 260, "Money", RES("Money260")},
+      {"OuncesPounds", 285, 328, 255, "Ounces and Pounds", RES("Ounces255")},
+      {"Liters", 545, 328, 255, "Liters and Milliliters", RES("Liters255")},
+      {"TwoD", 20, 392, 260, "2D Geometry", RES("TwoD260")},
+      {"CupsQuarts", 285, 392, 255, "Cups and Quarts", RES("Cups255")},
+      {"Fahrenheit", 545, 392, 255, "Fahrenheit", RES("Fahrenheit255")},
+      {"ThreeD", 20, 455, 260, "3D Geometry", RES("ThreeD260")},
+      {"Lines", 285, 455, 255, "Lines and Angles", RES("Lines255")},
+      {"Celsius", 545, 455, 255, "Celsius", RES("Celsius255")},
   };
   QuizButtons.assign(std::size(kQuizzes), nullptr);
   for (size_t i = 0; i < std::size(kQuizzes); ++i) {
@@ -61,10 +62,10 @@ BasicQuizMenu::BasicQuizMenu()
       {
           fw::LineDesign{.name = "Line1", .x1 = 20, .y1 = 520, .x2 = 800, .y2 = 520,
                          .width = 2, .to = &Line1},
-          fw::CanvasDesign{.name = "NewStudent", .at = {20, 530, 520, 52}, .picture = "New520",
+          fw::CanvasDesign{.name = "NewStudent", .at = {20, 530, 520, 52}, .picture = RES("New520"),
                            .click = [this] { NewStudent_MouseDown(); }, .to = &NewStudent},
           fw::CanvasDesign{.name = "QuitButton", .at = {545, 530, 255, 52},
-                           .picture = "Quit255", .click = ClickThenQuit, .to = &QuitButton},
+                           .picture = RES("Quit255"), .click = ClickThenQuit, .to = &QuitButton},
       });
   AddControls(controls);
 
@@ -78,7 +79,7 @@ BasicQuizMenu* BasicQuizMenu::ShowMenu() {
 }
 
 void BasicQuizMenu::Event_Open() {
-  fw::Sound::Play("Chimes");
+  fw::Sound::Play(RES("Chimes"));
   SQ1.GoodGuesses = 0;
   SQ1.StudentScore = 0;
   SQ1.QNTotal = 0;
@@ -95,7 +96,7 @@ bool BasicQuizMenu::Event_KeyDown(const fw::Key&) {
 }
 
 void BasicQuizMenu::QuizButton(const QString& quizName) {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   // Without the question bank no quiz can be answered: say so and stay on the menu.
   const bool opened = SQ1.OpenSQDB7(/*quiet=*/true);
   const bool bank = opened && SQ1.db->HasTable("Basic");
@@ -116,7 +117,7 @@ void BasicQuizMenu::QuizButton(const QString& quizName) {
 }
 
 void BasicQuizMenu::NewStudent_MouseDown() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   NameMenu::Show();
   PageTimer->SetMode(fw::Timer::Single);
 }

@@ -14,7 +14,7 @@ NameWindow::NameWindow()
   controls.push_back(quill::GradeLine(20, sixteen ? 65 : 60, 303, &StaticText2));
   controls.push_back(fw::FieldDesign{
       .name = "NameField", .at = {22, sixteen ? 105 : 95, 200, 25},
-      .font = {"Times New Roman", 18}, .color = kBlack, .back = QColor(255, 255, 255),
+      .font = {"Times New Roman", 18}, .color = kBlack, .back = kWhite,
       .keyDown = [this](const fw::Key& k) { return NameField_KeyDown(k); }, .to = &NameField});
   // The design places the Enter button between the third and the fourth bee.
   quill::AddBees(controls, e.nameBees, 0, 3);
@@ -36,15 +36,15 @@ void NameWindow::Event_Open() {
 }
 
 bool NameWindow::NameField_KeyDown(const fw::Key&) {
-  fw::Sound::Stop("TypeInName");
+  fw::Sound::Stop(RES("TypeInName"));
   // Only the main Return key submits; keypad Enter types like any other key.
   if (fw::Keyboard::AsyncKeyDown(fw::Keys::Return)) PushEnter->Push();
-  else fw::Sound::Play("Click");
+  else fw::Sound::Play(RES("Click"));
   return false;  // every key still reaches the field
 }
 
 void NameWindow::PushEnter_Action() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   QuillModule.StudentName = NameField->Text();
   QuillModule.StudentScore = 0;
   MenuWindow::Show();
@@ -52,6 +52,6 @@ void NameWindow::PushEnter_Action() {
 }
 
 void NameWindow::StartTimer_Action() {
-  fw::Sound::Play("TypeInName");
+  fw::Sound::Play(RES("TypeInName"));
   StartTimer->SetMode(fw::Timer::Off);
 }

@@ -25,10 +25,10 @@ void StartWindow::Event_Open() {
 
   quill::Place(this);
   NameWindow::Show();
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   Close();
 }
 
-void StartWindow::StartTimer_Action() { fw::Sound::Play("Click"); }
+void StartWindow::StartTimer_Action() { fw::Sound::Play(RES("Click")); }
 
 void StartWindow::EndTimer_Action() { Close(); }

@@ -28,7 +28,7 @@ WindowF7::WindowF7() : WindowOf(quill::BlackWindow("Control Panel")) {
                       .font = {tnr, 18, true}, .color = kPanelGreen, .click = quit,
                       .to = &LabelDate},
       fw::LineDesign{.name = "Line1", .x1 = 30, .y1 = 140, .x2 = 425, .y2 = 140,
-                     .color = QColor(70, 255, 0), .width = 2},
+                     .color = kPanelLineGreen, .width = 2},
       fw::LabelDesign{.name = "LabelNumbrook", .at = {30, 160, 297, 24}, .text = "Numbrook",
                       .font = {tnr, 20}, .color = kPanelGreen, .click = quit,
                       .to = &LabelNumbrook},
@@ -52,10 +52,10 @@ WindowF7::WindowF7() : WindowOf(quill::BlackWindow("Control Panel")) {
       fw::LabelDesign{.name = "LabelTechSupport", .at = {30, 550, 375, 22},
                       .text = QStringLiteral("Tech support phone number is ") +
                               SUITE_SUPPORT_PHONE,
-                      .font = {tnr, 18, true}, .color = QColor(251, 255, 9), .click = quit,
+                      .font = {tnr, 18, true}, .color = kSupportYellow, .click = quit,
                       .to = &LabelTechSupport},
       fw::CanvasDesign{.name = "CanvasRep1", .at = {575, 50, 175, 175},
-                       .picture = "AuthorPhoto175", .to = &CanvasRep1},
+                       .picture = RES("AuthorPhoto175"), .to = &CanvasRep1},
       fw::LabelDesign{.name = "LabelRep1", .at = {575, 240, 175, 40},
                       .text = QStringLiteral("Orvanta was created by ") + SUITE_AUTHOR_NAME,
                       .font = {tnr, 18, true}, .color = kPanelGreen, .multiline = true,
@@ -104,7 +104,7 @@ void WindowF7::switchMode(int mode) {
   if (!modeRetry_) modeRetry_ = std::make_unique<LockRetry>(this);
   WriteScreenSize(*modeRetry_, QuillModule.db, mode, [this, mode](bool written) {
     if (!written) return;
-    fw::Sound::Play("Chimes");
+    fw::Sound::Play(RES("Chimes"));
     F7Module.ScreenStatus = mode;
     // The small window is sized first and then placed from that size.
     if (mode == 1) {
@@ -117,17 +117,17 @@ void WindowF7::switchMode(int mode) {
 }
 
 void WindowF7::PushFull_Action() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (F7Module.ScreenStatus == 1) switchMode(2);
 }
 
 void WindowF7::Push600_Action() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (F7Module.ScreenStatus == 2) switchMode(1);
 }
 
 void WindowF7::PushMenu_Action() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (MenuWindow* m = MenuWindow::Show()) m->update();
   GoMenuTimer->SetMode(fw::Timer::Single);
 }

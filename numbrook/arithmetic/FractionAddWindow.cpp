@@ -42,7 +42,7 @@ races::Flow FractionFlow() {
 
 fw::WindowDesign FractionDesign() {
   return fw::WindowDesign{
-      .title = "Add Fractions", .width = 800, .height = 600, .backColor = QColor(188, 2, 6)};
+      .title = "Add Fractions", .width = 800, .height = 600, .backColor = kFractionRed};
 }
 
 }  // namespace
@@ -137,7 +137,7 @@ FractionAddWindow::FractionAddWindow() : WindowOf(FractionDesign(), FractionFlow
       digits("LabelA1", kBeside, 180, "2", &LabelA1, kAnswerDigits),
       digits("LabelA2", kBeside, 260, "2", &LabelA2, kAnswerDigits),
       bar("LineA", kBeside, kBeside + 60, kAnswerBar, &LineA),
-      fw::CanvasDesign{.name = "LabelMath", .at = {20, 20, 240, 50}, .picture = "Numbrook240",
+      fw::CanvasDesign{.name = "LabelMath", .at = {20, 20, 240, 50}, .picture = RES("Numbrook240"),
                        .click = quit, .to = &LabelMath},
   });
 
@@ -187,7 +187,7 @@ void FractionAddWindow::StopRaceTimers() {
 }
 
 void FractionAddWindow::NextTimer_Action() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   DrawFractionProblem();
   ShowAnswerColumn(false);
   LabelD1->SetText(Num(MathModule.D1));
@@ -218,7 +218,7 @@ void FractionAddWindow::OopsTimer_Action() {
 bool FractionAddWindow::Event_KeyDown(const fw::Key& key) {
   using fw::Keyboard;
   namespace K = fw::Keys;
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (Keyboard::AsyncKeyDown(K::Escape)) {
     EndRace(flow_.escape);
     EscapeStatus = 1;
@@ -291,7 +291,7 @@ void FractionAddWindow::Judge(QChar typed) {
     while (typedDigits.startsWith('0')) typedDigits.remove(0, 1);
     if (IsDigit(typed) && LabelD3->Text() != "?" &&
         typedDigits.size() >= Num(M.D3).size()) {
-      fw::Sound::Play("Oops");
+      fw::Sound::Play(RES("Oops"));
       LabelD3->SetText("?");
     }
     return;
@@ -304,7 +304,7 @@ void FractionAddWindow::Judge(QChar typed) {
 void FractionAddWindow::RightAnswer() {
   auto& M = MathModule;
   M.KBoard = 0;
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   M.StudentScore += M.Answer + M.DAnswer;
   LabelScore->SetText("Score: " + Num(M.StudentScore));
   LabelN3->SetTextColor(kYellow);
@@ -331,7 +331,7 @@ void FractionAddWindow::WrongNumerator() {
   for (fw::Label* l : {LabelPlus, LabelN2, LabelD2}) l->SetTextColor(kYellow);
   Line2->SetColor(kYellow);
   LabelEquals->SetTextColor(kYellow);
-  fw::Sound::Play("Oops");
+  fw::Sound::Play(RES("Oops"));
   MathModule.KBoard = 0;
   OopsTimer->SetMode(fw::Timer::Single);
 }
@@ -353,7 +353,7 @@ void FractionAddWindow::PrepTimer_Action() {
     LabelD3->SetLeft(505);
     Line3->SetX2(565);
   } else if (tick == 4) {
-    fw::Sound::Play("Popp");
+    fw::Sound::Play(RES("Popp"));
     LabelPlus->SetLeft(350);
     LabelN2->SetLeft(400);
     LabelD2->SetLeft(400);

@@ -91,8 +91,8 @@ constexpr Range kDivisionRange[] = {
 // ---- Spoken numbers -------------------------------------------------------------------
 
 // The recordings of the levels 1 to 20; the first five names are capitalised.
-const char* const kNumberSounds[] = {
-    nullptr,           RES("One"),        RES("Two"),        RES("Three"),      RES("Four"),
+const fw::ResName kNumberSounds[] = {
+    {},                RES("One"),        RES("Two"),        RES("Three"),      RES("Four"),
     RES("Five"),       RES("six"),        RES("seven"),      RES("eight"),      RES("nine"),
     RES("ten"),        RES("eleven"),     RES("twelve"),     RES("thirteen"),   RES("fourteen"),
     RES("fifteen"),    RES("sixteen"),    RES("seventeen"),  RES("eighteen"),   RES("nineteen"),
@@ -100,15 +100,14 @@ const char* const kNumberSounds[] = {
 };
 
 void SayLevel(int level) {
-  const QString name = LevelNumberSound(level);
-  if (!name.isEmpty()) fw::Sound::Play(name);
+  if (InTable(kNumberSounds, level)) fw::Sound::Play(kNumberSounds[level]);
 }
 
 }  // namespace
 
 QString LevelNumberSound(int level) {
   if (!InTable(kNumberSounds, level)) return {};
-  return QString::fromLatin1(kNumberSounds[level]);
+  return QString::fromUtf8(kNumberSounds[level].Text());
 }
 
 void MathModuleState::GetALevel() {

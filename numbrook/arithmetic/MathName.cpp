@@ -3,13 +3,14 @@
 #include "FrontDesign.h"
 #include "MathMenu.h"
 #include "MathModule.h"
+#include "common/Colours.h"
 #include "common/Quit.h"
 
 MathName::MathName() : WindowOf(front::WindowDesign("Type in your name and click 'Enter'")) {
   AddControls({
       fw::FieldDesign{.name = "NameField", .at = {33, 82, 160, 25},
                       .font = {"Times New Roman", 20, false}, .color = kBlack,
-                      .back = QColor(255, 255, 255), .align = fw::Align::Left,
+                      .back = kWhite, .align = fw::Align::Left,
                       .keyDown = [this](const fw::Key& k) { return NameField_KeyDown(k); },
                       .textChange = [this] { NameField_TextChange(); }, .to = &NameField},
       fw::ButtonDesign{.name = "PushEnter", .at = {30, 120, 165, 30}, .caption = "Enter",
@@ -31,17 +32,17 @@ void MathName::Event_Open() {
 }
 
 void MathName::NameTimer_Action() {
-  fw::Sound::Play("TypeInName");
+  fw::Sound::Play(RES("TypeInName"));
   NameField->SetFocus();
 }
 
 bool MathName::NameField_KeyDown(const fw::Key&) {
-  fw::Sound::Stop("TypeInName");
+  fw::Sound::Stop(RES("TypeInName"));
   if (fw::Keyboard::AsyncKeyDown(fw::Keys::Return) ||
       fw::Keyboard::AsyncKeyDown(fw::Keys::KeypadEnter)) {
     PushEnter->Push();
   } else {
-    fw::Sound::Play("Click");
+    fw::Sound::Play(RES("Click"));
   }
   // The field takes every key as usual.
   return false;
@@ -53,7 +54,7 @@ void MathName::NameField_TextChange() {
 }
 
 void MathName::PushEnter_Action() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   MathMenu::Show();
   PageTimer->SetMode(fw::Timer::Single);
 }
