@@ -46,7 +46,7 @@ void AddLetterRow(std::vector<fw::ControlDesign>& controls, std::vector<fw::Labe
 
 inline const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 // The spoken letters, in the order of kLetters.
-inline constexpr const char* kLetterSounds[26] = {
+inline constexpr fw::ResName kLetterSounds[26] = {
     RES("A"), RES("B"), RES("C"), RES("D"), RES("E"), RES("F"), RES("G"), RES("H"), RES("I"),
     RES("J"), RES("K"), RES("L"), RES("M"), RES("N"), RES("O"), RES("P"), RES("Q"), RES("R"),
     RES("S"), RES("T"), RES("U"), RES("V"), RES("W"), RES("X"), RES("Y"), RES("Z")};

@@ -38,7 +38,7 @@ AlphaIntro::AlphaIntro() : WindowOf(alpha::kLook.Window("Letterfen", 1088, 793))
 namespace {
 // The food pictures of the second verse all show on the apple's canvas.
 constexpr const char* kFoodCanvas = "CanvasApple";
-script::Op Backdrop(const char* picture) { return script::Backdrop(kFoodCanvas, picture); }
+script::Op Backdrop(fw::ResName picture) { return script::Backdrop(kFoodCanvas, picture); }
 
 script::Table buildSong() {
   using namespace script;
@@ -47,13 +47,13 @@ script::Table buildSong() {
     const auto down10 = Call(&AlphaIntro::LabelsDown10);
     Table t;
     // First line, A to G, one letter every three ticks; then E and G sink onto the second line.
-    t.At(2, {Play("AA"), Show("LabelA")})
-        .At(5, {Play("BB"), Show("LabelB")})
-        .At(8, {Play("CC"), Show("LabelC")})
-        .At(11, {Play("DD"), Show("LabelX")})
-        .At(14, {Play("EE"), Show("LabelY")})
-        .At(17, {Play("FF"), Show("LabelZ")})
-        .At(20, {Play("GG"), Show("LabelG"), down10, down10})
+    t.At(2, {Play(RES("AA")), Show("LabelA")})
+        .At(5, {Play(RES("BB")), Show("LabelB")})
+        .At(8, {Play(RES("CC")), Show("LabelC")})
+        .At(11, {Play(RES("DD")), Show("LabelX")})
+        .At(14, {Play(RES("EE")), Show("LabelY")})
+        .At(17, {Play(RES("FF")), Show("LabelZ")})
+        .At(20, {Play(RES("GG")), Show("LabelG"), down10, down10})
         .At(21, {down10, down10})
         .At(22, {down10})
         .At(23, {down10})
@@ -62,7 +62,7 @@ script::Table buildSong() {
     // H to P: the four labels of the second line all take the same letter.
     const struct {
       int tick;
-      const char* sound;
+      fw::ResName sound;
       const char* text;
     } hToO[] = {{30, RES("HH"), "H"}, {33, RES("II"), "I"}, {36, RES("JJ"), "J"},  {39, RES("KK"), "K"},
                 {42, RES("LL"), "L"}, {44, RES("LLLL"), "M"}, {46, RES("NN"), "N"}, {48, RES("OO"), "O"}};
@@ -72,7 +72,7 @@ script::Table buildSong() {
       t.At(r.tick, {{Play(r.sound)}, texts});
     }
     t.At(42, {{Call(&AlphaIntro::SpeedUp)}});  // after the text: 160 ms from the next tick
-    t.At(50, {{Play("PP"), Hide("LabelVersion")},
+    t.At(50, {{Play(RES("PP")), Hide("LabelVersion")},
               {Text("LabelX", "P"), Text("LabelY", "P"), Text("LabelZ", "P"), Text("LabelG", "P")},
               {Left("LabelX", 260), Left("LabelY", 330), Left("LabelZ", 410), Left("LabelG", 500)}});
     // The four P's slide together into one yellow P.
@@ -82,33 +82,33 @@ script::Table buildSong() {
         .At(54, {Hide("LabelZ"), Hide("LabelG"), Left("LabelG", 630), Left("LabelX", 285),
                  TextColor("LabelX", kYellow), Show("LabelX")});
     // Q to Z on LabelX, LabelY and LabelZ.
-    t.At(63, {Play("QQ"), Text("LabelX", "Q"), TextSize("LabelX", 78)})
-        .At(67, {Play("RR"), Text("LabelY", "R"), Left("LabelY", 370), Show("LabelY")})
-        .At(70, {Play("SSS"), Text("LabelZ", "S"), Left("LabelZ", 455), Show("LabelZ")})
-        .At(76, {Play("TT"), Text("LabelX", "T"), TextSize("LabelX", kLetterSize)})
-        .At(79, {Play("UU"), Text("LabelY", "U")})
-        .At(82, {Play("VV"), Text("LabelZ", "V")})
-        .At(88, {Play("WW"), Text("LabelX", "W"), Text("LabelY", "W"), Text("LabelZ", "W")})
-        .At(91, {Play("WW")})
-        .At(94, {Play("XX"), Text("LabelX", "X"), Text("LabelY", "X"), Text("LabelZ", "X")})
-        .At(100, {Play("YY"), Text("LabelY", "Y"), Text("LabelZ", "Y")})
-        .At(103, {Play("YY")})
-        .At(106, {Play("ZZ"), Text("LabelZ", "Z")});
+    t.At(63, {Play(RES("QQ")), Text("LabelX", "Q"), TextSize("LabelX", 78)})
+        .At(67, {Play(RES("RR")), Text("LabelY", "R"), Left("LabelY", 370), Show("LabelY")})
+        .At(70, {Play(RES("SSS")), Text("LabelZ", "S"), Left("LabelZ", 455), Show("LabelZ")})
+        .At(76, {Play(RES("TT")), Text("LabelX", "T"), TextSize("LabelX", kLetterSize)})
+        .At(79, {Play(RES("UU")), Text("LabelY", "U")})
+        .At(82, {Play(RES("VV")), Text("LabelZ", "V")})
+        .At(88, {Play(RES("WW")), Text("LabelX", "W"), Text("LabelY", "W"), Text("LabelZ", "W")})
+        .At(91, {Play(RES("WW"))})
+        .At(94, {Play(RES("XX")), Text("LabelX", "X"), Text("LabelY", "X"), Text("LabelZ", "X")})
+        .At(100, {Play(RES("YY")), Text("LabelY", "Y"), Text("LabelZ", "Y")})
+        .At(103, {Play(RES("YY"))})
+        .At(106, {Play(RES("ZZ")), Text("LabelZ", "Z")});
     // Second verse: the first fourteen fragments, each with a new food picture.
-    t.At(112, {Play("AA"), Backdrop("Banana250")})
-        .At(115, {Play("BB"), Backdrop("Carrot250")})
-        .At(118, {Play("CC"), Backdrop("Doughnut250")})
-        .At(121, {Play("DD"), Backdrop("Egg250")})
-        .At(124, {Play("EE"), Backdrop("Grapes250")})
-        .At(127, {Play("FF"), Backdrop("Honeybear250")})
-        .At(130, {Play("GG"), Backdrop("IceCream250")})
-        .At(137, {Play("HH"), Backdrop("Jellybeans250")})
-        .At(140, {Play("II"), Backdrop("Kiwi250")})
-        .At(143, {Play("JJ"), Backdrop("Lemon250")})
-        .At(146, {Play("KK"), Backdrop("Milk250")})
-        .At(149, {Play("LL"), Backdrop("Nectarine250")})
-        .At(152, {Play("LLLL"), Backdrop("Orange251")})
-        .At(155, {Play("PP"), Backdrop("Apple250")});
+    t.At(112, {Play(RES("AA")), Backdrop(RES("Banana250"))})
+        .At(115, {Play(RES("BB")), Backdrop(RES("Carrot250"))})
+        .At(118, {Play(RES("CC")), Backdrop(RES("Doughnut250"))})
+        .At(121, {Play(RES("DD")), Backdrop(RES("Egg250"))})
+        .At(124, {Play(RES("EE")), Backdrop(RES("Grapes250"))})
+        .At(127, {Play(RES("FF")), Backdrop(RES("Honeybear250"))})
+        .At(130, {Play(RES("GG")), Backdrop(RES("IceCream250"))})
+        .At(137, {Play(RES("HH")), Backdrop(RES("Jellybeans250"))})
+        .At(140, {Play(RES("II")), Backdrop(RES("Kiwi250"))})
+        .At(143, {Play(RES("JJ")), Backdrop(RES("Lemon250"))})
+        .At(146, {Play(RES("KK")), Backdrop(RES("Milk250"))})
+        .At(149, {Play(RES("LL")), Backdrop(RES("Nectarine250"))})
+        .At(152, {Play(RES("LLLL")), Backdrop(RES("Orange251"))})
+        .At(155, {Play(RES("PP")), Backdrop(RES("Apple250"))});
     t.At(160, {Call(&AlphaIntro::EndSong)});
     return t;
   }
@@ -181,7 +181,7 @@ void AlphaIntro::StopSong() { ABC = 159; }
 
 void AlphaIntro::StopIntro() {
   StopSong();
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   alpha::BackToMenu(PageTimer);
 }
 

@@ -14,7 +14,7 @@ script::Table AnimalPage::OpeningScript(std::initializer_list<std::pair<int, con
 
 script::Table AnimalPage::RightScript(int last) {
   return script::Table()
-      .At(9, {script::Play("The")})
+      .At(9, {script::Play(RES("The"))})
       .At(16, {script::Call(&AnimalPage::SayAnimalName)})
       .At(25, {script::Call(&AnimalPage::SayAboutAnimal)})
       .At(last, {script::Rewind(), script::StopTimer("CorrectTimer"),
@@ -29,7 +29,7 @@ AnimalPage::AnimalPage(const AnimalPageData& data)
   std::vector<fw::ControlDesign> controls;
   if (data_.hasKey)
     controls.push_back(fw::CanvasDesign{.name = "ImageKey", .at = {710, 35, 65, 30},
-                                        .picture = "BlueKey65",
+                                        .picture = RES("BlueKey65"),
                                         .click = [this] { ImageKey_MouseDown(); },
                                         .to = &ImageKey});
   controls.push_back(fw::LabelDesign{.name = data_.titleLabel, .at = {20, 20, 400, 60},
@@ -96,7 +96,7 @@ void AnimalPage::StartTimer_Action() {
 void AnimalPage::Picture_MouseDown(int index) {
   const PageAnimal& a = data_.animals[index];
   if (IndexOf(CurrentAnimal) == index) {
-    fw::Sound::Play("Chimes");
+    fw::Sound::Play(RES("Chimes"));
     HidePictures();
     Pictures[index]->SetVisible(true);
     // Running already: the script goes on from its tick.
@@ -169,20 +169,20 @@ const script::Table& AnimalPage::WrongScript() {
 void AnimalPage::WrongTimer_Action() { WrongScript().Step(*this, WTQ); }
 
 void AnimalPage::ImageKey_MouseDown() { LabelCA->SetVisible(true); }
-void AnimalPage::LabelCA_MouseDown() { fw::Sound::Play("Click"); }
+void AnimalPage::LabelCA_MouseDown() { fw::Sound::Play(RES("Click")); }
 
 void AnimalPage::PushSayAgain_Action() {
-  fw::Sound::Play("ClickOnThe");
+  fw::Sound::Play(RES("ClickOnThe"));
   NameTimer->SetMode(fw::Timer::Single);
 }
 
 void AnimalPage::PushMenu_Action() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   alpha::BackToMenu(PageTimer);
 }
 
 bool AnimalPage::Event_KeyDown(const fw::Key&) {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (fw::Keyboard::AsyncKeyDown(fw::Keys::Escape)) alpha::BackToMenu(PageTimer);
   return false;
 }
@@ -227,7 +227,7 @@ NorthAmericaOne::NorthAmericaOne()
   static const struct {
     const char* name;
     int l, t;
-    const char* picture;
+    fw::ResName picture;
   } kAnimals[] = {{"Animal1", 20, 80, RES("Antelope250")}, {"Animal2", 275, 80, RES("Cougar250")},
                   {"Animal6", 530, 335, RES("Porcupine250")}, {"Animal3", 530, 80, RES("Bear250")},
                   {"Animal4", 20, 335, RES("Wolf250")},       {"Animal5", 275, 335, RES("Moose250")}};
@@ -252,7 +252,7 @@ NorthAmericaOne::NorthAmericaOne()
                                                  "check for free upgrade at ") +
                                   kUpgradeAddress,
                           .font = Times(20), .color = kLetterYellow, .multiline = true,
-                          .click = [] { fw::Sound::Play("Click"); }, .to = &LabelClick112},
+                          .click = [] { fw::Sound::Play(RES("Click")); }, .to = &LabelClick112},
       });
   AddControls(controls);
   StartTimer = AddTimer("StartTimer", 50, [] {});
@@ -264,7 +264,7 @@ void NorthAmericaOne::Event_Open() {
 }
 
 void NorthAmericaOne::LabelClick1_MouseDown() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (PageTimer->Mode() != fw::Timer::Off) return;  // on its way back already
   alpha::BackToMenu(PageTimer);
   // The menu comes back with its right column already there.
@@ -274,7 +274,7 @@ void NorthAmericaOne::LabelClick1_MouseDown() {
 }
 
 bool NorthAmericaOne::Event_KeyDown(const fw::Key&) {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (fw::Keyboard::AsyncKeyDown(fw::Keys::Escape)) alpha::BackToMenu(PageTimer);
   return false;
 }

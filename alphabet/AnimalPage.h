@@ -16,11 +16,11 @@
 struct PageAnimal {
   const char* name;     // CurrentAnimal while asked, shown by LabelCA; compared without case
   const char* canvas;   // design name of its picture canvas
-  const char* picture;  // 250 by 250 picture resource
-  const char* prompt;   // asks for it (the first animal's prompt belongs to the start script)
-  const char* nameSound;
-  const char* factSound;
-  const char* wrongSound;  // a click on its picture while another animal is asked
+  fw::ResName picture;  // 250 by 250 picture resource
+  fw::ResName prompt;   // asks for it (the first animal's prompt belongs to the start script)
+  fw::ResName nameSound;
+  fw::ResName factSound;
+  fw::ResName wrongSound;  // a click on its picture while another animal is asked
   int place[6][2];         // left, top under layouts 1 to 6
 };
 
@@ -38,7 +38,7 @@ struct AnimalPageData {
   // After the sixth animal: a first page opens its second page; a second page praises by
   // layout (layouts 1-2, 3-4, 5-6) and returns to the menu when its page timer ends.
   std::function<void()> openNext;
-  const char* praise[3];
+  fw::ResName praise[3];
 };
 
 // The pages (data/letterfen/animal-pages.tsv, written out by contentgen).

@@ -8,9 +8,9 @@
 namespace {
 
 // A picture of the lessons, 250 by 250; a click on it runs `onClick`.
-fw::CanvasDesign picture(const char* name, int l, int t, const char* image,
+fw::CanvasDesign picture(const char* name, int l, int t, fw::ResName image,
                          std::function<void()> onClick, fw::Canvas** to, bool visible = true) {
-  return {.name = name, .at = {l, t, 250, 250}, .picture = image ? image : "",
+  return {.name = name, .at = {l, t, 250, 250}, .picture = image,
           .visible = visible, .click = std::move(onClick), .to = to};
 }
 }  // namespace
@@ -44,13 +44,13 @@ namespace {
 script::Table buildClosing() {
   using namespace script;
   return Table()
-      .At(5, {Play("VeryGood")})
-      .At(10, {Play("Popp"), Hide("Label1"), Hide("Label4")})
-      .At(11, {Play("Popp"), Hide("Label2"), Hide("Label5")})
-      .At(12, {Play("Popp"), Hide("Label3"), Hide("Label6")})
-      .At(13, {Play("Popp"), Top("Rainbow1", 80)})
-      .At(14, {Play("Popp"), Top("Rainbow2", 80)})
-      .At(15, {Play("Popp"), Top("Rainbow3", 80)})
+      .At(5, {Play(RES("VeryGood"))})
+      .At(10, {Play(RES("Popp")), Hide("Label1"), Hide("Label4")})
+      .At(11, {Play(RES("Popp")), Hide("Label2"), Hide("Label5")})
+      .At(12, {Play(RES("Popp")), Hide("Label3"), Hide("Label6")})
+      .At(13, {Play(RES("Popp")), Top("Rainbow1", 80)})
+      .At(14, {Play(RES("Popp")), Top("Rainbow2", 80)})
+      .At(15, {Play(RES("Popp")), Top("Rainbow3", 80)})
       .At(16, {Call(&RainbowOne::HandOver)});
 }
 }  // namespace
@@ -64,22 +64,22 @@ void RainbowOne::Event_Open() {
   StartTimer->SetMode(fw::Timer::Single);
 }
 
-void RainbowOne::StartTimer_Action() { fw::Sound::Play("ClickOnRainbow"); }
+void RainbowOne::StartTimer_Action() { fw::Sound::Play(RES("ClickOnRainbow")); }
 
 void RainbowOne::Adjust5Labels() {
   static constexpr int kLeft[6] = {20, 95, 170, 240, 310, 380};
   for (int i = 1; i < 6; ++i) Label[i]->SetLeft(kLeft[i]);
 }
 
-void RainbowOne::Colour(const char* word, QColor colour, fw::Canvas* rainbow, const char* picture,
-                        const char* said) {
+void RainbowOne::Colour(const char* word, QColor colour, fw::Canvas* rainbow, fw::ResName picture,
+                        fw::ResName said) {
   const int n = int(qstrlen(word));
   for (int i = 0; i < 6; ++i) Label[i]->SetVisible(i < n);
   for (int i = 0; i < n; ++i) Label[i]->SetText(QString(QChar(word[i])));
   LabelAB->SetTextColor(colour);
   for (int i = 0; i < n; ++i) Label[i]->SetTextColor(colour);
   rainbow->Backdrop(picture);
-  fw::Sound::Stop("ClickOnRainbow");
+  fw::Sound::Stop(RES("ClickOnRainbow"));
   fw::Sound::Play(said);
 }
 
@@ -96,21 +96,21 @@ void RainbowOne::Clicked(int& flag, int value) {
 }
 
 void RainbowOne::Rainbow1_MouseDown() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   Adjust5Labels();
   TurnRed();
   Clicked(RainbowRed, 1);
 }
 
 void RainbowOne::Rainbow2_MouseDown() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   Adjust5Labels();
   TurnYellow();
   Clicked(RainbowYellow, 2);
 }
 
 void RainbowOne::Rainbow3_MouseDown() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   Adjust5Labels();
   TurnBlue();
   Clicked(RainbowBlue, 4);
@@ -126,7 +126,7 @@ void RainbowOne::HandOver() {
 }
 
 bool RainbowOne::Event_KeyDown(const fw::Key&) {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (fw::Keyboard::AsyncKeyDown(fw::Keys::Escape)) alpha::BackToMenu(PageTimer);
   return false;
 }
@@ -134,8 +134,8 @@ bool RainbowOne::Event_KeyDown(const fw::Key&) {
 // ---- Colour rounds
 
 namespace {
-const char* const kSwatchWrong[3] = {RES("Noope"), RES("NnMm"), RES("Nnno")};
-const char* const kObjectWrong[3] = {RES("Nnno"), RES("Na_ugh"), RES("Noope")};
+const fw::ResName kSwatchWrong[3] = {RES("Noope"), RES("NnMm"), RES("Nnno")};
+const fw::ResName kObjectWrong[3] = {RES("Nnno"), RES("Na_ugh"), RES("Noope")};
 
 int roundNamed(const QString& name, bool found) {
   for (int i = 0; i < int(kColourRounds.size()); ++i) {
@@ -159,7 +159,7 @@ RainbowTwo::RainbowTwo() : WindowOf(alpha::kLook.Window("Letterfen - Colors of t
   };
   for (int i = 0; i < 3; ++i)
     controls.push_back(picture(QString("Rainbow%1").arg(i + 4).toLatin1().constData(),
-                               20 + 255 * i, 335, nullptr, [this, i] { Object_MouseDown(i + 1); },
+                               20 + 255 * i, 335, {}, [this, i] { Object_MouseDown(i + 1); },
                                &Object[i], false));
   AddControls(controls);
 
@@ -179,7 +179,7 @@ void RainbowTwo::Event_Open() {
 }
 
 void RainbowTwo::StartTimer_Action() {
-  fw::Sound::Play("ClickOnTheColor");
+  fw::Sound::Play(RES("ClickOnTheColor"));
   CurrentColor = "Red1";
   SayColorTimer->SetMode(fw::Timer::Single);
 }
@@ -196,11 +196,11 @@ void RainbowTwo::SayObjectName() {
 }
 
 void RainbowTwo::Swatch_MouseDown(int slot) {
-  fw::Sound::Play("Click");
-  fw::Sound::Stop("ClickOnRainbow");
+  fw::Sound::Play(RES("Click"));
+  fw::Sound::Stop(RES("ClickOnRainbow"));
   const int r = StageRound();
   if (r >= 0 && kColourRounds[r].rightSwatch == slot) {
-    fw::Sound::Play("Chimes");
+    fw::Sound::Play(RES("Chimes"));
     for (int s = 1; s <= 3; ++s)
       if (s != slot) Swatch[s - 1]->SetVisible(false);
     ChoiceTimer->SetMode(fw::Timer::Single);
@@ -221,19 +221,19 @@ void RainbowTwo::ChoiceTimer_Action() {
 
 void RainbowTwo::ShowAndTell() {
   for (fw::Canvas* o : Object) o->SetVisible(true);
-  fw::Sound::Play("ClickOnSomething");
+  fw::Sound::Play(RES("ClickOnSomething"));
   SayColorTimer->SetMode(fw::Timer::Single);
 }
 
 void RainbowTwo::Object_MouseDown(int slot) {
-  fw::Sound::Play("Click");
-  fw::Sound::Stop("ClickOnSomething");
+  fw::Sound::Play(RES("Click"));
+  fw::Sound::Stop(RES("ClickOnSomething"));
   // After a wrong pick this brings the three objects back; after the right one the found
   // name is in place and it does nothing.
   ChoiceTimer->SetMode(fw::Timer::Single);
   const int r = StageRound();
   if (r >= 0 && kColourRounds[r].rightObject == slot) {
-    fw::Sound::Play("Chimes");
+    fw::Sound::Play(RES("Chimes"));
     for (int s = 1; s <= 3; ++s)
       if (s != slot) Object[s - 1]->SetVisible(false);
     CurrentColor = kColourRounds[r].FoundName();
@@ -242,7 +242,7 @@ void RainbowTwo::Object_MouseDown(int slot) {
     fw::Sound::Play(kObjectWrong[slot - 1]);
     Object[slot - 1]->SetVisible(false);
   } else {
-    fw::Sound::Play("Click");
+    fw::Sound::Play(RES("Click"));
   }
   alpha::TakeFocus(this);
 }
@@ -284,7 +284,7 @@ void RainbowTwo::NextTimer_Action() {
   if (r == int(kColourRounds.size()) - 1) {
     // A lesson already on its way back plays no farewell.
     if (PageTimer->Mode() != fw::Timer::Off) return;
-    fw::Sound::Play("ThatWasFun");
+    fw::Sound::Play(RES("ThatWasFun"));
     alpha::BackToMenu(PageTimer);
     return;
   }
@@ -296,23 +296,23 @@ void RainbowTwo::NextTimer_Action() {
 }
 
 void RainbowTwo::TellAndShow() {
-  fw::Sound::Play("ClickOnTheColor");
+  fw::Sound::Play(RES("ClickOnTheColor"));
   SayColorTimer->SetMode(fw::Timer::Single);
   for (fw::Canvas* s : Swatch) s->SetVisible(true);
   for (fw::Canvas* o : Object) o->SetVisible(false);
 }
 
 bool RainbowTwo::Event_KeyDown(const fw::Key&) {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (fw::Keyboard::AsyncKeyDown(fw::Keys::Escape)) alpha::BackToMenu(PageTimer);
   if (fw::Keyboard::AsyncKeyDown(fw::Keys::Slash)) {
     // Only the first six rounds repeat their prompt; every round repeats its colour.
     const int stage = StageRound();
     const int found = FoundRound();
     if (stage >= 0 && stage < 6) {
-      fw::Sound::Play("ClickOnTheColor");
+      fw::Sound::Play(RES("ClickOnTheColor"));
     } else if (found >= 0 && found < 6) {
-      fw::Sound::Play("ClickOnSomething");
+      fw::Sound::Play(RES("ClickOnSomething"));
     }
     SayColorTimer->SetMode(fw::Timer::Single);
   }

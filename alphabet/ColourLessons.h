@@ -46,7 +46,7 @@ class RainbowOne : public fw::WindowOf<RainbowOne> {
 
  private:
   // Colours one rainbow: its word in the letter row, the colour, its picture and its name.
-  void Colour(const char* word, QColor colour, fw::Canvas* rainbow, const char* picture, const char* said);
+  void Colour(const char* word, QColor colour, fw::Canvas* rainbow, fw::ResName picture, fw::ResName said);
   void Clicked(int& flag, int value);
 };
 

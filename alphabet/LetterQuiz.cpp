@@ -93,7 +93,7 @@ LetterQuiz<W>::LetterQuiz(const QuizEdition& edition)
   };
   std::vector<fw::ControlDesign> controls{
       bigLetter("LabelA", 25, "A", kLetterYellow, 1, &LabelA),
-      fw::CanvasDesign{.name = "ImageKey", .at = {225, 35, 65, 30}, .picture = "BlueKey65",
+      fw::CanvasDesign{.name = "ImageKey", .at = {225, 35, 65, 30}, .picture = RES("BlueKey65"),
                        .click = [this] { ImageKey_MouseDown(); }, .to = &ImageKey},
       alpha::Title(&LabelSpellingQuill),
       bigLetter("LabelB", 110, "B", kLetterGreen, 2, &LabelB),
@@ -129,7 +129,7 @@ script::Table buildPraise() {
     for (int tick = 40; tick <= 48; ++tick) p.At(tick, {Call(tick % 2 == 0 ? &Q::HideLabelA : &Q::ShowLabelA)});
     for (int tick = 49; tick <= 58; ++tick)
       p.At(tick, {Call(tick % 2 == 1 ? &Q::ShowLittleLabel : &Q::HideLittleLabel)});
-    p.At(59, {Call(&Q::ShowLittleLabel), Play("SoftClick")});
+    p.At(59, {Call(&Q::ShowLittleLabel), Play(RES("SoftClick"))});
     p.At(90, {Call(&Q::GetNextLetter), Call(&Q::StartNextTimer)});
     return p;
   }
@@ -152,7 +152,7 @@ void LetterQuiz<W>::StartTimer_Action() {
   CurrentLetter = "A";
   LPosition = 1;
   if (edition_.setsFirstPicture) CanvasApple->Backdrop(edition_.pictures[0]);
-  fw::Sound::Play("PressTheKey");
+  fw::Sound::Play(RES("PressTheKey"));
   alpha::TakeFocus(this);
 }
 
@@ -191,7 +191,7 @@ void LetterQuiz<W>::SayCurrentLetter() {
 
 template <class W>
 void LetterQuiz<W>::SayCurrentWord() {
-  if (const int i = LetterIndex()) fw::Sound::Play(QString::fromLatin1(edition_.words[i - 1]));
+  if (const int i = LetterIndex()) fw::Sound::Play(edition_.words[i - 1]);
 }
 
 template <class W>
@@ -245,7 +245,7 @@ void LetterQuiz<W>::JudgeClick(int place) {
 
 template <class W>
 void LetterQuiz<W>::Correct(int place) {
-  fw::Sound::Play("Chimes");
+  fw::Sound::Play(RES("Chimes"));
   for (int other = 1; other <= 3; ++other)
     if (other != place) Place(other)->SetVisible(false);
   VQ = 0;
@@ -254,7 +254,7 @@ void LetterQuiz<W>::Correct(int place) {
 
 template <class W>
 void LetterQuiz<W>::Wrong(int place) {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   Place(place)->SetVisible(false);
 }
 
@@ -269,7 +269,7 @@ void LetterQuiz<W>::GetNextLetter() {
   } else if (i == 26) {
     CurrentLetter = "7";
     RR = 0;
-    fw::Sound::Play("Tada");
+    fw::Sound::Play(RES("Tada"));
     ChaseTimer->SetMode(fw::Timer::Multiple);
   }
 }
@@ -290,7 +290,7 @@ template <class W>
 bool LetterQuiz<W>::Event_KeyDown(const fw::Key& key) {
   namespace K = fw::Keys;
   using fw::Keyboard;
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (Keyboard::AsyncKeyDown(K::Escape)) alpha::BackToMenu(PageTimer);
   if (Keyboard::AsyncKeyDown(K::Slash)) SayCurrentWord();
   if (Keyboard::AsyncKeyDown(K::Minus)) Jump("N");  // asks O, in the group M N O
@@ -311,7 +311,7 @@ bool LetterQuiz<W>::Event_KeyDown(const fw::Key& key) {
 
 template <class W>
 void LetterQuiz<W>::ImageKey_MouseDown() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   for (fw::Label* l : Row) l->SetVisible(true);
   RR = 0;
   ChaseTimer->SetMode(fw::Timer::Multiple);

@@ -7,9 +7,10 @@
 #
 #   suite_resource_build_check(<program> MANIFESTS <m...>)
 #       Makes the build check, before <program> is linked, that every resource name in the files
-#       <program> is built from is made by a manifest: literals passed straight to
-#       Play/PlayLooping/Stop/Named/Backdrop and every literal marked RES("...") (framework/
-#       ResourceName.h). A misspelt name stops the build with file:line and the name. The files
+#       <program> is built from is made by a manifest: every literal marked RES("...")
+#       (framework/ResourceName.h: the only way code can name a picture or a sound), held to its
+#       kind where it is passed straight to Play/PlayLooping/Stop/Named/Backdrop or given as a
+#       design's `.picture`. A misspelt name stops the build with file:line and the name. The files
 #       are the program's own sources and those of every library of this project it links,
 #       however indirectly; a library built into several programs is checked against the
 #       manifests of all of them together (the spelling editions share one library, and each

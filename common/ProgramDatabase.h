@@ -1,8 +1,10 @@
 #pragma once
 // The one database object of a program. It owns the connection the program has open now
 // (the suite database, the picture database, a score file, ...): opening another file closes
-// the one held before, so a program never holds two connections of its own at once. The
-// program's module owns it; the shared windows and helpers that use a database are handed it.
+// the one held before, so the program's own reads and writes never hold two connections at once.
+// A list box that shows a query (fw::ListQuery) is the one exception: it reads its rows through
+// a connection of its own to the file it is given, for as long as it shows them. The program's
+// module owns this object; the shared windows and helpers that use a database are handed it.
 //
 // It reads like the handle it holds: `db->SQLSelect(...)`, `if (db && db->IsConnected())`.
 #include <QString>

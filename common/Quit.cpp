@@ -3,6 +3,6 @@
 #include "framework/fw.h"
 
 void ClickThenQuit() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   fw::Application::Quit();
 }

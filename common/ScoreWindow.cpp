@@ -28,7 +28,7 @@ Setup& Installed() {
 void Install(const Setup& setup) { Installed() = setup; }
 
 Setup SpellingLayout(const QString& program, const QString& gradeLevel,
-                     const std::vector<int>& mascots, const QString& mascotPicture) {
+                     const std::vector<int>& mascots, fw::ResName mascotPicture) {
   Setup s;
   s.title = program + " Scores";
   s.titleColor = QColor(244, 255, 2);
@@ -46,7 +46,7 @@ Setup SpellingLayout(const QString& program, const QString& gradeLevel,
   return s;
 }
 
-Setup PresidentsLayout(const QString& portraitPicture) {
+Setup PresidentsLayout(fw::ResName portraitPicture) {
   Setup s;
   s.title = "Varnelby Scores";
   s.titleColor = QColor(181, 181, 181);
@@ -91,7 +91,7 @@ ScoreWindow::ScoreWindow() : WindowOf(design(Installed())), s_(Installed()) {
     controls.push_back(fw::CanvasDesign{.name = QString("Bee%1").arg(i + 1),
                                         .at = {s_.mascotLefts[i], 15, 60, 45},
                                         .picture = s_.mascotPicture});
-  if (!s_.portraitPicture.isEmpty()) {
+  if (s_.portraitPicture) {
     const QRect& pr = s_.portraitRect;
     controls.push_back(fw::CanvasDesign{.name = "Varnel",
                                         .at = {pr.x(), pr.y(), pr.width(), pr.height()},
@@ -206,7 +206,7 @@ void ScoreWindow::ScoreQuery() {
 }
 
 void ScoreWindow::Leave(const std::function<void()>& next) {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (s_.studentScore) *s_.studentScore = 0;
   if (next) next();
   PageTimer->SetMode(fw::Timer::Single);

@@ -18,6 +18,7 @@
 #include "common/Placement.h"
 #include "common/ProgramDatabase.h"
 #include "common/ScoreFile.h"
+#include "framework/ResourceName.h"
 #include "framework/fw.h"
 
 namespace scores {
@@ -28,9 +29,9 @@ struct Setup {
   QColor titleColor{244, 255, 2};
   bool scoreLine = true;  // LabelScore: "<name> scored <n> points."
   QRect listRect{20, 90, 725, 450};
-  QString mascotPicture;            // backdrop of Bee1 .. BeeN
+  fw::ResName mascotPicture;        // backdrop of Bee1 .. BeeN
   std::vector<int> mascotLefts;     // their Left (Top 15, 60 by 45)
-  QString portraitPicture;          // a single canvas `Varnel` instead of the mascots
+  fw::ResName portraitPicture;      // a single canvas `Varnel` instead of the mascots
   QRect portraitRect{290, 0, 90, 75};
   enum class Does { Menu, NewStudent, Quit };
   struct Button {
@@ -71,8 +72,8 @@ void Install(const Setup& setup);
 // `program` is the spelling edition's name ("4Quill"), `mascots` the Left of each bee. The
 // pictures come from the caller, since each is made only by its own program's manifests.
 Setup SpellingLayout(const QString& program, const QString& gradeLevel,
-                     const std::vector<int>& mascots, const QString& mascotPicture);
-Setup PresidentsLayout(const QString& portraitPicture);
+                     const std::vector<int>& mascots, fw::ResName mascotPicture);
+Setup PresidentsLayout(fw::ResName portraitPicture);
 
 class ScoreWindow : public fw::WindowOf<ScoreWindow> {
  public:

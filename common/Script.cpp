@@ -101,7 +101,7 @@ QStringList Table::Timers() const {
 void Apply(fw::Window& w, const Op& op) {
   switch (op.prop) {
     case Prop::Play:
-      fw::Sound::Play(op.text);
+      fw::Sound::Play(op.resource);
       return;
     case Prop::Call:
       if (op.call) op.call(w);
@@ -144,7 +144,7 @@ void Apply(fw::Window& w, const Op& op) {
       if (auto* l = qobject_cast<fw::Label*>(c)) l->SetTextColor(op.color);
       break;
     case Prop::Backdrop:
-      if (auto* cv = qobject_cast<fw::Canvas*>(c)) cv->Backdrop(op.text);
+      if (auto* cv = qobject_cast<fw::Canvas*>(c)) cv->Backdrop(op.resource);
       break;
     case Prop::X1:
       if (auto* l = qobject_cast<fw::Line*>(c)) l->SetX1(op.value);

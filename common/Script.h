@@ -17,6 +17,8 @@
 #include <map>
 #include <vector>
 
+#include "framework/ResourceName.h"
+
 namespace fw {
 class Window;
 }
@@ -51,6 +53,7 @@ struct Op {
   const char* control = nullptr;  // design name of a control or timer; nullptr for the others
   int value = 0;
   QString text;  // sound, text or picture name
+  fw::ResName resource;  // the sound or picture, checked (see framework/ResourceName.h)
   QColor color;
   std::function<void(fw::Window&)> call;
   std::function<QString()> textOf;  // a text made when the step runs (it names the student)
@@ -70,7 +73,11 @@ inline Op MakeOp(Prop p, const char* control = nullptr, int value = 0, const QSt
 }
 
 // Builders, so that a row reads like its design line.
-inline Op Play(const QString& sound) { return MakeOp(Prop::Play, nullptr, 0, sound); }
+inline Op Play(fw::ResName sound) {
+  Op op = MakeOp(Prop::Play, nullptr, 0, QString::fromUtf8(sound.Text()));
+  op.resource = sound;
+  return op;
+}
 inline Op Left(const char* c, int v) { return MakeOp(Prop::Left, c, v); }
 inline Op Top(const char* c, int v) { return MakeOp(Prop::Top, c, v); }
 inline Op Width(const char* c, int v) { return MakeOp(Prop::Width, c, v); }
@@ -86,7 +93,11 @@ inline Op Text(const char* c, std::function<QString()> make) {
 inline Op TextSize(const char* c, int v) { return MakeOp(Prop::TextSize, c, v); }
 inline Op TextColor(const char* c, QColor col) { return MakeOp(Prop::TextColor, c, 0, QString(), col); }
 // A named picture as the backdrop of a canvas.
-inline Op Backdrop(const char* c, const QString& picture) { return MakeOp(Prop::Backdrop, c, 0, picture); }
+inline Op Backdrop(const char* c, fw::ResName picture) {
+  Op op = MakeOp(Prop::Backdrop, c, 0, QString::fromUtf8(picture.Text()));
+  op.resource = picture;
+  return op;
+}
 // The window's timers: starting one (fw::Timer::Single or Multiple), stopping one (usually
 // the script's own, at its last tick) and changing its period from the next firing on.
 inline Op StartTimer(const char* timer, int mode) { return MakeOp(Prop::TimerMode, timer, mode); }

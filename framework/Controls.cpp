@@ -39,13 +39,14 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent), ControlBase(this) {
   setAttribute(Qt::WA_Hover, false);
 }
 
-void Canvas::Backdrop(const QString& name) {
+void Canvas::Backdrop(ResName picture) {
+  const QString name = QString::fromUtf8(picture.Text());
   backdropName_ = name;
   backdrop_ = Picture();
   // The picture is decoded on a worker while the window is built, and fetched when it is
   // first drawn or asked for.
   backdropPending_ = !name.isEmpty();
-  if (backdropPending_) Picture::Prefetch(name);
+  if (backdropPending_) Picture::prefetch(name);
   // A picture that is not embedded is reported now, not when the window is first drawn.
   if (backdropPending_ && !Picture::Exists(name)) BackdropPicture();
   update();
@@ -54,7 +55,7 @@ void Canvas::Backdrop(const QString& name) {
 const Picture& Canvas::BackdropPicture() const {
   if (backdropPending_) {
     backdropPending_ = false;
-    backdrop_ = Picture::Named(backdropName_);
+    backdrop_ = Picture::named(backdropName_);
   }
   return backdrop_;
 }
@@ -115,12 +116,6 @@ void Label::SetTextColor(const QColor& c) {
 
 void Label::SetBackColor(const QColor& c) {
   backColor_ = c;
-  transparent_ = false;
-  applyPalette();
-}
-
-void Label::SetTransparent(bool t) {
-  transparent_ = t;
   applyPalette();
 }
 
@@ -129,9 +124,9 @@ void Label::applyPalette() {
   p.setColor(QPalette::WindowText, textColor_);
   if (backColor_) p.setColor(QPalette::Window, *backColor_);
   setPalette(p);
-  // An opaque label without its own colour shows the window's colour, so it never stands out
-  // as a grey box on a coloured window.
-  setAutoFillBackground(!transparent_ && backColor_.has_value());
+  // A label is opaque only in a colour of its own; without one it shows the window behind it,
+  // so it never stands out as a grey box on a coloured window.
+  setAutoFillBackground(backColor_.has_value());
 }
 
 void Label::SetAlignment(Align a, VAlign v) {

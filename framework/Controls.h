@@ -70,8 +70,8 @@ class Canvas : public QWidget, public ControlBase {
   Q_OBJECT
  public:
   explicit Canvas(QWidget* parent);
-  // Named picture resource as backdrop (empty name: none).
-  void Backdrop(const QString& name);
+  // Named picture resource as backdrop (no name: none).
+  void Backdrop(ResName name);
   void SetBackdropPicture(const Picture& p);
   const Picture& BackdropPicture() const;
   QString BackdropName() const { return backdropName_; }
@@ -106,7 +106,6 @@ class Label : public QLabel, public ControlBase {
   void SetTextColor(const QColor& c);
   QColor TextColor() const { return textColor_; }
   void SetBackColor(const QColor& c);  // makes the label opaque with this colour
-  void SetTransparent(bool t);
   void SetAlignment(Align a, VAlign v = VAlign::Top);
   void SetMultiline(bool m) { setWordWrap(m); }
   std::function<bool(int, int)> MouseDown;
@@ -120,7 +119,6 @@ class Label : public QLabel, public ControlBase {
   void applyPalette();
   QColor textColor_ = Qt::black;
   std::optional<QColor> backColor_;
-  bool transparent_ = true;
 };
 
 class PushButton : public QPushButton, public ControlBase {
@@ -225,7 +223,7 @@ class ListBox : public QTableView, public ControlBase {
   void SetSpareColumn(int column);
   void SetFont(const FontSpec& f) { setFont(MakeFont(f)); }
   void AddRow(const QStringList& cells);
-  // Appends many rows at once (one redraw, however many rows).
+  // Empties the list (rows added and a shown query alike) and scrolls back to its top.
   void DeleteAllRows();
   // Shows the rows of a query in place of the list's rows. The count comes from the
   // database; the rows themselves are read a page at a time when they are drawn or a cell is
@@ -331,7 +329,7 @@ struct ButtonDesign {
 struct CanvasDesign {
   QString name;
   Bounds at;
-  QString picture;  // backdrop picture name; empty: none
+  ResName picture;  // backdrop picture; none: none
   bool visible = true;
   std::function<void()> click;
   Canvas** to = nullptr;

@@ -76,12 +76,12 @@ QThreadPool& Picture::Decoders() {
   return pool;
 }
 
-void Picture::Prefetch(const QString& name) {
+void Picture::prefetch(const QString& name) {
   if (name.isEmpty() || cache().contains(name) || pending().contains(name)) return;
   pending().insert(name, QtConcurrent::run(&Decoders(), [name] { return loadResource(":/pic/" + name); }));
 }
 
-Picture Picture::Named(const QString& name) {
+Picture Picture::named(const QString& name) {
   auto& c = cache();
   if (auto p = pending().find(name); p != pending().end()) {
     QImage img = p.value().result();

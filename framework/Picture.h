@@ -13,7 +13,12 @@ class QThreadPool;
 
 namespace fw {
 
+class Canvas;
 class Graphics;
+class Picture;
+namespace testing {
+Picture PictureNamed(const QString& name);
+}
 
 class Picture {
  public:
@@ -23,11 +28,12 @@ class Picture {
 
   // The named resource; a null picture when no resource has that name (tried again at
   // the next use).
-  static Picture Named(const QString& name);
+  static Picture Named(ResName name) { return named(QString::fromUtf8(name.Text())); }
   static bool Exists(const QString& name);
+  static bool Exists(ResName name) { return Exists(QString::fromUtf8(name.Text())); }
   // Starts decoding a named picture on a worker thread, so that a window's pictures are
   // decoded while the window is being built; Named() then waits for it if needed.
-  static void Prefetch(const QString& name);
+  static void Prefetch(ResName name) { prefetch(QString::fromUtf8(name.Text())); }
   // The workers that decode prefetched pictures.
   static QThreadPool& Decoders();
   static Picture FromFile(const QString& path);
@@ -43,6 +49,13 @@ class Picture {
   Graphics GetGraphics();
 
  private:
+  // By a name that has passed the resource check (a ResName's, a canvas's backdrop), or any
+  // name for the tests that hold whole lists of names against the resources.
+  static Picture named(const QString& name);
+  static void prefetch(const QString& name);
+  friend class Canvas;
+  friend Picture testing::PictureNamed(const QString& name);
+
   std::shared_ptr<QImage> img_;
 };
 

@@ -114,10 +114,10 @@ void Sound::FirstWindowPainted() {
 
 bool Sound::Exists(const QString& name) { return QFile::exists(":/snd/" + name); }
 
-void Sound::Play(const QString& name) { start(name, false); }
-void Sound::PlayLooping(const QString& name) { start(name, true); }
+void Sound::Play(ResName name) { start(QString::fromUtf8(name.Text()), false); }
+void Sound::PlayLooping(ResName name) { start(QString::fromUtf8(name.Text()), true); }
 
-void Sound::Stop(const QString& name) { Installed().sound->Stop(name); }
+void Sound::Stop(ResName name) { Installed().sound->Stop(QString::fromUtf8(name.Text())); }
 
 void Sound::StopAll() { Installed().sound->StopAll(); }
 

@@ -413,7 +413,7 @@ PushButton* Window::AddControl(const ButtonDesign& d) {
 
 Canvas* Window::AddControl(const CanvasDesign& d) {
   Canvas* c = AddCanvas(d.name, d.at.left, d.at.top, d.at.width, d.at.height);
-  if (!d.picture.isEmpty()) c->Backdrop(d.picture);
+  if (d.picture) c->Backdrop(d.picture);
   if (d.click) c->MouseDown = pressed(d.click);
   return keep(c, d);
 }

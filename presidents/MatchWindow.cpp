@@ -29,15 +29,15 @@ MatchWindow::MatchWindow()
                       .text = "Presidential Vevudiv", .font = {kTimes, 36, false, false, true},
                       .color = kGrey, .multiline = true,
                       .click = [this] { LabelFirst_MouseDown(); }, .to = &LabelFirst},
-      fw::CanvasDesign{.name = "CanvasGray", .at = {20, 70, 300, 300}, .picture = "Gray300b",
+      fw::CanvasDesign{.name = "CanvasGray", .at = {20, 70, 300, 300}, .picture = RES("Gray300b"),
                        .to = &CanvasGray},
-      fw::CanvasDesign{.name = "Canvas1", .at = {32, 82, 275, 275}, .picture = "Portrait360",
+      fw::CanvasDesign{.name = "Canvas1", .at = {32, 82, 275, 275}, .picture = RES("Portrait360"),
                        .to = &Canvas1},
       fw::CanvasDesign{.name = "CanvasEndSession", .at = {20, 550, 395, 54},
-                       .picture = "EndSession54",
+                       .picture = RES("EndSession54"),
                        .click = [this] { CanvasEndSession_MouseDown(); },
                        .to = &CanvasEndSession},
-      fw::CanvasDesign{.name = "CanvasQuit", .at = {425, 550, 260, 54}, .picture = "Quit54",
+      fw::CanvasDesign{.name = "CanvasQuit", .at = {425, 550, 260, 54}, .picture = RES("Quit54"),
                        .click = [this] { CanvasQuit_MouseDown(); }, .to = &CanvasQuit},
       fw::LabelDesign{.name = "LabelPName", .at = {15, 380, 310, 36}, .text = first.name,
                       .font = {kTimes, 28, true}, .color = kGrey, .align = fw::Align::Center,
@@ -60,7 +60,7 @@ MatchWindow::MatchWindow()
       controls.end(),
       {
           fw::LabelDesign{.name = "LabelInfo", .at = {20, 440, 800, 25}, .text = first.fact,
-                          .font = {kTimes, 20, true}, .color = QColor(35, 255, 0),
+                          .font = {kTimes, 20, true}, .color = kFactGreen,
                           .visible = false, .click = correct, .to = &LabelInfo},
           fw::LabelDesign{.name = "LabelStudentScore", .at = {20, 510, 125, 22},
                           .text = "Score: ", .font = {kTimes, 18, true}, .color = kGrey,
@@ -68,7 +68,7 @@ MatchWindow::MatchWindow()
           fw::LabelDesign{.name = "LabelClick", .at = {340, 390, 370, 30},
                           .text = "Click on the picture that matches the president",
                           .font = {kTimes, 18, true, false, true},
-                          .color = QColor(255, 248, 7), .visible = false, .click = correct,
+                          .color = kClickYellow, .visible = false, .click = correct,
                           .to = &LabelClick},
       });
   AddControls(controls);
@@ -108,7 +108,7 @@ bool MatchWindow::CanvasQuit_MouseDown() {
 
 bool MatchWindow::CanvasEndSession_MouseDown() {
   if (end_.Ended()) return false;
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   end_.End(ScoresTimer);
   return false;
 }
@@ -120,7 +120,7 @@ void MatchWindow::ScoresTimer_Action() {
 void MatchWindow::NextTimer_Action() {
   // An ended game deals no round: its pictures would come back to be clicked.
   if (end_.Ended()) return;
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   const int n = VarnelModule.PNumber;
   if (const President* p = PresidentRow(n)) {
     if (n == 1) LabelClick->SetVisible(true);
@@ -134,7 +134,7 @@ void MatchWindow::NextTimer_Action() {
     answered_ = false;
   } else if (n == kPresidentCount + 1) {
     // The last president is answered: his picture stays where the answer put it.
-    fw::Sound::Play("Tada");
+    fw::Sound::Play(RES("Tada"));
     LabelInfo->SetVisible(false);
     end_.End(ScoresTimer);
     return;
@@ -173,7 +173,7 @@ void MatchWindow::ShiftTimer_Action() {
 
 bool MatchWindow::WrongPicture_MouseDown(int k) {
   if (end_.Ended()) return false;
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   Incorrect();
   CanvasMatch[k]->SetVisible(false);
   return false;
@@ -184,7 +184,7 @@ void MatchWindow::Correct() {
   // fact's pause would add 100 more and skip a president.
   if (answered_ || end_.Ended()) return;
   answered_ = true;
-  fw::Sound::Play("Chimes");
+  fw::Sound::Play(RES("Chimes"));
   VarnelModule.StudentScore += 100;
   ShowScore();
   LabelInfo->SetVisible(true);
@@ -220,7 +220,7 @@ bool MatchWindow::Event_KeyDown(const fw::Key&) {
     if (!Keyboard::AsyncKeyDown(k.code)) continue;
     // The key naming the right slot counts as the right pick; the pictures stay as dealt.
     if (k.slot == RNum) Correct();
-    else fw::Sound::Play("Click");
+    else fw::Sound::Play(RES("Click"));
   }
   return false;
 }

@@ -5,19 +5,21 @@
 // checks them and writes kPresidents (tools/contentgen).
 #include <array>
 
+#include "framework/ResourceName.h"
+
 struct President {
   int number;
   const char* name;      // full name: the picture-match label and the names game's right name
   const char* caption;   // "16. Lincoln": the portrait rows' and the strip's caption
   const char* ordinal;   // "Sixteenth President"
-  const char* portrait;  // 275 x 275 picture
-  const char* thumb;     // 90-pixel picture of the portrait rows and the strip
+  fw::ResName portrait;  // 275 x 275 picture
+  fw::ResName thumb;     // 90-pixel picture of the portrait rows and the strip
   const char* others[3]; // the names game's three wrong names, in label order
   const char* hint1;     // ends with "..."
   const char* hint2;
   const char* fact;      // shown after the right pick of the picture-match game
-  const char* right;     // the picture that belongs to this president
-  const char* wrong[3];  // three pictures that do not
+  fw::ResName right;     // the picture that belongs to this president
+  fw::ResName wrong[3];  // three pictures that do not
 };
 
 inline constexpr int kPresidentCount = 44;

@@ -25,7 +25,7 @@ void VarnelIntro::Event_Open() {
 }
 
 void VarnelIntro::StartTimer_Action() {
-  fw::Sound::Play("HailChief");
+  fw::Sound::Play(RES("HailChief"));
   EndTimer->SetMode(fw::Timer::Single);
 }
 
@@ -36,7 +36,7 @@ bool VarnelIntro::Event_KeyDown(const fw::Key&) {
   namespace K = fw::Keys;
   if (Keyboard::AsyncKeyDown(K::Space) || Keyboard::AsyncKeyDown(K::Return) ||
       Keyboard::AsyncKeyDown(K::KeypadEnter) || Keyboard::AsyncKeyDown(K::Escape)) {
-    fw::Sound::Play("Click");
+    fw::Sound::Play(RES("Click"));
     StopIntro();
   }
   return false;
@@ -50,7 +50,7 @@ void VarnelIntro::StopIntro() {
   stopped_ = true;
   StartTimer->SetMode(fw::Timer::Off);
   EndTimer->SetMode(fw::Timer::Off);
-  fw::Sound::Stop("HailChief");
+  fw::Sound::Stop(RES("HailChief"));
   VarnelName::Show();
   PageTimer->SetMode(fw::Timer::Single);
 }

@@ -19,7 +19,7 @@ fw::LabelDesign Title(fw::Label** to) {
 }
 
 fw::CanvasDesign Portrait(fw::Canvas** to) {
-  return {.name = "PresidentialCanvas", .at = {20, 80, 275, 275}, .picture = "Portrait360",
+  return {.name = "PresidentialCanvas", .at = {20, 80, 275, 275}, .picture = RES("Portrait360"),
           .to = to};
 }
 

@@ -15,10 +15,10 @@ script::Table buildPortraitScript() {
                              "CanvasPres5", "CanvasPres6", "CanvasPres7", "CanvasPres8"};
   const char* captions[] = {"LabelPres1", "LabelPres2", "LabelPres3", "LabelPres4",
                             "LabelPres5", "LabelPres6", "LabelPres7", "LabelPres8"};
-  for (int i = 0; i < 8; ++i) t.At(i + 1, {Play("Click"), Show(portraits[i]), Show(captions[i])});
+  for (int i = 0; i < 8; ++i) t.At(i + 1, {Play(RES("Click")), Show(portraits[i]), Show(captions[i])});
   // The eighth portrait springs up and lets the student's name out, which flies a loop while
   // the portrait bounces back into the row.
-  t.At(20, {Play("Popp"), Top("CanvasPres8", 300)})
+  t.At(20, {Play(RES("Popp")), Top("CanvasPres8", 300)})
       .At(21, {Top("CanvasPres8", 250)})
       .At(22, {Top("CanvasPres8", 200), Show("LabelName")})
       .Track(Top, "LabelName", 23, {90, 50, 20, 5, 10, 20, 60, 50, 60, 55, 60, 58, 60})
@@ -38,7 +38,7 @@ const script::Table& VarnelMenu::PortraitScript() {
 VarnelMenu::VarnelMenu() : WindowOf(varnel::kLook.Window("Varnelby Menu", 1088, 793)) {
   SetMenu();
   using varnel::kTimes;
-  const auto button = [](const char* name, int top, const char* picture,
+  const auto button = [](const char* name, int top, fw::ResName picture,
                          std::function<void()> click, fw::Canvas** to) {
     return fw::CanvasDesign{.name = name, .at = {310, top, 280, 59}, .picture = picture,
                             .click = std::move(click), .to = to};
@@ -97,7 +97,7 @@ bool VarnelMenu::CanvasNames_MouseDown() {
   if (gameChosen_) return false;
   CanvasNames->SetVisible(false);
   LabelSoon->SetVisible(false);
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   gameChosen_ = true;
   NamesWindow::Show();
   PageTimer->SetMode(fw::Timer::Single);
@@ -108,7 +108,7 @@ bool VarnelMenu::CanvasMatch_MouseDown() {
   if (gameChosen_) return false;
   CanvasMatch->SetVisible(false);
   LabelSoon->SetVisible(false);
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   gameChosen_ = true;
   MatchWindow::Show();
   PageTimer->SetMode(fw::Timer::Single);
@@ -116,7 +116,7 @@ bool VarnelMenu::CanvasMatch_MouseDown() {
 }
 
 bool VarnelMenu::CanvasTrivia_MouseDown() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   LabelSoon->SetVisible(true);
   return false;
 }
@@ -127,7 +127,7 @@ bool VarnelMenu::CanvasQuit_MouseDown() {
 }
 
 void VarnelMenu::OpenNamesGame() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (gameChosen_) return;
   gameChosen_ = true;
   NamesWindow::Show();
@@ -139,7 +139,7 @@ bool VarnelMenu::Event_KeyDown(const fw::Key&) {
   namespace K = fw::Keys;
   if (Keyboard::AsyncKeyDown(K::Return) || Keyboard::AsyncKeyDown(K::KeypadEnter) ||
       Keyboard::AsyncKeyDown(K::Escape))
-    fw::Sound::Play("Click");
+    fw::Sound::Play(RES("Click"));
   // N, the top-row 1 and keypad 1 each open the names game; held together they open it once.
   for (int code : {int(K::N), int(K::N1), int(K::Keypad1)})
     if (Keyboard::AsyncKeyDown(code)) OpenNamesGame();

@@ -1,5 +1,6 @@
 #include "VarnelName.h"
 
+#include "common/Colours.h"
 #include "presidents/VarnelMenu.h"
 #include "presidents/VarnelModule.h"
 
@@ -26,10 +27,10 @@ VarnelName::VarnelName()
                       .font = {kTimes, 14, true}, .color = kGrey,
                       .release = [this] { LabelVersion_MouseUp(); }, .to = &LabelVersion},
       fw::FieldDesign{.name = "NameField", .at = {310, 260, 275, 32}, .font = {kTimes, 24},
-                      .color = kBlack, .back = QColor(255, 255, 255),
+                      .color = kBlack, .back = kWhite,
                       .keyDown = [this](const fw::Key& k) { return NameField_KeyDown(k); },
                       .to = &NameField},
-      fw::CanvasDesign{.name = "CanvasEnter", .at = {310, 300, 280, 59}, .picture = "Enter59",
+      fw::CanvasDesign{.name = "CanvasEnter", .at = {310, 300, 280, 59}, .picture = RES("Enter59"),
                        .click = [this] { CanvasEnter_MouseDown(); }, .to = &CanvasEnter},
   };
   varnel::AddPortraitRow(controls, Row);
@@ -43,7 +44,7 @@ VarnelName::VarnelName()
 bool VarnelName::Event_KeyDown(const fw::Key&) {
   using fw::Keyboard;
   namespace K = fw::Keys;
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (Keyboard::AsyncKeyDown(K::Return) || Keyboard::AsyncKeyDown(K::KeypadEnter) ||
       Keyboard::AsyncKeyDown(K::Escape))
     Confirm();

@@ -1,5 +1,6 @@
 #include "BasicQuizMenu.h"
 
+#include "common/Colours.h"
 #include "common/F7Module.h"
 
 #include "BasicWindow.h"
@@ -12,9 +13,9 @@
 BasicQuizMenu::BasicQuizMenu()
     : WindowOf(sumquest::kLook.Window("Basic Math Knowledge Quizzes", QColor(2, 7, 255))) {
   SetMenu();
-  const auto click = [] { fw::Sound::Play("Click"); };
+  const auto click = [] { fw::Sound::Play(RES("Click")); };
   std::vector<fw::ControlDesign> controls{
-      fw::CanvasDesign{.name = "Canvas1", .at = {20, 20, 780, 110}, .picture = "SQBanner780",
+      fw::CanvasDesign{.name = "Canvas1", .at = {20, 20, 780, 110}, .picture = RES("SQBanner780"),
                        .click = click, .to = &Canvas1},
       fw::LabelDesign{.name = "LabelVersion", .at = {640, 35, 150, 20}, .text = "Version x.xx",
                       .font = {"Times New Roman", 16, true}, .click = click,
@@ -36,10 +37,10 @@ BasicQuizMenu::BasicQuizMenu()
       {
           fw::LineDesign{.name = "Line1", .x1 = 20, .y1 = 520, .x2 = 800, .y2 = 520,
                          .width = 2, .to = &Line1},
-          fw::CanvasDesign{.name = "NewStudent", .at = {20, 530, 520, 52}, .picture = "New520",
+          fw::CanvasDesign{.name = "NewStudent", .at = {20, 530, 520, 52}, .picture = RES("New520"),
                            .click = [this] { NewStudent_MouseDown(); }, .to = &NewStudent},
           fw::CanvasDesign{.name = "QuitButton", .at = {545, 530, 255, 52},
-                           .picture = "Quit255", .click = ClickThenQuit, .to = &QuitButton},
+                           .picture = RES("Quit255"), .click = ClickThenQuit, .to = &QuitButton},
       });
   AddControls(controls);
 
@@ -53,7 +54,7 @@ BasicQuizMenu* BasicQuizMenu::ShowMenu() {
 }
 
 void BasicQuizMenu::Event_Open() {
-  fw::Sound::Play("Chimes");
+  fw::Sound::Play(RES("Chimes"));
   SQ1.GoodGuesses = 0;
   SQ1.StudentScore = 0;
   SQ1.QNTotal = 0;
@@ -69,7 +70,7 @@ bool BasicQuizMenu::Event_KeyDown(const fw::Key&) {
 }
 
 void BasicQuizMenu::QuizButton(const QString& quizName) {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   // Without the question bank no quiz can be answered: say so and stay on the menu.
   const bool opened = SQ1.OpenSQDB7(/*quiet=*/true);
   const bool bank = opened && SQ1.db->HasTable("Basic");
@@ -90,7 +91,7 @@ void BasicQuizMenu::QuizButton(const QString& quizName) {
 }
 
 void BasicQuizMenu::NewStudent_MouseDown() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   NameMenu::Show();
   PageTimer->SetMode(fw::Timer::Single);
 }

@@ -7,6 +7,7 @@
 #include "QuestionBank.h"
 #include "SQ1.h"
 #include "ScoreWindow.h"
+#include "common/Colours.h"
 
 namespace {
 constexpr int kTopA = 380, kTopB = 405, kTopC = 430, kTopD = 455;
@@ -34,7 +35,7 @@ fw::Picture BasicWindow::QuestionWithAnswer(const fw::Picture& question, const f
     const QImage q = question.Image().scaled(kAnswerLeft - 6, kH, Qt::KeepAspectRatio,
                                              Qt::SmoothTransformation);
     p.drawImage(QPoint(0, (kH - q.height()) / 2), q);
-    p.setPen(QPen(QColor(200, 200, 210), 2));
+    p.setPen(QPen(kDividerGrey, 2));
     p.drawLine(kAnswerLeft - 3, 20, kAnswerLeft - 3, kH - 20);
     if (!answer.IsNull()) p.drawImage(QPoint(kAnswerLeft, kAnswerTop), answer.Image());
   }
@@ -54,27 +55,27 @@ BasicWindow::BasicWindow() : WindowOf(sumquest::kLook.Window("Sumquest by Orvant
   // A click on an answer plays its sound first: the chimes for the right one.
   const auto click = [](std::function<void()> then) {
     return [then = std::move(then)] {
-      fw::Sound::Play("Click");
+      fw::Sound::Play(RES("Click"));
       then();
     };
   };
   const auto chimes = [this] {
-    fw::Sound::Play("Chimes");
+    fw::Sound::Play(RES("Chimes"));
     Correct1();
   };
   AddControls({
-      fw::CanvasDesign{.name = "SQCanvas", .at = {20, 20, 780, 72}, .picture = "Sumquest780",
+      fw::CanvasDesign{.name = "SQCanvas", .at = {20, 20, 780, 72}, .picture = RES("Sumquest780"),
                        .to = &SQCanvas},
       fw::LabelDesign{.name = "LabelGrade", .at = {300, 54, 400, 30}, .text = "Inches and Feet",
-                      .font = {"Times", 24, true}, .color = QColor(214, 0, 5),
-                      .click = [] { fw::Sound::Play("Click"); }, .to = &LabelGrade},
+                      .font = {"Times", 24, true}, .color = kQuizTitleRed,
+                      .click = [] { fw::Sound::Play(RES("Click")); }, .to = &LabelGrade},
       fw::LabelDesign{.name = "LabelQN", .at = {750, 50, 40, 30}, .text = "1",
                       .font = {"Times New Roman", 28, false}, .color = Qt::black,
                       .to = &LabelQN},
-      fw::CanvasDesign{.name = "Canvas1", .at = {45, 93, 725, 250}, .picture = "Blank780M",
+      fw::CanvasDesign{.name = "Canvas1", .at = {45, 93, 725, 250}, .picture = RES("Blank780M"),
                        .to = &Canvas1},
       fw::CanvasDesign{.name = "CanvasAnswers", .at = {20, 343, 780, 170},
-                       .picture = "BottomBlank780", .to = &CanvasAnswers},
+                       .picture = RES("BottomBlank780"), .to = &CanvasAnswers},
       textLine("Answer1", 55, kTopA, "A.   Add two rule", Qt::black, chimes, &Answer1),
       textLine("Answer4", 55, kTopD, "D.   Add four rule", Qt::black,
                click([this] { Wrong4(); }), &Answer4),
@@ -85,19 +86,19 @@ BasicWindow::BasicWindow() : WindowOf(sumquest::kLook.Window("Sumquest by Orvant
       // A click on the question counts as the right answer.
       textLine("LabelQ", 40, 355, "Question", Qt::black, chimes, &LabelQ),
       // A click on the shown hint counts as picking the answer on Answer4.
-      textLine("LabelHint", 55, 485, "Hint...", QColor(186, 1, 15), click([this] { Wrong4(); }),
+      textLine("LabelHint", 55, 485, "Hint...", kQuizHintRed, click([this] { Wrong4(); }),
                &LabelHint),
-      fw::CanvasDesign{.name = "SQMenu", .at = {545, 530, 255, 52}, .picture = "Menu255",
+      fw::CanvasDesign{.name = "SQMenu", .at = {545, 530, 255, 52}, .picture = RES("Menu255"),
                        .click = click([this] { leaveFor([] { BasicQuizMenu::ShowMenu(); }); }),
                        .to = &SQMenu},
-      fw::CanvasDesign{.name = "Blank21", .at = {20, 530, 520, 52}, .picture = "Exit520",
+      fw::CanvasDesign{.name = "Blank21", .at = {20, 530, 520, 52}, .picture = RES("Exit520"),
                        .click = click([this] { leaveFor([] { ScoreWindow::Show(); }); }),
                        .to = &Blank21},
       fw::CanvasDesign{.name = "Canvas2", .at = {820, 0, 160, 120}, .visible = false,
                        .to = &Canvas2},
-      fw::CanvasDesign{.name = "Canvas3", .at = {20, 93, 25, 250}, .picture = "Blank30x250",
+      fw::CanvasDesign{.name = "Canvas3", .at = {20, 93, 25, 250}, .picture = RES("Blank30x250"),
                        .to = &Canvas3},
-      fw::CanvasDesign{.name = "Canvas4", .at = {770, 93, 30, 250}, .picture = "Blank30x250",
+      fw::CanvasDesign{.name = "Canvas4", .at = {770, 93, 30, 250}, .picture = RES("Blank30x250"),
                        .to = &Canvas4},
   });
   StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
@@ -106,7 +107,7 @@ BasicWindow::BasicWindow() : WindowOf(sumquest::kLook.Window("Sumquest by Orvant
 }
 
 void BasicWindow::Event_Open() {
-  fw::Sound::Play("Chimes");
+  fw::Sound::Play(RES("Chimes"));
   SQ1.QN = 1;
   SQ1.QNTotal = 0;
   SQ1.ClickStatus = 0;
@@ -135,7 +136,7 @@ void BasicWindow::StartTimer_Action() {
 
 void BasicWindow::NextTimer_Action() {
   SQ1.MixRandom = fw::Random::InRange(1, 2);
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   SQ1.GuessStatus = 1;
   SQ1.ClickStatus = 0;
   SQ1.QN += 1;
@@ -184,7 +185,7 @@ bool BasicWindow::Event_KeyDown(const fw::Key&) {
   if (Keyboard::AsyncKeyDown(K::C)) answerByKey(order2 ? Answer1 : Answer3);
   if (Keyboard::AsyncKeyDown(K::D)) answerByKey(Answer4);
   if (Keyboard::AsyncKeyDown(K::H)) {
-    fw::Sound::Play("Click");
+    fw::Sound::Play(RES("Click"));
     SQ1.GuessStatus = 0;
     LabelHint->SetVisible(true);
   }
@@ -278,10 +279,10 @@ void BasicWindow::ShowLabels() {
 }
 
 void BasicWindow::Correct1() {
-  fw::Sound::Play("Chimes");
+  fw::Sound::Play(RES("Chimes"));
   showAnswerPicture();
   if (SQ1.ClickStatus == 0) {
-    Answer1->SetTextColor(QColor(0, 255, 0));
+    Answer1->SetTextColor(kRightGreen);
     Answer2->SetVisible(false);
     Answer3->SetVisible(false);
     Answer4->SetVisible(false);
@@ -297,7 +298,7 @@ void BasicWindow::showAnswerPicture() {
 }
 
 void BasicWindow::wrong(fw::Label* chosen) {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   showAnswerPicture();
   chosen->SetVisible(false);
   LabelHint->SetVisible(true);

@@ -3,6 +3,7 @@
 #include "BasicQuizMenu.h"
 #include "Look.h"
 #include "SQ1.h"
+#include "common/Colours.h"
 #include "common/Quit.h"
 #include "common/SuiteStore.h"
 
@@ -31,31 +32,31 @@ NameMenu::NameMenu()
   // The banner and the new-student tile take their clicks and do nothing with them.
   const auto nothing = [] {};
   AddControls({
-      fw::CanvasDesign{.name = "Canvas1", .at = {20, 20, 780, 110}, .picture = "SQBanner780",
+      fw::CanvasDesign{.name = "Canvas1", .at = {20, 20, 780, 110}, .picture = RES("SQBanner780"),
                        .click = nothing, .to = &Canvas1},
       fw::LabelDesign{.name = "LabelVersion", .at = {640, 35, 150, 20}, .text = "Version x.xx",
                       .font = {"Times New Roman", 16, true},
-                      .click = [] { fw::Sound::Play("Click"); }, .to = &LabelVersion},
+                      .click = [] { fw::Sound::Play(RES("Click")); }, .to = &LabelVersion},
       fw::FieldDesign{.name = "NameField", .at = {325, 148, 200, 35},
                       .font = {"Times New Roman", 22}, .color = Qt::black,
-                      .back = QColor(255, 187, 202), .align = fw::Align::Left,
+                      .back = kNameFieldPink, .align = fw::Align::Left,
                       .keyDown = [this](const fw::Key& k) { return NameField_KeyDown(k); },
                       .to = &NameField},
       fw::LabelDesign{.name = "LabelType", .at = {110, 152, 210, 28},
                       .text = "Type In Your Name >", .font = {"Times New Roman", 24},
-                      .color = QColor(255, 246, 6), .to = &LabelType},
-      fw::CanvasDesign{.name = "Canvas2", .at = {20, 200, 780, 320}, .picture = "SQ780P",
+                      .color = kTypeYellow, .to = &LabelType},
+      fw::CanvasDesign{.name = "Canvas2", .at = {20, 200, 780, 320}, .picture = RES("SQ780P"),
                        .to = &Canvas2},
-      fw::CanvasDesign{.name = "EnterName", .at = {545, 138, 255, 52}, .picture = "Enter255",
+      fw::CanvasDesign{.name = "EnterName", .at = {545, 138, 255, 52}, .picture = RES("Enter255"),
                        .click =
                            [this] {
                              fw::Sound::Play("Click");
                              Confirm();
                            },
                        .to = &EnterName},
-      fw::CanvasDesign{.name = "NewStudent", .at = {20, 530, 520, 52}, .picture = "New520",
+      fw::CanvasDesign{.name = "NewStudent", .at = {20, 530, 520, 52}, .picture = RES("New520"),
                        .click = nothing, .to = &NewStudent},
-      fw::CanvasDesign{.name = "QuitButton", .at = {545, 530, 255, 52}, .picture = "Quit255",
+      fw::CanvasDesign{.name = "QuitButton", .at = {545, 530, 255, 52}, .picture = RES("Quit255"),
                        .click = ClickThenQuit, .to = &QuitButton},
   });
 
@@ -64,7 +65,7 @@ NameMenu::NameMenu()
 }
 
 void NameMenu::Event_Open() {
-  fw::Sound::Play("Chimes");
+  fw::Sound::Play(RES("Chimes"));
   SQ1.GoodGuesses = 0;
   SQ1.StudentScore = 0;
   SQ1.QNTotal = 0;

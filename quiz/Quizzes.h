@@ -5,6 +5,8 @@
 // Plain C++, no Qt.
 #include <span>
 
+#include "framework/ResourceName.h"
+
 namespace sumquest {
 
 struct Quiz {
@@ -12,7 +14,7 @@ struct Quiz {
   int left, top, width;
   // The key the rest of the program knows the quiz by (compared without regard to case).
   const char* name;
-  const char* picture;  // the button's picture
+  fw::ResName picture;  // the button's picture
   int offset;           // its first row key less one
 };
 

@@ -18,13 +18,13 @@ fw::WindowDesign design() {
 
 ScoreWindow::ScoreWindow() : WindowOf(design()) {
   AddControls({
-      fw::CanvasDesign{.name = "Canvas1", .at = {20, 20, 780, 72}, .picture = "Sumquest780",
+      fw::CanvasDesign{.name = "Canvas1", .at = {20, 20, 780, 72}, .picture = RES("Sumquest780"),
                        .to = &Canvas1},
       fw::LabelDesign{.name = "LabelQuiz", .at = {275, 49, 450, 36}, .text = "Scores",
                       .font = {"Times", 32, true}, .color = QColor(214, 0, 5),
                       .click =
                           [this] {
-                            fw::Sound::Play("Click");
+                            fw::Sound::Play(RES("Click"));
                             LabelCount->SetVisible(true);
                           },
                       .to = &LabelQuiz},
@@ -33,11 +33,11 @@ ScoreWindow::ScoreWindow() : WindowOf(design()) {
                       .visible = false,
                       .click =
                           [this] {
-                            fw::Sound::Play("Click");
+                            fw::Sound::Play(RES("Click"));
                             AllScoresQuery();
                           },
                       .to = &LabelCount},
-      fw::CanvasDesign{.name = "Canvas2", .at = {20, 93, 780, 75}, .picture = "Blank780M",
+      fw::CanvasDesign{.name = "Canvas2", .at = {20, 93, 780, 75}, .picture = RES("Blank780M"),
                        .to = &Canvas2},
       fw::LabelDesign{.name = "LabelScore", .at = {50, 133, 600, 24},
                       .text = "You had  8/10 correct", .font = {"Times New Roman", 22, true},
@@ -50,9 +50,9 @@ ScoreWindow::ScoreWindow() : WindowOf(design()) {
       fw::ListDesign{.name = "ListBoxScores", .at = {20, 170, 780, 342}, .columns = 5,
                      .widths = "180, 80, 180, 30, 250", .font = {"Times New Roman", 20},
                      .to = &ListBoxScores},
-      fw::CanvasDesign{.name = "NewStudent", .at = {20, 530, 520, 52}, .picture = "New520",
+      fw::CanvasDesign{.name = "NewStudent", .at = {20, 530, 520, 52}, .picture = RES("New520"),
                        .click = [this] { NewStudent_MouseDown(); }, .to = &NewStudent},
-      fw::CanvasDesign{.name = "SumquestMenu", .at = {545, 530, 255, 52}, .picture = "Menu255",
+      fw::CanvasDesign{.name = "SumquestMenu", .at = {545, 530, 255, 52}, .picture = RES("Menu255"),
                        .click = [this] { SumquestMenu_MouseDown(); }, .to = &SumquestMenu},
       fw::LineDesign{.name = "Line2", .x1 = 20, .y1 = 520, .x2 = 800, .y2 = 520, .width = 2,
                      .to = &Line2},
@@ -69,11 +69,11 @@ ScoreWindow::ScoreWindow() : WindowOf(design()) {
 void ScoreWindow::Event_Open() {
   // The sound goes by the score as the quiz left it.
   if (SQ1.StudentScore == 0)
-    fw::Sound::Play("Click");
+    fw::Sound::Play(RES("Click"));
   else if (SQ1.StudentScore >= 10 && SQ1.StudentScore <= 90)
-    fw::Sound::Play("Chimes");
+    fw::Sound::Play(RES("Chimes"));
   else if (SQ1.StudentScore == 100)
-    fw::Sound::Play("Tada");
+    fw::Sound::Play(RES("Tada"));
   SQ1.d = fw::Date::Now();
   LabelScore->SetText("You had " + QString::number(SQ1.GoodGuesses) + "/10 correct");
   SQ1.StudentScore = SQ1.GoodGuesses * 10;
@@ -162,7 +162,7 @@ void ScoreWindow::quit() {
 bool ScoreWindow::Event_KeyDown(const fw::Key&) {
   using fw::Keyboard;
   namespace K = fw::Keys;
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (Keyboard::AsyncKeyDown(K::Escape)) quit();
   if (Keyboard::AsyncKeyDown(K::Return)) leaveFor([] { BasicWindow::Show(); });
   if (Keyboard::AsyncKeyDown(K::KeypadEnter)) leaveFor([] { BasicWindow::Show(); });
@@ -173,14 +173,14 @@ bool ScoreWindow::Event_KeyDown(const fw::Key&) {
 }
 
 void ScoreWindow::NewStudent_MouseDown() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   SQ1.StudentScore = 0;
   SQ1.GoodGuesses = 0;
   leaveFor([] { NameMenu::Show(); });
 }
 
 void ScoreWindow::SumquestMenu_MouseDown() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   leaveFor([] { BasicQuizMenu::ShowMenu(); });
 }
 

@@ -25,7 +25,7 @@ ListWindow::ListWindow()
                                        .at = {25, 100 + 25 * (n - 1), 600, 22},
                                        .text = QString("Word %1").arg(n),
                                        .font = {"Times New Roman", 20},
-                                       .color = QColor(26, 255, 2),
+                                       .color = kQuillGreen,
                                        .to = &Text[n]});
   controls.push_back(fw::ButtonDesign{.name = "PushPrint", .at = {50, 532, 187, 20},
                                       .caption = "Print List", .font = {"Times New Roman", 16},
@@ -51,14 +51,14 @@ void ListWindow::StartFill() {
 void ListWindow::StartTimer_Action() {
   sl += 1;
   if (sl == 1) {
-    fw::Sound::Play("SoftClick");
+    fw::Sound::Play(RES("SoftClick"));
     TextGW->SetText("Spelling List - Week " + QString::number(QuillModule.WeekNumber));
     fillLine(1);
   } else if (sl <= 16) {
-    if (sl % 2 == 1) fw::Sound::Play("SoftClick");
+    if (sl % 2 == 1) fw::Sound::Play(RES("SoftClick"));
     fillLine(sl);
   } else {
-    fw::Sound::Play("SoftClick");
+    fw::Sound::Play(RES("SoftClick"));
     StartTimer->SetMode(fw::Timer::Off);
     sl = 0;
   }
@@ -97,7 +97,7 @@ void ListWindow::backToMenu() {
 
 bool ListWindow::Event_KeyDown(const fw::Key& key) {
   using fw::Keyboard;
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (key.text == "+") stepWeek(+1);
   else if (key.text == "-") stepWeek(-1);
   if (Keyboard::AsyncKeyDown(K::Left)) stepWeek(-1);
@@ -114,13 +114,13 @@ bool ListWindow::Event_KeyDown(const fw::Key& key) {
 }
 
 bool ListWindow::TextGW_MouseDown() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   backToMenu();
   return false;
 }
 
 void ListWindow::PushPrint_Action() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   PrintWindow::ShowDrawn();
   Hide();
 }

@@ -96,12 +96,12 @@ MenuWindow::MenuWindow() : WindowOf(quill::kLook.Window(quill::Edition().program
     controls.push_back(fw::LabelDesign{
         .name = "TextVersion", .at = {230, 37, 65, 20},
         .text = "v " + e.version.mid(e.version.indexOf('.') - 1),
-        .font = {"Times New Roman", 16, e.menuVersionBold}, .color = QColor(238, 228, 1),
+        .font = {"Times New Roman", 16, e.menuVersionBold}, .color = kVersionYellow,
         .to = &TextVersion});
   } else {
     controls.push_back(fw::LabelDesign{.name = "TextVersion", .at = {235, 38, 65, 20},
                                        .text = e.version, .font = {"Times New Roman", 16},
-                                       .color = QColor(238, 228, 1), .to = &TextVersion});
+                                       .color = kVersionYellow, .to = &TextVersion});
   }
   AddControls(controls);
   // The title's font draws it wider than its design allowed for, so the version stands just
@@ -135,8 +135,8 @@ bool MenuWindow::Event_KeyDown(const fw::Key& key) {
   if (Keyboard::AsyncKeyDown(K::Return) || Keyboard::AsyncKeyDown(K::KeypadEnter)) {
     PushWeekButton();
   } else if (Keyboard::AsyncKeyDown(K::P) || Keyboard::AsyncKeyDown(K::L)) {
-    fw::Sound::Stop("Bumblebee");  // every key ends the buzz
-    fw::Sound::Play("Click");
+    fw::Sound::Stop(RES("Bumblebee"));  // every key ends the buzz
+    fw::Sound::Play(RES("Click"));
     if (sixteen) {
       // The sixteen-word menu waits hidden, as it was, for the print window's way back.
       PrintWindow::ShowDrawn();
@@ -147,13 +147,13 @@ bool MenuWindow::Event_KeyDown(const fw::Key& key) {
     Close();
     return false;  // the menu is gone: nothing more of this key press
   } else if (Keyboard::AsyncKeyDown(K::F7)) {
-    fw::Sound::Stop("Bumblebee");
-    fw::Sound::Play("Click");
+    fw::Sound::Stop(RES("Bumblebee"));
+    fw::Sound::Play(RES("Click"));
     WindowF7::Show();
     EndTimer->SetMode(fw::Timer::Single);
     return false;  // the menu is closing: nothing more of this key press
   } else {
-    fw::Sound::Play("Click");
+    fw::Sound::Play(RES("Click"));
   }
 
   // Stage 2: digits, a week number of one or two digits.
@@ -196,7 +196,7 @@ bool MenuWindow::Event_KeyDown(const fw::Key& key) {
 }
 
 void MenuWindow::ShowMenuList() {
-  fw::Sound::Stop("Bumblebee");
+  fw::Sound::Stop(RES("Bumblebee"));
   const int week = QuillModule.WeekNumber;
   // With no week selected there is no list to show: the labels stay empty, so what is
   // listed is always what Return would start.
@@ -225,14 +225,14 @@ void MenuWindow::Enable30() {
 }
 
 void MenuWindow::PushWeek_MouseEnter(int week) {
-  fw::Sound::Play("SoftClick");
+  fw::Sound::Play(RES("SoftClick"));
   TextWeek->SetText(SpelledWeekCaption(week));
   QuillModule.LoadWeek(week);
   ShowMenuList();
 }
 
 void MenuWindow::PushWeek_Action(int week) {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   QuillModule.WeekNumber = week;
   if (week <= quill::Edition().clickSetsModuleUpTo)
     QuillModule.CurrentModule = "Week " + QString::number(week);
@@ -243,7 +243,7 @@ void MenuWindow::PushWeek_Action(int week) {
 }
 
 bool MenuWindow::Text_MouseDown(int index) {
-  fw::Sound::Stop("Bumblebee");
+  fw::Sound::Stop(RES("Bumblebee"));
   QuillModule.SndName = Text[index]->Text();
   QuillModule.db.OpenOVDB7();
   QuillModule.PlaySound();
@@ -252,7 +252,7 @@ bool MenuWindow::Text_MouseDown(int index) {
 }
 
 bool MenuWindow::TextWeek_MouseDown() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (!quill::Edition().Sixteen()) return false;
   // The on-screen list of the week last loaded; a hidden list starts a new fill for it.
   const bool existed = ListWindow::Current() != nullptr;
@@ -263,15 +263,15 @@ bool MenuWindow::TextWeek_MouseDown() {
 }
 
 void MenuWindow::PushNew_MouseEnter() {
-  fw::Sound::Stop("Bumblebee");
-  fw::Sound::Play("SoftClick");
+  fw::Sound::Stop(RES("Bumblebee"));
+  fw::Sound::Play(RES("SoftClick"));
   UnloadMenuList();
 }
 
 void MenuWindow::PushQuit_MouseEnter() { PushNew_MouseEnter(); }
 
 void MenuWindow::PushNew_Action() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   NameWindow* w = NameWindow::Show();
   if (w) w->StartTimer->SetMode(fw::Timer::Single);
   // The sixteen-word menu closes, so that the next student's menu starts afresh.
@@ -281,7 +281,7 @@ void MenuWindow::PushNew_Action() {
 
 
 void MenuWindow::StartTimer_Action() {
-  fw::Sound::Play("Bumblebee");
+  fw::Sound::Play(RES("Bumblebee"));
   QuillModule.WeekNumber = 0;
 }
 

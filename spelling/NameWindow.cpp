@@ -35,7 +35,7 @@ NameWindow::NameWindow()
   controls.push_back(quill::GradeLine(20, sixteen ? 65 : 60, 303, &StaticText2));
   controls.push_back(fw::FieldDesign{
       .name = "NameField", .at = {22, sixteen ? 105 : 95, 200, 25},
-      .font = {"Times New Roman", 18}, .color = kBlack, .back = QColor(255, 255, 255),
+      .font = {"Times New Roman", 18}, .color = kBlack, .back = kWhite,
       .keyDown = [this](const fw::Key& k) { return NameField_KeyDown(k); }, .to = &NameField});
   // The design places the Enter button between the third and the fourth bee.
   quill::AddBees(controls, e.nameBees, 0, 3);

@@ -1,5 +1,6 @@
 #include "PrintWindow.h"
 
+#include "common/Colours.h"
 #include "common/F7Module.h"
 #include "framework/Printing.h"
 #include "spelling/MenuWindow.h"
@@ -95,9 +96,9 @@ PrintWindow* PrintWindow::ShowDrawn() {
 
 void PrintWindow::PrintList16(fw::Graphics& g) {
   auto& m = QuillModule;
-  g.SetForeColor(QColor(255, 255, 255));
+  g.SetForeColor(kWhite);
   g.FillRect(10, 10, kDrawingWidth - 10, kDrawingHeight - 10);
-  g.SetForeColor(QColor(0, 0, 0));
+  g.SetForeColor(kBlack);
   g.SetTextFont("Times New Roman");
   g.SetUnderline(true);
   g.SetTextSize(20);
@@ -122,16 +123,16 @@ void PrintWindow::PrintList(fw::Graphics& g) {
     PrintList16(g);
     return;
   }
-  g.SetForeColor(QColor(255, 255, 255));
+  g.SetForeColor(kWhite);
   g.FillRect(5, 5, kDrawingWidth - 5, kDrawingHeight - 5);
-  g.SetForeColor(QColor(0, 0, 0));
+  g.SetForeColor(kBlack);
   g.SetTextFont("Times New Roman");
   g.SetUnderline(true);
   g.SetTextSize(20);
   g.DrawString("Orvanta's " + quill::Edition().program + " Spelling List - Week " +
                    QString::number(m.WeekNumber),
                25, 45);
-  g.DrawPicture(fw::Picture::Named("OV64"), 520, 10);
+  g.DrawPicture(fw::Picture::Named(RES("OV64")), 520, 10);
   g.SetTextSize(18);
   g.SetUnderline(false);
 
@@ -153,7 +154,7 @@ void PrintWindow::PrintList(fw::Graphics& g) {
 }
 
 void PrintWindow::StartTimer_Action() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   fw::Picture page(Canvas->Width(), Canvas->Height());
   {
     fw::Graphics g = page.GetGraphics();
@@ -177,17 +178,17 @@ void PrintWindow::step(int by) {
 }
 
 void PrintWindow::PushPrevious_Action() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   step(-1);
 }
 
 void PrintWindow::PushPrevious1_Action() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   step(+1);
 }
 
 void PrintWindow::PushMenu_Action() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   MenuWindow::Show();
   Close();
 }
@@ -196,7 +197,7 @@ void PrintWindow::PushMenu_Action() {
 bool PrintWindow::Event_KeyDown(const fw::Key& key) {
   using fw::Keyboard;
   // The key's click stands for the click of the button it acts as.
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (key.text == "+") step(+1);
   else if (key.text == "-") step(-1);
   if (Keyboard::AsyncKeyDown(K::Left)) step(-1);

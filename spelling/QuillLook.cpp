@@ -29,11 +29,11 @@ void AddBees(std::vector<fw::ControlDesign>& controls, const std::vector<int>& l
   for (size_t i = from; i < to && i < lefts.size(); ++i)
     controls.push_back(fw::CanvasDesign{.name = QString("Bee%1").arg(i + 1),
                                         .at = {lefts[i], 15, 60, 45},
-                                        .picture = "Bee60"});
+                                        .picture = RES("Bee60")});
 }
 
 fw::LineDesign Rule(int x1, int x2, int y) {
-  return {.name = "Line1", .x1 = x1, .y1 = y, .x2 = x2, .y2 = y, .color = QColor(25, 255, 7),
+  return {.name = "Line1", .x1 = x1, .y1 = y, .x2 = x2, .y2 = y, .color = kRuleGreen,
           .width = 3};
 }
 

@@ -91,7 +91,7 @@ void QuillModuleState::PlaySound() {
     fw::Sound::PlayBytes(sounddata, key);
     return;
   }
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
 }
 
 void QuillModuleState::GetCurrentDef() {

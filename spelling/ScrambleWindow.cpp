@@ -123,7 +123,7 @@ ScrambleWindow::ScrambleWindow()
                           .font = {"Times New Roman", 20}, .color = kGreen, .visible = false,
                           .to = &TextCW},
           fw::LabelDesign{.name = "TextDef", .at = {20, 185, 580, 30}, .text = "Word Definition",
-                          .font = {"Times New Roman", 22}, .color = QColor(26, 255, 2),
+                          .font = {"Times New Roman", 22}, .color = kQuillGreen,
                           .to = &TextDef},
           quill::Rule(20, 780, 90),
           lesson::RowButton("PushSpelling", 20, buttonsTop, 350, "Skip to the Spelling",
@@ -136,7 +136,7 @@ ScrambleWindow::ScrambleWindow()
   if (sixteen) {
     List.AddWords16(controls);
     Bees.AddRange(controls, e.scrambleBees, 4, 5, say);
-    controls.push_back(lesson::BonusNotice(250, QColor(46, 255, 4),
+    controls.push_back(lesson::BonusNotice(250, kScrambleBonusGreen,
                                            [this] { ScrambleText_MouseDown(); }, &TextBonus));
   } else {
     List.AddWords(controls, 1, 20, 102, 20);
@@ -204,8 +204,8 @@ bool ScrambleWindow::Event_KeyDown(const fw::Key& key) {
   if (fw::Keyboard::AsyncKeyDown(K::Escape)) {
     StartTimer->SetMode(fw::Timer::Off);
     NextTimer->SetMode(fw::Timer::Off);
-    fw::Sound::Stop("UnscrambleWord");
-    fw::Sound::Play("Ding");
+    fw::Sound::Stop(RES("UnscrambleWord"));
+    fw::Sound::Play(RES("Ding"));
     leave();
     scores::ScoreWindow::Show();
     EndTimer->SetMode(fw::Timer::Single);
@@ -240,7 +240,7 @@ void ScrambleWindow::PushSpelling_Action() {
   StartTimer->SetMode(fw::Timer::Off);
   NextTimer->SetMode(fw::Timer::Off);
   BuzzTimer->SetMode(fw::Timer::Off);
-  fw::Sound::Play("Ding");
+  fw::Sound::Play(RES("Ding"));
   leave();
   SpellingWindow::Show();
   EndTimer->SetMode(fw::Timer::Single);
@@ -289,7 +289,7 @@ void ScrambleWindow::SelectNextWord() {
     List.Text[20]->SetText(m.Word[20]);
     leave();
     SpellingWindow::Show();
-    fw::Sound::Play("Ding");
+    fw::Sound::Play(RES("Ding"));
     EndTimer->SetMode(fw::Timer::Single);
   }
   TextCW->SetText(m.CurrentWord);
@@ -308,7 +308,7 @@ void ScrambleWindow::selectNextWord16() {
     List.Text[n - 1]->SetText(m.Word[n - 1]);
   } else if (n == 17) {
     List.Text[16]->SetText(m.Word[16]);
-    fw::Sound::Play("Ding");
+    fw::Sound::Play(RES("Ding"));
     // No wrong answer in the quiz and no wrong letter here: 100 more.
     if (m.StudentScore == 3300) {
       m.StudentScore = 3400;
@@ -354,7 +354,7 @@ void ScrambleWindow::Push_Action(int k) {
   auto& m = QuillModule;
   if (leaving_ || !wordUp_) return;
   if (m.CurrentL == k) {
-    fw::Sound::Play("Click");
+    fw::Sound::Play(RES("Click"));
     Push[k]->SetVisible(false);
     QString done;
     for (int i = 1; i <= k; ++i) done += m.L[i];
@@ -397,7 +397,7 @@ void ScrambleWindow::Zzit() {
 void ScrambleWindow::Solved() {
   auto& m = QuillModule;
   wordUp_ = false;
-  fw::Sound::Play("Chimes");
+  fw::Sound::Play(RES("Chimes"));
   m.StudentScore += 100;
   scoreLine();
   m.WordNumber += 1;

@@ -1,5 +1,6 @@
 #include "SpellingWindow.h"
 
+#include "common/Colours.h"
 #include "common/F7Module.h"
 #include "common/ScoreWindow.h"
 #include "spelling/QuillLook.h"
@@ -20,14 +21,14 @@ SpellingWindow::SpellingWindow()
       quill::Rule(20, 790, 90),
       fw::FieldDesign{.name = "WordField", .at = {23, 110, 200, 32},
                       .font = {"Times New Roman", 24}, .color = kBlack,
-                      .back = QColor(255, 255, 255),
+                      .back = kWhite,
                       .keyDown = [this](const fw::Key& k) { return WordField_KeyDown(k); },
                       .textChange = [this] { WordField_TextChange(); }, .to = &WordField},
       fw::ButtonDesign{.name = "PushSpell", .at = {240, 110, 120, 32},
                        .caption = "Spell It For Me", .font = buttonFont, .visible = false,
                        .action = [this] { PushSpell_Action(); }, .to = &PushSpell},
       fw::LabelDesign{.name = "TextDef", .at = {25, 155, 580, 25},
-                      .font = {"Times New Roman", 24}, .color = QColor(26, 255, 2),
+                      .font = {"Times New Roman", 24}, .color = kQuillGreen,
                       .to = &TextDef},
   };
   auto say = [this] { PushSay->Push(); };
@@ -82,7 +83,7 @@ void SpellingWindow::Event_Open() {
 }
 
 void SpellingWindow::StartTimer_Action() {
-  fw::Sound::Play("TimeToSpell");
+  fw::Sound::Play(RES("TimeToSpell"));
   NextTimer->SetMode(fw::Timer::Single);
 }
 
@@ -92,7 +93,7 @@ void SpellingWindow::NextTimer_Action() {
   asking_ = false;
   WordField->SetText(QString());
   GreenBees();
-  WordField->SetBackColor(QColor(255, 255, 255));
+  WordField->SetBackColor(kWhite);
   if (m.DoOver != 0) m.DoOver = 0;
   else m.WordNumber += 1;
   NextSpellingWord();
@@ -124,7 +125,7 @@ void SpellingWindow::NextSpellingWord() {
                             QString::number(n));
     } else if (n == 17) {
       List.Text[16]->SetText(m.Word[16]);
-      fw::Sound::Play("Ding");
+      fw::Sound::Play(RES("Ding"));
       leaveForScores();
     }
     TextCW->SetText(m.CurrentWord);
@@ -140,9 +141,9 @@ void SpellingWindow::NextSpellingWord() {
     m.CurrentWord = m.Word[n];
     List.Text[n - 1]->SetText(m.Word[n - 1]);
   } else if (n == 21) {
-    fw::Sound::Play("Ding");
+    fw::Sound::Play(RES("Ding"));
     List.Text[20]->SetText(m.Word[20]);
-    fw::Sound::Play("Ding");
+    fw::Sound::Play(RES("Ding"));
     leaveForScores();
   }
 }
@@ -165,7 +166,7 @@ void SpellingWindow::WordField_TextChange() {
                  t.compare(m.CurrentWord.left(k), Qt::CaseInsensitive) == 0)) {
     GreenBees();
   } else {
-    fw::Sound::Play("Zzt");
+    fw::Sound::Play(RES("Zzt"));
     m.StudentScore -= 10;
     scoreLine();
     RedBees();
@@ -174,10 +175,10 @@ void SpellingWindow::WordField_TextChange() {
     // The word is answered: nothing more is judged until the next word is asked.
     asking_ = false;
     if (m.DoOver == 0) {
-      fw::Sound::Play("Chimes");
+      fw::Sound::Play(RES("Chimes"));
       m.StudentScore += 100;
       scoreLine();
-      WordField->SetBackColor(QColor(0, 255, 0));
+      WordField->SetBackColor(kRightGreen);
     }
     NextTimer->SetMode(fw::Timer::Single);
   }
@@ -203,8 +204,8 @@ bool SpellingWindow::WordField_KeyDown(const fw::Key&) {
   if (Keyboard::AsyncKeyDown(K::Escape)) {
     StartTimer->SetMode(fw::Timer::Off);
     NextTimer->SetMode(fw::Timer::Off);
-    fw::Sound::Stop("TimeToSpell");
-    fw::Sound::Play("Ding");
+    fw::Sound::Stop(RES("TimeToSpell"));
+    fw::Sound::Play(RES("Ding"));
     leaveForScores();
   }
   // Return and keypad Enter ask for the help, which only a shown button gives.
@@ -212,7 +213,7 @@ bool SpellingWindow::WordField_KeyDown(const fw::Key&) {
       PushSpell->Visible()) {
     PushSpell->Push();
   } else {
-    fw::Sound::Play("Click");
+    fw::Sound::Play(RES("Click"));
   }
   return false;
 }
@@ -258,12 +259,12 @@ void SpellingWindow::SpellTimer_Action() {
 
 void SpellingWindow::PushScores_Action() {
   if (leaving_) return;
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   StartTimer->SetMode(fw::Timer::Off);
   NextTimer->SetMode(fw::Timer::Off);
-  fw::Sound::Stop("UnscrambleWord");
+  fw::Sound::Stop(RES("UnscrambleWord"));
   // The sixteen-word drill's way out clicks only.
-  if (!quill::Edition().Sixteen()) fw::Sound::Play("Ding");
+  if (!quill::Edition().Sixteen()) fw::Sound::Play(RES("Ding"));
   leaveForScores();
 }
 

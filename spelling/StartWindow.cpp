@@ -24,10 +24,10 @@ void StartWindow::Event_Open() {
   F7Module.LoadSettingsRow(QuillModule.db);
 
   NameWindow::Show();
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   Close();
 }
 
-void StartWindow::StartTimer_Action() { fw::Sound::Play("Click"); }
+void StartWindow::StartTimer_Action() { fw::Sound::Play(RES("Click")); }
 
 void StartWindow::EndTimer_Action() { Close(); }

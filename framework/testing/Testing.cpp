@@ -19,6 +19,7 @@
 #include "../Backends.h"
 #include "../Clock.h"
 #include "../Keyboard.h"
+#include "../Picture.h"
 #include "../PendingWrites.h"
 #include "../System.h"
 #include "../Window.h"
@@ -173,6 +174,7 @@ QStringList SoundsPlayed() {
 QStringList& MessageLog() { return st().messages; }
 QStringList& LaunchLog() { return st().launches; }
 QStringList& MissingResources() { return st().missing; }
+Picture PictureNamed(const QString& name) { return Picture::named(name); }
 bool& QuitRequestedFlag() { return Application::QuitRequestedFlag(); }
 int QuitsMade() { return st().quits; }
 

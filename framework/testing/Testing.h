@@ -11,6 +11,7 @@
 class QWidget;
 
 namespace fw {
+class Picture;
 class Window;
 namespace testing {
 
@@ -38,6 +39,10 @@ QStringList SoundsPlayed();  // names of "play" and "loop" events, in order
 QStringList& MessageLog();
 QStringList& LaunchLog();         // program paths asked to start
 QStringList& MissingResources();  // named pictures/sounds asked for but not embedded
+// The embedded picture of that name, whatever the name is made of (programs name a picture
+// only by a checked fw::ResName; a test holds whole lists of names, gathered at run time,
+// against the resources).
+Picture PictureNamed(const QString& name);
 bool& QuitRequestedFlag();
 // How many times the program's event loop was ended (a quit asked while a write waits ends
 // it only once the write is stored, or given up).

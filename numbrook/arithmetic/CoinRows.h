@@ -4,14 +4,16 @@
 // amounts, every picture made by a manifest, the coins of a row worth its amount).
 #include <span>
 
+#include "framework/ResourceName.h"
+
 namespace money {
 
 // One amount of a level and the coin pictures that show it: the first on Canvas1, the
 // second (or none) on Canvas2.
 struct CoinRow {
   int amount;
-  const char* left;
-  const char* right;  // nullptr: Canvas2 is hidden
+  fw::ResName left;
+  fw::ResName right;  // none: Canvas2 is hidden
 };
 
 // The rows of levels 1 to 7, each ascending by amount.

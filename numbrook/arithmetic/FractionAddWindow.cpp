@@ -42,7 +42,7 @@ races::Flow FractionFlow() {
 
 fw::WindowDesign FractionDesign() {
   return fw::WindowDesign{
-      .title = "Add Fractions", .width = 800, .height = 600, .backColor = QColor(188, 2, 6)};
+      .title = "Add Fractions", .width = 800, .height = 600, .backColor = kFractionRed};
 }
 
 // The right answer's column (both digits and the bar) at `left`, as PlaceAnswerColumn.
@@ -173,7 +173,7 @@ FractionAddWindow::FractionAddWindow() : WindowOf(FractionDesign(), FractionFlow
       digits("LabelA1", kBeside, 180, "2", &LabelA1, kAnswerDigits),
       digits("LabelA2", kBeside, 260, "2", &LabelA2, kAnswerDigits),
       bar("LineA", kBeside, kBeside + 60, kAnswerBar, &LineA),
-      fw::CanvasDesign{.name = "LabelMath", .at = {20, 20, 240, 50}, .picture = "Numbrook240",
+      fw::CanvasDesign{.name = "LabelMath", .at = {20, 20, 240, 50}, .picture = RES("Numbrook240"),
                        .click = quit, .to = &LabelMath},
   });
 
@@ -223,7 +223,7 @@ void FractionAddWindow::StopRaceTimers() {
 }
 
 void FractionAddWindow::NextTimer_Action() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   DrawFractionProblem();
   ShowAnswerColumn(false);
   LabelD1->SetText(Num(MathModule.D1));
@@ -254,7 +254,7 @@ void FractionAddWindow::OopsTimer_Action() {
 bool FractionAddWindow::Event_KeyDown(const fw::Key& key) {
   using fw::Keyboard;
   namespace K = fw::Keys;
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (Keyboard::AsyncKeyDown(K::Escape)) {
     EndRace(flow_.escape);
     EscapeStatus = 1;
@@ -327,7 +327,7 @@ void FractionAddWindow::Judge(QChar typed) {
     while (typedDigits.startsWith('0')) typedDigits.remove(0, 1);
     if (IsDigit(typed) && LabelD3->Text() != "?" &&
         typedDigits.size() >= Num(M.D3).size()) {
-      fw::Sound::Play("Oops");
+      fw::Sound::Play(RES("Oops"));
       LabelD3->SetText("?");
     }
     return;
@@ -340,7 +340,7 @@ void FractionAddWindow::Judge(QChar typed) {
 void FractionAddWindow::RightAnswer() {
   auto& M = MathModule;
   M.KBoard = 0;
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   M.StudentScore += M.Answer + M.DAnswer;
   LabelScore->SetText("Score: " + Num(M.StudentScore));
   LabelN3->SetTextColor(kYellow);
@@ -367,7 +367,7 @@ void FractionAddWindow::WrongNumerator() {
   for (fw::Label* l : {LabelPlus, LabelN2, LabelD2}) l->SetTextColor(kYellow);
   Line2->SetColor(kYellow);
   LabelEquals->SetTextColor(kYellow);
-  fw::Sound::Play("Oops");
+  fw::Sound::Play(RES("Oops"));
   MathModule.KBoard = 0;
   OopsTimer->SetMode(fw::Timer::Single);
 }

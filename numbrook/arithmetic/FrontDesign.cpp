@@ -19,7 +19,7 @@ fw::ButtonDesign MenuButton(const ButtonPlace& b, bool visible, std::function<vo
 
 fw::CanvasDesign SignDesign(Sign sign, const char* name, bool visible, fw::Canvas** to) {
   struct Place {
-    const char* picture;
+    fw::ResName picture;
     int left, top;
   };
   static constexpr Place kPlaces[] = {
@@ -35,10 +35,10 @@ fw::CanvasDesign SignDesign(Sign sign, const char* name, bool visible, fw::Canva
 
 fw::CanvasDesign Logo(int width, int height, std::function<void()> click, fw::Canvas** to) {
   // A canvas laid out smaller than the logo would cut its bottom or its right side off.
-  const QSize logo = fw::Picture::Named("Numbrook250").Image().size();
+  const QSize logo = fw::Picture::Named(RES("Numbrook250")).Image().size();
   return {.name = "LabelMath",
           .at = {20, 20, std::max(width, logo.width()), std::max(height, logo.height())},
-          .picture = "Numbrook250",
+          .picture = RES("Numbrook250"),
           .click = std::move(click),
           .to = to};
 }

@@ -14,8 +14,7 @@ bool InTable(std::span<T> table, int level) {
 }
 
 void SayLevel(int level) {
-  const QString name = LevelNumberSound(level);
-  if (!name.isEmpty()) fw::Sound::Play(name);
+  if (InTable(kNumberSounds, level)) fw::Sound::Play(kNumberSounds[level]);
 }
 
 }  // namespace

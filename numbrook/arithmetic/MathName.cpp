@@ -3,6 +3,7 @@
 #include "FrontDesign.h"
 #include "MathMenu.h"
 #include "MathModule.h"
+#include "common/Colours.h"
 #include "common/Quit.h"
 
 namespace {
@@ -20,7 +21,7 @@ MathName::MathName()
   AddControls({
       fw::FieldDesign{.name = "NameField", .at = {33, 82, 160, 25},
                       .font = {"Times New Roman", 20, false}, .color = kBlack,
-                      .back = QColor(255, 255, 255), .align = fw::Align::Left,
+                      .back = kWhite, .align = fw::Align::Left,
                       .keyDown = [this](const fw::Key& k) { return NameField_KeyDown(k); },
                       .textChange = [this] { NameField_TextChange(); }, .to = &NameField},
       fw::ButtonDesign{.name = "PushEnter", .at = {30, 120, 165, 30}, .caption = "Enter",

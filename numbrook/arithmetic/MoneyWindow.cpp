@@ -109,7 +109,7 @@ MoneyWindow::MoneyWindow() : WindowOf(kMoneyRules) {
       LabelFrom("LabelEnd", {520, 540, 260, 25, "Click here to end session", 24, true,
                              Align::Left},
                 &LabelEnd, true, [this] { LabelEnd_MouseDown(); }),
-      fw::CanvasDesign{.name = "Canvas2", .at = {410, 140, 250, 200}, .picture = "Red250x200",
+      fw::CanvasDesign{.name = "Canvas2", .at = {410, 140, 250, 200}, .picture = RES("Red250x200"),
                        .to = &Canvas2},
       LabelFrom("LabelN1", {30, 535, 35, 32, "12", 28, true, Align::Left}, &LabelN1, false,
                 quit),
@@ -118,7 +118,7 @@ MoneyWindow::MoneyWindow() : WindowOf(kMoneyRules) {
                 &LabelN4, false),
       LabelFrom("LabelGo", {30, 187, 118, 44, "Ready...", 36, false, Align::Left}, &LabelGo,
                 false, quit),
-      fw::CanvasDesign{.name = "LabelMath", .at = {20, 20, 240, 50}, .picture = "Numbrook240",
+      fw::CanvasDesign{.name = "LabelMath", .at = {20, 20, 240, 50}, .picture = RES("Numbrook240"),
                        .click = quit, .to = &LabelMath},
   });
 
@@ -138,7 +138,7 @@ void MoneyWindow::AddCountdownSteps(script::Table& countdown) const {
 }
 
 void MoneyWindow::NextTimer_Action() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   MathModule.OldN1 = MathModule.N1;
   const int level = Level() >= 1 && Level() <= 7 ? Level() : 7;
   const auto& d = money::kDraws[level - 1];
@@ -173,7 +173,7 @@ void MoneyWindow::ShowCoins(int level) {
 bool MoneyWindow::Event_KeyDown(const fw::Key& key) {
   using fw::Keyboard;
   namespace K = fw::Keys;
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   LabelGo->SetVisible(false);
   if (Keyboard::AsyncKeyDown(K::H)) {
     // A hint costs its amount.
@@ -236,7 +236,7 @@ void MoneyWindow::ClockTick() {
 void MoneyWindow::OopsTimer_Action() { EndPause(); }
 
 bool MoneyWindow::LabelReset_MouseDown() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   LabelN1->SetVisible(true);
   return false;
 }

@@ -42,7 +42,7 @@ struct RaceTable {
   int line1[4];                 // x1, y1, x2, y2
   bool awards;                  // CanvasQuorvin1 and CanvasQuorvin2
   bool periodLabel;             // LabelPeriod
-  const char* logo;
+  fw::ResName logo;
   int logoWidth, logoHeight;
   int startPeriod, nextPeriod, clockPeriod, pagePeriod;
   Countdown ticks;

@@ -126,10 +126,10 @@ QString MaxOutEnding(int maxScore) {
   return bangs == 0 ? QString(" points.") : " points" + QString(bangs, '!');
 }
 
-QString MoneyBadge(int score) {
+fw::ResName MoneyBadge(int score) {
   struct Band {
     int from;
-    const char* picture;
+    fw::ResName picture;
   };
   static const Band bands[] = {
       {1600, RES("HundredDollars240")}, {1200, RES("FiftyDollars240")}, {800, RES("TwentyDollars240")},
@@ -272,7 +272,7 @@ void ScoreWindow::Event_Open() {
 
   if (MathModule.StudentScore < 1) {
     MathModule.StudentScore = 0;
-    fw::Sound::Play("Oops");
+    fw::Sound::Play(RES("Oops"));
   } else {
     InsertTimer->SetMode(fw::Timer::Single);
   }
@@ -282,11 +282,11 @@ void ScoreWindow::Event_Open() {
   // does not beat it (strictly) locks the series.
   MathModule.RaceCount += 1;
   if (race_.score > MathModule.MaxScore) {
-    fw::Sound::Play("Chimes");
+    fw::Sound::Play(RES("Chimes"));
     MathModule.MaxOut = 0;
     MathModule.MaxScore = race_.score;
   } else if (MathModule.RaceCount > 9) {
-    fw::Sound::Play("Popp");
+    fw::Sound::Play(RES("Popp"));
     MathModule.MaxOut = 1;
   }
 
@@ -334,7 +334,7 @@ void ScoreWindow::StartTimer_Action() {
   MathModule.CloseDb();
 
   TextNumbrookScores->SetFont({kFont, 32, false, false, true});
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   race_.page = MathModule.MathPage;
   if (const Activity* a = FindActivity(race_.page)) {
     TextNumbrookScores->SetText(QString("Numbrook Scores - ") + a->name);
@@ -398,7 +398,7 @@ void ScoreWindow::Shift(int place) {
   TextScore[place]->SetTextColor(kYellow);
 }
 
-void ScoreWindow::ShowBadge(const QString& picture, const QString& caption) {
+void ScoreWindow::ShowBadge(fw::ResName picture, const QString& caption) {
   CanvasE->SetBackdropPicture(fw::Picture::Named(picture));
   CanvasE->SetVisible(true);
   if (!caption.isEmpty()) {
@@ -410,7 +410,7 @@ void ScoreWindow::ShowBadge(const QString& picture, const QString& caption) {
 void ScoreWindow::RankStudentA() {
   RankStudent();
   if (race_.score >= 300) {
-    CanvasE->Backdrop("Quorvin101");
+    CanvasE->Backdrop(RES("Quorvin101"));
     CanvasE->SetVisible(true);
     TextEScore->SetText("You beat Quorvin!");
     TextEScore->SetVisible(true);
@@ -422,7 +422,7 @@ void ScoreWindow::RankStudentA() {
 void ScoreWindow::RankStudentM() {
   RankStudent();
   if (race_.score >= 2000) {
-    CanvasE->Backdrop("Talvesh101");
+    CanvasE->Backdrop(RES("Talvesh101"));
     CanvasE->SetVisible(true);
     TextEScore->SetText("You beat Talvesh!");
     TextEScore->SetVisible(true);
@@ -434,8 +434,8 @@ void ScoreWindow::RankStudentM() {
 void ScoreWindow::RankMoneyStudent() {
   RankStudent();
   CanvasE->SetWidth(240);
-  const QString badge = MoneyBadge(race_.score);
-  if (badge.isEmpty()) CanvasE->SetVisible(false);
+  const fw::ResName badge = MoneyBadge(race_.score);
+  if (badge.IsEmpty()) CanvasE->SetVisible(false);
   else ShowBadge(badge, {});  // the banknote speaks for itself: no caption
 }
 
@@ -480,7 +480,7 @@ void ScoreWindow::Store() {
   // Why the last try failed, for the message.
   auto fault = std::make_shared<fw::Database::Fault>(fw::Database::Fault::Other);
   write.attempt = [path = write.file, race = race_, activity, fault](int attempt) {
-    if (attempt > 1) fw::Sound::Play("NoSound");
+    if (attempt > 1) fw::Sound::Play(RES("NoSound"));
     return InsertRace(path, race, activity, fault.get());
   };
   write.finished = [fault](LockRetry::Result r) {
@@ -542,7 +542,7 @@ bool ScoreWindow::BoardLabel_MouseDown() {
 void ScoreWindow::Leave() { PageTimer->SetMode(fw::Timer::Single); }
 
 void ScoreWindow::PushAgain_Action() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   // The next race's level rule reads the score of this race.
   MathModule.StudentScore = race_.score;
   MathModule.PreviousScore = race_.score;
@@ -555,7 +555,7 @@ void ScoreWindow::PushAgain_Action() {
 }
 
 void ScoreWindow::PushNew_Action() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   MathModule.StudentScore = 0;
   MathModule.MaxOut = 0;
   MathModule.MaxScore = 0;
@@ -564,7 +564,7 @@ void ScoreWindow::PushNew_Action() {
 }
 
 void ScoreWindow::PushMenu_Action() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   MathModule.PreviousScore = 0;
   MathModule.MaxOut = 0;
   MathModule.MaxScore = 0;
@@ -574,7 +574,7 @@ void ScoreWindow::PushMenu_Action() {
 }
 
 void ScoreWindow::PushQuit_Action() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   ShowLauncher();
   Leave();
 }
@@ -585,7 +585,7 @@ bool ScoreWindow::TextNumbrookScores_MouseDown() {
 }
 
 bool ScoreWindow::TextTopScores_MouseDown() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   LabelRT->SetVisible(true);
   return false;
 }
@@ -611,7 +611,7 @@ bool ScoreWindow::Event_KeyDown(const fw::Key&) {
   } else if (Keyboard::AsyncKeyDown(K::M)) {
     PushMenu->Push();
   } else if (Keyboard::AsyncKeyDown(K::J)) {
-    fw::Sound::Play("Click");
+    fw::Sound::Play(RES("Click"));
     MathModule.MaxOut = 0;
     MaxTimer->SetMode(fw::Timer::Off);
     PushAgain->SetEnabled(true);

@@ -96,7 +96,7 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
   void Leave();
   // Keyboard to "Play Again" (the window's own when the series is locked).
   void FocusPlayAgain();
-  void ShowBadge(const QString& picture, const QString& caption);
+  void ShowBadge(fw::ResName picture, const QString& caption);
 
   Race race_;
   bool stored_ = false;
@@ -115,4 +115,4 @@ QString ActivityName(int mathPage);
 // The ending of the max-out line for a series best ("points." to "points!!!!!!!").
 QString MaxOutEnding(int maxScore);
 // The money badge of a money score; empty below 100.
-QString MoneyBadge(int score);
+fw::ResName MoneyBadge(int score);

@@ -12,7 +12,7 @@ namespace {
 // The clock faces by hour and quarter (on the hour, a quarter past, half past, a quarter to),
 // written out whole so that the build checks every name; twelve o'clock's face is spelt
 // "Oclock".
-const char* const kFaces[12][4] = {
+const fw::ResName kFaces[12][4] = {
     {RES("OneOClock"), RES("OneFifteen"), RES("OneThirty"), RES("OneFortyFive")},
     {RES("TwoOClock"), RES("TwoFifteen"), RES("TwoThirty"), RES("TwoFortyFive")},
     {RES("ThreeOClock"), RES("ThreeFifteen"), RES("ThreeThirty"), RES("ThreeFortyFive")},
@@ -44,7 +44,7 @@ std::array<ClockTime, 48> MakeTimes() {
       minutes = index % 2 == 1 ? 15 : 45;
     }
     const QString word = kHours[hour - 1];
-    const QString picture = kFaces[hour - 1][minutes / 15];
+    const fw::ResName picture = kFaces[hour - 1][minutes / 15];
     QString spoken;
     switch (minutes) {
       case 0: break;
@@ -132,7 +132,7 @@ TellTimeWindow::TellTimeWindow() : WindowOf(kTimeRules) {
       &LabelReset, false);
   reset.color = kResetYellow;
   AddControls({
-      fw::CanvasDesign{.name = "LabelMath", .at = {20, 20, 240, 50}, .picture = "Numbrook240",
+      fw::CanvasDesign{.name = "LabelMath", .at = {20, 20, 240, 50}, .picture = RES("Numbrook240"),
                        .click = quit, .to = &LabelMath},
       LabelFrom("LabelModule", {290, 36, 132, 30, "Telling Time", 24, true, Align::Left},
                 &LabelModule, true, quit),
@@ -144,7 +144,7 @@ TellTimeWindow::TellTimeWindow() : WindowOf(kTimeRules) {
                 &LabelScore, true, quit),
       LabelFrom("LabelTime", {30, 125, 250, 25, "", 24, true, Align::Left}, &LabelTime, true,
                 quit),
-      fw::CanvasDesign{.name = "CanvasClock", .at = {350, 110, 150, 150}, .picture = "RedClock",
+      fw::CanvasDesign{.name = "CanvasClock", .at = {350, 110, 150, 150}, .picture = RES("RedClock"),
                        .to = &CanvasClock},
       LabelFrom("LabelGo", {141, 183, 130, 44, "Ready...", 40, false, Align::Left}, &LabelGo,
                 false, quit),
@@ -171,7 +171,7 @@ void TellTimeWindow::AddCountdownSteps(script::Table& countdown) const {
 }
 
 void TellTimeWindow::NextTimer_Action() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   LabelN3->SetTextColor(kBlack);
   LabelN3->SetText("");
   LabelHint->SetVisible(false);
@@ -219,7 +219,7 @@ void TellTimeWindow::ShowOClock() {
 bool TellTimeWindow::Event_KeyDown(const fw::Key& key) {
   using fw::Keyboard;
   namespace K = fw::Keys;
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   ClearOnResetKey();
   if (MathModule.KBoard == 1 && !Ended()) {
     const QChar c = key.ch();
@@ -261,7 +261,7 @@ void TellTimeWindow::Judge() {
                                   : "Try " + QString::number(MathModule.N1));
     LabelN3->SetTextColor(kYellow);
     CanvasClock->SetVisible(false);
-    fw::Sound::Play("Oops");
+    fw::Sound::Play(RES("Oops"));
     MathModule.KBoard = 0;
     OopsTimer->SetMode(fw::Timer::Single);
   }

@@ -5,6 +5,7 @@
 #include "HandOvers.h"
 #include "PrintAwardWindow.h"
 #include "ScoreText.h"
+#include "common/Colours.h"
 #include "common/F7Module.h"
 #include "common/LockRetry.h"
 #include "common/Placement.h"
@@ -72,24 +73,24 @@ AwardWindow::AwardWindow() : WindowOf(design()) {
       fw::LabelDesign{.name = "StaticText6", .at = {31, 184, 115, 20},
                       .text = "Principal's Name:", .font = font, .to = &StaticText6},
       fw::CanvasDesign{.name = "CanvasQ", .at = {435, 143, 250, 225}, .to = &CanvasQ},
-      fw::CanvasDesign{.name = "QuitButton1", .at = {554, 510, 175, 50}, .picture = "Quit175x50",
+      fw::CanvasDesign{.name = "QuitButton1", .at = {554, 510, 175, 50}, .picture = RES("Quit175x50"),
                        .click = [this] { QuitButton1_MouseDown(); }, .to = &QuitButton1},
       fw::CanvasDesign{.name = "CanvasMenu1", .at = {15, 510, 350, 50},
-                       .picture = "OrvantaMenu350", .click = [this] { CanvasMenu1_MouseDown(); },
+                       .picture = RES("OrvantaMenu350"), .click = [this] { CanvasMenu1_MouseDown(); },
                        .to = &CanvasMenu1},
       fw::CanvasDesign{.name = "CanvasCreateQuorvin", .at = {375, 455, 350, 50},
-                       .picture = "CreateQuorvin350",
+                       .picture = RES("CreateQuorvin350"),
                        .click = [this] { CanvasCreateQuorvin_MouseDown(); },
                        .to = &CanvasCreateQuorvin},
       fw::CanvasDesign{.name = "CanvasDoubleQuorvin", .at = {15, 455, 350, 50},
-                       .picture = "CreateDoubleQuorvin350", .visible = false,
+                       .picture = RES("CreateDoubleQuorvin350"), .visible = false,
                        .click = [this] { CanvasDoubleQuorvin_MouseDown(); },
                        .to = &CanvasDoubleQuorvin},
       fw::CanvasDesign{.name = "QuitButton11", .at = {375, 510, 175, 50},
-                       .picture = "ControlPanel175x50",
+                       .picture = RES("ControlPanel175x50"),
                        .click = [this] { QuitButton11_MouseDown(); }, .to = &QuitButton11},
       fw::CanvasDesign{.name = "CanvasCreateTalvesh", .at = {375, 390, 350, 50},
-                       .picture = "CreateTalvesh350", .visible = false,
+                       .picture = RES("CreateTalvesh350"), .visible = false,
                        .click = [this] { CanvasCreateTalvesh_MouseDown(); },
                        .to = &CanvasCreateTalvesh},
   };
@@ -120,9 +121,9 @@ void AwardWindow::Event_Open() {
   }
   mode_ = AwardModule.WhichAward;
   if (mode_ == 1) {
-    CanvasQ->Backdrop("Quorvin225");
+    CanvasQ->Backdrop(RES("Quorvin225"));
   } else if (mode_ == 2) {
-    CanvasQ->Backdrop("Talvesh225");
+    CanvasQ->Backdrop(RES("Talvesh225"));
     CanvasCreateQuorvin->SetVisible(false);
     CanvasCreateTalvesh->SetTop(450);
     CanvasCreateTalvesh->SetVisible(true);
@@ -148,7 +149,7 @@ void AwardWindow::ScoreField_TextChange() {
 }
 
 bool AwardWindow::Field_KeyDown(const fw::Key&) {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   return false;
 }
 
@@ -200,7 +201,7 @@ void AwardWindow::SaveSchoolDetails() {
 }
 
 void AwardWindow::Create(const Award& award) {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   AwardModule.WhichAward = award.certificate;
   SaveSchoolDetails();
 
@@ -226,12 +227,12 @@ void AwardWindow::Create(const Award& award) {
 }
 
 void AwardWindow::CanvasMenu1_MouseDown() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (ShowLauncher()) PageTimer->SetMode(fw::Timer::Single);
 }
 
 void AwardWindow::QuitButton11_MouseDown() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (ShowControlPanel()) PageTimer->SetMode(fw::Timer::Single);
 }
 

@@ -5,13 +5,14 @@
 #include <QPointer>
 
 #include "ScoreText.h"
+#include "common/Colours.h"
 #include "framework/MySQL.h"
 
 namespace {
 
 fw::WindowDesign design() {
   return fw::WindowDesign{
-      .title = "Untitled", .width = 900, .height = 600, .backColor = QColor(6, 14, 255), .resizable = true};
+      .title = "Untitled", .width = 900, .height = 600, .backColor = kPostBlue, .resizable = true};
 }
 
 }  // namespace
@@ -169,7 +170,7 @@ QString NotConnectedMessage(PostOutcome outcome, const PostSettings& s) {
 
 PostScoreWindow::PostScoreWindow() : WindowOf(design()) {
   AddControls({
-      fw::CanvasDesign{.name = "Canvas1", .at = {10, 10, 800, 135}, .picture = "OVLogo900",
+      fw::CanvasDesign{.name = "Canvas1", .at = {10, 10, 800, 135}, .picture = RES("OVLogo900"),
                        .to = &Canvas1},
       fw::FieldDesign{.name = "NameField", .at = {118, 166, 173, 22}, .color = Qt::black,
                       .back = Qt::white, .to = &NameField},

@@ -4,6 +4,7 @@
 
 #include "AwardModule.h"
 #include "HandOvers.h"
+#include "common/Colours.h"
 #include "common/F7Module.h"
 #include "common/Placement.h"
 #include "common/Quit.h"
@@ -47,13 +48,13 @@ std::optional<Certificate> certificate(int type, bool printed) {
   switch (type) {
     case 1:
       return Certificate{"Talvesh Award",
-                         printed ? fw::Picture::Named("Talvesh300") : fw::Picture::Named("Talvesh200"), 200};
+                         printed ? fw::Picture::Named(RES("Talvesh300")) : fw::Picture::Named(RES("Talvesh200")), 200};
     case 2:
       return Certificate{"Quorvin Award",
-                         printed ? fw::Picture::Named("Quorvin300") : fw::Picture::Named("Quorvin200")};
+                         printed ? fw::Picture::Named(RES("Quorvin300")) : fw::Picture::Named(RES("Quorvin200"))};
     case 3:
-      return Certificate{"Double Quorvin Award", printed ? fw::Picture::Named("DoubleQuorvin350")
-                                                         : fw::Picture::Named("DoubleQuorvin200")};
+      return Certificate{"Double Quorvin Award", printed ? fw::Picture::Named(RES("DoubleQuorvin350"))
+                                                         : fw::Picture::Named(RES("DoubleQuorvin200"))};
     default:
       return std::nullopt;
   }
@@ -63,10 +64,10 @@ std::optional<Certificate> certificate(int type, bool printed) {
 void drawBorder(fw::Graphics& g, const Layout& l) {
   const int x = l.frame, y = l.frame, w = l.width - 2 * l.frame, h = l.frameBottom - l.frame;
   const int gap = l.frame / 5;
-  g.SetForeColor(QColor(20, 33, 110));
+  g.SetForeColor(kAwardNavy);
   g.SetPenWidth(std::max(2, l.frame / 8));
   g.DrawRect(x, y, w, h);
-  g.SetForeColor(QColor(201, 162, 39));
+  g.SetForeColor(kAwardGold);
   g.SetPenWidth(std::max(1, l.frame / 16));
   g.DrawRect(x + gap, y + gap, w - 2 * gap, h - 2 * gap);
   // gold corner squares
@@ -77,10 +78,10 @@ void drawBorder(fw::Graphics& g, const Layout& l) {
 }
 
 void drawCertificate(fw::Graphics& g, const Layout& l, bool printed) {
-  g.SetForeColor(QColor(255, 255, 255));
+  g.SetForeColor(kWhite);
   g.FillRect(0, 0, l.width, l.height);
   drawBorder(g, l);
-  g.SetForeColor(QColor(0, 0, 0));
+  g.SetForeColor(kBlack);
   g.SetTextFont(kFont);
   g.SetBold(false);
   auto text = [&g](const QString& s, int size, int x, int y) {
@@ -114,15 +115,15 @@ PrintAwardWindow::PrintAwardWindow() : WindowOf(design()) {
   PageTimer = AddPageTimer("PageTimer", 100);
   AddControls({
       fw::CanvasDesign{.name = "Canvas_T", .at = {20, 5, 450, 590}, .to = &Canvas_T},
-      fw::CanvasDesign{.name = "QuitButton", .at = {500, 510, 250, 50}, .picture = "Quit250",
+      fw::CanvasDesign{.name = "QuitButton", .at = {500, 510, 250, 50}, .picture = RES("Quit250"),
                        .click = [this] { QuitButton_MouseDown(); }, .to = &QuitButton},
       fw::CanvasDesign{.name = "CanvasControl", .at = {500, 450, 250, 50},
-                       .picture = "ControlPanel250", .click = [this] { CanvasControl_MouseDown(); },
+                       .picture = RES("ControlPanel250"), .click = [this] { CanvasControl_MouseDown(); },
                        .to = &CanvasControl},
       fw::LabelDesign{.name = "StaticTextQ11", .at = {515, 192, 242, 40}, .text = "Print Preview",
                       .font = {kFont, 36, true}, .to = &StaticTextQ11},
       fw::CanvasDesign{.name = "CanvasPrintAward", .at = {500, 250, 250, 50},
-                       .picture = "PrintAward250",
+                       .picture = RES("PrintAward250"),
                        .click = [this] { CanvasPrintAward_MouseDown(); }, .to = &CanvasPrintAward},
   });
 }
@@ -145,13 +146,13 @@ void PrintAwardWindow::doTalvesh(fw::Graphics& g) { drawCertificate(g, kPrinted,
 void PrintAwardWindow::dohalfT(fw::Graphics& g) { drawCertificate(g, kPreview, false); }
 
 void PrintAwardWindow::CanvasPrintAward_MouseDown() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   // Cancelling the dialog gives no page: nothing is drawn or printed.
   if (std::unique_ptr<fw::PrintedPage> page = fw::OpenPrinterDialog()) doTalvesh(page->GetGraphics());
 }
 
 void PrintAwardWindow::CanvasControl_MouseDown() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (ShowControlPanel()) PageTimer->SetMode(fw::Timer::Single);
 }
 

@@ -1,6 +1,7 @@
 #include "SScoresWindow.h"
 
 #include "HandOvers.h"
+#include "common/Colours.h"
 #include "common/F7Module.h"
 #include "common/Placement.h"
 #include "common/Quit.h"
@@ -32,18 +33,18 @@ SScoresWindow::SScoresWindow() : WindowOf(design()) {
                       .keyDown = [this](const fw::Key& k) { return NameField_KeyDown(k); },
                       .to = &NameField},
       fw::CanvasDesign{.name = "SearchButton", .at = {600, 112, 175, 50},
-                       .picture = "SearchScores175x50",
+                       .picture = RES("SearchScores175x50"),
                        .click = [this] { SearchButton_MouseDown(); }, .to = &SearchButton},
       fw::LabelDesign{.name = "TextModule1", .at = {602, 174, 168, 39},
                       .text = "Type student name and click \"Search Scores\"",
                       .font = {kFont, 16, true}, .multiline = true, .to = &TextModule1},
       fw::CanvasDesign{.name = "OVMenuButton", .at = {600, 420, 175, 50},
-                       .picture = "OVMenu175x50", .click = [this] { OVMenuButton_MouseDown(); },
+                       .picture = RES("OVMenu175x50"), .click = [this] { OVMenuButton_MouseDown(); },
                        .to = &OVMenuButton},
       fw::CanvasDesign{.name = "F7Button", .at = {600, 475, 175, 50},
-                       .picture = "ControlPanel175x50", .click = [this] { F7Button_MouseDown(); },
+                       .picture = RES("ControlPanel175x50"), .click = [this] { F7Button_MouseDown(); },
                        .to = &F7Button},
-      fw::CanvasDesign{.name = "QuitButton", .at = {600, 530, 175, 50}, .picture = "Quit175x50",
+      fw::CanvasDesign{.name = "QuitButton", .at = {600, 530, 175, 50}, .picture = RES("Quit175x50"),
                        .click = [this] { QuitButton_MouseDown(); }, .to = &QuitButton},
   });
   PageTimer = AddPageTimer("PageTimer", 100);
@@ -76,7 +77,7 @@ void SScoresWindow::SearchScores() {
 
 bool SScoresWindow::KeyCommon() {
   namespace K = fw::Keys;
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (!fw::Keyboard::AsyncKeyDown(K::Return)) return false;
   if (fw::Keyboard::AsyncKeyDown(K::Escape)) {
     ClickThenQuit();
@@ -96,12 +97,12 @@ bool SScoresWindow::Event_KeyDown(const fw::Key&) {
 }
 
 void SScoresWindow::SearchButton_MouseDown() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   SearchScores();
 }
 
 void SScoresWindow::GoTo(bool controlPanel) {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (controlPanel ? ShowControlPanel() : ShowLauncher()) PageTimer->SetMode(fw::Timer::Single);
 }
 

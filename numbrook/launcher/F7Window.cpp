@@ -2,6 +2,7 @@
 
 #include "HandOvers.h"
 #include "ShellWindow.h"
+#include "common/Colours.h"
 #include "common/F7Module.h"
 #include "common/Maker.h"
 #include "common/Placement.h"
@@ -56,14 +57,14 @@ F7Window::F7Window() : WindowOf(design(), rules(this)) {
                       .font = {kFont, 18, true}, .click = quit, .to = &LabelDate},
       fw::LabelDesign{.name = "LabelTechSupport", .at = {20, 122, 375, 20},
                       .text = SUITE_TECH_SUPPORT, .font = {kFont, 18, true},
-                      .color = QColor(251, 255, 9), .click = quit, .to = &LabelTechSupport},
+                      .color = kSupportYellow, .click = quit, .to = &LabelTechSupport},
       fw::LineDesign{.name = "Line1", .x1 = 25, .y1 = 155, .x2 = 545, .y2 = 155, .width = 2,
                      .to = &Line1},
   };
   for (const RunCount& r : kRunCounts)
     controls.push_back(fw::LabelDesign{.name = r.name, .at = {20, r.top, 320, 24},
                                        .font = {kFont, 20, true},
-                                       .click = [] { fw::Sound::Play("Click"); },
+                                       .click = [] { fw::Sound::Play(RES("Click")); },
                                        .to = &(this->*r.label)});
   controls.insert(
       controls.end(),
@@ -75,25 +76,25 @@ F7Window::F7Window() : WindowOf(design(), rules(this)) {
                           .font = {kFont, 16, true}, .action = [this] { Radio800_Action(); },
                           .to = &Radio800},
           fw::CanvasDesign{.name = "CanvasAuthor", .at = {580, 30, 150, 150},
-                           .picture = "AuthorPhoto150", .to = &CanvasAuthor},
+                           .picture = RES("AuthorPhoto150"), .to = &CanvasAuthor},
           fw::LabelDesign{.name = "LabelRep1", .at = {580, 185, 158, 35},
                           .text = SUITE_AUTHOR_CREDIT, .font = {kFont, 16, true},
                           .multiline = true, .click = quit, .to = &LabelRep1},
           fw::CanvasDesign{.name = "CanvasTalvesh", .at = {380, 330, 175, 140},
-                           .picture = "TalveshAward141",
+                           .picture = RES("TalveshAward141"),
                            .click = [this] { CanvasTalvesh_MouseDown(); }, .to = &CanvasTalvesh},
           fw::CanvasDesign{.name = "CanvasQuorvin", .at = {569, 330, 175, 140},
-                           .picture = "QuorvinAward141",
+                           .picture = RES("QuorvinAward141"),
                            .click = [this] { CanvasQuorvin_MouseDown(); }, .to = &CanvasQuorvin},
           fw::CanvasDesign{.name = "CanvasCheckScores", .at = {15, 360, 350, 112},
-                           .picture = "CheckScores350x112",
+                           .picture = RES("CheckScores350x112"),
                            .click = [this] { CanvasCheckScores_MouseDown(); },
                            .to = &CanvasCheckScores},
           fw::CanvasDesign{.name = "CanvasMenu", .at = {14, 480, 350, 50},
-                           .picture = "OrvantaMenu350", .click = [this] { CanvasMenu_MouseDown(); },
+                           .picture = RES("OrvantaMenu350"), .click = [this] { CanvasMenu_MouseDown(); },
                            .to = &CanvasMenu},
           fw::CanvasDesign{.name = "QuitButton", .at = {569, 480, 175, 50},
-                           .picture = "Quit175x50", .click = quit, .to = &QuitButton},
+                           .picture = RES("Quit175x50"), .click = quit, .to = &QuitButton},
       });
   AddControls(controls);
 
@@ -134,7 +135,7 @@ void F7Window::CanvasTalvesh_MouseDown() {
 }
 
 void F7Window::CanvasCheckScores_MouseDown() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (ShowScoreBrowser()) PageTimer->SetMode(fw::Timer::Single);
 }
 
@@ -150,7 +151,7 @@ void F7Window::QuitButton_MouseDown() {
 bool F7Window::Event_KeyDown(const fw::Key&) {
   using fw::Keyboard;
   namespace K = fw::Keys;
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (Keyboard::AsyncKeyDown(K::F7) || Keyboard::AsyncKeyDown(K::Escape) ||
       Keyboard::AsyncKeyDown(K::M))
     GoBack();

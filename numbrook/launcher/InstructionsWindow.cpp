@@ -36,7 +36,7 @@ const HintLine kLines[] = {
     {"Label4111112", 20, 435, 740, 22, "From the Scores page press \"j\" to jump past a MaxOut!!",
      18, false, Qt::black},
     {"Label4111111", 20, 500, 390, 22, "Press any key to return to the Orvanda Menu", 18, false,
-     QColor(255, 245, 1)},
+     kReturnYellow},
 };
 }  // namespace
 
@@ -54,13 +54,13 @@ InstructionsWindow::InstructionsWindow() : WindowOf(design()) {
 }
 
 bool InstructionsWindow::Event_KeyDown(const fw::Key&) {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   Close();
   return false;
 }
 
 bool InstructionsWindow::Event_MouseDown(int, int) {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   Close();
   return false;
 }

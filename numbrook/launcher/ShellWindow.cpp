@@ -24,7 +24,7 @@ enum class TileKind { Launch, Message, Arithmetic };
 struct Tile {
   const char* name;
   int left, top, width, height;
-  const char* picture;
+  fw::ResName picture;
   TileKind kind;
   const char* what;  // bundle to launch, or the program named in the message
 };
@@ -49,7 +49,7 @@ const Tile kTiles[] = {
 
 // A program tile: starts its program, says it is coming, or opens the arithmetic.
 void tileClicked(ShellWindow* shell, const Tile& tile) {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   switch (tile.kind) {
     case TileKind::Launch:
       fw::LaunchSibling(tile.what);
@@ -70,7 +70,7 @@ const fw::FontSpec kLabelFont{"Times New Roman", 17, true};
 
 ShellWindow::ShellWindow() : WindowOf(design()) {
   std::vector<fw::ControlDesign> controls{
-      fw::CanvasDesign{.name = "Canvas1", .at = {0, 10, 780, 135}, .picture = "OVLogo900",
+      fw::CanvasDesign{.name = "Canvas1", .at = {0, 10, 780, 135}, .picture = RES("OVLogo900"),
                        .to = &Canvas1},
   };
   for (const Tile& t : kTiles)
@@ -89,11 +89,11 @@ ShellWindow::ShellWindow() : WindowOf(design()) {
                           .font = kLabelFont, .color = kContactYellow,
                           .click = [this] { LabelEmail_MouseDown(); }, .to = &LabelEmail},
           fw::CanvasDesign{.name = "InstructionsButton", .at = {385, 480, 175, 50},
-                           .picture = "Instructions175x50",
+                           .picture = RES("Instructions175x50"),
                            .click = [this] { InstructionsButton_MouseDown(); },
                            .to = &InstructionsButton},
           fw::CanvasDesign{.name = "QuitButton", .at = {575, 480, 175, 50},
-                           .picture = "Quit175x50", .click = [this] { QuitButton_MouseDown(); },
+                           .picture = RES("Quit175x50"), .click = [this] { QuitButton_MouseDown(); },
                            .to = &QuitButton},
       });
   AddControls(controls);
@@ -102,7 +102,7 @@ ShellWindow::ShellWindow() : WindowOf(design()) {
 }
 
 void ShellWindow::Event_Open() {
-  fw::Sound::Play("Chimes");
+  fw::Sound::Play(RES("Chimes"));
   NumbrookToday() = fw::Date::Now();
 
   if (F7Module.ReadSellerFile()) {
@@ -120,13 +120,13 @@ bool ShellWindow::Event_KeyDown(const fw::Key&) {
   if (Keyboard::AsyncKeyDown(K::Escape) || Keyboard::AsyncKeyDown(K::F7)) {
     ShowF7Window();
   } else if (Keyboard::AsyncKeyDown(K::M)) {
-    fw::Sound::Play("Click");
+    fw::Sound::Play(RES("Click"));
     // The M key keeps the series counters of earlier races.
     ShowStartWindow(false);
   } else if (Keyboard::AsyncKeyDown(K::C)) {
     ShowF7Window();
   } else if (Keyboard::AsyncKeyDown(K::I)) {
-    fw::Sound::Play("Click");
+    fw::Sound::Play(RES("Click"));
     InstructionsWindow::Show();
   }
   return true;
@@ -135,7 +135,7 @@ bool ShellWindow::Event_KeyDown(const fw::Key&) {
 void ShellWindow::Math_MouseDown() { ShowStartWindow(true); }
 
 void ShellWindow::InstructionsButton_MouseDown() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   InstructionsWindow::Show();
 }
 
@@ -144,12 +144,12 @@ void ShellWindow::QuitButton_MouseDown() {
 }
 
 void ShellWindow::LabelRep_MouseDown() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   if (ShowPostScoreWindow()) PageTimer->SetMode(fw::Timer::Single);
 }
 
 void ShellWindow::LabelEmail_MouseDown() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   ShowF7Window();
 }
 

@@ -114,7 +114,7 @@ namespace {
 // The letter's ink on a card (its strongly coloured pixels), cropped to the ink and scaled onto a
 // 32 by 32 grid: what a child compares when telling two cards apart.
 std::vector<bool> LetterShape(const QString& card) {
-  const QImage img = fw::Picture::Named(card).Image().convertToFormat(QImage::Format_ARGB32);
+  const QImage img = fw::testing::PictureNamed(card).Image().convertToFormat(QImage::Format_ARGB32);
   QRect ink;
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x)
@@ -168,7 +168,7 @@ TEST_F(BoardTables, NoTwoLetterCardsOfDifferentLettersLookAlike) {
 TEST_F(BoardTables, TheLowerCaseLIsOnePlainTallStroke) {
   // A child learns the lower-case l as a plain tall stroke: no hook at the top and no foot at the
   // bottom (those make it a letter of another alphabet), and taller than it is wide by far.
-  const QImage img = fw::Picture::Named("L99").Image().convertToFormat(QImage::Format_ARGB32);
+  const QImage img = fw::Picture::Named(RES("L99")).Image().convertToFormat(QImage::Format_ARGB32);
   const auto inked = [&](int x, int y) {
     const QColor c = img.pixelColor(x, y);
     return c.hsvSaturationF() > 0.5 && c.valueF() > 0.4;

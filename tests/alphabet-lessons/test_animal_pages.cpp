@@ -470,7 +470,7 @@ TEST_F(AnimalPageTest, EveryPictureAndSoundOfThePagesExists) {
     }
     for (const script::Table* t : {&d->start, &d->correct})
       for (const QString& s : t->Sounds()) EXPECT_TRUE(fw::Sound::Exists(s)) << s.toStdString();
-    for (const char* s : d->praise) {
+    for (const fw::ResName& s : d->praise) {
       if (s) {
         EXPECT_TRUE(fw::Sound::Exists(s)) << s;
       }
@@ -524,11 +524,11 @@ TEST_F(AnimalPageTest, NoPictureIsAnotherPictureRecolouredOrRepeated) {
   QStringList names;
   for (const QString& n : QDir(":/pic").entryList())
     if ((n.endsWith("250") || n.endsWith("251") || n.endsWith("250a") || n.endsWith("250b") || n.endsWith("250c")) &&
-        !kRainbows.contains(n) && fw::Picture::Named(n).Width() == 250)
+        !kRainbows.contains(n) && fw::testing::PictureNamed(n).Width() == 250)
       names << n;
   ASSERT_GT(names.size(), 90) << names.join(" ").toStdString();
   std::vector<std::vector<bool>> masks;
-  for (const QString& n : names) masks.push_back(Silhouette(fw::Picture::Named(n).Image()));
+  for (const QString& n : names) masks.push_back(Silhouette(fw::testing::PictureNamed(n).Image()));
   for (int i = 0; i < names.size(); ++i)
     for (int j = i + 1; j < names.size(); ++j) {
       int both = 0, either = 0;
@@ -592,7 +592,7 @@ TEST_F(AnimalPageTest, NoPictureIsTheGlyphOfAnotherThing) {
                {"Nectarine250", 0x1F351, "a peach"},
                {"TigerSwallowtail250", 0x1F98B, "a plain butterfly"}};
   for (const auto& c : cases) {
-    const QImage picture = fw::Picture::Named(c.picture).Image();
+    const QImage picture = fw::testing::PictureNamed(c.picture).Image();
     ASSERT_FALSE(picture.isNull()) << c.picture;
     const QImage glyph = GlyphOnCard(picture, QString::fromUcs4(&c.glyph, 1));
     EXPECT_LT(Overlap(Silhouette(picture), Silhouette(glyph)), 0.8)
@@ -605,7 +605,7 @@ TEST_F(AnimalPageTest, TheBigCatsAndTheHyenaEachStandTheirOwnWay) {
   // coats; each has its own build and stance, so their outlines overlap little.
   const QStringList beasts = {"Jaguar250", "Cougar250", "Cheetah250", "Hyena250"};
   std::vector<std::vector<bool>> masks;
-  for (const QString& n : beasts) masks.push_back(Silhouette(fw::Picture::Named(n).Image()));
+  for (const QString& n : beasts) masks.push_back(Silhouette(fw::testing::PictureNamed(n).Image()));
   for (int i = 0; i < beasts.size(); ++i)
     for (int j = i + 1; j < beasts.size(); ++j)
       EXPECT_LT(Overlap(masks[i], masks[j]), 0.7)

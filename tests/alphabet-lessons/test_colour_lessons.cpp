@@ -384,7 +384,7 @@ TEST_F(RainbowTwoTest, TheMenuLabelGoesBackOnceAndTheLastRoundAddsNoSecondReturn
 TEST_F(RainbowTwoTest, EveryPictureAndSoundOfTheRoundsExists) {
   for (const ColourRound& r : kColourRounds) {
     for (const char* p : r.objects) EXPECT_TRUE(fw::Picture::Exists(p)) << p;
-    for (const char* p : r.swatches) {
+    for (const fw::ResName& p : r.swatches) {
       if (p) {
         EXPECT_TRUE(fw::Picture::Exists(p)) << p;
       }
@@ -453,13 +453,13 @@ TEST_F(RainbowTwoTest, EachRoundShowsExactlyOneObjectOfItsColourAndThatOnePlainl
     ASSERT_EQ(w->StageRound(), r);
     Click(w->Swatch[round.rightSwatch - 1]);
     const QString swatch = w->Swatch[round.rightSwatch - 1]->BackdropName();
-    EXPECT_GE(ColourShares(fw::Picture::Named(swatch).Image()).value(round.colourSaid), 0.5)
+    EXPECT_GE(ColourShares(fw::testing::PictureNamed(swatch).Image()).value(round.colourSaid.Text()), 0.5)
         << "round " << r + 1 << ": the swatch " << swatch.toStdString() << " is " << round.colourSaid;
     Advance(2000);
     for (int slot = 1; slot <= 3; ++slot) {
       const QString name = w->Object[slot - 1]->BackdropName();
-      const auto shares = ColourShares(fw::Picture::Named(name).Image());
-      const double mine = shares.value(round.colourSaid);
+      const auto shares = ColourShares(fw::testing::PictureNamed(name).Image());
+      const double mine = shares.value(round.colourSaid.Text());
       if (slot == round.rightObject) {
         double most = 0;
         for (double v : shares) most = std::max(most, v);
@@ -483,8 +483,8 @@ TEST_F(RainbowTwoTest, TheWhiteAnswerIsWhiteAndNotTheCreamOfItsCard) {
   for (const ColourRound& round : kColourRounds) {
     if (QString(round.colourSaid) != "White") continue;
     ++whiteRounds;
-    const QString answer = round.objects[round.rightObject - 1];
-    const auto shares = ColourShares(fw::Picture::Named(answer).Image());
+    const QString answer(round.objects[round.rightObject - 1]);
+    const auto shares = ColourShares(fw::testing::PictureNamed(answer).Image());
     EXPECT_GE(shares.value("White"), 0.7) << answer.toStdString() << ": " << Describe(shares);
     EXPECT_LT(shares.value("Yellow"), 0.1) << answer.toStdString() << " is cream: " << Describe(shares);
   }

@@ -182,6 +182,9 @@ TEST_F(ContentGen, SoundTablesAreWrittenOut) {
   r = run("presidents");
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_NE(outText().find("static_assert(kPresidentCount == 1"), std::string::npos);
+  // Pictures are written as the programs hold them, checked names; texts stay plain.
+  EXPECT_NE(outText().find("\"First President\", RES(\"Portrait1\"), RES(\"Thumb1\")"), std::string::npos)
+      << outText();
 
   write(moneyFixture());
   r = run("money");

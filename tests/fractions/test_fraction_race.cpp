@@ -1,6 +1,7 @@
 // The fraction-addition race: opening, countdown, problems by level, typing the numerator and
 // the denominator, hints, Space, the pause after a wrong numerator, the slide-out of a right
 // answer, the ways a race ends and the hand-over to the score window.
+#include "common/Colours.h"
 #include "numbrook/arithmetic/FractionAddWindow.h"
 #include "numbrook/arithmetic/FractionsMenu.h"
 #include "numbrook/arithmetic/Leaderboards.h"
@@ -11,10 +12,6 @@
 namespace K = fw::Keys;
 
 namespace {
-const QColor kYellow(255, 255, 0);
-const QColor kBlack(0, 0, 0);
-const QColor kFormRed(188, 2, 6);
-const QColor kPauseRed(255, 0, 0);
 
 // Countdown ticks are 90 ms: tick 60 (the first problem 100 ms later) and tick 70 (the clock).
 constexpr int kFirstProblemMs = 60 * 90 + 100;
@@ -58,7 +55,7 @@ TEST_F(FractionRace, OpensFromItsDesignWithTheSumHidden) {
   FractionAddWindow* w = Open(1, "Mia");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Title(), "Add Fractions");
-  EXPECT_EQ(w->BackColor(), kFormRed);
+  EXPECT_EQ(w->BackColor(), kFractionRed);
   EXPECT_EQ(MathModule.CurrentModule, "Add Fractions");
   EXPECT_EQ(w->LabelModule->Text(), "Adding Fractions");
   EXPECT_EQ(w->LabelName->Text(), "Mia");
@@ -376,7 +373,7 @@ TEST_F(FractionRace, AWrongNumeratorShowsTheAnswerThenGivesTheProblemBack) {
   Advance(2999);
   EXPECT_EQ(MathModule.KBoard, 0);
   Advance(1);
-  EXPECT_EQ(w->BackColor(), kPauseRed);
+  EXPECT_EQ(w->BackColor(), kRed);
   EXPECT_EQ(w->LabelN1->TextColor(), kBlack);
   EXPECT_EQ(w->Line2->Color(), kBlack);
   EXPECT_EQ(w->LabelN3->Text(), "?");
@@ -387,7 +384,7 @@ TEST_F(FractionRace, AWrongNumeratorShowsTheAnswerThenGivesTheProblemBack) {
   EXPECT_EQ(w->LabelN1->Text(), "1") << "the same problem";
   Type(w, "35");
   EXPECT_EQ(MathModule.StudentScore, 28);
-  EXPECT_EQ(w->BackColor(), kPauseRed) << "the race goes on on the brighter red";
+  EXPECT_EQ(w->BackColor(), kRed) << "the race goes on on the brighter red";
 }
 
 TEST_F(FractionRace, AWrongDenominatorIsClearedForAnotherTry) {
@@ -453,7 +450,7 @@ TEST_F(FractionRace, SpaceStartsTheAnswerOverWhileAProblemWaits) {
   ASSERT_EQ(w->OopsTimer->Mode(), fw::Timer::Single);
   Key(w, K::Space, " ");
   EXPECT_EQ(w->OopsTimer->Mode(), fw::Timer::Off);
-  EXPECT_EQ(w->BackColor(), kPauseRed);
+  EXPECT_EQ(w->BackColor(), kRed);
   EXPECT_FALSE(w->LabelA1->Visible());
   EXPECT_EQ(MathModule.KBoard, 1);
   Type(w, "35");

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "tests/support/SuiteTest.h"
 
@@ -24,9 +25,9 @@ class ClockWindow : public fw::WindowOf<ClockWindow> {
 // built (the way every window's design sets them).
 class PictureWindow : public fw::WindowOf<PictureWindow> {
  public:
-  static inline QStringList names;
+  static inline std::vector<fw::ResName> names;
   PictureWindow() : WindowOf(fw::WindowDesign{"Pictures", 600, 100}) {
-    for (int i = 0; i < names.size(); ++i)
+    for (int i = 0; i < int(names.size()); ++i)
       AddCanvas(QString("Canvas%1").arg(i), 10 + 190 * i, 10, 180, 80)->Backdrop(names[i]);
   }
 };
@@ -122,11 +123,11 @@ TEST_F(RealClockTest, ClosingTheWindowStopsItsTimers) {
 TEST_F(RealClockTest, PicturesPrefetchedWhileTheWindowIsBuiltAreShownInItsFirstFrame) {
   const struct {
     const char* what;
-    QStringList names;
+    std::vector<fw::ResName> names;
     bool closedUnpainted, workersBusy;
-  } cases[] = {{"a first window", {"Numbrook161", "Letterfen161"}, false, false},
-               {"after a window closed before it was drawn", {"Varnel176", "Sumquest161"}, true, false},
-               {"every worker busy", {"FourQuill175", "Quit175x50"}, false, true}};
+  } cases[] = {{"a first window", {RES("Numbrook161"), RES("Letterfen161")}, false, false},
+               {"after a window closed before it was drawn", {RES("Varnel176"), RES("Sumquest161")}, true, false},
+               {"every worker busy", {RES("FourQuill175"), RES("Quit175x50")}, false, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     PictureWindow::names = c.names;
@@ -155,7 +156,7 @@ TEST_F(RealClockTest, PicturesPrefetchedWhileTheWindowIsBuiltAreShownInItsFirstF
     PaintSpy spy;
     PictureWindow* w = PictureWindow::Show();
     ASSERT_NE(w, nullptr);
-    for (int i = 0; i < c.names.size(); ++i)
+    for (int i = 0; i < int(c.names.size()); ++i)
       w->Control<fw::Canvas>(QString("Canvas%1").arg(i))->installEventFilter(&spy);
     RunUntil([&] { return spy.paints >= int(c.names.size()); });
     const int paints = spy.paints;
@@ -168,8 +169,8 @@ TEST_F(RealClockTest, PicturesPrefetchedWhileTheWindowIsBuiltAreShownInItsFirstF
     // What the screen holds of the window.
     const QImage shot = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(shot.isNull());
-    for (int i = 0; i < c.names.size(); ++i) {
-      const QString& name = c.names[i];
+    for (int i = 0; i < int(c.names.size()); ++i) {
+      const QString name = QString::fromUtf8(c.names[i].Text());
       auto* canvas = w->Control<fw::Canvas>(QString("Canvas%1").arg(i));
       const QPoint at = canvas->mapTo(w, QPoint(0, 0));
       const QImage pic = QImage(":/pic/" + name).convertToFormat(QImage::Format_ARGB32);

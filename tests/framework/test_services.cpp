@@ -38,10 +38,10 @@ TEST_F(ServicesTest, DatesHaveFixedLocaleIndependentForms) {
 }
 
 TEST_F(ServicesTest, SoundsAreLoggedInOrderWithTheirTime) {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   Advance(250);
-  fw::Sound::Stop("Click");
-  fw::Sound::PlayLooping("Chimes");
+  fw::Sound::Stop(RES("Click"));
+  fw::Sound::PlayLooping(RES("Chimes"));
   const auto& log = fw::testing::SoundLog();
   ASSERT_EQ(log.size(), 3u);
   EXPECT_EQ(log[0].name, "Click");
@@ -53,8 +53,8 @@ TEST_F(ServicesTest, SoundsAreLoggedInOrderWithTheirTime) {
 }
 
 TEST_F(ServicesTest, AMissingNamedResourceIsRecorded) {
-  fw::Sound::Play("NoSuchSoundAnywhere");
-  EXPECT_TRUE(fw::Picture::Named("NoSuchPicture").IsNull());
+  fw::Sound::Play(RES("NoSuchSoundAnywhere"));
+  EXPECT_TRUE(fw::Picture::Named(RES("NoSuchPicture")).IsNull());
   EXPECT_EQ(fw::testing::MissingResources(),
             (QStringList{"sound NoSuchSoundAnywhere", "picture NoSuchPicture"}));
 }

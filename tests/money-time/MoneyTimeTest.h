@@ -1,6 +1,7 @@
 #pragma once
 // Fixture of the money and time race tests: races opened as the main menu leaves things,
 // driven by keys and clicks on the virtual clock, with scripted draws.
+#include "common/Colours.h"
 #include "numbrook/arithmetic/MoneyWindow.h"
 #include "numbrook/arithmetic/ScoreWindow.h"
 #include "numbrook/arithmetic/TellTimeWindow.h"
@@ -47,8 +48,4 @@ class MoneyTimeTest : public NumbrookTest {
     fw::testing::PressKey(w, code, text);
   }
   void ClickOn(QWidget* control) { fw::testing::Click(control); }
-
-  static inline const QColor kYellow{255, 255, 0};
-  static inline const QColor kBlack{0, 0, 0};
-  static inline const QColor kRed{192, 0, 0};
 };

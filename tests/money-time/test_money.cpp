@@ -9,7 +9,7 @@ TEST_F(MoneyRace, OpensFromItsDesign) {
   MoneyWindow* w = OpenMoney(1, "Mia");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Title(), "Counting Money Module");
-  EXPECT_EQ(w->BackColor(), kRed);
+  EXPECT_EQ(w->BackColor(), kRaceRed);
   EXPECT_EQ(w->LabelName->Text(), "Mia");
   EXPECT_EQ(MathModule.CurrentModule, "Money");
   EXPECT_EQ(w->LabelScore->Text(), "Score: 0");

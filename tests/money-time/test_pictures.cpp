@@ -115,7 +115,7 @@ TEST_F(MoneyPictures, EachCoinHasItsOwnFaceAndItsTrueSize) {
   std::vector<std::vector<double>> faces;
   std::vector<int> widths;
   for (const auto& c : coins) {
-    const QImage picture = fw::Picture::Named(c.picture).Image();
+    const QImage picture = fw::testing::PictureNamed(c.picture).Image();
     ASSERT_FALSE(picture.isNull()) << c.picture;
     faces.push_back(CoinFace(picture));
     widths.push_back(CoinBox(picture).width());
@@ -154,7 +154,7 @@ TEST_F(ClockPictures, TheFortyEightTimes) {
     const telltime::ClockTime* t = telltime::TimeOf(r.index);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->text, r.text);
-    EXPECT_EQ(t->picture, r.picture);
+    EXPECT_EQ(QString::fromUtf8(t->picture.Text()), r.picture);
     EXPECT_EQ(t->name, r.name);
     EXPECT_EQ(t->answer, r.answer);
   }
@@ -162,7 +162,7 @@ TEST_F(ClockPictures, TheFortyEightTimes) {
   EXPECT_EQ(telltime::TimeOf(49), nullptr);
   std::set<QString> prefixes;
   for (const telltime::ClockTime& t : times) {
-    EXPECT_TRUE(fw::Picture::Exists(t.picture)) << t.picture.toStdString();
+    EXPECT_TRUE(fw::Picture::Exists(QString::fromUtf8(t.picture.Text()))) << t.picture.Text();
     const QString a = QString::number(t.answer);
     for (int n = 1; n <= a.size(); ++n) prefixes.insert(a.left(n));
   }
@@ -184,7 +184,7 @@ TEST_F(ClockPictures, TheMinuteHandLeavesItsNumberClearAndStandsOut) {
     int minute;
   } clocks[] = {{"ThreeOClock", 0}, {"NineThirty", 30}, {"OneFifteen", 15}, {"OneFortyFive", 45}};
   for (const auto& c : clocks) {
-    const QImage picture = fw::Picture::Named(c.picture).Image();
+    const QImage picture = fw::testing::PictureNamed(c.picture).Image();
     ASSERT_FALSE(picture.isNull()) << c.picture;
     const QPointF centre(picture.width() / 2.0, picture.height() / 2.0);
     const QRgb table = picture.pixel(1, 1);

@@ -9,7 +9,7 @@ TEST_F(TimeRace, OpensFromItsDesign) {
   TellTimeWindow* w = OpenTime(1, "");
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->Title(), "Telling Time");
-  EXPECT_EQ(w->BackColor(), kRed);
+  EXPECT_EQ(w->BackColor(), kRaceRed);
   EXPECT_EQ(w->LabelName->Text(), "");
   EXPECT_EQ(MathModule.CurrentModule, "Time");
   EXPECT_EQ(w->LabelScore->Text(), "Score: 0");
@@ -159,7 +159,7 @@ TEST_F(TimeRace, AWrongAnswerShowsTheRightOneForThreeSeconds) {
     Type(w, "7");  // the pause takes no answer
     EXPECT_EQ(MathModule.StudentScore, 0);
     Advance(3000);
-    EXPECT_EQ(w->BackColor(), kRed);
+    EXPECT_EQ(w->BackColor(), kRaceRed);
     EXPECT_TRUE(w->CanvasClock->Visible());
     EXPECT_EQ(w->LabelN3->Text(), "");
     EXPECT_EQ(w->LabelN3->TextColor(), kBlack);

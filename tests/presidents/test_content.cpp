@@ -44,12 +44,12 @@ TEST(PresidentContent, PicturesFollowTheGameRules) {
   QHash<QString, int> rightCount;
   int othersRight = 0, othersNone = 0;
   for (const President& p : kPresidents) {
-    rights.insert(p.right);
-    rightCount[p.right]++;
+    rights.insert(p.right.Text());
+    rightCount[p.right.Text()]++;
   }
   for (const President& p : kPresidents) {
-    QSet<QString> row{p.right};
-    all.insert(p.right);
+    QSet<QString> row{p.right.Text()};
+    all.insert(p.right.Text());
     for (const char* w : p.wrong) {
       row.insert(w);
       all.insert(w);
@@ -145,8 +145,8 @@ TEST_F(ContentTest, EveryPictureARowNamesIsMade) {
   }
   EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
   EXPECT_TRUE(fw::Picture::Exists("Thumb1")) << "the score window's picture";
-  EXPECT_EQ(fw::Picture::Named("Portrait5").Width(), 275);
-  EXPECT_EQ(fw::Picture::Named("Thumb5").Height(), 110);
+  EXPECT_EQ(fw::Picture::Named(RES("Portrait5")).Width(), 275);
+  EXPECT_EQ(fw::Picture::Named(RES("Thumb5")).Height(), 110);
   EXPECT_TRUE(fw::Sound::Exists("HailChief"));
 }
 
@@ -189,7 +189,7 @@ TEST_F(ContentTest, EveryCardsCaptionIsReadAtAGlance) {
     for (const char* pic : {p.right, p.wrong[0], p.wrong[1], p.wrong[2]}) {
       if (seen.contains(pic)) continue;
       seen.insert(pic);
-      const QList<int> lines = WhiteTextLines(fw::Picture::Named(pic).Image(), 0.64);
+      const QList<int> lines = WhiteTextLines(fw::testing::PictureNamed(pic).Image(), 0.64);
       ASSERT_FALSE(lines.isEmpty()) << pic << " shows no caption";
       EXPECT_LE(lines.size(), 2) << pic;
       for (int h : lines) EXPECT_GE(h, 11) << pic << ": a caption line " << h << " px tall";

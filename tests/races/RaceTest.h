@@ -1,6 +1,7 @@
 #pragma once
 // Fixture of the race and score-window tests: races opened as the menu leaves things, driven by
 // keys and clicks on the virtual clock, with scripted problems.
+#include "common/Colours.h"
 #include "numbrook/arithmetic/Leaderboards.h"
 #include "numbrook/arithmetic/MathModule.h"
 #include "numbrook/arithmetic/RaceWindow.h"
@@ -75,10 +76,4 @@ class RaceTest : public NumbrookTest {
                         "ModuleName) VALUES (?, ?, ?, ?, ?)",
                         {idx, name, score, date, module}));
   }
-
-  static const QColor kYellow;
-  static const QColor kBlack;
 };
-
-inline const QColor RaceTest::kYellow(255, 255, 0);
-inline const QColor RaceTest::kBlack(0, 0, 0);

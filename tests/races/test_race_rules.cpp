@@ -381,10 +381,10 @@ TEST_F(RaceRules, MultiplicationLabelClicks) {
 TEST_F(RaceRules, EveryPictureTheTablesNameIsEmbedded) {
   for (const races::RaceRules* r :
        {&races::kAddition, &races::kSubtraction, &races::kDivision, &races::kMultiplication})
-    EXPECT_TRUE(fw::Picture::Exists(r->logo)) << r->logo;
+    EXPECT_TRUE(fw::Picture::Exists(QString::fromUtf8(r->logo.Text()))) << r->logo.Text();
   for (int score : {100, 200, 400, 600, 800, 1200, 1600}) {
-    const QString badge = MoneyBadge(score);
-    EXPECT_TRUE(fw::Picture::Exists(badge)) << badge.toStdString();
+    const fw::ResName badge = MoneyBadge(score);
+    EXPECT_TRUE(fw::Picture::Exists(QString::fromUtf8(badge.Text()))) << badge.Text();
     EXPECT_EQ(fw::Picture::Named(badge).Width(), 240);
     EXPECT_EQ(fw::Picture::Named(badge).Height(), 100);
   }

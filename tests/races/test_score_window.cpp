@@ -511,7 +511,7 @@ TEST_F(ScoreWin, BadgesByActivityAndScore) {
     if (!c.picture.isEmpty()) {
       EXPECT_FALSE(w->CanvasE->BackdropPicture().IsNull()) << what;
       EXPECT_EQ(w->CanvasE->BackdropPicture().Image(),
-                fw::Picture::Named(c.picture).Image()) << what;
+                fw::testing::PictureNamed(c.picture).Image()) << what;
     }
     EXPECT_EQ(w->TextEScore->Visible(), !c.caption.isEmpty()) << what;
     if (!c.caption.isEmpty()) { EXPECT_EQ(w->TextEScore->Text(), c.caption) << what; }

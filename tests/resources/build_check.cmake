@@ -1,9 +1,10 @@
-# Builds the fixture program of fixtures/build_check twice in a fresh folder, as a developer
-# would: first with every name in its table made by the manifest (the build must pass), then
-# with one picture name misspelt (the build must stop, name the file, the line and the name,
-# and leave no program behind).
-# The same for a name in a table written from data/: Sumquest's quiz list, with one of its
-# pictures misspelt, stops the build as well.
+# Builds the fixture program of fixtures/build_check in a fresh folder, as a developer would:
+# first with every name in its table made by the manifest (the build must pass), then with one
+# picture name misspelt (the build must stop, name the file, the line and the name, and leave no
+# program behind), then with a misspelt picture written as plain text on each way a name reaches
+# a picture in the programs' code (the build must stop at that line: only a checked name gets
+# there). The same for a name in a table written from data/: Sumquest's quiz list and
+# Letterfen's lessons, each with one picture misspelt, stop the build as well.
 #   cmake -DSUITE_REPO=<repo> -DRESGEN=<resgen> -DCONTENTGEN=<contentgen> -DWORK=<scratch folder> -DGENERATOR=<gen>
 #         -DCXX=<compiler> -P build_check.cmake
 foreach(v SUITE_REPO RESGEN CONTENTGEN WORK GENERATOR CXX)
@@ -15,16 +16,26 @@ set(fixture "${SUITE_REPO}/tests/resources/fixtures/build_check")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/src")
 # Written, not copied: a copy keeps the fixture's old time stamp, and the build would not
-# notice that the table changed.
-function(put_table variant)
-  file(READ "${fixture}/tables_${variant}.cpp" text)
+# notice that the table changed. The table is tables_good.cpp with each text `from` replaced by
+# its `to` (each must be found; no text may hold a semicolon, which would split it).
+function(put_table)
+  file(READ "${fixture}/tables_good.cpp" text)
+  set(args ${ARGN})
+  while(args)
+    list(POP_FRONT args from to)
+    string(FIND "${text}" "${from}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "build_check.cmake: tables_good.cpp holds no '${from}'")
+    endif()
+    string(REPLACE "${from}" "${to}" text "${text}")
+  endwhile()
   file(WRITE "${WORK}/src/tables.cpp" "${text}")
 endfunction()
 foreach(f main.cpp tables.h)
   file(READ "${fixture}/${f}" text)
   file(WRITE "${WORK}/src/${f}" "${text}")
 endforeach()
-put_table(good)
+put_table()
 file(READ "${SUITE_REPO}/data/sumquest/quizzes.tsv" quiz_list)
 file(WRITE "${WORK}/src/quizzes.tsv" "${quiz_list}")
 
@@ -48,30 +59,44 @@ if(NOT EXISTS "${program}")
 endif()
 message(STATUS "every name made: the build passes")
 
-# Building only the program (as `--target Numbrook` does) must run the checks as well: the
-# build stops with `needle` (where and which name) and leaves no program behind.
-function(expect_build_stops what needle)
+# Builds only the program (as `--target Numbrook` does) from the table put last: the build must
+# stop, say `said`, and make no program.
+function(expect_stop what said)
   file(REMOVE "${program}")
   execute_process(COMMAND "${CMAKE_COMMAND}" --build "${WORK}/build" --target fixture_program
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(rc EQUAL 0)
-    message(FATAL_ERROR "the build passes with a misspelt picture name in ${what}:\n${out}")
+    message(FATAL_ERROR "the build passes with a misspelt picture name ${what}:\n${out}")
   endif()
-  string(FIND "${out}" "${needle}" at)
+  string(FIND "${out}" "${said}" at)
   if(at EQUAL -1)
-    message(FATAL_ERROR "the build failed without saying ${needle}:\n${out}")
+    message(FATAL_ERROR "the build failed without saying '${said}' (a misspelt picture name ${what}):\n${out}")
   endif()
   if(EXISTS "${program}")
-    message(FATAL_ERROR "the build made the program although a name in ${what} is misspelt:\n${out}")
+    message(FATAL_ERROR "the build made the program with a misspelt picture name ${what}:\n${out}")
   endif()
-  message(STATUS "a misspelt name in ${what}: the build stops with ${needle}")
+  message(STATUS "a misspelt picture name ${what}: the build stops (${said})")
 endfunction()
 
-put_table(bad)
-expect_build_stops("a table" "tables.cpp:7: RES(\"NoSuchPicture\"): no manifest makes a picture or sound named 'NoSuchPicture'")
+# Marked, in a table: the check names the file, the line and the name.
+put_table("{\"CanvasBanner\", RES(\"FxBanner\")}" "{\"CanvasBanner\", RES(\"NoSuchPicture\")}")
+expect_stop("in a table"
+            "tables.cpp:7: RES(\"NoSuchPicture\"): no manifest makes a picture or sound named 'NoSuchPicture'")
+# Plain text on each way a name reaches a picture in the programs' code: the compiler stops at
+# the line where it would become a picture's name. A table's text field copied into a design:
+put_table("    Name picture" "    const char *picture"
+          "{\"Inches\", RES(\"FxBanner\")}" "{\"Inches\", \"FxBaner\"}")
+expect_stop("given as plain text in a table field copied into a design" "tables.cpp:21:")
+# the picture of a script step, the call's second argument:
+put_table("Backdrop(kBee[1], RES(\"FxTile\"))" "Backdrop(kBee[1], \"FxTiel\")")
+expect_stop("given as plain text as a script step's second argument" "tables.cpp:22:")
+# a helper that takes plain text and hands it on as a design's picture:
+put_table("Design picture(const char *name, Name image)" "Design picture(const char *name, const char *image)"
+          "picture(\"Rainbow1\", RES(\"FxEmoji\"))" "picture(\"Rainbow1\", \"FxEmojj\")")
+expect_stop("given as plain text through a helper" "tables.cpp:19:")
 
 # A misspelt picture in the quiz list written from data/sumquest/quizzes.tsv.
-put_table(good)
+put_table()
 string(FIND "${quiz_list}" "\tInches260\t" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "data/sumquest/quizzes.tsv no longer names the picture Inches260")
@@ -82,8 +107,8 @@ list(LENGTH lines_before line)
 math(EXPR line "${line} + 1")
 string(REPLACE "\tInches260\t" "\tInchess260\t" bad_list "${quiz_list}")
 file(WRITE "${WORK}/src/quizzes.tsv" "${bad_list}")
-expect_build_stops("the quiz list"
-  "quizzes.tsv:${line}: picture \"Inchess260\" is made by no resource manifest")
+expect_stop("in the quiz list"
+            "quizzes.tsv:${line}: picture \"Inchess260\" is made by no resource manifest")
 
 # A picture named in a content table under data/ stops the build in the same way: the build runs
 # contentgen on the alphabet program's lessons (data/letterfen) against that program's manifests,

@@ -76,6 +76,7 @@ std::string lit(const std::string& s) {
   return o + "\"";
 }
 std::string litOrNull(const std::string& s) { return s.empty() ? "nullptr" : lit(s); }
+std::string res(const std::string& s) { return s.empty() ? "{}" : "RES(" + lit(s) + ")"; }
 
 // Writes `text` to `path` unless the file already holds exactly that.
 bool writeIfChanged(const std::string& path, const std::string& text) {

@@ -1,12 +1,16 @@
 // resgen --check: fails when source code names a picture or sound that no manifest makes.
 //
-// Code names a resource in one of two ways, and the check reads both:
-//   - a string literal as the first argument of a call named Play / PlayLooping / Stop (sounds)
-//     or Named / Backdrop (pictures), e.g.
-//       fw::Sound::Play("Click")   fw::Picture::Named("OVLogo900")   Pipw->Backdrop("Pipwick175")
-//   - a literal marked RES("Name") (framework/ResourceName.h) anywhere else: in a table, a field,
-//     a variable, a conditional expression. A marked name may be a picture or a sound.
-//   - a literal given to a control design's picture, `.picture = "Bee60"`.
+// Program code names a resource only as RES("Name") (framework/ResourceName.h): every call that
+// shows or plays one takes a fw::ResName, which nothing else makes, so the compiler refuses a
+// name the check could not see. The check reads every such literal, in one of three places:
+//   - the first argument of a call named Play / PlayLooping / Stop (a sound) or Named /
+//     Backdrop (a picture), where the name must be of that kind, e.g.
+//       fw::Sound::Play(RES("Click"))   fw::Picture::Named(RES("OVLogo900"))
+//   - a control design's picture, `.picture = RES("Bee60")` (a picture);
+//   - anywhere else: a table, a field, a helper's argument, a conditional expression. There the
+//     name may be a picture or a sound.
+// In the first two places a bare literal, `Play("Click")`, is read the same way, for code that
+// does not build against fw (the check's own fixtures).
 // Comments are skipped, so a name written in a comment is neither checked nor needed. The scan
 // runs over whole files (a call may span lines). Each miss is printed as file:line so editors
 // and build logs can jump to it.
@@ -126,11 +130,13 @@ int runCheck(const QStringList& manifests, const QStringList& sources) {
     for (const Line& l : lines) (l.isSound() ? sounds : pictures).insert(l.name);
   }
 
-  static const QRegularExpression call(
-      QStringLiteral("\\b(Play|PlayLooping|Stop|Named|Backdrop)\\s*\\(\\s*\"([^\"]+)\""));
+  // The literal may be marked (RES("Click")) or bare ("Click").
+  static const QRegularExpression call(QStringLiteral(
+      "\\b(Play|PlayLooping|Stop|Named|Backdrop)\\s*\\(\\s*(?:RES\\s*\\(\\s*)?\"([^\"]+)\""));
   static const QRegularExpression marked(QStringLiteral("\\b(RES)\\s*\\(\\s*\"([^\"]*)\"\\s*\\)"));
-  // A control design's picture: `.picture = "Bee60"`.
-  static const QRegularExpression designed(QStringLiteral("\\.(picture)\\s*=\\s*\"([^\"]+)\""));
+  // A control design's picture: `.picture = RES("Bee60")`.
+  static const QRegularExpression designed(
+      QStringLiteral("\\.(picture)\\s*=\\s*(?:RES\\s*\\(\\s*)?\"([^\"]+)\""));
   QStringList paths;
   for (const QString& source : sources)
     if (!collectSources(source, paths, err)) return 2;
@@ -144,8 +150,17 @@ int runCheck(const QStringList& manifests, const QStringList& sources) {
     const QString text = withoutComments(QString::fromUtf8(f.readAll()));
     ++files;
     QList<QRegularExpressionMatch> hits;
-    for (const QRegularExpression* re : {&call, &marked, &designed})
-      for (auto m = re->globalMatch(text); m.hasNext();) hits << m.next();
+    // A marked literal in a call or a design is checked there, for its kind, and only there.
+    QSet<qsizetype> placed;
+    for (const QRegularExpression* re : {&call, &designed})
+      for (auto m = re->globalMatch(text); m.hasNext();) {
+        hits << m.next();
+        placed.insert(hits.last().capturedStart(2));
+      }
+    for (auto m = marked.globalMatch(text); m.hasNext();) {
+      const QRegularExpressionMatch hit = m.next();
+      if (!placed.contains(hit.capturedStart(2))) hits << hit;
+    }
     std::sort(hits.begin(), hits.end(),
               [](const auto& a, const auto& b) { return a.capturedStart(0) < b.capturedStart(0); });
     for (const auto& hit : hits) {
