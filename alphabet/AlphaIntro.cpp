@@ -24,7 +24,7 @@ AlphaIntro::AlphaIntro() : WindowOf(alpha::kLook.Window("Letterfen", 1088, 793))
       letter("LabelY", 370, 85, "E", kLetterOrange, &LabelY),
       letter("LabelZ", 455, 160, "F", kLetterCyan, &LabelZ),
       letter("LabelG", 540, 85, "G", kLetterLime, &LabelG),
-      fw::CanvasDesign{.name = "CanvasApple", .at = {20, 175, 250, 250}, .picture = "Apple250",
+      fw::CanvasDesign{.name = "CanvasApple", .at = {20, 175, 250, 250}, .picture = RES("Apple250"),
                        .click = [this] { CanvasApple_MouseDown(); }, .to = &CanvasApple},
       fw::LabelDesign{.name = "LabelVersion", .at = {20, 440, 250, 20},
                       .text = "version beta x.xx", .font = alpha::Times(18),

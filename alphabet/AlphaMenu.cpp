@@ -43,7 +43,7 @@ AlphaMenu::AlphaMenu() : WindowOf(alpha::kLook.Window("Letterfen - Menu", 800, 6
       letter("LabelX", 285, 160, 80, "X", kLetterX, &LabelX),
       letter("LabelY", 370, 160, 80, "Y", kLetterOrange, &LabelY),
       letter("LabelZ", 455, 160, 80, "Z", kLetterSky, &LabelZ),
-      fw::CanvasDesign{.name = "CanvasApple", .at = {20, 175, 250, 250}, .picture = "Apple250",
+      fw::CanvasDesign{.name = "CanvasApple", .at = {20, 175, 250, 250}, .picture = RES("Apple250"),
                        .to = &CanvasApple},
       button("PushFood", 280, 280, 125, "Food Alphabet", [this] { PushFood_Action(); },
              &PushFood),

@@ -6,7 +6,7 @@
 
 // ---- Page data: the pages themselves (kAfricaOne ... kInsectTwo) are data/letterfen/animal-pages.tsv.
 
-script::Table AnimalPage::OpeningScript(std::initializer_list<std::pair<int, const char*>> sounds, int last) {
+script::Table AnimalPage::OpeningScript(std::initializer_list<std::pair<int, fw::ResName>> sounds, int last) {
   script::Table t;
   for (const auto& [tick, sound] : sounds) t.At(tick, {script::Play(sound)});
   return t.At(last, {script::Call(&AnimalPage::SayAnimalName), script::StopTimer("StartTimer"), script::Rewind()});
@@ -147,12 +147,12 @@ namespace {
 script::Table buildWrong() {
   using namespace script;
   return Table()
-      .At(7, {Play("YouClickedOnThe")})
+      .At(7, {Play(RES("YouClickedOnThe"))})
       .At(20, {Call(&AnimalPage::SayWrongAnimal), Call(&AnimalPage::ShowWrongAnimal)})
       .At(23, {Call(&AnimalPage::HideWrongAnimal)})
       .At(26, {Call(&AnimalPage::ShowWrongAnimal)})
       .At(29, {Call(&AnimalPage::HideWrongAnimal)})
-      .At(38, {Play("ClickOnThe")})
+      .At(38, {Play(RES("ClickOnThe"))})
       .At(50, {Call(&AnimalPage::SayAnimalName), Call(&AnimalPage::ShowCurrentAnimal)})
       .At(53, {Call(&AnimalPage::HideCurrentAnimal)})
       .At(56, {Call(&AnimalPage::ShowCurrentAnimal)})

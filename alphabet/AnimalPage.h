@@ -59,7 +59,7 @@ class AnimalPage : public fw::Window {
   void NameTimer_Action() { SayAnimalName(); }
   void WrongTimer_Action();
   // The opening: the page's sounds at their ticks, then at `last` the first animal's name.
-  static script::Table OpeningScript(std::initializer_list<std::pair<int, const char*>> sounds, int last);
+  static script::Table OpeningScript(std::initializer_list<std::pair<int, fw::ResName>> sounds, int last);
   // After a right click: "The", the animal's name, its fact, and at `last` the next animal.
   static script::Table RightScript(int last);
   // The answer to a wrong click, tick by tick (WrongTimer, 100 ms).

@@ -54,17 +54,17 @@ class RainbowOne : public fw::WindowOf<RainbowOne> {
 struct ColourRound {
   const char* colour;         // "Red" ... "Brown": the round names are this plus a digit
   int pass;                   // 1 (digits 1 and 2) or 2 (digits 3 and 4)
-  const char* swatches[3];    // put into the swatch row when the round starts; nullptr: kept
+  fw::ResName swatches[3];    // put into the swatch row when the round starts; none: kept
                               // (the first round's are the row the window opens with)
-  const char* objects[3];     // the object row
-  const char* objectSaid;
-  const char* colourSaid;
+  fw::ResName objects[3];     // the object row
+  fw::ResName objectSaid;
+  fw::ResName colourSaid;
   int rightSwatch;            // 1 to 3
   int rightObject;            // 1 to 3
   // The sentence after the right object: "The" or nothing before a name or a plural
   // ("Blueberries are blue", "Barney is the color purple"), then the verb.
-  const char* article;
-  const char* verb;
+  fw::ResName article;  // none: nothing said before the name
+  fw::ResName verb;
   QString StageName() const { return QString(colour) + (pass == 1 ? "1" : "3"); }
   QString FoundName() const { return QString(colour) + (pass == 1 ? "2" : "4"); }
 };

@@ -153,7 +153,7 @@ namespace {
 // counting past the last step, so letters typed meanwhile no longer count.
 script::Table buildFinish() {
   using namespace script;
-  return Table().At(1, {Play("YouDidIt")}).At(3, {Call(&KeyboardLetters::GoBack)});
+  return Table().At(1, {Play(RES("YouDidIt"))}).At(3, {Call(&KeyboardLetters::GoBack)});
 }
 }  // namespace
 

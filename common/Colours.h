@@ -79,3 +79,10 @@ inline const QColor kLetterSky(81, 242, 255);       // "Z"
 inline const QColor kRainbowBlue(3, 129, 255);      // the rainbows' "D"
 inline const QColor kRainbowPurple(121, 0, 255);    // the rainbows' "E"
 inline const QColor kRainbowOrange(255, 118, 2);    // the rainbows' "F"
+
+// The score windows' own shades.
+inline const QColor kBoardTitleRed(255, 6, 6);      // the race score window's heading
+inline const QColor kBoardNameRed(255, 9, 9);       // and its place names
+inline const QColor kBoardScoreRed(255, 12, 9);     // and its place scores
+inline const QColor kScoresTitleYellow(244, 255, 2);  // a spelling score window's title
+inline const QColor kScoresYellow(237, 255, 2);     // the score it shows

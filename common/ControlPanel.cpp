@@ -9,7 +9,7 @@ ControlPanel::ControlPanel(const fw::WindowDesign& design, ControlPanelRules rul
 }
 
 void ControlPanel::SwitchTo(int mode) {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   const auto showMode = [this] {
     if (rules_.showModeInForce) rules_.showModeInForce();
   };
@@ -21,7 +21,7 @@ void ControlPanel::SwitchTo(int mode) {
   if (!modeRetry_) modeRetry_ = std::make_unique<LockRetry>(this);
   WriteScreenSize(*modeRetry_, *rules_.db, mode, [this, mode, showMode](bool written) {
     if (written) {
-      fw::Sound::Play("Chimes");
+      fw::Sound::Play(RES("Chimes"));
       F7Module.ScreenStatus = mode;
       if (mode == 1) {
         SetWidth(800);

@@ -16,13 +16,13 @@ void NameEntry::Event_Open() {
 }
 
 void NameEntry::prompt() {
-  fw::Sound::Play("TypeInName");
+  fw::Sound::Play(RES("TypeInName"));
   if (rules_.promptFocuses && NameField) NameField->SetFocus();
 }
 
 bool NameEntry::NameField_KeyDown(const fw::Key&) {
-  fw::Sound::Stop("TypeInName");
-  if (rules_.clickEveryKey) fw::Sound::Play("Click");
+  fw::Sound::Stop(RES("TypeInName"));
+  if (rules_.clickEveryKey) fw::Sound::Play(RES("Click"));
   if (rules_.onKey) rules_.onKey();
   const auto down = [](const std::vector<int>& keys) {
     return std::any_of(keys.begin(), keys.end(), [](int k) { return fw::Keyboard::AsyncKeyDown(k); });
@@ -33,7 +33,7 @@ bool NameEntry::NameField_KeyDown(const fw::Key&) {
   } else if (down(rules_.quitKeys)) {
     fw::Application::Quit();
   } else if (!rules_.clickEveryKey) {
-    fw::Sound::Play("Click");
+    fw::Sound::Play(RES("Click"));
   }
   return false;
 }

@@ -1,4 +1,5 @@
 #include "ScoreWindow.h"
+#include "common/Colours.h"
 
 #include "common/ScoreDates.h"
 #include "common/F7Module.h"
@@ -12,7 +13,7 @@ fw::WindowDesign design(const Setup& s) {
   return fw::WindowDesign{.title = s.title,
                           .width = 800,
                           .height = 600,
-                          .backColor = QColor(0, 0, 0),
+                          .backColor = kBlack,
                           .place = [mode = s.fixedMode, p = s.placement](fw::Window& w) {
                             PlaceWindow(&w, mode ? mode : F7Module.ScreenStatus, p);
                           }};
@@ -31,7 +32,7 @@ Setup SpellingLayout(const QString& program, const QString& gradeLevel,
                      const std::vector<int>& mascots, fw::ResName mascotPicture) {
   Setup s;
   s.title = program + " Scores";
-  s.titleColor = QColor(244, 255, 2);
+  s.titleColor = kScoresTitleYellow;
   s.scoreLine = true;
   s.listRect = QRect(20, 90, 725, 450);
   s.mascotPicture = mascotPicture;
@@ -49,7 +50,7 @@ Setup SpellingLayout(const QString& program, const QString& gradeLevel,
 Setup PresidentsLayout(fw::ResName portraitPicture) {
   Setup s;
   s.title = "Varnelby Scores";
-  s.titleColor = QColor(181, 181, 181);
+  s.titleColor = kGrey;
   s.scoreLine = false;
   s.listRect = QRect(20, 85, 725, 460);
   s.portraitPicture = portraitPicture;
@@ -76,7 +77,7 @@ ScoreWindow::ScoreWindow() : WindowOf(design(Installed())), s_(Installed()) {
   if (s_.scoreLine)
     controls.push_back(fw::LabelDesign{.name = "LabelScore", .at = {20, 60, 300, 24},
                                        .font = {"Times New Roman", 22},
-                                       .color = QColor(237, 255, 2), .to = &LabelScore});
+                                       .color = kScoresYellow, .to = &LabelScore});
   const QRect& lr = s_.listRect;
   controls.push_back(fw::ListDesign{.name = "ListBoxScores",
                                     .at = {lr.x(), lr.y(), lr.width(), lr.height()},

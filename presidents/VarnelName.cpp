@@ -52,7 +52,7 @@ bool VarnelName::Event_KeyDown(const fw::Key&) {
 }
 
 bool VarnelName::CanvasEnter_MouseDown() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   Confirm();
   return false;
 }

@@ -11,7 +11,7 @@
 #include "common/Quit.h"
 
 BasicQuizMenu::BasicQuizMenu()
-    : WindowOf(sumquest::kLook.Window("Basic Math Knowledge Quizzes", QColor(2, 7, 255))) {
+    : WindowOf(sumquest::kLook.Window("Basic Math Knowledge Quizzes", kQuizMenuBlue)) {
   SetMenu();
   const auto click = [] { fw::Sound::Play(RES("Click")); };
   std::vector<fw::ControlDesign> controls{

@@ -51,7 +51,7 @@ int rowWithinQuiz(int key) {
 }
 }  // namespace
 
-BasicWindow::BasicWindow() : WindowOf(sumquest::kLook.Window("Sumquest by Orvanta", QColor(9, 1, 255))) {
+BasicWindow::BasicWindow() : WindowOf(sumquest::kLook.Window("Sumquest by Orvanta", kQuizBlue)) {
   // A click on an answer plays its sound first: the chimes for the right one.
   const auto click = [](std::function<void()> then) {
     return [then = std::move(then)] {
@@ -111,7 +111,7 @@ void BasicWindow::Event_Open() {
   SQ1.QN = 1;
   SQ1.QNTotal = 0;
   SQ1.ClickStatus = 0;
-  Canvas1->Backdrop("Blank780M");
+  Canvas1->Backdrop(RES("Blank780M"));
   Canvas3->SetVisible(true);
   Canvas4->SetVisible(true);
   Canvas1->SetLeft(45);

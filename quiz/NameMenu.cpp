@@ -27,7 +27,7 @@ NameEntryRules rules(NameMenu* w) {
 }  // namespace
 
 NameMenu::NameMenu()
-    : WindowOf(sumquest::kLook.Window("Teaching Quizzes from Orvanta", QColor(2, 1, 255)),
+    : WindowOf(sumquest::kLook.Window("Teaching Quizzes from Orvanta", kQuizNameBlue),
                rules(this)) {
   // The banner and the new-student tile take their clicks and do nothing with them.
   const auto nothing = [] {};
@@ -50,7 +50,7 @@ NameMenu::NameMenu()
       fw::CanvasDesign{.name = "EnterName", .at = {545, 138, 255, 52}, .picture = RES("Enter255"),
                        .click =
                            [this] {
-                             fw::Sound::Play("Click");
+                             fw::Sound::Play(RES("Click"));
                              Confirm();
                            },
                        .to = &EnterName},

@@ -1,4 +1,5 @@
 #include "ScoreWindow.h"
+#include "common/Colours.h"
 
 #include "BasicQuizMenu.h"
 #include "BasicWindow.h"
@@ -9,7 +10,7 @@
 
 namespace {
 fw::WindowDesign design() {
-  fw::WindowDesign d = sumquest::kLook.Window("Sumquest scores", QColor(0, 0, 255));
+  fw::WindowDesign d = sumquest::kLook.Window("Sumquest scores", kBlue);
   d.resizable = true;
   d.place = nullptr;  // the score window opens where its design puts it
   return d;
@@ -21,7 +22,7 @@ ScoreWindow::ScoreWindow() : WindowOf(design()) {
       fw::CanvasDesign{.name = "Canvas1", .at = {20, 20, 780, 72}, .picture = RES("Sumquest780"),
                        .to = &Canvas1},
       fw::LabelDesign{.name = "LabelQuiz", .at = {275, 49, 450, 36}, .text = "Scores",
-                      .font = {"Times", 32, true}, .color = QColor(214, 0, 5),
+                      .font = {"Times", 32, true}, .color = kQuizTitleRed,
                       .click =
                           [this] {
                             fw::Sound::Play(RES("Click"));

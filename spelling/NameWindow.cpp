@@ -50,6 +50,6 @@ NameWindow::NameWindow()
 }
 
 void NameWindow::PushEnter_Action() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   Confirm();
 }

@@ -72,10 +72,10 @@ script::Table buildTitle(const std::vector<QString>& frames, int bees) {
                                            {15, 10, 5, 0, 5, 10, 15, 15},
                                            {0, 5, 10, 15}};
   Table t;
-  for (int f = 1; f <= 14; ++f) t.At(kTicks[f], {Play("Click"), Text("ScrambleText", frames[f])});
-  t.At(22, {Play("POP"), Text("ScrambleText", frames[15])});
+  for (int f = 1; f <= 14; ++f) t.At(kTicks[f], {Play(RES("Click")), Text("ScrambleText", frames[f])});
+  t.At(22, {Play(RES("POP")), Text("ScrambleText", frames[15])});
   for (int k = 1; k <= std::min(bees, 5); ++k) t.Track(Top, kBee[k], k <= 4 ? 22 : 26, kWave[k]);
-  return t.At(35, {Play("UnscrambleWord")})
+  return t.At(35, {Play(RES("UnscrambleWord"))})
       .At(70, {Call(&ScrambleWindow::FirstWord), StartTimer("NextTimer", fw::Timer::Single)});
 }
 }  // namespace

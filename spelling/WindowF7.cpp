@@ -110,6 +110,6 @@ void WindowF7::PushFull_Action() { SwitchTo(2); }
 void WindowF7::Push600_Action() { SwitchTo(1); }
 
 void WindowF7::PushMenu_Action() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   GoBack();
 }

@@ -61,7 +61,7 @@ script::Table buildSlideOut() {
            X2("Line3", 565)});
   // ... and back with a pop: fresh fields, the solved fraction beside them, the next problem
   // on its way.
-  t.At(4, {{Play("Popp"), Left("LabelPlus", 350), Left("LabelN2", 400), Left("LabelD2", 400),
+  t.At(4, {{Play(RES("Popp")), Left("LabelPlus", 350), Left("LabelN2", 400), Left("LabelD2", 400),
             Show("Line2"), X2("Line2", 460), Left("LabelEquals", 475), Text("LabelN3", "?"),
             Text("LabelD3", "?"), Left("LabelN3", 525), Left("LabelD3", 525), X2("Line3", 585),
             Text("LabelA1", [] { return Num(MathModule.N3); }),

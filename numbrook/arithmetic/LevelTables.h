@@ -5,6 +5,8 @@
 // Row N - 1 of a table is level N; a level off a table is the rules' own case (MathModule.cpp).
 #include <span>
 
+#include "framework/ResourceName.h"
+
 namespace levels {
 
 // Division's three bands a level: below `low` the level becomes `below`, from `low` to `high`
@@ -33,6 +35,6 @@ extern const std::span<const Range> kMultiplicationRanges;
 extern const std::span<const Range> kDivisionRanges;
 
 // The recordings that say the levels 1 to 20.
-extern const std::span<const char* const> kLevelSounds;
+extern const std::span<const fw::ResName> kLevelSounds;
 
 }  // namespace levels

@@ -14,14 +14,14 @@ bool InTable(std::span<T> table, int level) {
 }
 
 void SayLevel(int level) {
-  if (InTable(kNumberSounds, level)) fw::Sound::Play(kNumberSounds[level]);
+  if (InTable(levels::kLevelSounds, level)) fw::Sound::Play(levels::kLevelSounds[level - 1]);
 }
 
 }  // namespace
 
 QString LevelNumberSound(int level) {
   if (!InTable(levels::kLevelSounds, level)) return {};
-  return QString::fromLatin1(levels::kLevelSounds[level - 1]);
+  return QString::fromLatin1(levels::kLevelSounds[level - 1].Text());
 }
 
 void MathModuleState::GetALevel() {

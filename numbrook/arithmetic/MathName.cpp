@@ -43,7 +43,7 @@ void MathName::NameField_TextChange() {
 }
 
 void MathName::PushEnter_Action() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   Confirm();
 }
 

@@ -165,7 +165,7 @@ ScoreWindow::ScoreWindow()
   std::vector<fw::ControlDesign> controls{
       fw::LabelDesign{.name = "TextNumbrookScores", .at = {15, 20, 450, 40},
                       .text = "Numbrook Scores - Multiplication",
-                      .font = {kFont, 32, false, false, true}, .color = QColor(0xFF, 0x06, 0x06),
+                      .font = {kFont, 32, false, false, true}, .color = kBoardTitleRed,
                       .click = [this] { TextNumbrookScores_MouseDown(); },
                       .to = &TextNumbrookScores},
       fw::ButtonDesign{.name = "PushMenu", .at = {475, 520, 175, 30}, .caption = "Numbrook Menu",
@@ -196,8 +196,8 @@ ScoreWindow::ScoreWindow()
                       .to = &TextSName},
   };
   for (int k = 2; k <= 6; ++k) controls.push_back(name(k, 75 + 25 * k, kBoardRed));
-  controls.push_back(name(8, 275, QColor(0xFF, 0x09, 0x09)));
-  controls.push_back(score(8, 274, QColor(0xFF, 0x0C, 0x09)));
+  controls.push_back(name(8, 275, kBoardNameRed));
+  controls.push_back(score(8, 274, kBoardScoreRed));
   for (int k = 1; k <= 6; ++k) controls.push_back(score(k, k == 6 ? 224 : 75 + 25 * k, kBoardRed));
   controls.insert(
       controls.end(),
@@ -215,7 +215,7 @@ ScoreWindow::ScoreWindow()
           // badge's edge.
           fw::LabelDesign{.name = "TextEScore", .at = {582, 350, 128, 51},
                           .text = "You beat Talvesh!", .font = {kFont, 20, true},
-                          .color = QColor(0xFF, 0xF1, 0x02), .align = fw::Align::Center,
+                          .color = kAnswerBar, .align = fw::Align::Center,
                           .multiline = true, .visible = false, .click = board,
                           .to = &TextEScore},
           fw::LabelDesign{.name = "TextSubModule", .at = {192, 560, 160, 26},

@@ -15,7 +15,7 @@ namespace {
 
 fw::WindowDesign design() {
   return fw::WindowDesign{
-      .title = "Award information", .width = 800, .height = 600, .backColor = QColor(29, 29, 255),
+      .title = "Award information", .width = 800, .height = 600, .backColor = kPanelBlue,
       .place = PlaceByMode(F7Module.ScreenStatus, Placement::Numbrook)};
 }
 
@@ -107,7 +107,7 @@ AwardWindow::AwardWindow() : WindowOf(design()) {
 }
 
 void AwardWindow::Event_Open() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   // A missing database or row has been reported by the helper (or holds nothing to offer):
   // the three fields then stay empty for the teacher to fill in.
   ProgramDatabase& db = NumbrookDatabase();

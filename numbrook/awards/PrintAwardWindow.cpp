@@ -13,7 +13,7 @@ namespace {
 
 fw::WindowDesign design() {
   return fw::WindowDesign{
-      .title = "Create Talvesh Award", .width = 800, .height = 600, .backColor = QColor(29, 29, 255),
+      .title = "Create Talvesh Award", .width = 800, .height = 600, .backColor = kPanelBlue,
       .place = PlaceByMode(F7Module.ScreenStatus, Placement::Numbrook)};
 }
 

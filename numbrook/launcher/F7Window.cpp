@@ -12,7 +12,7 @@ namespace {
 
 fw::WindowDesign design() {
   return fw::WindowDesign{
-      .title = "Control Panel", .width = 800, .height = 600, .backColor = QColor(29, 29, 255),
+      .title = "Control Panel", .width = 800, .height = 600, .backColor = kPanelBlue,
       .place = PlaceByMode(F7Module.ScreenStatus, Placement::Numbrook)};
 }
 
@@ -140,7 +140,7 @@ void F7Window::CanvasCheckScores_MouseDown() {
 }
 
 void F7Window::CanvasMenu_MouseDown() {
-  fw::Sound::Play("Click");
+  fw::Sound::Play(RES("Click"));
   GoBack();
 }
 

@@ -15,7 +15,7 @@ fw::WindowDesign design() {
   return fw::WindowDesign{.title = QStringLiteral("Orvanta version ") + SUITE_VERSION_TEXT,
                           .width = 800,
                           .height = 600,
-                          .backColor = QColor(12, 12, 255),
+                          .backColor = kShellBlue,
                           .place = PlaceByMode(F7Module.ScreenStatus, Placement::Numbrook)};
 }
 

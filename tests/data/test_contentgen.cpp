@@ -202,7 +202,7 @@ TEST_F(ContentGen, SoundTablesAreWrittenOut) {
         ".badges = true, .timeYellow = false, .keepPicture = false},",
         ".endLabel = {.time = TimeAtEnd::ShowScore, .nameYellow = false, .scoreYellow = false, .hideEnd = false, "
         ".badges = false, .timeYellow = false, .keepPicture = false},",
-        ".back = &kRaceBack,", ".logo = \"Logo240\",", ".jumpPrefix = \"Level \",", ".clickMath = Click::None,",
+        ".back = &kRaceBack,", ".logo = RES(\"Logo240\"),", ".jumpPrefix = \"Level \",", ".clickMath = Click::None,",
         ".labelLevel = {.left = 380, .top = 36, .width = 150, .height = 30, .text = \"Level \", .size = 24, "
         ".bold = true, .align = fw::Align::Left},",
         ".ticks = {.level = 5, .say = 15, .ready = 40, .set = 50, .go = 59, .start = 60, .clock = 70},",
@@ -211,7 +211,7 @@ TEST_F(ContentGen, SoundTablesAreWrittenOut) {
         "const Band kDivisionBandsRows[] = {\n    {100, 200, 1, 2, 3},\n    {200, 300, 2, 3, 4},\n};",
         "const std::span<const Range> kAdditionRanges(kAdditionRangesRows);",
         "constinit const Range kAdditionOther{6, 100};",
-        "const char* const kLevelSoundsRows[] = {\n    \"One\",\n    \"Two\",\n};"})
+        "const fw::ResName kLevelSoundsRows[] = {\n    RES(\"One\"),\n    RES(\"Two\"),\n};"})
     EXPECT_NE(arithmetic.find(expected), std::string::npos) << expected << "\n" << arithmetic;
 }
 
