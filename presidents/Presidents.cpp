@@ -1,5 +1,7 @@
 #include "Presidents.h"
 
+#include <cstddef>
+
 // kPresidents is written at build time by tools/contentgen from data/presidents.tsv.
 
 const President* PresidentRow(int n) {

@@ -46,7 +46,7 @@ class MoneyTimeTest : public NumbrookTest {
   void Key(fw::Window* w, int code, const QString& text = {}) {
     fw::testing::PressKey(w, code, text);
   }
-  void ClickOn(QWidget* control) { fw::testing::Click(control); }
+  void ClickOn(fw::testing::Target control) { fw::testing::Click(control); }
 
   static inline const QColor kYellow{255, 255, 0};
   static inline const QColor kBlack{0, 0, 0};
