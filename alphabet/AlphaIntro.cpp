@@ -143,7 +143,7 @@ void AlphaIntro::ABCTimer_Action() {
   alpha::TakeFocus(this);
   if (SkipKeyDown()) StopIntro();
   // The counter is read again, so that a stop in the key poll counts.
-  QPointer<AlphaIntro> alive(this);
+  const fw::WindowGuard alive(this);
   Song().Run(*this, ABC);
   if (alive) alpha::TakeFocus(this);
 }

@@ -158,9 +158,9 @@ void LetterQuiz<W>::StartTimer_Action() {
 
 template <class W>
 void LetterQuiz<W>::CorrectTimer_Action() {
-  QPointer<fw::Window> alive(this);
+  const fw::WindowGuard alive(this);
   Praise().Step(*this, VQ);
-  if (alive && !this->IsClosed() && edition_.focusEveryPraiseTick) alpha::TakeFocus(this);
+  if (alive.Open() && edition_.focusEveryPraiseTick) alpha::TakeFocus(this);
 }
 
 template <class W>
@@ -227,9 +227,7 @@ void LetterQuiz<W>::SetLabelABC() {
   LabelA->SetText(QString(QChar(g->shown[0])));
   LabelB->SetText(QString(QChar(g->shown[1])));
   if (g->bSize) {
-    QFont f = LabelB->font();
-    f.setPixelSize(g->bSize);
-    LabelB->setFont(f);
+    LabelB->SetTextSize(g->bSize);
     LabelB->SetLeft(g->bLeft);
   }
   LabelC->SetText(QString(QChar(g->shown[2])));

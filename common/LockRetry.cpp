@@ -8,7 +8,7 @@ bool LockRetry::Run(Write write, std::function<void(Result)> done, bool tryNow) 
   write.finished = [window = window_, finished = std::move(finished),
                     done = std::move(done)](Result r) {
     if (finished) finished(r);
-    if (done && window && !window->IsClosed()) done(r);
+    if (done && window.Open()) done(r);
   };
   id_ = fw::PendingWrites::Start(std::move(write), tryNow);
   return true;

@@ -5,7 +5,6 @@
 // keeps painting, its other timers and sounds go on and its buttons answer in between, and so
 // that leaving the window neither loses the write nor waits for it. Each try waits only the
 // database's short busy timeout.
-#include <QPointer>
 #include <functional>
 
 #include "framework/fw.h"
@@ -29,7 +28,7 @@ class LockRetry {
   static Result Outcome(fw::Database& db, bool done) { return fw::PendingWrites::Outcome(db, done); }
 
  private:
-  QPointer<fw::Window> window_;
+  fw::WindowGuard window_;
   fw::PendingWrites::Id id_ = 0;
 };
 

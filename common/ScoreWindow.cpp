@@ -201,7 +201,7 @@ void ScoreWindow::ScoreQuery() {
   }
   if (first >= 0) ListBoxScores->SetListIndex(first);
   if (last > 14) ListBoxScores->SetScrollPosition(last - 7);
-  ListBoxScores->viewport()->update();
+  ListBoxScores->Refresh();
 
   if (s_.listSound) fw::Sound::Play(last == 1 ? RES("Tada") : RES("Chimes"));
 }

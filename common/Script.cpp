@@ -42,9 +42,9 @@ std::vector<int> Table::Ticks() const {
 bool Table::Run(fw::Window& w, int tick) const {
   const auto* row = Row(tick);
   if (!row) return false;
-  QPointer<fw::Window> alive(&w);
+  const fw::WindowGuard alive(&w);
   for (const Op& op : *row) {
-    if (!alive || w.IsClosed()) break;  // a call may have closed the window
+    if (!alive.Open()) break;  // a call may have closed the window
     Apply(w, op);
   }
   return true;
@@ -121,41 +121,38 @@ void Apply(fw::Window& w, const Op& op) {
     default:
       break;
   }
-  QWidget* c = w.Control<QWidget>(QString::fromLatin1(op.control));
+  const QString name = QString::fromLatin1(op.control);
+  fw::ControlBase* c = w.Control<fw::ControlBase>(name);
   if (!c) return;  // a sprite this edition does not have; a test walks the names of each table
   switch (op.prop) {
-    case Prop::Left: c->move(op.value, c->y()); break;
-    case Prop::Top: c->move(c->x(), op.value); break;
-    case Prop::Width: c->resize(op.value, c->height()); break;
-    case Prop::Height: c->resize(c->width(), op.value); break;
-    case Prop::Show: c->setVisible(true); break;
-    case Prop::Hide: c->setVisible(false); break;
+    case Prop::Left: c->SetLeft(op.value); break;
+    case Prop::Top: c->SetTop(op.value); break;
+    case Prop::Width: c->SetWidth(op.value); break;
+    case Prop::Height: c->SetHeight(op.value); break;
+    case Prop::Show: c->SetVisible(true); break;
+    case Prop::Hide: c->SetVisible(false); break;
     case Prop::Text:
-      if (auto* l = qobject_cast<fw::Label*>(c)) l->SetText(op.textOf ? op.textOf() : op.text);
+      if (auto* l = w.Control<fw::Label>(name)) l->SetText(op.textOf ? op.textOf() : op.text);
       break;
     case Prop::TextSize:
-      if (auto* l = qobject_cast<fw::Label*>(c)) {
-        QFont f = l->font();
-        f.setPixelSize(op.value);
-        l->setFont(f);
-      }
+      if (auto* l = w.Control<fw::Label>(name)) l->SetTextSize(op.value);
       break;
     case Prop::TextColor:
-      if (auto* l = qobject_cast<fw::Label*>(c)) l->SetTextColor(op.color);
+      if (auto* l = w.Control<fw::Label>(name)) l->SetTextColor(op.color);
       break;
     case Prop::Backdrop:
-      if (auto* cv = qobject_cast<fw::Canvas*>(c)) cv->Backdrop(op.resource);
+      if (auto* cv = w.Control<fw::Canvas>(name)) cv->Backdrop(op.resource);
       break;
     case Prop::X1:
-      if (auto* l = qobject_cast<fw::Line*>(c)) l->SetX1(op.value);
+      if (auto* l = w.Control<fw::Line>(name)) l->SetX1(op.value);
       break;
     case Prop::X2:
-      if (auto* l = qobject_cast<fw::Line*>(c)) l->SetX2(op.value);
+      if (auto* l = w.Control<fw::Line>(name)) l->SetX2(op.value);
       break;
     case Prop::LineColor:
-      if (auto* l = qobject_cast<fw::Line*>(c)) l->SetColor(op.color);
+      if (auto* l = w.Control<fw::Line>(name)) l->SetColor(op.color);
       break;
-    case Prop::LeftBy: c->move(c->x() + op.value, c->y()); break;
+    case Prop::LeftBy: c->SetLeft(c->Left() + op.value); break;
     default:
       break;
   }

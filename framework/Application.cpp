@@ -14,10 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QElapsedTimer>
 #include <QPointer>
-#include <QTimer>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +26,7 @@
 #include "Sound.h"
 #include "Backends.h"
 #include "PendingWrites.h"
+#include "StartupReport.h"
 
 namespace fw {
 namespace {
@@ -36,88 +34,6 @@ namespace {
 MenuBarDef& currentBar() {
   static MenuBarDef bar;
   return bar;
-}
-
-// Start-up as measured by the first paint, for benchmarks and unattended runs of the built
-// programs: FW_REPORT_FIRST_PAINT=1 prints "first-paint <ms> <window title>" on stderr when
-// the first window is first drawn (ms since the process started), and
-// FW_QUIT_AFTER_FIRST_PAINT=1 then quits through that window's own Ctrl+Q menu item. A
-// message box shown before that window is printed as "message <text>" and, in an unattended
-// run, answered with its default button as a person would.
-QElapsedTimer& sinceStart() {
-  static QElapsedTimer t = [] {
-    QElapsedTimer e;
-    e.start();
-    return e;
-  }();
-  return t;
-}
-const bool kStartTimed = (sinceStart(), true);
-
-bool reportFirstPaint() {
-  static const bool on = qEnvironmentVariableIntValue("FW_REPORT_FIRST_PAINT") == 1;
-  return on;
-}
-bool quitAfterFirstPaint() {
-  static const bool on = qEnvironmentVariableIntValue("FW_QUIT_AFTER_FIRST_PAINT") == 1;
-  return on;
-}
-
-void quitLikeCtrlQ(QPointer<QWidget> window) {
-  // A person answers an open message box before pressing Ctrl+Q in the window.
-  if (QApplication::activeModalWidget()) {
-    QTimer::singleShot(50, qApp, [window] { quitLikeCtrlQ(window); });
-    return;
-  }
-  if (window) {
-    const QKeySequence ctrlQ(Qt::CTRL | Qt::Key_Q);
-    for (QAction* a : window->findChildren<QAction*>()) {
-      if (a->shortcut() == ctrlQ && a->isEnabled()) {
-        a->trigger();
-        return;
-      }
-    }
-  }
-  std::fprintf(stderr, "first-paint: the first window has no Ctrl+Q item\n");
-  QCoreApplication::exit(3);
-}
-
-// A message box drawn: printed, and answered in an unattended run. False for other windows.
-bool answerMessageBox(QWidget* window) {
-  auto* box = qobject_cast<QMessageBox*>(window);
-  if (!box) return false;
-  if (!box->property("fw-answered").toBool()) {
-    box->setProperty("fw-answered", true);
-    if (reportFirstPaint()) {
-      std::fprintf(stderr, "message %s\n", qPrintable(box->text()));
-      std::fflush(stderr);
-    }
-    if (quitAfterFirstPaint()) {
-      QPointer<QMessageBox> b(box);
-      QMetaObject::invokeMethod(qApp, [b] {
-        if (b) b->done(QMessageBox::Ok);
-      }, Qt::QueuedConnection);
-    }
-  }
-  return true;
-}
-
-void firstPaint(QWidget* window) {
-  if (reportFirstPaint()) {
-    std::fprintf(stderr, "first-paint %.1f %s\n", sinceStart().nsecsElapsed() / 1e6,
-                 qPrintable(window->windowTitle()));
-    std::fflush(stderr);
-    // Queued behind the held-back sounds that the first paint releases: from here on the
-    // first key a child presses is handled.
-    QMetaObject::invokeMethod(qApp, [] {
-      std::fprintf(stderr, "ready %.1f\n", sinceStart().nsecsElapsed() / 1e6);
-      std::fflush(stderr);
-    }, Qt::QueuedConnection);
-  }
-  if (quitAfterFirstPaint()) {
-    QPointer<QWidget> w(window);
-    QMetaObject::invokeMethod(qApp, [w] { quitLikeCtrlQ(w); }, Qt::QueuedConnection);
-  }
 }
 
 // Reading the font configuration (dozens of XML files) is the largest single cost of showing
@@ -156,13 +72,8 @@ class KeyStateFilter : public QObject {
           painted_ = true;
           QMetaObject::invokeMethod(qApp, [] { Sound::FirstWindowPainted(); }, Qt::QueuedConnection);
         }
-        if (o->isWidgetType() && (reportFirstPaint() || quitAfterFirstPaint())) {
-          QWidget* window = static_cast<QWidget*>(o)->window();
-          if (!answerMessageBox(window) && !firstWindowDrawn_) {
-            firstWindowDrawn_ = true;
-            firstPaint(window);
-          }
-        }
+        if (o->isWidgetType() && startup::Reporting())
+          startup::WindowPainted(static_cast<QWidget*>(o)->window());
         break;
       default:
         break;
@@ -172,7 +83,6 @@ class KeyStateFilter : public QObject {
 
  private:
   bool painted_ = false;
-  bool firstWindowDrawn_ = false;
 };
 
 QKeySequence shortcutOf(const QString& s) {
@@ -274,9 +184,8 @@ void Application::StartReadingFontConfiguration() {
   if (!read.valid()) read = std::async(std::launch::async, [] { FcInit(); });
 }
 
-Application::Application(int& argc, char** argv) {
-  (void)argc;
-  (void)argv;
+Application::Application(int& argc, char** argv)
+    : qt_(std::make_unique<QApplication>(argc, argv)) {
   // Qt reads the configuration itself at its first font unless it has been read: two readings
   // at once would both be paid.
   if (fontConfigurationRead().valid()) fontConfigurationRead().wait();

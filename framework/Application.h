@@ -2,6 +2,7 @@
 // The application object, menu bars and quitting.
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QApplication;
@@ -28,11 +29,13 @@ struct MenuBarDef {
   std::vector<MenuDef> menus;
 };
 
+// A program's application: it makes Qt's application object (one per process, which it owns and
+// outlives) before anything of a window is made.
 class Application {
  public:
-  // Sets up fonts and the key-state filter, and warms the fonts and the SQL driver in the
-  // background. The arguments are not read: the programs' folder is the folder of the
-  // running executable (fw::Files::ProgramsFolder).
+  // Makes Qt's application object, sets up fonts and the key-state filter, and warms the fonts
+  // and the SQL driver in the background. The arguments are Qt's (a display's options); the
+  // programs' folder is the folder of the running executable (fw::Files::ProgramsFolder).
   Application(int& argc, char** argv);
   ~Application();
   int Run();
@@ -72,6 +75,9 @@ class Application {
   // object waits for it before the first font is asked for. Each program calls it as its
   // process starts (ProgramStart.cpp), before Qt connects to the display.
   static void StartReadingFontConfiguration();
+
+ private:
+  std::unique_ptr<QApplication> qt_;
 };
 
 }  // namespace fw

@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include <QAbstractTableModel>
+#include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -108,6 +109,28 @@ Label::Label(QWidget* parent) : QLabel(parent), ControlBase(this) {
 }
 
 void Label::SetFont(const FontSpec& f) { setFont(MakeFont(f)); }
+
+int Label::TextSize() const {
+  const int px = font().pixelSize();
+  return px > 0 ? px : QFontMetrics(font()).height();
+}
+
+void Label::SetTextSize(int px) {
+  QFont f = font();
+  f.setPixelSize(px);
+  setFont(f);
+}
+
+int Label::TextWidth(const QString& text, int px) const {
+  QFont f = font();
+  if (px > 0) f.setPixelSize(px);
+  return QFontMetrics(f).horizontalAdvance(text);
+}
+
+int Label::FirstTextSize() {
+  if (firstTextSize_ <= 0) firstTextSize_ = TextSize();
+  return firstTextSize_;
+}
 
 void Label::SetTextColor(const QColor& c) {
   textColor_ = c;

@@ -1,6 +1,11 @@
 #pragma once
 // Controls of the windows, with the properties the window designs use. Texts are always
 // plain text: a typed name or a file's content is never read as markup.
+//
+// Each control is drawn by a Qt widget that it keeps to itself (a private base): program code
+// sees only the control's own properties, so that a text, a font or a place is set one way.
+// The framework's windows reach the widget as the control's friends, and so does the testing
+// layer (testing::ControlAccess), which lets a test read what the control does not say.
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +25,9 @@
 namespace fw {
 
 class Window;
+namespace testing {
+struct ControlAccess;
+}
 
 // A control's font. The size is in pixels, one for each point of the window's layout (laid
 // out at 72 dpi), so text keeps its place in its box whatever the screen's resolution.
@@ -62,12 +70,20 @@ class ControlBase {
   Window* ParentWindow() const;
 
  private:
+  friend class Window;
+  friend struct testing::ControlAccess;
   QWidget* self_;
 };
 
+// What each control grants the framework's windows and the testing layer: its widget.
+#define FW_CONTROL_FRIENDS \
+  friend class Window;     \
+  friend struct testing::ControlAccess;
+
 // Picture canvas: shows a backdrop picture at its top left and reacts to the mouse.
-class Canvas : public QWidget, public ControlBase {
+class Canvas : private QWidget, public ControlBase {
   Q_OBJECT
+  FW_CONTROL_FRIENDS
  public:
   explicit Canvas(QWidget* parent);
   // Named picture resource as backdrop (no name: none).
@@ -96,13 +112,23 @@ class Canvas : public QWidget, public ControlBase {
   mutable bool backdropPending_ = false;
 };
 
-class Label : public QLabel, public ControlBase {
+class Label : private QLabel, public ControlBase {
   Q_OBJECT
+  FW_CONTROL_FRIENDS
  public:
   explicit Label(QWidget* parent);
   QString Text() const { return text(); }
   void SetText(const QString& t) { setText(t); }
   void SetFont(const FontSpec& f);
+  // The text's size in pixels (where the font was given in points: the height of its lines).
+  int TextSize() const;
+  // The same font at another pixel size.
+  void SetTextSize(int px);
+  // How many pixels wide `text` is drawn in the label's font at `px` pixels (0: its own size).
+  int TextWidth(const QString& text, int px = 0) const;
+  // The text size the label had when this was first asked: the size a label shown smaller for
+  // one long text goes back to (see common/TextFit).
+  int FirstTextSize();
   void SetTextColor(const QColor& c);
   QColor TextColor() const { return textColor_; }
   void SetBackColor(const QColor& c);  // makes the label opaque with this colour
@@ -117,12 +143,14 @@ class Label : public QLabel, public ControlBase {
 
  private:
   void applyPalette();
+  int firstTextSize_ = 0;
   QColor textColor_ = Qt::black;
   std::optional<QColor> backColor_;
 };
 
-class PushButton : public QPushButton, public ControlBase {
+class PushButton : private QPushButton, public ControlBase {
   Q_OBJECT
+  FW_CONTROL_FRIENDS
  public:
   explicit PushButton(QWidget* parent);
   QString Caption() const { return text(); }
@@ -146,8 +174,9 @@ class PushButton : public QPushButton, public ControlBase {
   void leaveEvent(QEvent*) override;
 };
 
-class RadioButton : public QRadioButton, public ControlBase {
+class RadioButton : private QRadioButton, public ControlBase {
   Q_OBJECT
+  FW_CONTROL_FRIENDS
  public:
   explicit RadioButton(QWidget* parent);
   bool Value() const { return isChecked(); }
@@ -162,8 +191,9 @@ class RadioButton : public QRadioButton, public ControlBase {
   std::function<void()> Action;  // runs when the button becomes selected
 };
 
-class TextField : public QLineEdit, public ControlBase {
+class TextField : private QLineEdit, public ControlBase {
   Q_OBJECT
+  FW_CONTROL_FRIENDS
  public:
   explicit TextField(QWidget* parent);
   QString Text() const { return text(); }
@@ -208,8 +238,9 @@ class ListModel;
 // A list of rows of plain-text cells. Its rows are given (AddRow) or are a query's, read from
 // the database a page at a time as they come into view (ShowQuery); the list holds only what
 // it has shown.
-class ListBox : public QTableView, public ControlBase {
+class ListBox : private QTableView, public ControlBase {
   Q_OBJECT
+  FW_CONTROL_FRIENDS
  public:
   ListBox(QWidget* parent, int columns);
   ~ListBox() override;
@@ -221,6 +252,10 @@ class ListBox : public QTableView, public ControlBase {
   // bar that is always shown), this column (a blank spacer) gives up the difference, as far as
   // it can, so that the other columns show whole. -1: none does.
   void SetSpareColumn(int column);
+  // The score lists still set their scroll bars on the table itself; these two give way to a
+  // scroll-bar setting of the list's own.
+  using QTableView::setHorizontalScrollBarPolicy;
+  using QTableView::setVerticalScrollBarPolicy;
   void SetFont(const FontSpec& f) { setFont(MakeFont(f)); }
   void AddRow(const QStringList& cells);
   // Empties the list (rows added and a shown query alike) and scrolls back to its top.
@@ -267,8 +302,9 @@ class ListBox : public QTableView, public ControlBase {
 };
 
 // A straight line between two points of the window.
-class Line : public QWidget, public ControlBase {
+class Line : private QWidget, public ControlBase {
   Q_OBJECT
+  FW_CONTROL_FRIENDS
  public:
   Line(QWidget* parent, int x1, int y1, int x2, int y2);
   void SetColor(const QColor& c) { color_ = c; update(); }

@@ -56,7 +56,17 @@ Picture::Picture(int width, int height)
   img_->fill(Qt::transparent);
 }
 
+Picture::Picture(int width, int height, const QColor& fill)
+    : img_(std::make_shared<QImage>(std::max(1, width), std::max(1, height), QImage::Format_RGB32)) {
+  img_->fill(fill);
+}
+
 Picture::Picture(const QImage& img) : img_(std::make_shared<QImage>(img)) {}
+
+Picture Picture::ScaledToFit(int width, int height) const {
+  if (IsNull()) return *this;
+  return Picture(img_->scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
 
 bool Picture::Exists(const QString& name) { return QFile::exists(":/pic/" + name); }
 

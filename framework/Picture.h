@@ -24,6 +24,7 @@ class Picture {
  public:
   Picture() = default;
   Picture(int width, int height);  // new transparent picture to draw on
+  Picture(int width, int height, const QColor& fill);  // new opaque picture of one colour
   explicit Picture(const QImage& img);
 
   // The named resource; a null picture when no resource has that name (tried again at
@@ -39,6 +40,10 @@ class Picture {
   static Picture FromFile(const QString& path);
   // Base64 text of a JPEG (or PNG) file; a null picture when it does not decode.
   static Picture FromBase64(const QString& text);
+
+  // The picture made as large as fits in width x height, its proportions kept; made smaller it
+  // stays crisp (smoothed, never dropped pixels).
+  Picture ScaledToFit(int width, int height) const;
 
   bool IsNull() const { return !img_ || img_->isNull(); }
   int Width() const { return IsNull() ? 0 : img_->width(); }

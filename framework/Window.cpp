@@ -323,16 +323,37 @@ void Window::dispatchMouse(int x, int y) {
   Event_MouseDown(x, y);
 }
 
-namespace {
 // Puts a new control at its design place in the content area.
 template <class C>
-C* place(C* c, const QString& name, int l, int t, int w, int h) {
+C* Window::place(C* c, const QString& name, int l, int t, int w, int h) {
   c->setObjectName(name);
   c->setGeometry(l, t, w, h);
   c->show();
   return c;
 }
-}  // namespace
+
+void Window::runInBackground(std::function<std::function<void()>()> work) {
+  QPointer<Window> self(this);
+  Application::RunUnwaited([self, work = std::move(work)] {
+    std::function<void()> then = work();
+    QMetaObject::invokeMethod(qApp, [self, then = std::move(then)] {
+      if (self && !self->IsClosed()) then();
+    }, Qt::QueuedConnection);
+  });
+}
+
+ControlBase* Window::controlNamed(const QString& name) const {
+  for (QObject* o : findChildren<QObject*>(name)) {
+    if (auto* c = controlOf<Canvas>(o)) return c;
+    if (auto* c = controlOf<Label>(o)) return c;
+    if (auto* c = controlOf<PushButton>(o)) return c;
+    if (auto* c = controlOf<RadioButton>(o)) return c;
+    if (auto* c = controlOf<TextField>(o)) return c;
+    if (auto* c = controlOf<ListBox>(o)) return c;
+    if (auto* c = controlOf<Line>(o)) return c;
+  }
+  return nullptr;
+}
 
 Canvas* Window::AddCanvas(const QString& name, int l, int t, int w, int h) {
   return place(new Canvas(content_), name, l, t, w, h);

@@ -36,6 +36,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "Clock.h"
@@ -157,12 +158,32 @@ class Window : public QWidget {
   // A single-shot timer whose firing closes this window: the usual page timer.
   Timer* AddPageTimer(const QString& name, int periodMs);
 
-  // Lookup by design name, for tests and for windows that address controls by name.
+  // Lookup by design name, for tests and for windows that address controls by name: a control
+  // of the kind asked (ControlBase: of any kind), or, for tests, a Qt widget.
   template <class C>
   C* Control(const QString& name) const {
-    return findChild<C*>(name);
+    if constexpr (std::is_same_v<C, ControlBase>) {
+      return controlNamed(name);
+    } else if constexpr (std::is_base_of_v<ControlBase, C>) {
+      for (QObject* o : findChildren<QObject*>(name))
+        if (C* c = controlOf<C>(o)) return c;
+      return nullptr;
+    } else {
+      return findChild<C*>(name);
+    }
   }
   Timer* TimerNamed(const QString& name) const;
+
+  // Runs `work` off the window's thread (as Application::RunUnwaited: the program does not
+  // wait for it at its end), then `done` with what it returned on the window's thread, while
+  // the window is open: once it has closed, `done` never runs. The window keeps drawing, its
+  // timers and sounds go on, meanwhile.
+  template <class Work, class Done>
+  void RunInBackground(Work work, Done done) {
+    runInBackground([work = std::move(work), done = std::move(done)]() mutable -> std::function<void()> {
+      return [result = work(), done = std::move(done)]() mutable { done(std::move(result)); };
+    });
+  }
 
   // Framework internals.
   void registerTimer(Timer* t);
@@ -182,6 +203,15 @@ class Window : public QWidget {
   void openNow();  // runs Event_Open then shows, unless Event_Open closed it
 
  private:
+  // The control of kind C that the object is, or nullptr (a friend of each control may cast).
+  template <class C>
+  static C* controlOf(QObject* o) {
+    return o && C::staticMetaObject.cast(o) ? static_cast<C*>(o) : nullptr;
+  }
+  ControlBase* controlNamed(const QString& name) const;
+  void runInBackground(std::function<std::function<void()>()> work);
+  template <class C>
+  C* place(C* c, const QString& name, int l, int t, int w, int h);
   void applyGeometry();
   // The close box of a window opened from a menu: Escape, as if pressed in this window; true
   // when it did something (a hand-over, a timer armed, the window hidden or closed, a quit).
@@ -205,6 +235,24 @@ class Window : public QWidget {
   std::vector<Timer*> timers_;
   template <class W, class Base>
   friend class WindowOf;
+};
+
+// A window closed inside its own handler (a script row, a hand-over, the close box) is destroyed
+// only later, from the event loop: the handler that closed it may still read it, and IsClosed()
+// says that it has closed. Where what the handler calls may run the event loop before it
+// returns, the window can be gone by then: a handler that reads its window after such a call
+// takes a WindowGuard before it and asks the guard.
+class WindowGuard {
+ public:
+  explicit WindowGuard(Window* w) : w_(w) {}
+  // The window has not been destroyed.
+  explicit operator bool() const { return !w_.isNull(); }
+  // The window is neither destroyed nor closed.
+  bool Open() const { return w_ && !w_->IsClosed(); }
+  Window* Get() const { return w_.data(); }
+
+ private:
+  QPointer<Window> w_;
 };
 
 // Base is Window, or a shared window base deriving Window (a family of windows with one

@@ -1,12 +1,9 @@
 // Numbrook: the arithmetic program, which also carries the suite launcher.
-#include <QApplication>
-
 #include "common/MenuBars.h"
 #include "framework/fw.h"
 #include "numbrook/launcher/ShellWindow.h"
 
 int main(int argc, char** argv) {
-  QApplication qapp(argc, argv);
   fw::Application app(argc, argv);
   fw::Application::SetMenuBar(MenuBarNB());
   ShellWindow::Show();

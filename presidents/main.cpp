@@ -1,12 +1,9 @@
 // Varnelby: the presidents program.
-#include <QApplication>
-
 #include "framework/fw.h"
 #include "presidents/VarnelIntro.h"
 #include "presidents/VarnelProgram.h"
 
 int main(int argc, char** argv) {
-  QApplication qapp(argc, argv);
   fw::Application app(argc, argv);
   VarnelProgramStart();
   VarnelIntro::Show();

@@ -1,7 +1,5 @@
 #include "BasicWindow.h"
 
-#include <QPainter>
-
 #include "BasicQuizMenu.h"
 #include "Look.h"
 #include "QuestionBank.h"
@@ -24,23 +22,23 @@ fw::LabelDesign textLine(const char* name, int left, int top, const QString& tex
 fw::Picture BasicWindow::QuestionWithAnswer(const fw::Picture& question, const fw::Picture& answer) {
   if (question.IsNull() && answer.IsNull()) return answer;
   constexpr int kW = 725, kH = 250;
-  QImage shown(kW, kH, QImage::Format_RGB32);
-  shown.fill(Qt::white);
-  QPainter p(&shown);
-  if (question.IsNull()) {
-    p.drawImage(QPoint((kW - answer.Width()) / 2, (kH - answer.Height()) / 2), answer.Image());
-  } else {
-    // The coins, clock or drawing the child was reading keep their place on the left, a
-    // quarter smaller; making a picture smaller keeps it crisp.
-    const QImage q = question.Image().scaled(kAnswerLeft - 6, kH, Qt::KeepAspectRatio,
-                                             Qt::SmoothTransformation);
-    p.drawImage(QPoint(0, (kH - q.height()) / 2), q);
-    p.setPen(QPen(kDividerGrey, 2));
-    p.drawLine(kAnswerLeft - 3, 20, kAnswerLeft - 3, kH - 20);
-    if (!answer.IsNull()) p.drawImage(QPoint(kAnswerLeft, kAnswerTop), answer.Image());
+  fw::Picture shown(kW, kH, Qt::white);
+  {
+    fw::Graphics g = shown.GetGraphics();
+    if (question.IsNull()) {
+      g.DrawPicture(answer, (kW - answer.Width()) / 2, (kH - answer.Height()) / 2);
+    } else {
+      // The coins, clock or drawing the child was reading keep their place on the left, a
+      // quarter smaller; making a picture smaller keeps it crisp.
+      const fw::Picture q = question.ScaledToFit(kAnswerLeft - 6, kH);
+      g.DrawPicture(q, 0, (kH - q.Height()) / 2);
+      g.SetForeColor(QColor(200, 200, 210));
+      g.SetPenWidth(2);
+      g.DrawLine(kAnswerLeft - 3, 20, kAnswerLeft - 3, kH - 20);
+      g.DrawPicture(answer, kAnswerLeft, kAnswerTop);
+    }
   }
-  p.end();
-  return fw::Picture(shown);
+  return shown;
 }
 
 namespace {

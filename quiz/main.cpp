@@ -1,12 +1,9 @@
 // Sumquest: the measurement and geometry quiz program.
-#include <QApplication>
-
 #include "common/MenuBars.h"
 #include "framework/fw.h"
 #include "quiz/NameMenu.h"
 
 int main(int argc, char** argv) {
-  QApplication qapp(argc, argv);
   fw::Application app(argc, argv);
   fw::Application::SetMenuBar(MenuBar1());
   NameMenu::Show();

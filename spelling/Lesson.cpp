@@ -136,7 +136,7 @@ script::Table Insects::Sting16(int count) const { return buildSting16(count, hom
 
 fw::Window* Insects::Owner() const {
   for (fw::Canvas* b : bee_)
-    if (b) return qobject_cast<fw::Window*>(b->window());
+    if (b) return b->ParentWindow();
   return nullptr;
 }
 

@@ -1,6 +1,5 @@
 #include "MenuWindow.h"
 
-#include <QFontMetrics>
 #include <algorithm>
 
 #include "common/F7Module.h"
@@ -106,7 +105,7 @@ MenuWindow::MenuWindow() : WindowOf(quill::kLook.Window(quill::Edition().program
   AddControls(controls);
   // The title's font draws it wider than its design allowed for, so the version stands just
   // right of the title's last letter rather than on it (the bees begin well to its right).
-  const int titleEnd = StaticText1->Left() + QFontMetrics(StaticText1->font()).horizontalAdvance(StaticText1->Text());
+  const int titleEnd = StaticText1->Left() + StaticText1->TextWidth(StaticText1->Text());
   TextVersion->SetLeft(std::max(TextVersion->Left(), titleEnd + 6));
 
   StartTimer = AddTimer("StartTimer", 300, [this] { StartTimer_Action(); });

@@ -1,12 +1,9 @@
 // 5Quill: the fifth-grade spelling program.
-#include <QApplication>
-
 #include "framework/fw.h"
 #include "spelling/QuillProgram.h"
 #include "spelling/StartWindow.h"
 
 int main(int argc, char** argv) {
-  QApplication qapp(argc, argv);
   fw::Application app(argc, argv);
   QuillProgramStart(Editions::Fifth());
   StartWindow::Show();

@@ -340,7 +340,8 @@ void TypeText(Window* w, const QString& text) {
   }
 }
 
-void Click(QWidget* control, int x, int y) {
+void Click(Target target, int x, int y) {
+  QWidget* control = target.Widget();
   if (!control) return;
   betweenEvents();
   const QPointF p(x < 0 ? control->width() / 2 : x, y < 0 ? control->height() / 2 : y);
@@ -369,14 +370,16 @@ void ClickWindow(Window* w, int x, int y) {
   Click(target, local.x(), local.y());
 }
 
-void Hover(QWidget* control) {
+void Hover(Target target) {
+  QWidget* control = target.Widget();
   if (!control) return;
   const QPointF p(control->width() / 2.0, control->height() / 2.0);
   QEnterEvent e(p, p, control->mapToGlobal(p));
   QApplication::sendEvent(control, &e);
 }
 
-void Unhover(QWidget* control) {
+void Unhover(Target target) {
+  QWidget* control = target.Widget();
   if (!control) return;
   QEvent e(QEvent::Leave);
   QApplication::sendEvent(control, &e);

@@ -3,17 +3,58 @@
 // sounds, messages and launches, a temporary programs' folder, an injected screen size,
 // a scripted random source and an injectable current time.
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
-class QWidget;
+#include "../Controls.h"
 
 namespace fw {
 class Picture;
 class Window;
 namespace testing {
+
+// What a test reads of a control that the control itself does not say (its Qt font, palette,
+// alignment, place on screen), and the controls of a window by kind. Program code has no such
+// door: a control's widget is its own (framework/Controls.h).
+struct ControlAccess {
+  static QWidget* Widget(const ControlBase* c) { return c ? c->self_ : nullptr; }
+  // The control of kind C that the object is, or nullptr.
+  template <class C>
+  static C* As(QObject* o) {
+    return o && C::staticMetaObject.cast(o) ? static_cast<C*>(o) : nullptr;
+  }
+};
+// The control's widget as the Qt class Q it is drawn by: WidgetOf<QLabel>(label), or
+// WidgetOf(control) as a QWidget.
+template <class Q = QWidget, class C>
+Q* WidgetOf(C* control) {
+  static_assert(std::is_base_of_v<ControlBase, C>, "a framework control");
+  return qobject_cast<Q*>(ControlAccess::Widget(control));
+}
+// A widget, or the widget of a control: what the injected clicks and pointer moves reach.
+class Target {
+ public:
+  Target(QWidget* w) : w_(w) {}
+  template <class C, std::enable_if_t<std::is_base_of_v<ControlBase, C>, int> = 0>
+  Target(C* control) : w_(ControlAccess::Widget(control)) {}
+  QWidget* Widget() const { return w_; }
+
+ private:
+  QWidget* w_;
+};
+// The controls of kind C below the widget (a window's content), in creation order.
+template <class C>
+QList<C*> ControlsIn(const QWidget* parent) {
+  QList<C*> out;
+  for (QObject* o : parent->findChildren<QObject*>())
+    if (C* c = ControlAccess::As<C>(o)) out << c;
+  return out;
+}
 
 // Test mode: recording back-ends are installed (message boxes are logged, no sound device
 // is touched, quit is only recorded, printing goes to a PDF or is cancelled) and the clock is
@@ -84,14 +125,14 @@ void HoldKey(Window* w, int macCode, qint64 ms, const QString& text = {},
 Window* KeyboardWindow();
 // Mouse press and release at a point of a control (default: its centre), as the display
 // server delivers them (the keyboard focus follows the controls' focus rules).
-void Click(QWidget* control, int x = -1, int y = -1);
+void Click(Target control, int x = -1, int y = -1);
 // Mouse press and release on the window's content area at x, y (on whatever control is there).
 void ClickWindow(Window* w, int x, int y);
 // The window's close box, as the window manager asks a window to close.
 void CloseBox(Window* w);
 // The pointer entering a control (its pointer-enter handler runs) and leaving it.
-void Hover(QWidget* control);
-void Unhover(QWidget* control);
+void Hover(Target control);
+void Unhover(Target control);
 
 // Printing in tests: the print dialog never shows. With a PDF path set, the dialog answers
 // "print" and the page goes into that PDF file; without one (the default) it answers

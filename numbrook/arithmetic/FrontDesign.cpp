@@ -35,9 +35,9 @@ fw::CanvasDesign SignDesign(Sign sign, const char* name, bool visible, fw::Canva
 
 fw::CanvasDesign Logo(int width, int height, std::function<void()> click, fw::Canvas** to) {
   // A canvas laid out smaller than the logo would cut its bottom or its right side off.
-  const QSize logo = fw::Picture::Named(RES("Numbrook250")).Image().size();
+  const fw::Picture logo = fw::Picture::Named(RES("Numbrook250"));
   return {.name = "LabelMath",
-          .at = {20, 20, std::max(width, logo.width()), std::max(height, logo.height())},
+          .at = {20, 20, std::max(width, logo.Width()), std::max(height, logo.Height())},
           .picture = RES("Numbrook250"),
           .click = std::move(click),
           .to = to};

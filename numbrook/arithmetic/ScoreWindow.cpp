@@ -522,7 +522,7 @@ void ScoreWindow::FocusPlayAgain() {
   // on), and the window's keys (Return, M, J, Escape) reach it through the button. A locked
   // series leaves the keyboard with the window.
   for (fw::PushButton* b : {PushAgain, PushNew, PushMenu, PushQuit}) b->SetTabStop(true);
-  if (PushAgain->isEnabled()) PushAgain->SetFocus();
+  if (PushAgain->Enabled()) PushAgain->SetFocus();
   else SetFocus();
 }
 

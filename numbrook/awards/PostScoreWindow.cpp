@@ -1,8 +1,6 @@
 #include "PostScoreWindow.h"
 
-#include <QApplication>
 #include <QHash>
-#include <QPointer>
 
 #include "ScoreText.h"
 #include "common/Colours.h"
@@ -225,15 +223,14 @@ bool PostScoreWindow::PostNewScore() {
   // sends nothing (see Event_Close).
   setBusy(true);
   abandoned_ = std::make_shared<std::atomic<bool>>(false);
-  QPointer<PostScoreWindow> window(this);
-  fw::Application::RunUnwaited([window, abandoned = abandoned_, settings = *settings,
-                                name = NameField->Text(), score = *score,
-                                grade = GradeField->Text(), now] {
-    const PostOutcome outcome = SendScoreRow(settings, name, score, grade, now, abandoned.get());
-    QMetaObject::invokeMethod(qApp, [window, abandoned, outcome, settings] {
-      if (window && !*abandoned) window->postFinished(outcome, settings);
-    }, Qt::QueuedConnection);
-  });
+  RunInBackground(
+      [abandoned = abandoned_, settings = *settings, name = NameField->Text(), score = *score,
+       grade = GradeField->Text(), now] {
+        return SendScoreRow(settings, name, score, grade, now, abandoned.get());
+      },
+      [this, abandoned = abandoned_, settings = *settings](PostOutcome outcome) {
+        if (!*abandoned) postFinished(outcome, settings);
+      });
   return true;
 }
 

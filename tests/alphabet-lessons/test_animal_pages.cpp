@@ -415,10 +415,10 @@ TEST_F(AnimalPageTest, TheMammalsPagesUpgradeLineIsReadWhole) {
   const QString text = line->Text();
   ASSERT_TRUE(text.endsWith(kUpgradeAddress));
   // Every line the text wraps into must fit the label's height, and the label the window.
-  const QRect need = QFontMetrics(line->font()).boundingRect(QRect(0, 0, line->width(), 10000), Qt::TextWordWrap, text);
-  EXPECT_LE(need.height(), line->height()) << "the text wraps and its last line is cut off";
-  EXPECT_LE(need.width(), line->width());
-  EXPECT_LE(line->x() + line->width(), 1088);
+  const QRect need = QFontMetrics(fw::testing::WidgetOf(line)->font()).boundingRect(QRect(0, 0, line->Width(), 10000), Qt::TextWordWrap, text);
+  EXPECT_LE(need.height(), line->Height()) << "the text wraps and its last line is cut off";
+  EXPECT_LE(need.width(), line->Width());
+  EXPECT_LE(line->Left() + line->Width(), 1088);
 }
 
 TEST_F(AnimalPageTest, TheMammalsPageReturnsWithTheMenusRightColumnShown) {

@@ -51,5 +51,5 @@ class LetterfenTest : public SuiteTest {
   int SoundCount(const QString& name) const { return int(Sounds().count(name)); }
   void Key(fw::Window* w, int code, const QString& text = {}) { fw::testing::PressKey(w, code, text); }
   void Type(fw::Window* w, const QString& text) { fw::testing::TypeText(w, text); }
-  void Click(QWidget* c) { fw::testing::Click(c); }
+  void Click(fw::testing::Target c) { fw::testing::Click(c); }
 };

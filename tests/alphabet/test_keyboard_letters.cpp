@@ -37,12 +37,12 @@ TEST_F(KeyboardTest, OpensWithTheBigXAndAHiddenRow) {
 TEST_F(KeyboardTest, TheZoomGrowsTheLetterWithThreeClicksThenTheSpinStopsOnA) {
   KeyboardLetters* w = Open();
   Advance(50 * 6);
-  EXPECT_EQ(w->LabelX->font().pixelSize(), 115);
+  EXPECT_EQ(fw::testing::WidgetOf(w->LabelX)->font().pixelSize(), 115);
   EXPECT_EQ(w->LabelX->Top(), 150);
   EXPECT_EQ(w->LabelX->Left(), 255);
   EXPECT_TRUE(Sounds().isEmpty());
   Advance(50 * 6);
-  EXPECT_EQ(w->LabelX->font().pixelSize(), 150);
+  EXPECT_EQ(fw::testing::WidgetOf(w->LabelX)->font().pixelSize(), 150);
   EXPECT_EQ(w->LabelX->Top(), 125);
   EXPECT_EQ(w->LabelX->Left(), 220);
   EXPECT_EQ(SoundCount("Click"), 3);

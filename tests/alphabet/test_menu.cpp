@@ -137,7 +137,7 @@ TEST_F(MenuTest, ColourExitNeedsItsLessonAndLeavesTheFirstLettersAndApple) {
   ToExitTick(150, 3);
   EXPECT_EQ(m->PushColors->Left(), 650);
   EXPECT_EQ(m->PushColors->Top(), 700);
-  EXPECT_TRUE(m->PushVevudIv->isHidden());
+  EXPECT_TRUE(fw::testing::WidgetOf(m->PushVevudIv)->isHidden());
   ToExitTick(150, 11);
   for (const char* c : {"LabelA", "LabelB", "LabelC", "CanvasApple", "LabelSpellingQuill"}) EXPECT_TRUE(Visible(m, c)) << c;
   for (const char* c : {"LabelX", "LabelY", "LabelZ"}) EXPECT_FALSE(Visible(m, c)) << c;

@@ -182,7 +182,7 @@ TEST_P(QuizTest, TheGroupPQRShiftsTheQAndRSTPutsItBack) {
   Advance(9500);
   EXPECT_EQ(*q.letter, "P");
   EXPECT_EQ(Shown3(q), "PQR");
-  EXPECT_EQ(q.b->font().pixelSize(), 79);
+  EXPECT_EQ(fw::testing::WidgetOf(q.b)->font().pixelSize(), 79);
   EXPECT_EQ(q.b->Left(), 100);
   Click(q.c);
   EXPECT_FALSE(q.c->Visible()) << "R is not asked under P Q R";
@@ -193,7 +193,7 @@ TEST_P(QuizTest, TheGroupPQRShiftsTheQAndRSTPutsItBack) {
   EXPECT_EQ(*q.letter, "R");
   EXPECT_EQ(*q.lposition, 1);
   EXPECT_EQ(Shown3(q), "RST");
-  EXPECT_EQ(q.b->font().pixelSize(), 85);
+  EXPECT_EQ(fw::testing::WidgetOf(q.b)->font().pixelSize(), 85);
   EXPECT_EQ(q.b->Left(), 110);
 }
 

@@ -125,9 +125,9 @@ TEST_F(IntroTest, SecondLineRunsThroughTheAlphabetAndSpeedsUp) {
   EXPECT_EQ(w->LabelX->Text(), "P");
   ToTick(63);
   EXPECT_EQ(w->LabelX->Text(), "Q");
-  EXPECT_EQ(w->LabelX->font().pixelSize(), 78);
+  EXPECT_EQ(fw::testing::WidgetOf(w->LabelX)->font().pixelSize(), 78);
   ToTick(106);
-  EXPECT_EQ(w->LabelX->font().pixelSize(), 85);
+  EXPECT_EQ(fw::testing::WidgetOf(w->LabelX)->font().pixelSize(), 85);
   const QString read = w->LabelA->Text() + w->LabelB->Text() + w->LabelC->Text() + " " + w->LabelX->Text() +
                        w->LabelY->Text() + w->LabelZ->Text();
   EXPECT_EQ(read, "ABC XYZ");
@@ -216,7 +216,7 @@ TEST_F(IntroTest, TheAppleRestartsTheSongKeepingWhatItDoesNotSet) {
   EXPECT_EQ(w->LabelG->Left(), 630);
   EXPECT_EQ(w->LabelX->Text(), "D");
   EXPECT_NE(w->LabelX->TextColor(), w->BackColor());
-  EXPECT_EQ(w->LabelX->font().pixelSize(), 78) << "kept until tick 76 of the rerun";
+  EXPECT_EQ(fw::testing::WidgetOf(w->LabelX)->font().pixelSize(), 78) << "kept until tick 76 of the rerun";
   EXPECT_EQ(w->ABCTimer->Period(), 160) << "a restart after tick 42 runs at 160 ms";
   Advance(160 * 2);
   EXPECT_EQ(w->ABC, 2);

@@ -344,7 +344,7 @@ TEST_F(FrontTest, NameWindowAsksForTheNameAfterOneAndAHalfSeconds) {
   EXPECT_TRUE(Sounds().isEmpty());
   Advance(1);
   EXPECT_EQ(Sounds(), QStringList{"TypeInName"});
-  EXPECT_TRUE(w->NameField->hasFocus());
+  EXPECT_TRUE(fw::testing::WidgetOf(w->NameField)->hasFocus());
 }
 
 TEST_F(FrontTest, TypedNameIsCopiedAtEveryChangeAndReturnOpensTheMenu) {
@@ -402,7 +402,7 @@ TEST_F(FrontTest, NamesArePassedOnExactlyAsTyped) {
   MathMenu* menu = MathMenu::Current();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->LabelName->Text(), typed);
-  EXPECT_EQ(menu->LabelName->textFormat(), Qt::PlainText);
+  EXPECT_EQ(fw::testing::WidgetOf<QLabel>(menu->LabelName)->textFormat(), Qt::PlainText);
 }
 
 TEST_F(FrontTest, AKeyBeforeTheRequestStopsNothingAndTheRequestStillComes) {
@@ -448,7 +448,7 @@ TEST_F(FrontTest, TheWholeRoadFromTheLauncherToTheMenu) {
 TEST_F(FrontTest, AClickOnTheNameWindowsBackgroundOrASignLeavesTheFieldTheKeyboard) {
   MathName* w = MathName::Show();
   Advance(1500);
-  ASSERT_TRUE(w->NameField->hasFocus());
+  ASSERT_TRUE(fw::testing::WidgetOf(w->NameField)->hasFocus());
   fw::testing::TypeText(w, "Ji");
   auto* sign = w->Control<fw::Canvas>("CanvasPlus");
   ASSERT_NE(sign, nullptr);

@@ -133,7 +133,7 @@ TEST_F(ScoreBrowserTest, AThousandScoresListInOrderToTheEndAndASearchNarrowsThem
   EXPECT_EQ(Rows(w).mid(0, 3), (QStringList{"Kid 500|998|Addition|03/01/26 10:00 AM",
                                             "Kid 500|999|Time|03/01/26 10:00 AM",
                                             "Kid 501|996|Addition|03/01/26 10:00 AM"}));
-  l->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+  fw::testing::WidgetOf<QTableView>(l)->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
   EXPECT_GT(l->ScrollPosition(), 950);
   EXPECT_EQ(l->Cell(999, 0), "Kid 999");
   EXPECT_EQ(l->Cell(999, 1), "1");
@@ -222,7 +222,7 @@ TEST_F(ScoreBrowserTest, TheControlPanelPictureOpensTheBrowserAndThePanelCloses)
 TEST_F(ScoreBrowserTest, AClickOnARowOrTheBackgroundLeavesTheNameFieldTheKeyboard) {
   StoreSample();
   SScoresWindow* w = Open();
-  const QPoint row = w->ListBoxScores->geometry().topLeft() + QPoint(20, 10);
+  const QPoint row = fw::testing::WidgetOf(w->ListBoxScores)->geometry().topLeft() + QPoint(20, 10);
   for (QPoint at : {row, QPoint(w->Width() - 5, w->Height() - 5)}) {
     w->NameField->SetFocus();
     fw::testing::ClickWindow(w, at.x(), at.y());

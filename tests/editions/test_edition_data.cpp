@@ -33,11 +33,11 @@ TEST_P(EditionTextsTest, WindowsNameTheEditionAndItsGrade) {
   MenuWindow* m = MenuWindow::Show();
   EXPECT_EQ(m->windowTitle(), E().program + " Menu ");
   EXPECT_EQ(m->TextVersion->Text(), c.version);
-  EXPECT_EQ(m->TextVersion->font().bold(), c.versionBold);
+  EXPECT_EQ(fw::testing::WidgetOf(m->TextVersion)->font().bold(), c.versionBold);
   for (int i = 1; i <= E().wordsPerWeek; ++i) {
     EXPECT_EQ(m->Text[i]->Top(), c.wordTop + c.wordStep * (i - 1)) << i;
     EXPECT_EQ(m->Text[i]->Height(), c.wordHeight) << i;
-    EXPECT_EQ(m->Text[i]->font().pixelSize(), c.wordPx) << i;
+    EXPECT_EQ(fw::testing::WidgetOf(m->Text[i])->font().pixelSize(), c.wordPx) << i;
   }
   // Every text of the menu is read whole: none is cut by its box or lies on another text or
   // on a bee.
@@ -51,9 +51,9 @@ TEST_P(EditionTextsTest, WindowsNameTheEditionAndItsGrade) {
             << a->Text().toStdString() << " / " << b->Text().toStdString();
       }
     for (const fw::Canvas* bee : m->Content()->findChildren<fw::Canvas*>())
-      if (bee->objectName().startsWith("Bee")) {
+      if (bee->Name().startsWith("Bee")) {
         EXPECT_FALSE(textfit::DrawnText(a).intersects(textfit::InWindow(bee)))
-            << a->Text().toStdString() << " / " << bee->objectName().toStdString();
+            << a->Text().toStdString() << " / " << bee->Name().toStdString();
       }
   }
   VocabWindow* v = VocabWindow::Show();

@@ -1,7 +1,7 @@
 // A program that asks for many sounds and quits at once, while they are still being loaded.
 // Run in a loop by test_sound_quit: every run must end.
-#include <QApplication>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include "framework/Backends.h"
@@ -29,12 +29,11 @@ QByteArray Wav(int samples, int pitch) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication qapp(argc, argv);
   fw::Application app(argc, argv);
   fw::Sound::FirstWindowPainted();
   const int count = argc > 1 ? QByteArray(argv[1]).toInt() : 24;
   for (int i = 0; i < count; ++i) fw::Sound::PlayBytes(Wav(4000 + 37 * i, 3 + i), QString::number(i));
   // Quits through the event loop, as a program's Ctrl+Q does, with the sounds still loading.
-  QMetaObject::invokeMethod(&qapp, [] { fw::Installed().quit(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(qApp, [] { fw::Installed().quit(); }, Qt::QueuedConnection);
   return app.Run();
 }

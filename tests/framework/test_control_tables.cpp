@@ -52,8 +52,8 @@ TEST_F(ControlTableTest, ControlsAreCreatedInTableOrderWithTheirNamesAndPlaces) 
   EXPECT_EQ(order, (QStringList{"Backdrop", "LabelBig", "LabelHidden", "LabelEnd", "PushGo",
                                 "PushOff", "TextName", "ListScores"}));
   // Later controls stack above earlier ones: the label is drawn over the backdrop.
-  EXPECT_EQ(w->Content()->childAt(15, 25), w->LabelBig);
-  const QRect r = w->LabelBig->geometry();
+  EXPECT_EQ(w->Content()->childAt(15, 25), fw::testing::WidgetOf(w->LabelBig));
+  const QRect r = fw::testing::WidgetOf(w->LabelBig)->geometry();
   EXPECT_EQ(r, QRect(10, 20, 200, 30));
   EXPECT_EQ(w->Control<fw::ListBox>("ListScores"), w->ListScores);
   EXPECT_EQ(w->ListScores->ColumnCount(), 3);
@@ -64,19 +64,20 @@ TEST_F(ControlTableTest, EveryPropertyOfALabelDesignShows) {
   fw::Label* l = w->LabelBig;
   ASSERT_NE(l, nullptr);
   EXPECT_EQ(l->Text(), "Ready...");
-  EXPECT_EQ(l->font().pixelSize(), 40);
-  EXPECT_TRUE(l->font().bold());
+  QLabel* q = fw::testing::WidgetOf<QLabel>(l);
+  EXPECT_EQ(q->font().pixelSize(), 40);
+  EXPECT_TRUE(q->font().bold());
   EXPECT_EQ(l->TextColor(), QColor(255, 255, 0));
-  EXPECT_TRUE(l->autoFillBackground());
-  EXPECT_EQ(l->palette().color(QPalette::Window), QColor(0, 0, 128));
-  EXPECT_EQ(l->alignment(), Qt::AlignRight | Qt::AlignVCenter);
-  EXPECT_TRUE(w->LabelHidden->isHidden());
+  EXPECT_TRUE(q->autoFillBackground());
+  EXPECT_EQ(q->palette().color(QPalette::Window), QColor(0, 0, 128));
+  EXPECT_EQ(q->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+  EXPECT_TRUE(fw::testing::WidgetOf(w->LabelHidden)->isHidden());
   EXPECT_FALSE(w->LabelHidden->Visible());
   // A label without a design font keeps the one it inherits.
-  EXPECT_EQ(w->LabelHidden->font(), w->Content()->font());
-  EXPECT_EQ(w->LabelHidden->alignment(), Qt::AlignLeft | Qt::AlignTop);
+  EXPECT_EQ(fw::testing::WidgetOf(w->LabelHidden)->font(), w->Content()->font());
+  EXPECT_EQ(fw::testing::WidgetOf<QLabel>(w->LabelHidden)->alignment(), Qt::AlignLeft | Qt::AlignTop);
   EXPECT_EQ(w->TextName->Text(), "Ann");
-  EXPECT_EQ(w->TextName->alignment(), Qt::AlignCenter);
+  EXPECT_EQ(fw::testing::WidgetOf<QLineEdit>(w->TextName)->alignment(), Qt::AlignCenter);
 }
 
 TEST_F(ControlTableTest, ClicksReachTheHandlersTheTableNames) {
@@ -139,7 +140,7 @@ TEST_F(ControlTableTest, ADesignedSelectionRunsNoActionAndLinesReleasesAndPointi
   EXPECT_EQ(w->Line1->X1(), 20);
   EXPECT_EQ(w->Line1->X2(), 300);
   // A 3-pixel line is padded by its width on each side.
-  EXPECT_EQ(w->Line1->geometry(), QRect(17, 77, 287, 7));
+  EXPECT_EQ(fw::testing::WidgetOf(w->Line1)->geometry(), QRect(17, 77, 287, 7));
 
   fw::testing::Click(w->Control<fw::Label>("LabelVersion"));
   EXPECT_EQ(w->releases, 1);

@@ -75,7 +75,7 @@ TEST_F(ListQueryTest, ShowsTheQuerysRowsInItsOrderAtTheTopAndAfterScrollingToThe
   EXPECT_EQ(l->QueryRowsRead(), 64);
   for (int r = 0; r < 10; ++r) EXPECT_EQ(Row(l, r), all[r]) << r;
   // The child drags the scroll bar to its end: the last rows come into view and are read.
-  l->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+  fw::testing::WidgetOf<QTableView>(l)->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
   l->Refresh();
   const int top = l->ScrollPosition();
   EXPECT_GT(top, 800);

@@ -157,7 +157,7 @@ TEST_F(RealClockTest, PicturesPrefetchedWhileTheWindowIsBuiltAreShownInItsFirstF
     PictureWindow* w = PictureWindow::Show();
     ASSERT_NE(w, nullptr);
     for (int i = 0; i < int(c.names.size()); ++i)
-      w->Control<fw::Canvas>(QString("Canvas%1").arg(i))->installEventFilter(&spy);
+      fw::testing::WidgetOf(w->Control<fw::Canvas>(QString("Canvas%1").arg(i)))->installEventFilter(&spy);
     RunUntil([&] { return spy.paints >= int(c.names.size()); });
     const int paints = spy.paints;
     const bool waitedForWorkers = workersGaveUp;
@@ -171,7 +171,7 @@ TEST_F(RealClockTest, PicturesPrefetchedWhileTheWindowIsBuiltAreShownInItsFirstF
     ASSERT_FALSE(shot.isNull());
     for (int i = 0; i < int(c.names.size()); ++i) {
       const QString name = QString::fromUtf8(c.names[i].Text());
-      auto* canvas = w->Control<fw::Canvas>(QString("Canvas%1").arg(i));
+      auto* canvas = fw::testing::WidgetOf(w->Control<fw::Canvas>(QString("Canvas%1").arg(i)));
       const QPoint at = canvas->mapTo(w, QPoint(0, 0));
       const QImage pic = QImage(":/pic/" + name).convertToFormat(QImage::Format_ARGB32);
       ASSERT_FALSE(pic.isNull()) << name.toStdString();

@@ -76,7 +76,7 @@ TEST_F(ScriptTest, EachFiringPerformsTheRowOfItsTickInOrderAndTheLastStopsTheTim
   EXPECT_FALSE(s->Go->Visible());
   Advance(100);
   EXPECT_EQ(s->Sign->Text(), "three");
-  EXPECT_EQ(s->Sign->font().pixelSize(), 31);
+  EXPECT_EQ(fw::testing::WidgetOf(s->Sign)->font().pixelSize(), 31);
   EXPECT_EQ(s->Sign->TextColor(), QColor(1, 2, 3));
   g_name = "Amy";  // the text is made when its step runs, not when the table is built
   Advance(100);

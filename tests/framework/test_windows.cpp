@@ -138,7 +138,7 @@ TEST_F(WindowTest, LabelsShowMarkupAsPlainText) {
   PageA* a = PageA::Show();
   fw::Label* l = a->AddLabel("LabelName", 0, 0, 200, 20);
   l->SetText("<b>Sam</b>");
-  EXPECT_EQ(l->textFormat(), Qt::PlainText);
+  EXPECT_EQ(fw::testing::WidgetOf<QLabel>(l)->textFormat(), Qt::PlainText);
   EXPECT_EQ(l->Text(), "<b>Sam</b>");
 }
 
@@ -188,7 +188,7 @@ TEST_F(WindowTest, ARepeatingTimerDoesNotTakeTheKeyboardFromAnotherProgram) {
   ASSERT_EQ(QApplication::activeWindow(), &other);
   Advance(3000);
   EXPECT_EQ(QApplication::activeWindow(), &other) << "the ticks took the keyboard";
-  EXPECT_EQ(t->focusWidget(), t->Field) << "the focus moves inside the window's own controls";
+  EXPECT_EQ(t->focusWidget(), fw::testing::WidgetOf(t->Field)) << "the focus moves inside the window's own controls";
   // Once the program is the active one again, its windows take the focus as before.
   t->activateWindow();
   fw::testing::ProcessEvents();

@@ -52,9 +52,9 @@ class LessonTest : public QuillTest {
 
   // A label's text stands whole inside it, in a readable size.
   static void ExpectFits(fw::Label* l) {
-    const QFontMetrics fm(l->font());
+    const QFontMetrics fm(fw::testing::WidgetOf(l)->font());
     EXPECT_LE(fm.horizontalAdvance(l->Text()), l->Width()) << l->Text().toStdString();
-    EXPECT_GE(l->font().pixelSize(), 12) << l->Text().toStdString();
+    EXPECT_GE(fw::testing::WidgetOf(l)->font().pixelSize(), 12) << l->Text().toStdString();
   }
 
   // Answers every word of the quiz right by its digit; returns with the scrambler open.

@@ -76,7 +76,7 @@ TEST_F(DrillTest, EveryChangeOfTheFieldIsCheckedAgainstTheWordsBeginning) {
     EXPECT_EQ(Red(d), st.red) << st.action;
   }
   EXPECT_EQ(d->TextGNS->Text(), "Fourth Grade Spelling - Ada  70 points");
-  EXPECT_EQ(d->WordField->palette().color(QPalette::Base), QColor(0, 255, 0));
+  EXPECT_EQ(fw::testing::WidgetOf(d->WordField)->palette().color(QPalette::Base), QColor(0, 255, 0));
   EXPECT_EQ(Sounds().count("Zzt"), 3);
   EXPECT_EQ(Sounds().count("Chimes"), 1);
 }
@@ -96,7 +96,7 @@ TEST_F(DrillTest, EachWordTakesOneRightAnswer) {
   EXPECT_EQ(QuillModule.WordNumber, 1);
   Advance(1);
   EXPECT_EQ(QuillModule.WordNumber, 2) << "two seconds after the word was whole";
-  EXPECT_EQ(d->WordField->palette().color(QPalette::Base), QColor(255, 255, 255));
+  EXPECT_EQ(fw::testing::WidgetOf(d->WordField)->palette().color(QPalette::Base), QColor(255, 255, 255));
 }
 
 TEST_F(DrillTest, TypingBeforeTheFirstWordIsNoAnswer) {

@@ -424,11 +424,11 @@ TEST_F(VocabTest, EveryWeeksQuizShowsItsDefinitionsWhole) {
 
 TEST_F(VocabTest, TheFourAnswersShareOneSize) {
   VocabWindow* v = AtWord(1, 10, 3);  // holiday: a long definition
-  const int px = v->TextCorrect->font().pixelSize();
+  const int px = fw::testing::WidgetOf(v->TextCorrect)->font().pixelSize();
   EXPECT_LT(px, 20) << "shrunk to fit";
-  for (int place = 1; place <= 4; ++place) EXPECT_EQ(v->AtPlace(place)->font().pixelSize(), px);
+  for (int place = 1; place <= 4; ++place) EXPECT_EQ(fw::testing::WidgetOf(v->AtPlace(place))->font().pixelSize(), px);
   v->Close();
   v = AtWord(14, 1, 2);
   for (int place = 1; place <= 4; ++place)
-    EXPECT_EQ(v->AtPlace(place)->font().pixelSize(), 20) << "short answers keep the design size";
+    EXPECT_EQ(fw::testing::WidgetOf(v->AtPlace(place))->font().pixelSize(), 20) << "short answers keep the design size";
 }

@@ -47,5 +47,5 @@ class MoneyTimeTest : public NumbrookTest {
   void Key(fw::Window* w, int code, const QString& text = {}) {
     fw::testing::PressKey(w, code, text);
   }
-  void ClickOn(QWidget* control) { fw::testing::Click(control); }
+  void ClickOn(fw::testing::Target control) { fw::testing::Click(control); }
 };

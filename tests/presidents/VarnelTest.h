@@ -44,7 +44,7 @@ class VarnelTest : public SuiteTest {
   // Whether a label's text fits on one line of `width` pixels (the label's width when 0) in
   // the font it is drawn with: nothing of it is cut off.
   static bool ShownWhole(const fw::Label* l, int width = 0) {
-    return QFontMetrics(l->font()).horizontalAdvance(l->Text()) <= (width ? width : l->Width());
+    return QFontMetrics(fw::testing::WidgetOf(l)->font()).horizontalAdvance(l->Text()) <= (width ? width : l->Width());
   }
   // Rows of the score file, or -1 when it cannot be read.
   int ScoreRows() {

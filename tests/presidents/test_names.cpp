@@ -310,14 +310,14 @@ TEST_F(NamesTest, HeadingsAndCaptionsAreShownWholeInEveryRound) {
     EXPECT_EQ(w->LabelFirst->Text(), n == 1 ? "First President" : PresidentRow(n)->ordinal);
     EXPECT_TRUE(ShownWhole(w->LabelFirst, w->LabelPNumber->Left() - w->LabelFirst->Left()))
         << w->LabelFirst->Text().toStdString();
-    if (n == 2) { EXPECT_EQ(w->LabelFirst->font().pixelSize(), 40) << "a short one at full size"; }
-    if (n == 17) { EXPECT_LT(w->LabelFirst->font().pixelSize(), 40) << "\"Seventeenth President\""; }
+    if (n == 2) { EXPECT_EQ(fw::testing::WidgetOf(w->LabelFirst)->font().pixelSize(), 40) << "a short one at full size"; }
+    if (n == 17) { EXPECT_LT(fw::testing::WidgetOf(w->LabelFirst)->font().pixelSize(), 40) << "\"Seventeenth President\""; }
     AnswerRight(w);
   }
   for (int n = 1; n <= 44; ++n) {
     EXPECT_EQ(w->LabelPres[n]->Text(), PresidentRow(n)->caption);
     EXPECT_TRUE(ShownWhole(w->LabelPres[n])) << n;
   }
-  EXPECT_LT(w->LabelPres[41]->font().pixelSize(), 14) << "\"41. G.H.W. Bush\" is drawn smaller";
-  EXPECT_EQ(w->LabelPres[16]->font().pixelSize(), 14);
+  EXPECT_LT(fw::testing::WidgetOf(w->LabelPres[41])->font().pixelSize(), 14) << "\"41. G.H.W. Bush\" is drawn smaller";
+  EXPECT_EQ(fw::testing::WidgetOf(w->LabelPres[16])->font().pixelSize(), 14);
 }

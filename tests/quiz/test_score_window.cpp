@@ -149,7 +149,7 @@ TEST_F(ScoreTest, AThousandRowListShowsItsTopAndEndAndThisScoreInView) {
     if (l->Cell(r, 1) == "40") last = r;
   EXPECT_EQ(l->Cell(last, 0), "SAM");
   EXPECT_EQ(l->ScrollPosition(), last - 7);
-  l->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+  fw::testing::WidgetOf<QTableView>(l)->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
   EXPECT_EQ(l->Cell(500, 0), "SAM");
   EXPECT_EQ(l->Cell(500, 1), "0");
   EXPECT_EQ(l->Cell(500, 4), "Monday, January 5, 2026");
@@ -274,7 +274,7 @@ TEST_F(ScoreTest, AClickOnTheListLeavesMNAndQToTheWindow) {
     ScoreWindow* w = Finish("Sam", 5);
     Advance(100);
     ASSERT_GE(w->ListBoxScores->ListCount(), 1);
-    fw::testing::Click(w->ListBoxScores->viewport(), 20, 5);
+    fw::testing::Click(fw::testing::WidgetOf<QTableView>(w->ListBoxScores)->viewport(), 20, 5);
     fw::testing::PressKey(w, c.key, c.text);
     EXPECT_TRUE(c.done()) << c.text;
     QFile::remove(ScoresFile());

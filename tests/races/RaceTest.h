@@ -52,7 +52,7 @@ class RaceTest : public NumbrookTest {
   void Key(fw::Window* w, int code, const QString& text = {}) {
     fw::testing::PressKey(w, code, text);
   }
-  void ClickOn(QWidget* control) { fw::testing::Click(control); }
+  void ClickOn(fw::testing::Target control) { fw::testing::Click(control); }
 
   // Opens the score window after a race of `score` points of activity `page`, and lets its
   // start step (100 ms) and store (200 ms) run.

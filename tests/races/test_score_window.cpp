@@ -636,10 +636,11 @@ TEST_F(ScoreWin, AThousandRowListShowsItsTopAndEndAndTheRaceRowInView) {
   EXPECT_EQ(l->Cell(501, 1), "500");
   EXPECT_EQ(l->Cell(501, 2), "12/16/26 10:30 AM");
   EXPECT_EQ(l->ScrollPosition(), 501 - 7);
-  const int shown = l->viewport()->height() / l->rowHeight(0);
+  const QTableView* view = fw::testing::WidgetOf<QTableView>(l);
+  const int shown = view->viewport()->height() / view->rowHeight(0);
   EXPECT_GE(l->ScrollPosition() + shown, 502) << "both rows of this score in view";
   // Scrolled to the end, the lowest score shows last.
-  l->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+  fw::testing::WidgetOf<QTableView>(l)->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
   EXPECT_EQ(l->Cell(1000, 1), "1");
   EXPECT_EQ(l->Cell(1000, 0), "Ada");
   // A click on the board selects the race's row, the last of this score.
@@ -688,16 +689,16 @@ TEST_F(ScoreWin, PlayAgainReopensTheRaceOfTheActivity) {
 // The keyboard is on "Play Again": Space pushes it, Tab goes round the window's buttons.
 TEST_F(ScoreWin, PlayAgainHasTheKeyboardSpacePushesItAndTabGoesRoundTheButtons) {
   ScoreWindow* w = Score(150, 1);
-  EXPECT_EQ(w->focusWidget(), w->PushAgain);
+  EXPECT_EQ(w->focusWidget(), fw::testing::WidgetOf(w->PushAgain));
   QSet<QWidget*> reached;
   for (int n = 0; n < 4; ++n) {
     Key(w, K::Tab);
     QWidget* f = w->focusWidget();
-    EXPECT_NE(qobject_cast<fw::PushButton*>(f), nullptr) << "Tab " << n + 1 << " stops on a button";
+    EXPECT_NE(fw::testing::ControlAccess::As<fw::PushButton>(f), nullptr) << "Tab " << n + 1 << " stops on a button";
     reached.insert(f);
   }
-  EXPECT_EQ(reached, (QSet<QWidget*>{w->PushAgain, w->PushNew, w->PushMenu, w->PushQuit}));
-  EXPECT_EQ(w->focusWidget(), w->PushAgain) << "round the four and back";
+  EXPECT_EQ(reached, (QSet<QWidget*>{fw::testing::WidgetOf(w->PushAgain), fw::testing::WidgetOf(w->PushNew), fw::testing::WidgetOf(w->PushMenu), fw::testing::WidgetOf(w->PushQuit)}));
+  EXPECT_EQ(w->focusWidget(), fw::testing::WidgetOf(w->PushAgain)) << "round the four and back";
   Key(w, K::Space, " ");
   EXPECT_EQ(MathModule.PreviousScore, 150);
   ASSERT_NE(AddWindow::Current(), nullptr) << "Space played again";

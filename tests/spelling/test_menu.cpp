@@ -56,7 +56,7 @@ TEST_F(MenuTest, LayoutAsDesigned) {
   EXPECT_EQ(m->Control<fw::Canvas>("Bee4")->Left(), 525);
   // The version label lies above the title where they overlap.
   const auto kids = m->Content()->children();
-  EXPECT_GT(kids.indexOf(m->TextVersion), kids.indexOf(m->StaticText1));
+  EXPECT_GT(kids.indexOf(fw::testing::WidgetOf(m->TextVersion)), kids.indexOf(fw::testing::WidgetOf(m->StaticText1)));
 }
 
 TEST_F(MenuTest, OpensEmptyThenBuzzesAndClearsTheWeek) {

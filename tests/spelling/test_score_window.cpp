@@ -84,10 +84,11 @@ TEST_F(ScoreTest, EveryColumnShowsWholeBesideTheScrollBar) {
   fw::ListBox* l = w->ListBoxScores;
   ASSERT_EQ(l->ListCount(), 3);
   EXPECT_EQ(l->Cell(0, 4), "Wednesday, September 30, 2026");
-  const int inside = l->viewport()->width();
+  const QTableView* view = fw::testing::WidgetOf<QTableView>(l);
+  const int inside = view->viewport()->width();
   for (int column = 0; column < l->ColumnCount(); ++column) {
-    if (l->columnWidth(column) == 0) continue;
-    EXPECT_LE(l->columnViewportPosition(column) + l->columnWidth(column), inside)
+    if (view->columnWidth(column) == 0) continue;
+    EXPECT_LE(view->columnViewportPosition(column) + view->columnWidth(column), inside)
         << "column " << column << " runs under the scroll bar";
   }
   for (int row = 0; row < l->ListCount(); ++row)

@@ -75,7 +75,7 @@ inline std::string OnScreen() {
 }
 
 inline QString TextOf(const QString& name) {
-  auto* l = dynamic_cast<fw::Label*>(Shown(name));
+  auto* l = fw::testing::ControlAccess::As<fw::Label>(Shown(name));
   return l ? l->Text() : QString();
 }
 

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QRect>
 #include <QStyle>
+#include <QTableView>
 #include "framework/Controls.h"
+#include "framework/testing/Testing.h"
 
 namespace textfit {
 
@@ -28,11 +30,18 @@ inline bool ShowsWhole(const QLabel* l) {
   return InWindow(l).contains(DrawnText(l));
 }
 
+// The same of a window's labels.
+template <class C, std::enable_if_t<std::is_base_of_v<fw::ControlBase, C>, int> = 0>
+inline QRect InWindow(const C* c) { return InWindow(fw::testing::WidgetOf(c)); }
+inline QRect DrawnText(const fw::Label* l) { return DrawnText(fw::testing::WidgetOf<QLabel>(l)); }
+inline bool ShowsWhole(const fw::Label* l) { return ShowsWhole(fw::testing::WidgetOf<QLabel>(l)); }
+
 // Whether a list cell's text fits its column, with the padding the style draws around it.
 inline bool CellFits(const fw::ListBox* t, int row, int column) {
   if (row < 0 || row >= t->ListCount() || column < 0 || column >= t->ColumnCount()) return false;
-  const int padding = 2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1);
-  return QFontMetrics(t->font()).horizontalAdvance(t->Cell(row, column)) + padding <= t->columnWidth(column);
+  const QTableView* view = fw::testing::WidgetOf<QTableView>(t);
+  const int padding = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+  return QFontMetrics(view->font()).horizontalAdvance(t->Cell(row, column)) + padding <= view->columnWidth(column);
 }
 
 }  // namespace textfit
