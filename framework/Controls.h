@@ -252,10 +252,6 @@ class ListBox : private QTableView, public ControlBase {
   // bar that is always shown), this column (a blank spacer) gives up the difference, as far as
   // it can, so that the other columns show whole. -1: none does.
   void SetSpareColumn(int column);
-  // The score lists still set their scroll bars on the table itself; these two give way to a
-  // scroll-bar setting of the list's own.
-  using QTableView::setHorizontalScrollBarPolicy;
-  using QTableView::setVerticalScrollBarPolicy;
   void SetFont(const FontSpec& f) { setFont(MakeFont(f)); }
   void AddRow(const QStringList& cells);
   // Empties the list (rows added and a shown query alike) and scrolls back to its top.
