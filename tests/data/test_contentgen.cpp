@@ -189,7 +189,7 @@ TEST_F(ContentGen, SoundTablesAreWrittenOut) {
   write(moneyFixture());
   r = run("money");
   ASSERT_EQ(r.status, 0) << r.output;
-  EXPECT_NE(outText().find("{2, \"TwoPenny\", nullptr}"), std::string::npos);
+  EXPECT_NE(outText().find("{2, RES(\"TwoPenny\"), {}}"), std::string::npos);
 
   // Every field of a race's ending is named, the flags it does not set as false; a board is
   // filled up to its eight places; a level table keeps its rows in order.

@@ -81,22 +81,23 @@ TEST_F(LetterfenContent, TheSuitesTablesPassAndAreWrittenOut) {
   const std::string text = readText(out());
   for (const char* expected : {
            // A board's card, its deal and its sounds.
-           "{\"Apple1\", \"Apple99\", 145, 80, K::Pair, \"Apple2\", \"Apple\", false, false},",
-           "{\"EmptyButton5\", \"White99\", 670, 495, K::Bonus, nullptr, nullptr, true, false},",
-           "{\"Pink1\", \"Pink99\", 145, 185, K::Pair, \"Pink2\", \"Pink\", false, true},",
+           "{\"Apple1\", RES(\"Apple99\"), 145, 80, K::Pair, \"Apple2\", \"Apple\", false, false},",
+           "{\"EmptyButton5\", RES(\"White99\"), 670, 495, K::Bonus, nullptr, nullptr, true, false},",
+           "{\"Pink1\", RES(\"Pink99\"), 145, 185, K::Pair, \"Pink2\", \"Pink\", false, true},",
            "{\"O1\", \"O2\", },",
-           ".intro = \"ThisIsVevudiv\",\n       .hint = \"ClickTwoSquares\"},",
+           ".intro = RES(\"ThisIsVevudiv\"),\n       .hint = RES(\"ClickTwoSquares\")},",
            // An animal page, its opening and what it opens.
            "const AnimalPageData kAfricaOne{",
-           "AnimalPage::OpeningScript({{1, \"ThisIsAfricanSafari\"}, {35, \"ToGetStartedClick\"}, }, 70),",
+           "AnimalPage::OpeningScript({{1, RES(\"ThisIsAfricanSafari\")}, {35, RES(\"ToGetStartedClick\")}, }, 70),",
            "[] { AfricaTwo::Show(); },",
            "{0, 1, 5, 4, 2, 3, },",
            // The colour rounds: the gray one, and a sentence without "The".
-           "{\"White\", 2, {\"Black250\", \"Gray250\", \"Brown250\", }, {\"Snail250\", \"Bug250\", \"Turtle250\"}, "
-           "\"Turtle\", \"Gray\", 2, 3, \"The\", \"IsTheColor\"},",
-           "\"Blueberries\", \"Blue\", 3, 1, nullptr, \"Are\"},",
+           "{\"White\", 2, {RES(\"Black250\"), RES(\"Gray250\"), RES(\"Brown250\"), }, "
+           "{RES(\"Snail250\"), RES(\"Bug250\"), RES(\"Turtle250\")}, RES(\"Turtle\"), RES(\"Gray\"), 2, 3, "
+           "RES(\"The\"), RES(\"IsTheColor\")},",
+           "RES(\"Blueberries\"), RES(\"Blue\"), 3, 1, {}, RES(\"Are\")},",
            // The finale.
-           "{\"FF2\", \"FF99\"},",
+           "{\"FF2\", RES(\"FF99\")},",
        })
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
 }

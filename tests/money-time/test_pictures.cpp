@@ -19,8 +19,8 @@ TEST_F(MoneyPictures, EveryRowCoversItsLevelAndIsEmbedded) {
     const auto table = money::CoinTable(l.level);
     EXPECT_EQ(static_cast<int>(table.size()), l.rows) << l.level;
     for (const money::CoinRow& row : table) {
-      for (const char* p : {row.left, row.right})
-        if (p) pictures.insert(p);
+      for (const fw::ResName& p : {row.left, row.right})
+        if (p) pictures.insert(p.Text());
     }
     for (int a = l.lo; a <= l.hi; a += l.step) {
       const bool found = std::any_of(table.begin(), table.end(),
