@@ -1,7 +1,5 @@
 // The X-server test layer itself: private servers that never share a display, a real program
 // found by its window's title and seen in the frame buffer, and the server's auto-repeat on.
-#include <chrono>
-#include <thread>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -38,13 +36,17 @@ TEST(XServerHarness, AProgramsWindowIsFoundByTitleAndSeenInTheFrameBuffer) {
       EXPECT_GT(e.top, 0) << "openbox adds a title bar";
     }
     // The close box (or, without a frame, a close request as a window manager sends it) ends
-    // the program from its first window.
-    // A close request within the double-click interval after a window was shown is ignored.
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    // the program from its first window. A close request within the double-click interval
+    // after a window was shown is ignored, and a screen-sized window fits itself into its frame
+    // up to 1.5 s after it is shown (later on a busy machine): the box is clicked where it is
+    // once the window has settled.
+    XServer::Sleep(2.5);
+    const auto settled = x.FindWindow("Teaching Quizzes from Orvanta", &p);
+    ASSERT_TRUE(settled) << p.Output();
     if (wm)
-      x.ClickCloseBox(*w);
+      x.ClickCloseBox(*settled);
     else
-      x.RequestClose(*w);
+      x.RequestClose(*settled);
     EXPECT_TRUE(XServer::WaitUntil([&] { return !p.Alive(); }, 20)) << p.Output();
   }
 }
