@@ -6,8 +6,9 @@
 
 #include "bench/list_bench.h"
 #include "common/MenuBars.h"
+#include "common/ScoreWindow.h"
 #include "quiz/SQ1.h"
-#include "quiz/ScoreWindow.h"
+#include "quiz/SumquestProgram.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void OpenScoreWindow() {
   SQ1.CurrentModule = "Money";
   SQ1.ModDescription = " ";
   // The score is stored and the list filled 100 ms after opening.
-  listed = listbench::SettleAndClose(ScoreWindow::Show(), 100);
+  listed = listbench::SettleAndClose(scores::ScoreWindow::Show(), 100);
 }
 
 }  // namespace
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   const int runs = listbench::Start(argc, argv);
   fw::Application::SetMenuBar(MenuBar1());
+  SumquestProgramStart();
   double ms[2] = {0, 0};
   bool ok = true;
   const bool filled = listbench::EachSize(

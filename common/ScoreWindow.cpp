@@ -10,6 +10,7 @@ namespace scores {
 namespace {
 
 fw::WindowDesign design(const Setup& s) {
+  if (s.ownDesign) return s.ownDesign();
   return fw::WindowDesign{.title = s.title,
                           .width = 800,
                           .height = 600,
@@ -69,6 +70,16 @@ Setup PresidentsLayout(fw::ResName portraitPicture) {
 }
 
 ScoreWindow::ScoreWindow() : WindowOf(design(Installed())), s_(Installed()) {
+  if (s_.ownControls)
+    s_.ownControls(*this);
+  else
+    BuildLayout();
+  InsertTimer = AddTimer("InsertTimer", 100, [this] { InsertTimer_Action(); });
+  file_ = std::make_unique<ScoreFile>(this, s_.fileName, s_.fileLabel);
+  PageTimer = AddPageTimer("PageTimer", 1000);
+}
+
+void ScoreWindow::BuildLayout() {
   std::vector<fw::ControlDesign> controls{
       fw::LabelDesign{.name = "LabelQuiz", .at = {20, 20, 300, 36}, .text = s_.title,
                       .font = {"Times", 36, false, false, true}, .color = s_.titleColor,
@@ -123,13 +134,13 @@ ScoreWindow::ScoreWindow() : WindowOf(design(Installed())), s_(Installed()) {
   // The always-shown scroll bar takes its width from the blank column between the module
   // and the date, so that the date shows whole.
   ListBoxScores->SetSpareColumn(3);
-
-  InsertTimer = AddTimer("InsertTimer", 100, [this] { InsertTimer_Action(); });
-  file_ = std::make_unique<ScoreFile>(this, s_.fileName, s_.fileLabel);
-  PageTimer = AddPageTimer("PageTimer", 1000);
 }
 
 void ScoreWindow::Event_Open() {
+  if (s_.ownOpen) {
+    s_.ownOpen(*this);
+    return;
+  }
   if (s_.d) *s_.d = fw::Date::Now();
 
   // The row stores what the lesson left when the window opened, whatever a button does to
@@ -158,6 +169,10 @@ bool ScoreWindow::OpenScores() {
 
 void ScoreWindow::InsertTimer_Action() {
   InsertTimer->SetMode(fw::Timer::Off);
+  if (s_.ownInsert) {
+    s_.ownInsert(*this);
+    return;
+  }
   // A score of 0 or less is never stored.
   if (score_ <= 0 || !s_.db) {
     ScoreQuery();
@@ -165,12 +180,17 @@ void ScoreWindow::InsertTimer_Action() {
   }
   const QString date =
       s_.d && s_.d->has_value() ? (*s_.d)->SQLDateTime() : fw::Date::Now().SQLDateTime();
-  file_->Store(pending::ScoreOf(name_, score_),
-               {.student = name_, .score = score_, .date = date, .gradeLevel = s_.gradeLevel,
-                .module = module_},
+  StoreThenList(pending::ScoreOf(name_, score_),
+                {.student = name_, .score = score_, .date = date, .gradeLevel = s_.gradeLevel,
+                 .module = module_});
+}
+
+void ScoreWindow::StoreThenList(const QString& what, const ScoreRow& row, int tries) {
+  file_->Store(what, row,
                [this] {
                  if (!closing_) ScoreQuery();
-               });
+               },
+               tries);
 }
 
 void ScoreWindow::Event_Close() {
@@ -180,6 +200,10 @@ void ScoreWindow::Event_Close() {
 }
 
 void ScoreWindow::ScoreQuery() {
+  if (s_.ownQuery) {
+    s_.ownQuery(*this);
+    return;
+  }
   if (!s_.db) return;
   OpenScores();
   auto& db = *s_.db;
@@ -209,6 +233,10 @@ void ScoreWindow::ScoreQuery() {
 void ScoreWindow::Leave(const std::function<void()>& next) {
   fw::Sound::Play(RES("Click"));
   if (s_.studentScore) *s_.studentScore = 0;
+  GoTo(next);
+}
+
+void ScoreWindow::GoTo(const std::function<void()>& next) {
   if (next) next();
   PageTimer->SetMode(fw::Timer::Single);
 }
@@ -216,7 +244,10 @@ void ScoreWindow::Leave(const std::function<void()>& next) {
 void ScoreWindow::PushButton1_Action() { Leave(s_.showMenu); }
 
 bool ScoreWindow::Event_CloseBox() {
-  PushButton1_Action();
+  if (s_.ownCloseBox)
+    s_.ownCloseBox(*this);
+  else
+    PushButton1_Action();
   return true;
 }
 void ScoreWindow::PushNew_Action() { Leave(s_.showNewStudent); }
@@ -235,6 +266,10 @@ bool ScoreWindow::LabelQuiz_MouseDown() {
 }
 
 bool ScoreWindow::Event_KeyDown(const fw::Key&) {
+  if (s_.ownKeyDown) {
+    s_.ownKeyDown(*this);
+    return false;
+  }
   if (fw::Keyboard::AsyncKeyDown(fw::Keys::Escape)) QuitProgram();
   return false;
 }

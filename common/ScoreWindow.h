@@ -5,10 +5,12 @@
 // selected. Its buttons lead back to the program's menu or name window; Escape and a click
 // on its title quit.
 //
-// One window serves both programs; what differs (titles, score file, grade, mascots,
-// buttons, the module it reads) is a Setup that each program installs at start. The class
-// lives in namespace `scores` because the arithmetic program has a different window of the
-// same name.
+// One window serves these programs and the quiz program; what differs (titles, score file,
+// grade, mascots, buttons, the module it reads) is a Setup that each program installs at
+// start. A program whose score window has a look and ways of its own (the quiz program's
+// heading, count and keys) plugs them in through the Setup's own-hooks; the file, the delayed
+// insert and the hand-over to the next window stay the window's. The class lives in namespace
+// `scores` because the arithmetic program has a different window of the same name.
 #include <QRect>
 #include <functional>
 #include <memory>
@@ -22,6 +24,8 @@
 #include "framework/fw.h"
 
 namespace scores {
+
+class ScoreWindow;
 
 struct Setup {
   // Look
@@ -62,6 +66,16 @@ struct Setup {
   // Where the buttons lead.
   std::function<void()> showMenu;
   std::function<void()> showNewStudent;
+
+  // A program's own look and ways; each left empty keeps the window described above.
+  using Hook = std::function<void(ScoreWindow&)>;
+  std::function<fw::WindowDesign()> ownDesign;
+  Hook ownControls;  // adds every control in place of the layout above
+  Hook ownOpen;      // the whole opening, the file's preparation and the insert's start included
+  Hook ownInsert;    // the insert timer's row (StoreThenList)
+  Hook ownQuery;     // fills the list
+  Hook ownKeyDown;
+  Hook ownCloseBox;
 };
 
 // The installed setup (programs install theirs at start).
@@ -95,6 +109,12 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
   bool LabelQuiz_MouseDown();
   void InsertTimer_Action();
 
+  // For a program's own hooks: the score file; storing a row (the list is filled after, while
+  // the window is open); leaving for the next window, this one closing a second later.
+  ScoreFile& File() { return *file_; }
+  void StoreThenList(const QString& what, const ScoreRow& row, int tries = 1);
+  void GoTo(const std::function<void()>& next);
+
   fw::Label* LabelQuiz = nullptr;
   fw::Label* LabelScore = nullptr;
   fw::ListBox* ListBoxScores = nullptr;
@@ -108,6 +128,7 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
   QString name_;
   int score_ = 0;
   QString module_;
+  void BuildLayout();
   bool closing_ = false;
   std::unique_ptr<ScoreFile> file_;
 };

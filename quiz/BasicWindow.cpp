@@ -4,7 +4,7 @@
 #include "Look.h"
 #include "QuestionBank.h"
 #include "SQ1.h"
-#include "ScoreWindow.h"
+#include "common/ScoreWindow.h"
 #include "common/Colours.h"
 
 namespace {
@@ -90,7 +90,7 @@ BasicWindow::BasicWindow() : WindowOf(sumquest::kLook.Window("Sumquest by Orvant
                        .click = click([this] { leaveFor([] { BasicQuizMenu::ShowMenu(); }); }),
                        .to = &SQMenu},
       fw::CanvasDesign{.name = "Blank21", .at = {20, 530, 520, 52}, .picture = RES("Exit520"),
-                       .click = click([this] { leaveFor([] { ScoreWindow::Show(); }); }),
+                       .click = click([this] { leaveFor([] { scores::ScoreWindow::Show(); }); }),
                        .to = &Blank21},
       fw::CanvasDesign{.name = "Canvas2", .at = {820, 0, 160, 120}, .visible = false,
                        .to = &Canvas2},
@@ -145,7 +145,7 @@ void BasicWindow::NextTimer_Action() {
     showRow();
     SetFocus();
   } else {
-    leaveFor([] { ScoreWindow::Show(); });
+    leaveFor([] { scores::ScoreWindow::Show(); });
   }
 }
 
@@ -166,7 +166,7 @@ void BasicWindow::leaveFor(const std::function<void()>& showNext) {
 bool BasicWindow::Event_KeyDown(const fw::Key&) {
   using fw::Keyboard;
   namespace K = fw::Keys;
-  if (Keyboard::AsyncKeyDown(K::Escape)) leaveFor([] { ScoreWindow::Show(); });
+  if (Keyboard::AsyncKeyDown(K::Escape)) leaveFor([] { scores::ScoreWindow::Show(); });
   if (Keyboard::AsyncKeyDown(K::Minus)) {
     SQ1.PN = std::max(1, rowWithinQuiz(SQ1.PN) - 1);
     showRow();

@@ -2,10 +2,12 @@
 #include "common/MenuBars.h"
 #include "framework/fw.h"
 #include "quiz/NameMenu.h"
+#include "quiz/SumquestProgram.h"
 
 int main(int argc, char** argv) {
   fw::Application app(argc, argv);
   fw::Application::SetMenuBar(MenuBar1());
+  SumquestProgramStart();
   NameMenu::Show();
   return app.Run();
 }

@@ -5,13 +5,19 @@
 #include "quiz/BasicWindow.h"
 #include "quiz/NameMenu.h"
 #include "quiz/SQ1.h"
-#include "quiz/ScoreWindow.h"
+#include "quiz/SumquestProgram.h"
+#include "common/ScoreWindow.h"
 #include "tests/support/SuiteTest.h"
+
+using scores::ScoreWindow;
 
 class SumquestTest : public SuiteTest {
  protected:
   QStringList FilesToCopy() const override { return {"OVDB7.rsd", "SQDB7.rsd"}; }
-  void ResetModules() override { SQ1 = SQ1State{}; }
+  void ResetModules() override {
+    SQ1 = SQ1State{};
+    SumquestProgramStart();
+  }
 
   void ClearSounds() { fw::testing::SoundLog().clear(); }
   void Press(fw::Window* w, int code) { fw::testing::PressKey(w, code); }

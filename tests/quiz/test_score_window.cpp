@@ -44,7 +44,7 @@ TEST_F(ScoreTest, TheFirstScoreCreatesTheFileStoresItsRowAndListsIt) {
   EXPECT_EQ(LabelText(w, "LabelScore"), "You had 7/10 correct");
   EXPECT_EQ(LabelText(w, "LabelSQ"), "Money");
   EXPECT_EQ(LabelText(w, "LabelQuiz"), " Scores");
-  EXPECT_FALSE(w->LabelCount->Visible());
+  EXPECT_FALSE(w->Control<fw::Label>("LabelCount")->Visible());
   EXPECT_TRUE(QFile::exists(ScoresFile()));
   EXPECT_EQ(Rows(), 0) << "stored 100 ms after opening";
   Advance(100);
@@ -99,8 +99,8 @@ TEST_F(ScoreTest, TheListShowsThisStudentsRowsOfThisQuizWithThisScoreSelected) {
   EXPECT_EQ(w->ListBoxScores->ListIndex(), 0) << "the first row of this score";
   EXPECT_EQ(LabelText(w, "LabelCount"), "13") << "every student's rows of the quiz";
   fw::testing::Click(w->LabelQuiz);
-  EXPECT_TRUE(w->LabelCount->Visible());
-  fw::testing::Click(w->LabelCount);
+  EXPECT_TRUE(w->Control<fw::Label>("LabelCount")->Visible());
+  fw::testing::Click(w->Control<fw::Label>("LabelCount"));
   EXPECT_EQ(LabelText(w, "LabelCount"), "0");
   EXPECT_EQ(w->ListBoxScores->ListCount(), 0) << "only rows stored as Sumquest 2";
 }
@@ -199,9 +199,9 @@ TEST_F(ScoreTest, AScoreWaitsForAnotherProgramsLock) {
 TEST_F(ScoreTest, AScoreLeftWhileAnotherProgramHoldsTheFileIsStoredAfterTheWindowHasGone) {
   MakeFile();
   ExpectScoreStoredAfterLeaving(ScoresFile(), "Menu", [this] { return Finish("Menu", 6); },
-                                [](fw::Window* w) { fw::testing::Click(static_cast<ScoreWindow*>(w)->SumquestMenu); });
+                                [](fw::Window* w) { fw::testing::Click(w->Control<fw::Canvas>("SumquestMenu")); });
   ExpectScoreStoredAfterLeaving(ScoresFile(), "New", [this] { return Finish("New", 6); },
-                                [](fw::Window* w) { fw::testing::Click(static_cast<ScoreWindow*>(w)->NewStudent); });
+                                [](fw::Window* w) { fw::testing::Click(w->Control<fw::Canvas>("NewStudent")); });
 }
 
 TEST_F(ScoreTest, KeysAndButtonsLeadOnAndTheWindowClosesASecondLater) {
@@ -219,9 +219,9 @@ TEST_F(ScoreTest, KeysAndButtonsLeadOnAndTheWindowClosesASecondLater) {
        [] { return BasicQuizMenu::Current() && BasicQuizMenu::Current()->Visible(); }},
       {"N", [](ScoreWindow* w) { fw::testing::PressKey(w, K::N); },
        [] { return NameMenu::Current() != nullptr; }},
-      {"menu button", [](ScoreWindow* w) { fw::testing::Click(w->SumquestMenu); },
+      {"menu button", [](ScoreWindow* w) { fw::testing::Click(w->Control<fw::Canvas>("SumquestMenu")); },
        [] { return BasicQuizMenu::Current() && BasicQuizMenu::Current()->Visible(); }},
-      {"new-student button", [](ScoreWindow* w) { fw::testing::Click(w->NewStudent); },
+      {"new-student button", [](ScoreWindow* w) { fw::testing::Click(w->Control<fw::Canvas>("NewStudent")); },
        [] { return NameMenu::Current() != nullptr; }},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,191 @@
+#include "SumquestProgram.h"
+
+#include "BasicQuizMenu.h"
+#include "BasicWindow.h"
+#include "Look.h"
+#include "NameMenu.h"
+#include "SQ1.h"
+#include "common/Colours.h"
+#include "common/ScoreWindow.h"
+#include "common/SuiteStore.h"
+
+namespace {
+
+using scores::ScoreWindow;
+
+// The quiz's score window announces the result of the quiz just played, makes sure
+// "SQScores.rsd" exists, stores a score above 0 as one row 100 ms after opening and lists the
+// student's scores of that quiz. From here: the same quiz again (Return, keypad Enter), the
+// menu (M, the menu button), a new student (N, the new-student button) or quit (Escape, Q).
+
+fw::WindowDesign design() {
+  fw::WindowDesign d = sumquest::kLook.Window("Sumquest scores", kBlue);
+  d.resizable = true;
+  d.place = nullptr;  // the score window opens where its design puts it
+  return d;
+}
+
+fw::Label* countLabel(const ScoreWindow& w) { return w.Control<fw::Label>("LabelCount"); }
+
+// Every row stored under the activity name "Sumquest 2".
+void allScoresQuery(ScoreWindow& w) {
+  // The list's indexes are made on first need (nothing after).
+  if (w.File().Connect(SQ1.db.Slot())) ScoreFile::AddListIndexes(*SQ1.db);
+  SQ1.rs.reset();
+  const QString quiz = "Sumquest 2";
+  if (SQ1.db->IsConnected()) {
+    const int all = ScoreFile::CountRows(*SQ1.db, quiz);
+    if (all >= 0) {
+      countLabel(w)->SetText(QString::number(all));
+      w.ListBoxScores->ShowQuery(ScoreFile::ModuleList(*SQ1.db, quiz, "       "));
+    }
+  }
+  SQ1.db->Close();
+}
+
+void toMenu(ScoreWindow& w) {
+  fw::Sound::Play(RES("Click"));
+  w.GoTo([] { BasicQuizMenu::ShowMenu(); });
+}
+
+void controls(ScoreWindow& w) {
+  w.AddControls({
+      fw::CanvasDesign{.name = "Canvas1", .at = {20, 20, 780, 72}, .picture = RES("Sumquest780")},
+      fw::LabelDesign{.name = "LabelQuiz", .at = {275, 49, 450, 36}, .text = "Scores",
+                      .font = {"Times", 32, true}, .color = kQuizTitleRed,
+                      .click =
+                          [&w] {
+                            fw::Sound::Play(RES("Click"));
+                            countLabel(w)->SetVisible(true);
+                          },
+                      .to = &w.LabelQuiz},
+      fw::LabelDesign{.name = "LabelCount", .at = {725, 33, 45, 26}, .text = "1286",
+                      .font = {"Times New Roman", 20, true}, .color = Qt::black,
+                      .visible = false,
+                      .click =
+                          [&w] {
+                            fw::Sound::Play(RES("Click"));
+                            allScoresQuery(w);
+                          }},
+      fw::CanvasDesign{.name = "Canvas2", .at = {20, 93, 780, 75}, .picture = RES("Blank780M")},
+      fw::LabelDesign{.name = "LabelScore", .at = {50, 133, 600, 24},
+                      .text = "You had  8/10 correct", .font = {"Times New Roman", 22, true},
+                      .color = Qt::black, .to = &w.LabelScore},
+      fw::LabelDesign{.name = "LabelSQ", .at = {50, 103, 600, 24},
+                      .text = "Quiz: Inches and Feet", .font = {"Times New Roman", 22, true},
+                      .color = Qt::black},
+      fw::LineDesign{.name = "Line1", .x1 = 20, .y1 = 170, .x2 = 780, .y2 = 170, .width = 3},
+      fw::ListDesign{.name = "ListBoxScores", .at = {20, 170, 780, 342}, .columns = 5,
+                     .widths = "180, 80, 180, 30, 250", .font = {"Times New Roman", 20},
+                     .to = &w.ListBoxScores},
+      fw::CanvasDesign{.name = "NewStudent", .at = {20, 530, 520, 52}, .picture = RES("New520"),
+                       .click =
+                           [&w] {
+                             fw::Sound::Play(RES("Click"));
+                             SQ1.StudentScore = 0;
+                             SQ1.GoodGuesses = 0;
+                             w.GoTo([] { NameMenu::Show(); });
+                           }},
+      fw::CanvasDesign{.name = "SumquestMenu", .at = {545, 530, 255, 52},
+                       .picture = RES("Menu255"),
+                       .click = [&w] { toMenu(w); }},
+      fw::LineDesign{.name = "Line2", .x1 = 20, .y1 = 520, .x2 = 800, .y2 = 520, .width = 2},
+  });
+  w.ListBoxScores->SetScrollBars(fw::ListBox::ScrollBar::Never, fw::ListBox::ScrollBar::AsNeeded);
+  // Never switched on: nothing happens a second after opening.
+  w.AddTimer("StartTimer", 1000, [] {});
+}
+
+void open(ScoreWindow& w) {
+  // The sound goes by the score as the quiz left it.
+  if (SQ1.StudentScore == 0)
+    fw::Sound::Play(RES("Click"));
+  else if (SQ1.StudentScore >= 10 && SQ1.StudentScore <= 90)
+    fw::Sound::Play(RES("Chimes"));
+  else if (SQ1.StudentScore == 100)
+    fw::Sound::Play(RES("Tada"));
+  SQ1.d = fw::Date::Now();
+  w.LabelScore->SetText("You had " + QString::number(SQ1.GoodGuesses) + "/10 correct");
+  SQ1.StudentScore = SQ1.GoodGuesses * 10;
+  w.LabelQuiz->SetText(" Scores");
+  w.Control<fw::Label>("LabelSQ")->SetText(SQ1.CurrentModule);
+
+  SQ1.db.reset();
+  // First use creates the file and its table; a file with no table gets it.
+  w.File().Prepare();
+
+  if (SQ1.StudentScore > 0) w.InsertTimer->SetMode(fw::Timer::Single);
+}
+
+void insert(ScoreWindow& w) {
+  // A name never typed is stored as an empty name (never as no name), as every program does.
+  const ScoreRow row{.student = SQ1.StudentName.isNull() ? QString("") : SQ1.StudentName,
+                     .score = SQ1.StudentScore,
+                     .date = (SQ1.d ? *SQ1.d : fw::Date::Now()).SQLDateTime(),
+                     .gradeLevel = SQ1.ModDescription,
+                     .module = SQ1.CurrentModule};
+  // Up to three inserts inside each attempt's one transaction: a failed insert stores
+  // nothing, so the row is never stored twice.
+  w.StoreThenList(pending::ScoreOf(SQ1.StudentName, SQ1.StudentScore), row, 3);
+}
+
+// This student's rows of the quiz just played, with this score's row selected.
+void query(ScoreWindow& w) {
+  // The list's indexes are made on first need (nothing after).
+  if (w.File().Connect(SQ1.db.Slot())) ScoreFile::AddListIndexes(*SQ1.db);
+  SQ1.rs.reset();
+  if (SQ1.db->IsConnected()) {
+    const int all = ScoreFile::CountRows(*SQ1.db, SQ1.CurrentModule);
+    if (all >= 0) {
+      countLabel(w)->SetText(QString::number(all));
+      w.ListBoxScores->ShowQuery(
+          ScoreFile::StudentList(*SQ1.db, SQ1.CurrentModule, SQ1.StudentName));
+    }
+  }
+  SQ1.db->Close();
+
+  // The first row of this score is selected; the list scrolls so that the last one shows.
+  SQ1.SelectedStatus = 0;
+  const fw::ListRows mine = RowsWithScore(*w.ListBoxScores, SQ1.StudentScore);
+  if (mine.first >= 0) {
+    w.ListBoxScores->SetSelected(mine.first);
+    SQ1.SelectedStatus = 1;
+  }
+  if (mine.last > 14) w.ListBoxScores->SetScrollPosition(mine.last - 7);
+  w.ListBoxScores->Refresh();
+}
+
+void quit(ScoreWindow& w) {
+  // Quitting before the delayed insert stores nothing.
+  w.InsertTimer->SetMode(fw::Timer::Off);
+  fw::Application::Quit();
+}
+
+void keyDown(ScoreWindow& w) {
+  using fw::Keyboard;
+  namespace K = fw::Keys;
+  fw::Sound::Play(RES("Click"));
+  if (Keyboard::AsyncKeyDown(K::Escape)) quit(w);
+  if (Keyboard::AsyncKeyDown(K::Return)) w.GoTo([] { BasicWindow::Show(); });
+  if (Keyboard::AsyncKeyDown(K::KeypadEnter)) w.GoTo([] { BasicWindow::Show(); });
+  if (Keyboard::AsyncKeyDown(K::M)) w.GoTo([] { BasicQuizMenu::ShowMenu(); });
+  if (Keyboard::AsyncKeyDown(K::N)) w.GoTo([] { NameMenu::Show(); });
+  if (Keyboard::AsyncKeyDown(K::Q)) quit(w);
+}
+
+}  // namespace
+
+void SumquestProgramStart() {
+  scores::Setup s;
+  s.title = "Sumquest scores";
+  s.fileName = "SQScores.rsd";
+  s.fileLabel = "SQScores";
+  s.ownDesign = design;
+  s.ownControls = controls;
+  s.ownOpen = open;
+  s.ownInsert = insert;
+  s.ownQuery = query;
+  s.ownKeyDown = keyDown;
+  s.ownCloseBox = toMenu;
+  scores::Install(s);
+}

@@ -1,0 +1,4 @@
+#pragma once
+// What the quiz program sets up at start, before its first window: its score window's look
+// and ways.
+void SumquestProgramStart();
