@@ -95,10 +95,32 @@ function(_suite_res_register_library)
 #include <QtCore/qlogging.h>
 #include <QtCore/qresource.h>
 
+#include <vector>
+
+namespace {
+// What was registered is unregistered as the program ends, before Qt's own list of resources
+// goes: Qt then frees what it made for each (kept to the end, it would be lost memory).
+struct Registered {
+    std::vector<const unsigned char*> rccs;
+    ~Registered()
+    {
+        for (auto it = rccs.rbegin(); it != rccs.rend(); ++it)
+            QResource::unregisterResource(*it);
+    }
+};
+Registered& registered()
+{
+    static Registered r;
+    return r;
+}
+}  // namespace
+
 bool suiteRegisterEmbeddedResources(const unsigned char* rcc, const char* manifest)
 {
     if (!QResource::registerResource(rcc))
         qFatal("cannot register the embedded resources of manifest %s", manifest);
+    // Made after Qt's list (the registration above made that), so it goes first.
+    registered().rccs.push_back(rcc);
     return true;
 }
 ]=])
