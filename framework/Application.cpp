@@ -37,11 +37,32 @@ MenuBarDef& currentBar() {
 }
 
 // Reading the font configuration (dozens of XML files) is the largest single cost of showing
-// the first window, and needs nothing of Qt.
-std::future<void>& fontConfigurationRead() {
-  static std::future<void> read;
+// the first window, and needs nothing of Qt. The reading also names the installed family that
+// stands in for the generic sans-serif family, which is what Qt's own themes ask for by default.
+std::future<QString>& fontConfigurationRead() {
+  static std::future<QString> read;
   return read;
 }
+
+// The installed family fontconfig gives for `family`; empty when it gives none.
+QString InstalledFamilyFor(const char* family) {
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
+  if (!pattern) return {};
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPatternDestroy(pattern);
+  QString found;
+  FcChar8* name = nullptr;
+  if (match && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch)
+    found = QString::fromUtf8(reinterpret_cast<const char*>(name));
+  if (match) FcPatternDestroy(match);
+  return found;
+}
+
+// Qt's generic theme names this family for every control without a font of its own (menus).
+const char* const kGenericSans = "Sans Serif";
 
 bool& quitFlag() {
   static bool f = false;
@@ -161,6 +182,18 @@ void Application::InstallCommon() {
   QFont::insertSubstitution("Helvetica", "Liberation Sans");
   QFont::insertSubstitution("Courier", "Liberation Mono");
   QFont::insertSubstitution("Courier New", "Liberation Mono");
+  // A family that is not installed is looked for among all installed fonts (its stand-ins
+  // sorted by likeness) before its substitutes are tried, which costs more than the rest of
+  // the first window's text. The default font names the installed family at once; the
+  // controls show the same face.
+  static QString sans;
+  if (fontConfigurationRead().valid()) sans = fontConfigurationRead().get();
+  else if (sans.isEmpty()) sans = InstalledFamilyFor(kGenericSans);
+  if (!sans.isEmpty() && QApplication::font().family() == kGenericSans) {
+    QFont font = QApplication::font();
+    font.setFamily(sans);
+    QApplication::setFont(font);
+  }
   static KeyStateFilter* filter = nullptr;
   if (!filter) {
     filter = new KeyStateFilter;
@@ -181,14 +214,17 @@ bool Application::SessionBusAddressGiven() {
 
 void Application::StartReadingFontConfiguration() {
   auto& read = fontConfigurationRead();
-  if (!read.valid()) read = std::async(std::launch::async, [] { FcInit(); });
+  if (!read.valid())
+    read = std::async(std::launch::async, [] {
+      FcInit();
+      return InstalledFamilyFor(kGenericSans);
+    });
 }
 
 Application::Application(int& argc, char** argv)
     : qt_(std::make_unique<QApplication>(argc, argv)) {
-  // Qt reads the configuration itself at its first font unless it has been read: two readings
-  // at once would both be paid.
-  if (fontConfigurationRead().valid()) fontConfigurationRead().wait();
+  // Qt reads the font configuration itself at its first font unless it has been read: two
+  // readings at once would both be paid. InstallCommon waits for the reading begun at start.
   InstallCommon();
   // Listing the installed fonts and loading the SQL driver are a large part of showing the
   // first window; workers do them while the first window is being built. So is connecting to

@@ -17,9 +17,16 @@
 
 namespace fw {
 
+QString InstalledFamily(const QString& family) {
+  // A family that is not installed (the designs name "Times New Roman") is looked for among
+  // every installed font before its substitute is tried; naming the substitute finds the same
+  // face at once.
+  return QFont::substitute(family);
+}
+
 QFont MakeFont(const FontSpec& f) {
   QFont font;
-  if (!f.family.isEmpty() && f.family != "System") font.setFamily(f.family);
+  if (!f.family.isEmpty() && f.family != "System") font.setFamily(InstalledFamily(f.family));
   if (f.size > 0) font.setPixelSize(f.size);
   font.setBold(f.bold);
   font.setItalic(f.italic);

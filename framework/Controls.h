@@ -43,6 +43,8 @@ struct FontSpec {
   }
 };
 QFont MakeFont(const FontSpec& f);
+// The installed family that shows `family` (itself when it is installed).
+QString InstalledFamily(const QString& family);
 
 enum class Align { Default = 0, Left = 1, Center = 2, Right = 3 };
 // Where a label's text sits in the height of its box.

@@ -1,4 +1,5 @@
 #include "Picture.h"
+#include "Controls.h"
 
 #include <algorithm>
 
@@ -173,7 +174,7 @@ int Graphics::Height() const { return painter_ && painter_->device() ? painter_-
 
 QFont Graphics::font() const {
   QFont f;
-  if (!family_.isEmpty() && family_ != "System") f.setFamily(family_);
+  if (!family_.isEmpty() && family_ != "System") f.setFamily(InstalledFamily(family_));
   f.setPixelSize(std::max(1, size_));
   f.setBold(bold_);
   f.setItalic(italic_);

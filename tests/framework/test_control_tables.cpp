@@ -147,3 +147,36 @@ TEST_F(ControlTableTest, ADesignedSelectionRunsNoActionAndLinesReleasesAndPointi
   fw::testing::Hover(w->PushWeek);
   EXPECT_EQ(w->pointedAt, 1);
 }
+
+// The designs name families that are not installed ("Times New Roman"); a control shows the
+// face Qt's own search for that family would find, in every style the designs use.
+TEST_F(ControlTableTest, ADesignedFamilyShowsTheFaceQtWouldFindForIt) {
+  for (const QString family : {"Times New Roman", "Times", "Arial", "Courier New", "Liberation Serif"})
+    for (const bool bold : {false, true})
+      for (const bool italic : {false, true}) {
+        QFont asked(family);
+        asked.setPixelSize(20);
+        asked.setBold(bold);
+        asked.setItalic(italic);
+        const QFontInfo want(asked);
+        const QFontInfo got(fw::MakeFont({family, 20, bold, italic}));
+        SCOPED_TRACE(family.toStdString() + (bold ? " bold" : "") + (italic ? " italic" : ""));
+        EXPECT_EQ(got.family(), want.family());
+        EXPECT_EQ(got.styleName(), want.styleName());
+        EXPECT_EQ(got.bold(), want.bold());
+        EXPECT_EQ(got.italic(), want.italic());
+      }
+}
+
+// Qt's generic theme asks for "Sans Serif" for every control without a font of its own (the
+// menus); the program names the installed family fontconfig gives for it, which is the face
+// Qt's own search would show.
+TEST_F(ControlTableTest, TheDefaultFontNamesAnInstalledFamilyShowingTheSameFace) {
+  const QFont app = QApplication::font();
+  EXPECT_NE(app.family(), "Sans Serif");
+  EXPECT_EQ(app.family(), QFontInfo(app).family()) << "the family named is installed";
+  QFont generic = app;
+  generic.setFamily("Sans Serif");
+  EXPECT_EQ(QFontInfo(app).family(), QFontInfo(generic).family());
+  EXPECT_EQ(QFontInfo(app).styleName(), QFontInfo(generic).styleName());
+}
