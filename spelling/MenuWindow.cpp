@@ -7,7 +7,7 @@
 #include "spelling/NameWindow.h"
 #include "spelling/PrintWindow.h"
 #include "spelling/QuillLook.h"
-#include "spelling/WindowF7.h"
+#include "common/ControlPanel.h"
 #include "common/Colours.h"
 #include "common/Quit.h"
 
@@ -148,7 +148,7 @@ bool MenuWindow::Event_KeyDown(const fw::Key& key) {
   } else if (Keyboard::AsyncKeyDown(K::F7)) {
     fw::Sound::Stop(RES("Bumblebee"));
     fw::Sound::Play(RES("Click"));
-    WindowF7::Show();
+    ControlPanel::Show();
     EndTimer->SetMode(fw::Timer::Single);
     return false;  // the menu is closing: nothing more of this key press
   } else {

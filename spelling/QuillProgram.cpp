@@ -6,6 +6,7 @@
 #include "common/ScoreWindow.h"
 #include "spelling/MenuWindow.h"
 #include "spelling/NameWindow.h"
+#include "spelling/PanelSetup.h"
 #include "spelling/QuillModule.h"
 #include "spelling/VocabWindow.h"
 
@@ -34,6 +35,7 @@ void QuillProgramStart(const QuillEdition& edition) {
   s.showMenu = [] { MenuWindow::Show(); };
   s.showNewStudent = [] { NameWindow::Show(); };
   scores::Install(s);
+  panel::Install(quill::PanelSetup());
 
   // A week button of the menu starts the week's lesson in the vocabulary quiz.
   QuillHooks::ShowVocabWindow = [] { VocabWindow::Show(); };

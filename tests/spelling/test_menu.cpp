@@ -2,7 +2,7 @@
 #include "QuillTest.h"
 #include "spelling/NameWindow.h"
 #include "spelling/PrintWindow.h"
-#include "spelling/WindowF7.h"
+#include "common/ControlPanel.h"
 
 namespace K = fw::Keys;
 
@@ -224,12 +224,12 @@ TEST_F(MenuTest, PrintKeyOpensThePrintWindowAndEndsTheKeyPress) {
 TEST_F(MenuTest, F7OpensTheControlPanelAndTheMenuCloses50MsLater) {
   MenuWindow* m = Started();
   fw::testing::PressKey(m, K::F7);
-  ASSERT_NE(WindowF7::Current(), nullptr);
+  ASSERT_NE(ControlPanel::Current(), nullptr);
   EXPECT_NE(MenuWindow::Current(), nullptr);
   Advance(50);
   EXPECT_EQ(MenuWindow::Current(), nullptr);
   EXPECT_FALSE(fw::Application::QuitRequested());
-  WindowF7::Current()->PushMenu->Push();
+  Named<fw::PushButton>(ControlPanel::Current(), "PushMenu")->Push();
   MenuWindow* again = MenuWindow::Current();
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->TextWeek->Text(), "");
@@ -238,7 +238,7 @@ TEST_F(MenuTest, F7OpensTheControlPanelAndTheMenuCloses50MsLater) {
   EXPECT_EQ(Sounds(), QStringList{"Bumblebee"});
   EXPECT_EQ(QuillModule.WeekNumber, 0);
   Advance(500);
-  EXPECT_EQ(WindowF7::Current(), nullptr);
+  EXPECT_EQ(ControlPanel::Current(), nullptr);
 }
 
 TEST_F(MenuTest, AWordLabelSaysItsOwnWord) {
