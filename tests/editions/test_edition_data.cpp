@@ -2,7 +2,7 @@
 // lists, and the word sounds and definitions of the sixteen-word editions.
 #include "EditionTest.h"
 #include "tests/support/TextFit.h"
-#include "spelling/NameWindow.h"
+#include "common/NameEntry.h"
 #include "common/ControlPanel.h"
 
 namespace {
@@ -25,7 +25,7 @@ class EditionTextsTest : public EditionTest, public ::testing::WithParamInterfac
 
 TEST_P(EditionTextsTest, WindowsNameTheEditionAndItsGrade) {
   const TextsCase& c = GetParam();
-  NameWindow* n = NameWindow::Show();
+  NameEntry* n = NameEntry::Show();
   ASSERT_NE(n, nullptr);
   EXPECT_EQ(n->windowTitle(), c.nameTitle);
   EXPECT_EQ(LabelText(n, "StaticText1"), E().program + " Spelling");

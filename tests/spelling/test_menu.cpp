@@ -1,6 +1,6 @@
 // The week menu: opening, week buttons, word labels, keys, timers and its hand-overs.
 #include "QuillTest.h"
-#include "spelling/NameWindow.h"
+#include "common/NameEntry.h"
 #include "spelling/PrintWindow.h"
 #include "common/ControlPanel.h"
 
@@ -192,7 +192,7 @@ TEST_F(MenuTest, ReturnStartsTheSelectedWeekOrANewStudent) {
   QuillHooks::ShowVocabWindow = [this] { ++vocabShown_; };
   MenuWindow* m = Started();
   fw::testing::PressKey(m, K::Return, "\r");
-  ASSERT_NE(NameWindow::Current(), nullptr) << "start state: New Student";
+  ASSERT_NE(NameEntry::Current(), nullptr) << "start state: New Student";
   EXPECT_FALSE(m->Visible());
   m->Show();
   Type(m, "8");
@@ -304,13 +304,13 @@ TEST_F(MenuTest, NewStudentHidesTheMenuAndTheSameMenuReturns) {
   fw::testing::Hover(m->Push[4]);
   fw::testing::Click(m->PushNew);
   EXPECT_FALSE(m->Visible());
-  NameWindow* n = NameWindow::Current();
+  NameEntry* n = NameEntry::Current();
   ASSERT_NE(n, nullptr);
   ClearSounds();
   Advance(900);
   EXPECT_EQ(Sounds(), QStringList{"TypeInName"});
   fw::testing::TypeText(n, "Bo");
-  n->PushEnter->Push();
+  Named<fw::PushButton>(n, "PushEnter")->Push();
   EXPECT_EQ(MenuWindow::Current(), m);
   EXPECT_TRUE(m->Visible());
   EXPECT_EQ(QuillModule.WeekNumber, 4);
