@@ -21,7 +21,8 @@ namespace panel {
 
 struct Setup {
   std::function<fw::WindowDesign()> design;  // made as each panel is built
-  ProgramDatabase* db = nullptr;  // where the display mode is stored; lives as long as the program
+  // Where the display mode is stored; lives as long as the program.
+  ProgramDatabase* db = nullptr;
   // Where the panel stands once switched: mode 1 at the centring offsets' divisors, mode 2 at
   // its top and left.
   PlacementParams switched;
