@@ -3,15 +3,34 @@
 #include "common/F7Module.h"
 #include "common/SettingsWrite.h"
 
-ControlPanel::ControlPanel(const fw::WindowDesign& design, ControlPanelRules rules)
-    : fw::Window(design), rules_(std::move(rules)) {
-  page_ = AddPageTimer(rules_.pageTimer, rules_.pageMs);
+namespace panel {
+
+Setup& Installed() {
+  static Setup s;
+  return s;
+}
+
+void Install(const Setup& setup) { Installed() = setup; }
+
+}  // namespace panel
+
+ControlPanel::ControlPanel() : WindowOf(panel::Installed().design()), s_(panel::Installed()) {
+  page_ = AddPageTimer(s_.pageTimer, s_.pageMs);
+  if (s_.controls) s_.controls(*this);
+}
+
+void ControlPanel::Event_Open() {
+  if (s_.open) s_.open(*this);
+}
+
+bool ControlPanel::Event_KeyDown(const fw::Key& key) {
+  return s_.keyDown ? s_.keyDown(*this, key) : false;
 }
 
 void ControlPanel::SwitchTo(int mode) {
   fw::Sound::Play(RES("Click"));
   const auto showMode = [this] {
-    if (rules_.showModeInForce) rules_.showModeInForce();
+    if (s_.showModeInForce) s_.showModeInForce(*this);
   };
   // Only a switch away from the other valid mode does anything.
   if (F7Module.ScreenStatus != 3 - mode) {
@@ -19,7 +38,7 @@ void ControlPanel::SwitchTo(int mode) {
     return;
   }
   if (!modeRetry_) modeRetry_ = std::make_unique<LockRetry>(this);
-  WriteScreenSize(*modeRetry_, *rules_.db, mode, [this, mode, showMode](bool written) {
+  WriteScreenSize(*modeRetry_, *s_.db, mode, [this, mode, showMode](bool written) {
     if (written) {
       fw::Sound::Play(RES("Chimes"));
       F7Module.ScreenStatus = mode;
@@ -27,7 +46,7 @@ void ControlPanel::SwitchTo(int mode) {
         SetWidth(800);
         SetHeight(600);
       }
-      PlaceWindow(this, mode, rules_.switched);
+      PlaceWindow(this, mode, s_.switched);
       update();
     }
     showMode();
@@ -35,6 +54,6 @@ void ControlPanel::SwitchTo(int mode) {
 }
 
 void ControlPanel::GoBack() {
-  if (rules_.back) rules_.back();
+  if (s_.back) s_.back();
   page_->SetMode(fw::Timer::Single);
 }

@@ -14,7 +14,6 @@
 #include "numbrook/awards/HandOvers.h"
 #include "numbrook/awards/PostScoreWindow.h"
 #include "numbrook/awards/SScoresWindow.h"
-#include "numbrook/launcher/F7Window.h"
 #include "numbrook/launcher/HandOvers.h"
 #include "numbrook/launcher/ShellWindow.h"
 
@@ -30,7 +29,6 @@ bool ShowTellTimeWindow() { return TellTimeWindow::Show() != nullptr; }
 bool ShowFractionAddWindow() { return FractionAddWindow::Show() != nullptr; }
 
 bool ShowLauncher() { return ShellWindow::Show() != nullptr; }
-bool ShowControlPanel() { return F7Window::Show() != nullptr; }
 
 bool ShowArithmetic(bool newSeries) {
   if (newSeries) {

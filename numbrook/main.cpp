@@ -1,11 +1,11 @@
 // Numbrook: the arithmetic program, which also carries the suite launcher.
-#include "common/MenuBars.h"
 #include "framework/fw.h"
+#include "numbrook/NumbrookProgram.h"
 #include "numbrook/launcher/ShellWindow.h"
 
 int main(int argc, char** argv) {
   fw::Application app(argc, argv);
-  fw::Application::SetMenuBar(MenuBarNB());
+  NumbrookProgramStart();
   ShellWindow::Show();
   return app.Run();
 }

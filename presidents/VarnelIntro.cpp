@@ -1,7 +1,7 @@
 #include "VarnelIntro.h"
 
 #include "presidents/VarnelLook.h"
-#include "presidents/VarnelName.h"
+#include "common/NameEntry.h"
 
 VarnelIntro::VarnelIntro() : WindowOf(varnel::kLook.Window("Varnelby Intro", 1088, 793)) {
   using varnel::kTimes;
@@ -51,6 +51,6 @@ void VarnelIntro::StopIntro() {
   StartTimer->SetMode(fw::Timer::Off);
   EndTimer->SetMode(fw::Timer::Off);
   fw::Sound::Stop(RES("HailChief"));
-  VarnelName::Show();
+  NameEntry::Show();
   PageTimer->SetMode(fw::Timer::Single);
 }

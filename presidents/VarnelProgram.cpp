@@ -5,7 +5,7 @@
 #include "common/ScoreWindow.h"
 #include "presidents/VarnelMenu.h"
 #include "presidents/VarnelModule.h"
-#include "presidents/VarnelName.h"
+#include "presidents/NameSetup.h"
 
 void VarnelProgramStart() {
   fw::Application::SetMenuBar(MenuBar1());
@@ -17,8 +17,9 @@ void VarnelProgramStart() {
   s.d = &VarnelModule.d;
   s.db = &VarnelModule.db;
   s.showMenu = [] { VarnelMenu::Show(); };
-  s.showNewStudent = [] { VarnelName::Show(); };
+  s.showNewStudent = [] { NameEntry::Show(); };
   scores::Install(s);
+  nameentry::Install(varnel::NameSetup());
   fw::Application::OnClose() = [] { VarnelAppClose(); };
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Start-up of the presidents program: the menu bar, the score window's setup and the
+// Start-up of the presidents program: the menu bar, the name and score windows' setups and the
 // application's close handler (VarnelProgramStart), and the application's open step that
 // connects to the suite database (VarnelAppOpen). `main` then shows VarnelIntro; tests call
 // both after resetting the modules.

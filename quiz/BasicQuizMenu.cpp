@@ -5,9 +5,9 @@
 
 #include "BasicWindow.h"
 #include "Look.h"
-#include "NameMenu.h"
 #include "Quizzes.h"
 #include "SQ1.h"
+#include "common/NameEntry.h"
 #include "common/Quit.h"
 
 BasicQuizMenu::BasicQuizMenu()
@@ -92,7 +92,7 @@ void BasicQuizMenu::QuizButton(const QString& quizName) {
 
 void BasicQuizMenu::NewStudent_MouseDown() {
   fw::Sound::Play(RES("Click"));
-  NameMenu::Show();
+  NameEntry::Show();
   PageTimer->SetMode(fw::Timer::Single);
 }
 

@@ -3,7 +3,7 @@
 #include "BasicQuizMenu.h"
 #include "BasicWindow.h"
 #include "Look.h"
-#include "NameMenu.h"
+#include "NameSetup.h"
 #include "SQ1.h"
 #include "common/Colours.h"
 #include "common/ScoreWindow.h"
@@ -84,7 +84,7 @@ void controls(ScoreWindow& w) {
                              fw::Sound::Play(RES("Click"));
                              SQ1.StudentScore = 0;
                              SQ1.GoodGuesses = 0;
-                             w.GoTo([] { NameMenu::Show(); });
+                             w.GoTo([] { NameEntry::Show(); });
                            }},
       fw::CanvasDesign{.name = "SumquestMenu", .at = {545, 530, 255, 52},
                        .picture = RES("Menu255"),
@@ -169,7 +169,7 @@ void keyDown(ScoreWindow& w) {
   if (Keyboard::AsyncKeyDown(K::Return)) w.GoTo([] { BasicWindow::Show(); });
   if (Keyboard::AsyncKeyDown(K::KeypadEnter)) w.GoTo([] { BasicWindow::Show(); });
   if (Keyboard::AsyncKeyDown(K::M)) w.GoTo([] { BasicQuizMenu::ShowMenu(); });
-  if (Keyboard::AsyncKeyDown(K::N)) w.GoTo([] { NameMenu::Show(); });
+  if (Keyboard::AsyncKeyDown(K::N)) w.GoTo([] { NameEntry::Show(); });
   if (Keyboard::AsyncKeyDown(K::Q)) quit(w);
 }
 
@@ -188,4 +188,5 @@ void SumquestProgramStart() {
   s.ownKeyDown = keyDown;
   s.ownCloseBox = toMenu;
   scores::Install(s);
+  nameentry::Install(sumquest::NameSetup());
 }

@@ -4,10 +4,10 @@
 
 #include "common/F7Module.h"
 #include "spelling/ListWindow.h"
-#include "spelling/NameWindow.h"
 #include "spelling/PrintWindow.h"
 #include "spelling/QuillLook.h"
-#include "spelling/WindowF7.h"
+#include "common/ControlPanel.h"
+#include "common/NameEntry.h"
 #include "common/Colours.h"
 #include "common/Quit.h"
 
@@ -148,7 +148,7 @@ bool MenuWindow::Event_KeyDown(const fw::Key& key) {
   } else if (Keyboard::AsyncKeyDown(K::F7)) {
     fw::Sound::Stop(RES("Bumblebee"));
     fw::Sound::Play(RES("Click"));
-    WindowF7::Show();
+    ControlPanel::Show();
     EndTimer->SetMode(fw::Timer::Single);
     return false;  // the menu is closing: nothing more of this key press
   } else {
@@ -271,8 +271,8 @@ void MenuWindow::PushQuit_MouseEnter() { PushNew_MouseEnter(); }
 
 void MenuWindow::PushNew_Action() {
   fw::Sound::Play(RES("Click"));
-  NameWindow* w = NameWindow::Show();
-  if (w) w->StartTimer->SetMode(fw::Timer::Single);
+  NameEntry* w = NameEntry::Show();
+  if (w) w->Prompt()->SetMode(fw::Timer::Single);
   // The sixteen-word menu closes, so that the next student's menu starts afresh.
   if (quill::Edition().Sixteen()) EndTimer->SetMode(fw::Timer::Single);
   else Hide();

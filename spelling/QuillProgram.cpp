@@ -5,7 +5,8 @@
 #include "common/MenuBars.h"
 #include "common/ScoreWindow.h"
 #include "spelling/MenuWindow.h"
-#include "spelling/NameWindow.h"
+#include "spelling/NameSetup.h"
+#include "spelling/PanelSetup.h"
 #include "spelling/QuillModule.h"
 #include "spelling/VocabWindow.h"
 
@@ -32,8 +33,10 @@ void QuillProgramStart(const QuillEdition& edition) {
   s.d = &QuillModule.d;
   s.db = &QuillModule.db;
   s.showMenu = [] { MenuWindow::Show(); };
-  s.showNewStudent = [] { NameWindow::Show(); };
+  s.showNewStudent = [] { NameEntry::Show(); };
   scores::Install(s);
+  panel::Install(quill::PanelSetup());
+  nameentry::Install(quill::NameSetup());
 
   // A week button of the menu starts the week's lesson in the vocabulary quiz.
   QuillHooks::ShowVocabWindow = [] { VocabWindow::Show(); };

@@ -1,7 +1,7 @@
 #include "StartWindow.h"
 
 #include "common/F7Module.h"
-#include "spelling/NameWindow.h"
+#include "common/NameEntry.h"
 #include "common/Colours.h"
 #include "spelling/QuillLook.h"
 
@@ -23,7 +23,7 @@ void StartWindow::Event_Open() {
   // and the counters then keep their start values and the program goes on.
   F7Module.LoadSettingsRow(QuillModule.db);
 
-  NameWindow::Show();
+  NameEntry::Show();
   fw::Sound::Play(RES("Click"));
   Close();
 }

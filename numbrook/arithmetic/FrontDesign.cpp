@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "HandOvers.h"
+#include "common/ControlPanel.h"
 
 namespace front {
 
@@ -49,7 +50,7 @@ RaceKeysDone PhysicalMenuKeys(fw::Timer* page, const std::function<void()>& add,
   namespace K = fw::Keys;
   RaceKeysDone done;
   if (Keyboard::AsyncKeyDown(K::F7)) {
-    if (ShowControlPanel()) page->SetMode(fw::Timer::Single);
+    if (ControlPanel::Show() != nullptr) page->SetMode(fw::Timer::Single);
   }
   if (Keyboard::AsyncKeyDown(K::A)) {
     add();

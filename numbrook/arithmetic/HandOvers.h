@@ -16,6 +16,6 @@ bool ShowMoneyWindow();
 bool ShowTellTimeWindow();
 bool ShowFractionAddWindow();
 
-// The suite launcher and the control panel (the menus' F7 key, the score window's quit).
+// The suite launcher (the control panel, common/ControlPanel.h, is shown by the menus' F7 key
+// and the score window's quit).
 bool ShowLauncher();
-bool ShowControlPanel();

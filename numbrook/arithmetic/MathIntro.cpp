@@ -2,7 +2,7 @@
 
 #include "FrontDesign.h"
 #include "MathModule.h"
-#include "MathName.h"
+#include "common/NameEntry.h"
 #include "common/Quit.h"
 
 namespace {
@@ -77,7 +77,7 @@ script::Table buildScript() {
   const char* vanish[] = {"PushQuit", "PushOptions", "PushDivide", "PushMultiply", "PushSubtract", "PushAdd"};
   for (int i = 0; i < 6; ++i) t.At(100 + i, {Play(RES("SoftClick")), Hide(vanish[i])});
   t.At(106, {Play(RES("SoftClick"))})
-      .At(MathIntro::kNameTick, {Call([] { MathName::Show(); })})
+      .At(MathIntro::kNameTick, {Call([] { NameEntry::Show(); })})
       .At(MathIntro::kCloseTick, {Close()});
   return t;
 }
@@ -118,7 +118,7 @@ void MathIntro::IntroTimer_Action() {
 void MathIntro::SkipToName(bool withNoSound) {
   fw::Sound::Play(RES("Click"));
   fw::Sound::Stop(RES("Fanfrel"));
-  MathName::Show();
+  NameEntry::Show();
   if (withNoSound) fw::Sound::Play(RES("NoSound"));
   Close();
 }

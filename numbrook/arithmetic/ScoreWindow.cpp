@@ -7,8 +7,8 @@
 #include "HandOvers.h"
 #include "MathMenu.h"
 #include "MathModule.h"
-#include "MathName.h"
 #include "common/F7Module.h"
+#include "common/NameEntry.h"
 #include "common/ScoreDates.h"
 #include "common/SuiteStore.h"
 #include "common/Colours.h"
@@ -559,7 +559,7 @@ void ScoreWindow::PushNew_Action() {
   MathModule.StudentScore = 0;
   MathModule.MaxOut = 0;
   MathModule.MaxScore = 0;
-  MathName::Show();
+  NameEntry::Show();
   Leave();
 }
 

@@ -6,6 +6,7 @@
 #include "PrintAwardWindow.h"
 #include "ScoreText.h"
 #include "common/Colours.h"
+#include "common/ControlPanel.h"
 #include "common/F7Module.h"
 #include "common/LockRetry.h"
 #include "common/Placement.h"
@@ -233,7 +234,7 @@ void AwardWindow::CanvasMenu1_MouseDown() {
 
 void AwardWindow::QuitButton11_MouseDown() {
   fw::Sound::Play(RES("Click"));
-  if (ShowControlPanel()) PageTimer->SetMode(fw::Timer::Single);
+  if (ControlPanel::Show() != nullptr) PageTimer->SetMode(fw::Timer::Single);
 }
 
 void AwardWindow::QuitButton1_MouseDown() {

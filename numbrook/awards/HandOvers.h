@@ -17,4 +17,3 @@ ProgramDatabase& NumbrookDatabase();
 std::optional<fw::Date>& NumbrookToday();
 
 bool ShowLauncher();
-bool ShowControlPanel();

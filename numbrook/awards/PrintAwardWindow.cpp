@@ -5,6 +5,7 @@
 #include "AwardModule.h"
 #include "HandOvers.h"
 #include "common/Colours.h"
+#include "common/ControlPanel.h"
 #include "common/F7Module.h"
 #include "common/Placement.h"
 #include "common/Quit.h"
@@ -153,7 +154,7 @@ void PrintAwardWindow::CanvasPrintAward_MouseDown() {
 
 void PrintAwardWindow::CanvasControl_MouseDown() {
   fw::Sound::Play(RES("Click"));
-  if (ShowControlPanel()) PageTimer->SetMode(fw::Timer::Single);
+  if (ControlPanel::Show() != nullptr) PageTimer->SetMode(fw::Timer::Single);
 }
 
 void PrintAwardWindow::QuitButton_MouseDown() {

@@ -2,6 +2,7 @@
 
 #include "HandOvers.h"
 #include "common/Colours.h"
+#include "common/ControlPanel.h"
 #include "common/F7Module.h"
 #include "common/Placement.h"
 #include "common/Quit.h"
@@ -103,7 +104,8 @@ void SScoresWindow::SearchButton_MouseDown() {
 
 void SScoresWindow::GoTo(bool controlPanel) {
   fw::Sound::Play(RES("Click"));
-  if (controlPanel ? ShowControlPanel() : ShowLauncher()) PageTimer->SetMode(fw::Timer::Single);
+  const bool shown = controlPanel ? ControlPanel::Show() != nullptr : ShowLauncher();
+  if (shown) PageTimer->SetMode(fw::Timer::Single);
 }
 
 void SScoresWindow::LabelScores_MouseDown() { GoTo(true); }

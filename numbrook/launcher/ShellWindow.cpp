@@ -1,6 +1,6 @@
 #include "ShellWindow.h"
 
-#include "F7Window.h"
+#include "common/ControlPanel.h"
 #include "HandOvers.h"
 #include "InstructionsWindow.h"
 #include "common/F7Module.h"
@@ -158,6 +158,6 @@ void ShellWindow::ShowStartWindow(bool newSeries) {
 }
 
 void ShellWindow::ShowF7Window() {
-  F7Window::Show();
+  ControlPanel::Show();
   PageTimer->SetMode(fw::Timer::Single);
 }

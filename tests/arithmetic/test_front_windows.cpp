@@ -5,7 +5,7 @@
 
 #include "numbrook/arithmetic/MathIntro.h"
 #include "numbrook/arithmetic/MathMenu.h"
-#include "numbrook/arithmetic/MathName.h"
+#include "common/NameEntry.h"
 #include "numbrook/arithmetic/StartWindow.h"
 #include "numbrook/launcher/ShellWindow.h"
 #include "tests/launcher/NumbrookTest.h"
@@ -93,7 +93,7 @@ TEST_F(FrontTest, AKeyDuringTheStartWindowOnlyClicks) {
   Advance(100);
   EXPECT_EQ(StartWindow::Current(), nullptr);
   EXPECT_NE(MathIntro::Current(), nullptr);
-  EXPECT_EQ(MathName::Current(), nullptr);
+  EXPECT_EQ(NameEntry::Current(), nullptr);
 }
 
 TEST_F(FrontTest, WithoutTheSuiteDatabaseTheStartWindowStillLeadsIntoTheIntro) {
@@ -245,16 +245,16 @@ TEST_F(FrontTest, IntroButtonsVanishWithSoftClicksThenShowsTheNameWindowAndClose
   for (const char* sign : {"CanvasTimes", "CanvasDivide", "CanvasPlus", "CanvasEquals"})
     EXPECT_TRUE(Control(intro, sign)->isVisibleTo(intro));
   Advance(8 * MathIntro::kPeriodMs);  // tick 114
-  EXPECT_EQ(MathName::Current(), nullptr);
+  EXPECT_EQ(NameEntry::Current(), nullptr);
   Advance(MathIntro::kPeriodMs);  // tick 115
-  MathName* name = MathName::Current();
+  NameEntry* name = NameEntry::Current();
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(MathIntro::Current(), intro);
   Advance(4 * MathIntro::kPeriodMs);  // tick 119
   EXPECT_EQ(MathIntro::Current(), intro);
   Advance(MathIntro::kPeriodMs);  // tick 120
   EXPECT_EQ(MathIntro::Current(), nullptr);
-  EXPECT_EQ(MathName::Current(), name);
+  EXPECT_EQ(NameEntry::Current(), name);
   EXPECT_EQ(MathModule.IntroQ, 120);
   for (const auto& e : fw::testing::SoundLog()) EXPECT_NE(e.action, "stop") << "the music plays on";
   EXPECT_TRUE(fw::testing::MissingResources().isEmpty())
@@ -268,7 +268,7 @@ TEST_F(FrontTest, AnyKeySkipsTheIntroToTheNameWindowAndStopsTheMusic) {
     fw::testing::PressKey(intro, key);
     EXPECT_EQ(SoundEvents(mark), (QStringList{"Click:play", "Fanfrel:stop", "NoSound:play"})) << key;
     EXPECT_EQ(MathIntro::Current(), nullptr) << key;
-    EXPECT_NE(MathName::Current(), nullptr) << key;
+    EXPECT_NE(NameEntry::Current(), nullptr) << key;
     EXPECT_EQ(MathModule.IntroQ, 30) << "the counter keeps the last tick";
     Advance(10 * MathIntro::kPeriodMs);
     EXPECT_EQ(MathModule.IntroQ, 30) << "the script ended with the window";
@@ -280,27 +280,27 @@ TEST_F(FrontTest, APressOnTheWindowOrASignSkipsButAPressOnAButtonDoesNot) {
   MathIntro* intro = IntroAtTick(95);
   fw::testing::Click(intro->PushDivide);
   EXPECT_EQ(MathIntro::Current(), intro);
-  EXPECT_EQ(MathName::Current(), nullptr);
+  EXPECT_EQ(NameEntry::Current(), nullptr);
   const size_t mark = fw::testing::SoundLog().size();
   fw::testing::ClickWindow(intro, 700, 500);
   EXPECT_EQ(SoundEvents(mark), (QStringList{"Click:play", "Fanfrel:stop"}));
   EXPECT_EQ(MathIntro::Current(), nullptr);
-  EXPECT_NE(MathName::Current(), nullptr);
+  EXPECT_NE(NameEntry::Current(), nullptr);
 
   fw::testing::Reset();
   intro = IntroAtTick(95);
   fw::testing::Click(intro->CanvasPlus);
   EXPECT_EQ(MathIntro::Current(), nullptr);
-  EXPECT_NE(MathName::Current(), nullptr);
+  EXPECT_NE(NameEntry::Current(), nullptr);
 }
 
 TEST_F(FrontTest, AKeyAfterTheNameWindowIsShownClosesTheIntroAndLeavesTheNameWindow) {
   MathIntro* intro = IntroAtTick(117);
-  MathName* name = MathName::Current();
+  NameEntry* name = NameEntry::Current();
   ASSERT_NE(name, nullptr);
   fw::testing::PressKey(intro, K::Space, " ");
   EXPECT_EQ(MathIntro::Current(), nullptr);
-  EXPECT_EQ(MathName::Current(), name);
+  EXPECT_EQ(NameEntry::Current(), name);
 }
 
 TEST_F(FrontTest, APressOnTheLogoQuitsEvenAfterTheNameWindowIsShown) {
@@ -309,7 +309,7 @@ TEST_F(FrontTest, APressOnTheLogoQuitsEvenAfterTheNameWindowIsShown) {
     fw::testing::Click(intro->LabelMath);
     EXPECT_TRUE(fw::Application::QuitRequested()) << tick;
     EXPECT_EQ(Sounds().last(), "Click");
-    EXPECT_EQ(MathName::Current() != nullptr, tick >= MathIntro::kNameTick);
+    EXPECT_EQ(NameEntry::Current() != nullptr, tick >= MathIntro::kNameTick);
     fw::testing::Reset();
   }
 }
@@ -317,7 +317,7 @@ TEST_F(FrontTest, APressOnTheLogoQuitsEvenAfterTheNameWindowIsShown) {
 TEST_F(FrontTest, ASecondShowingReplaysTheIntroFromTheFirstTick) {
   MathIntro* intro = IntroAtTick(50);
   fw::testing::PressKey(intro, K::Space, " ");
-  MathName::Current()->Close();
+  NameEntry::Current()->Close();
   MathModule.IntroQ = 77;
   fw::testing::SoundLog().clear();
   intro = IntroAtTick(2);
@@ -337,7 +337,7 @@ TEST_F(FrontTest, IntroIsPlacedByTheModeButItsScriptIsNotScaled) {
 // ---- Name window ----------------------------------------------------------------------
 
 TEST_F(FrontTest, NameWindowAsksForTheNameAfterOneAndAHalfSeconds) {
-  MathName* w = MathName::Show();
+  NameEntry* w = NameEntry::Show();
   EXPECT_EQ(w->Title(), "Type in your name and click 'Enter'");
   EXPECT_EQ(w->NameField->Text(), "");
   Advance(1499);
@@ -349,7 +349,7 @@ TEST_F(FrontTest, NameWindowAsksForTheNameAfterOneAndAHalfSeconds) {
 
 TEST_F(FrontTest, TypedNameIsCopiedAtEveryChangeAndReturnOpensTheMenu) {
   for (int enterKey : {K::Return, K::KeypadEnter}) {
-    MathName* w = MathName::Show();
+    NameEntry* w = NameEntry::Show();
     Advance(1500);
     const size_t mark = fw::testing::SoundLog().size();
     fw::testing::TypeText(w, "Jo");
@@ -366,23 +366,23 @@ TEST_F(FrontTest, TypedNameIsCopiedAtEveryChangeAndReturnOpensTheMenu) {
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->LabelName->Text(), "J");
     Advance(49);
-    EXPECT_EQ(MathName::Current(), w);
+    EXPECT_EQ(NameEntry::Current(), w);
     Advance(1);
-    EXPECT_EQ(MathName::Current(), nullptr);
+    EXPECT_EQ(NameEntry::Current(), nullptr);
     fw::testing::Reset();
   }
 }
 
 TEST_F(FrontTest, EnterWithoutTypingKeepsTheNameThatWasThere) {
   MathModule.StudentName = "Previous Kid";
-  MathName* w = MathName::Show();
-  fw::testing::Click(w->PushEnter);
+  NameEntry* w = NameEntry::Show();
+  fw::testing::Click(Named<fw::PushButton>(w, "PushEnter"));
   EXPECT_EQ(MathModule.StudentName, "Previous Kid");
   ASSERT_NE(MathMenu::Current(), nullptr);
   EXPECT_EQ(MathMenu::Current()->LabelName->Text(), "Previous Kid");
 
   fw::testing::Reset();
-  w = MathName::Show();
+  w = NameEntry::Show();
   Advance(1500);  // the field has the focus
   fw::testing::TypeText(w, "x");
   fw::testing::PressKey(w, K::Delete);
@@ -394,7 +394,7 @@ TEST_F(FrontTest, EnterWithoutTypingKeepsTheNameThatWasThere) {
 
 TEST_F(FrontTest, NamesArePassedOnExactlyAsTyped) {
   const QString typed = "  <b>Ann-Marie</b> O'Neil & Co.,;  ";
-  MathName* w = MathName::Show();
+  NameEntry* w = NameEntry::Show();
   Advance(1500);
   fw::testing::TypeText(w, typed);
   EXPECT_EQ(MathModule.StudentName, typed);
@@ -406,7 +406,7 @@ TEST_F(FrontTest, NamesArePassedOnExactlyAsTyped) {
 }
 
 TEST_F(FrontTest, AKeyBeforeTheRequestStopsNothingAndTheRequestStillComes) {
-  MathName* w = MathName::Show();
+  NameEntry* w = NameEntry::Show();
   Advance(500);
   fw::testing::TypeText(w, "a");
   Advance(1000);
@@ -414,8 +414,8 @@ TEST_F(FrontTest, AKeyBeforeTheRequestStopsNothingAndTheRequestStillComes) {
 }
 
 TEST_F(FrontTest, ClickingTheNameWindowLogoQuitsWithoutOpeningTheMenu) {
-  MathName* w = MathName::Show();
-  fw::testing::Click(w->LabelMath);
+  NameEntry* w = NameEntry::Show();
+  fw::testing::Click(Named<fw::Canvas>(w, "LabelMath"));
   EXPECT_TRUE(fw::Application::QuitRequested());
   EXPECT_EQ(MathMenu::Current(), nullptr);
   EXPECT_EQ(Sounds(), QStringList{"Click"});
@@ -426,7 +426,7 @@ TEST_F(FrontTest, TheWholeRoadFromTheLauncherToTheMenu) {
   ShellWindow* shell = ShellWindow::Show();
   fw::testing::Click(shell->Control<fw::Canvas>("Math"));
   Advance(MathIntro::kNameTick * MathIntro::kPeriodMs);
-  MathName* name = MathName::Current();
+  NameEntry* name = NameEntry::Current();
   ASSERT_NE(name, nullptr);
   Advance(5 * MathIntro::kPeriodMs);
   EXPECT_EQ(MathIntro::Current(), nullptr);
@@ -446,7 +446,7 @@ TEST_F(FrontTest, TheWholeRoadFromTheLauncherToTheMenu) {
 }
 
 TEST_F(FrontTest, AClickOnTheNameWindowsBackgroundOrASignLeavesTheFieldTheKeyboard) {
-  MathName* w = MathName::Show();
+  NameEntry* w = NameEntry::Show();
   Advance(1500);
   ASSERT_TRUE(fw::testing::WidgetOf(w->NameField)->hasFocus());
   fw::testing::TypeText(w, "Ji");

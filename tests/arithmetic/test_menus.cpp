@@ -3,7 +3,7 @@
 #include "numbrook/arithmetic/FractionsMenu.h"
 #include "numbrook/arithmetic/Leaderboards.h"
 #include "numbrook/arithmetic/MathMenu.h"
-#include "numbrook/launcher/F7Window.h"
+#include "common/ControlPanel.h"
 #include "numbrook/launcher/ShellWindow.h"
 #include "tests/launcher/NumbrookTest.h"
 #include "tests/support/ScriptChecks.h"
@@ -258,7 +258,7 @@ TEST_F(MenuTest, AKeyDuringTheRevealRunsTheHiddenButtonsAction) {
 TEST_F(MenuTest, F7OpensTheControlPanelAndTheMenuClosesFiftyMsLater) {
   MathMenu* m = RevealedMenu();
   fw::testing::PressKey(m, K::F7);
-  ASSERT_NE(F7Window::Current(), nullptr);
+  ASSERT_NE(ControlPanel::Current(), nullptr);
   EXPECT_EQ(Sounds(), QStringList{"Click"}) << "F7 types no letter of the chain";
   Advance(49);
   EXPECT_EQ(MathMenu::Current(), m);
@@ -504,7 +504,7 @@ TEST_F(MenuTest, FractionsF7OpensTheControlPanelAndStopsTheScript) {
   FractionsMenu* f = FractionsMenu::Show();
   Advance(500);
   fw::testing::PressKey(f, K::F7);
-  EXPECT_NE(F7Window::Current(), nullptr);
+  EXPECT_NE(ControlPanel::Current(), nullptr);
   EXPECT_EQ(Sounds().last(), "Click");
   Advance(50);
   EXPECT_EQ(FractionsMenu::Current(), nullptr);

@@ -6,7 +6,7 @@
 #include "numbrook/awards/PostScoreWindow.h"
 #include "numbrook/awards/PrintAwardWindow.h"
 #include "numbrook/awards/SScoresWindow.h"
-#include "numbrook/launcher/F7Window.h"
+#include "common/ControlPanel.h"
 #include "numbrook/launcher/ShellWindow.h"
 #include "tests/launcher/NumbrookTest.h"
 
@@ -313,7 +313,7 @@ TEST_F(AwardTest, NavigationAndTheControlPanelPictures) {
     fw::testing::SoundLog().clear();
     fw::testing::Click(w->Control<fw::Canvas>(c.control));
     EXPECT_EQ(Sounds().first(), "Click");
-    if (c.panel) { EXPECT_NE(F7Window::Current(), nullptr); }
+    if (c.panel) { EXPECT_NE(ControlPanel::Current(), nullptr); }
     else { EXPECT_NE(ShellWindow::Current(), nullptr); }
     Advance(99);
     EXPECT_EQ(AwardWindow::Current(), w);
@@ -328,7 +328,7 @@ TEST_F(AwardTest, NavigationAndTheControlPanelPictures) {
 
 TEST_F(AwardTest, TheControlPanelsAwardPicturesOpenTheFormInTheirMode) {
   for (auto [picture, mode] : {std::pair{"CanvasTalvesh", 2}, {"CanvasQuorvin", 1}}) {
-    F7Window* panel = F7Window::Show();
+    ControlPanel* panel = ControlPanel::Show();
     fw::testing::SoundLog().clear();
     fw::testing::Click(panel->Control<fw::Canvas>(picture));
     AwardWindow* w = AwardWindow::Current();
@@ -336,7 +336,7 @@ TEST_F(AwardTest, TheControlPanelsAwardPicturesOpenTheFormInTheirMode) {
     EXPECT_EQ(AwardModule.WhichAward, mode);
     EXPECT_EQ(w->CanvasQ->BackdropName(), mode == 2 ? "Talvesh225" : "Quorvin225");
     Advance(100);
-    EXPECT_EQ(F7Window::Current(), nullptr);
+    EXPECT_EQ(ControlPanel::Current(), nullptr);
     w->Close();
   }
 }

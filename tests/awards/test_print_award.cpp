@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 
 #include "numbrook/awards/PrintAwardWindow.h"
-#include "numbrook/launcher/F7Window.h"
+#include "common/ControlPanel.h"
 #include "tests/launcher/NumbrookTest.h"
 
 namespace {
@@ -199,7 +199,7 @@ TEST_F(PrintAwardTest, TheControlPanelButtonHandsOverAndQuitEndsTheProgram) {
   fw::testing::Click(w->StaticTextQ11);
   EXPECT_TRUE(Sounds().isEmpty()) << "the preview and the label do nothing";
   fw::testing::Click(w->CanvasControl);
-  EXPECT_NE(F7Window::Current(), nullptr);
+  EXPECT_NE(ControlPanel::Current(), nullptr);
   Advance(99);
   EXPECT_EQ(PrintAwardWindow::Current(), w);
   Advance(1);

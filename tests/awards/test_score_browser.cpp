@@ -4,7 +4,7 @@
 #include <QScrollBar>
 
 #include "numbrook/awards/SScoresWindow.h"
-#include "numbrook/launcher/F7Window.h"
+#include "common/ControlPanel.h"
 #include "numbrook/launcher/ShellWindow.h"
 #include "tests/launcher/NumbrookTest.h"
 #include "tests/support/TextFit.h"
@@ -190,7 +190,7 @@ TEST_F(ScoreBrowserTest, NavigationShowsTheNextWindowThenClosesAfter100Ms) {
     fw::testing::SoundLog().clear();
     fw::testing::Click(w->Control<QWidget>(c.control));
     EXPECT_EQ(Sounds().first(), "Click");
-    if (c.panel) { EXPECT_NE(F7Window::Current(), nullptr) << c.control; }
+    if (c.panel) { EXPECT_NE(ControlPanel::Current(), nullptr) << c.control; }
     else { EXPECT_NE(ShellWindow::Current(), nullptr) << c.control; }
     Advance(99);
     EXPECT_EQ(SScoresWindow::Current(), w) << c.control;
@@ -201,7 +201,7 @@ TEST_F(ScoreBrowserTest, NavigationShowsTheNextWindowThenClosesAfter100Ms) {
     EXPECT_EQ(w->LabelScores->Text(), "Student Scores ");
     EXPECT_EQ(w->ListBoxScores->ListCount(), 6);
     w->Close();
-    if (F7Window::Current()) F7Window::Current()->Close();
+    if (ControlPanel::Current()) ControlPanel::Current()->Close();
     if (ShellWindow::Current()) ShellWindow::Current()->Close();
   }
   SScoresWindow* w = Open();
@@ -211,11 +211,11 @@ TEST_F(ScoreBrowserTest, NavigationShowsTheNextWindowThenClosesAfter100Ms) {
 
 TEST_F(ScoreBrowserTest, TheControlPanelPictureOpensTheBrowserAndThePanelCloses) {
   StoreSample();
-  F7Window* panel = F7Window::Show();
-  fw::testing::Click(panel->CanvasCheckScores);
+  ControlPanel* panel = ControlPanel::Show();
+  fw::testing::Click(Named<fw::Canvas>(panel, "CanvasCheckScores"));
   ASSERT_NE(SScoresWindow::Current(), nullptr);
   Advance(100);
-  EXPECT_EQ(F7Window::Current(), nullptr);
+  EXPECT_EQ(ControlPanel::Current(), nullptr);
   EXPECT_TRUE(SScoresWindow::Current()->Visible());
 }
 

@@ -2,8 +2,8 @@
 // lists, and the word sounds and definitions of the sixteen-word editions.
 #include "EditionTest.h"
 #include "tests/support/TextFit.h"
-#include "spelling/NameWindow.h"
-#include "spelling/WindowF7.h"
+#include "common/NameEntry.h"
+#include "common/ControlPanel.h"
 
 namespace {
 struct TextsCase {
@@ -25,7 +25,7 @@ class EditionTextsTest : public EditionTest, public ::testing::WithParamInterfac
 
 TEST_P(EditionTextsTest, WindowsNameTheEditionAndItsGrade) {
   const TextsCase& c = GetParam();
-  NameWindow* n = NameWindow::Show();
+  NameEntry* n = NameEntry::Show();
   ASSERT_NE(n, nullptr);
   EXPECT_EQ(n->windowTitle(), c.nameTitle);
   EXPECT_EQ(LabelText(n, "StaticText1"), E().program + " Spelling");
@@ -183,7 +183,7 @@ TEST_F(SecondGradeTest, WordsAreSaidFromTheirRecordingsAndAnApostropheAloneClick
 TEST_F(FifthGradeTest, ControlPanelNamesTheFifthGradeAndShowsTodaysDate) {
   fw::testing::SetNow(QDateTime(QDate(2026, 12, 16), QTime(9, 30, 0)));
   F7Module.FourQuillRT = 12;
-  WindowF7* w = WindowF7::Show();
+  ControlPanel* w = ControlPanel::Show();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(LabelText(w, "Label5Quill"), "5Quill has run    12 times");
   EXPECT_EQ(LabelText(w, "Label3Quill"), "3Quill has run    0 times");
@@ -191,7 +191,7 @@ TEST_F(FifthGradeTest, ControlPanelNamesTheFifthGradeAndShowsTodaysDate) {
 }
 
 TEST_F(SecondGradeTest, ControlPanelHasNoCounterForTheSecondGrade) {
-  WindowF7* w = WindowF7::Show();
+  ControlPanel* w = ControlPanel::Show();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(LabelText(w, "Label2Quill"), "2Quill Spelling");
   EXPECT_EQ(LabelText(w, "Label4Quill"), "4Quill has run    0 times");

@@ -4,7 +4,7 @@
 #include <QStandardPaths>
 
 #include "EditionTest.h"
-#include "spelling/NameWindow.h"
+#include "common/NameEntry.h"
 
 namespace {
 class SixteenMenuTest : public SecondGradeTest {
@@ -57,7 +57,7 @@ TEST_F(SixteenMenuTest, NewStudentClosesTheMenu) {
   fw::testing::Click(m->PushNew);
   Advance(50);
   EXPECT_EQ(MenuWindow::Current(), nullptr);
-  EXPECT_NE(NameWindow::Current(), nullptr);
+  EXPECT_NE(NameEntry::Current(), nullptr);
 }
 
 TEST_F(SixteenMenuTest, TheListWindowFillsLineByLineWithTheListsDefinitions) {

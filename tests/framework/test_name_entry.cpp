@@ -7,27 +7,25 @@ namespace K = fw::Keys;
 
 namespace {
 
-NameEntryRules g_rules;
+nameentry::Setup g_rules;
 QStringList g_kept;
 int g_nexts = 0;
 
-class Entry : public fw::WindowOf<Entry, NameEntry> {
- public:
-  Entry() : WindowOf(fw::WindowDesign{.title = "Entry", .width = 400, .height = 300}, rules()) {
-    AddControls({fw::FieldDesign{.name = "NameField",
-                                 .at = {10, 10, 200, 25},
-                                 .keyDown = [this](const fw::Key& k) { return NameField_KeyDown(k); },
-                                 .to = &NameField}});
-  }
-  using NameEntry::Page;
-  using NameEntry::Prompt;
-
- private:
-  static NameEntryRules rules() {
-    NameEntryRules r = g_rules;
-    r.keep = [](const QString& name) { g_kept << name; };
-    r.next = [] { ++g_nexts; };
-    return r;
+// The name window with a field only, set up by the rules of the case.
+struct Entry {
+  static NameEntry* Show() {
+    nameentry::Setup s = g_rules;
+    s.design = [] { return fw::WindowDesign{.title = "Entry", .width = 400, .height = 300}; };
+    s.controls = [](NameEntry& w) {
+      w.AddControls({fw::FieldDesign{.name = "NameField",
+                                     .at = {10, 10, 200, 25},
+                                     .keyDown = [&w](const fw::Key& k) { return w.NameField_KeyDown(k); },
+                                     .to = &w.NameField}});
+    };
+    s.keep = [](const QString& name) { g_kept << name; };
+    s.next = [] { ++g_nexts; };
+    nameentry::Install(s);
+    return NameEntry::Show();
   }
 };
 
@@ -68,7 +66,7 @@ TEST_F(NameEntryTest, EachKeyStopsThePromptAndClicksOrConfirmsByTheRules) {
     g_rules.confirmKeys = c.confirm;
     g_rules.quitKeys = c.quit;
     g_rules.clickEveryKey = c.clickEveryKey;
-    Entry* w = Entry::Show();
+    NameEntry* w = Entry::Show();
     ASSERT_NE(w, nullptr) << c.what;
     w->NameField->SetText("Ada");
     w->NameField->SetFocus();
@@ -86,7 +84,7 @@ TEST_F(NameEntryTest, EachKeyStopsThePromptAndClicksOrConfirmsByTheRules) {
 TEST_F(NameEntryTest, ARefusedEmptyNameAndASecondConfirmationChangeNothing) {
   g_rules.refuseEmpty = true;
   g_rules.once = true;
-  Entry* w = Entry::Show();
+  NameEntry* w = Entry::Show();
   w->Confirm();
   EXPECT_EQ(g_nexts, 0) << "an empty name is refused";
   EXPECT_EQ(w->Page()->Mode(), fw::Timer::Off);

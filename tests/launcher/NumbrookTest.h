@@ -1,10 +1,10 @@
 #pragma once
 // Fixture of the arithmetic program's window tests: its modules at program-start values and
-// its menu bar installed.
+// what the program sets up at start (its menu bar, its common windows' setups).
 #include "numbrook/arithmetic/MathModule.h"
 #include "numbrook/awards/AwardModule.h"
 #include "common/F7Module.h"
-#include "common/MenuBars.h"
+#include "numbrook/NumbrookProgram.h"
 #include "tests/support/SuiteTest.h"
 
 class NumbrookTest : public SuiteTest {
@@ -13,6 +13,6 @@ class NumbrookTest : public SuiteTest {
     MathModule = MathModuleState{};
     AwardModule = AwardModuleState{};
     F7Module = F7ModuleState{};
-    fw::Application::SetMenuBar(MenuBarNB());
+    NumbrookProgramStart();
   }
 };

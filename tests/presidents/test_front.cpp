@@ -8,7 +8,7 @@
 #include "presidents/NamesWindow.h"
 #include "presidents/VarnelIntro.h"
 #include "presidents/VarnelMenu.h"
-#include "presidents/VarnelName.h"
+#include "common/NameEntry.h"
 #include "tests/support/ScriptChecks.h"
 
 namespace K = fw::Keys;
@@ -51,7 +51,7 @@ TEST_F(StartTest, AMissingSuiteDatabaseIsReportedOnceAndNeverCreated) {
 
 TEST_F(StartTest, EveryWindowIsPlacedAsLargeAsTheScreen) {
   fw::testing::SetScreenSize(1280, 800);
-  fw::Window* windows[] = {VarnelIntro::Show(), VarnelName::Show(), VarnelMenu::Show(),
+  fw::Window* windows[] = {VarnelIntro::Show(), NameEntry::Show(), VarnelMenu::Show(),
                            MatchWindow::Show(), NamesWindow::Show()};
   for (fw::Window* w : windows) {
     ASSERT_NE(w, nullptr);
@@ -89,11 +89,11 @@ TEST_F(IntroTest, WithoutInputTheThemeEndsAfter17SecondsAndTheNameWindowTakesOve
   Advance(1);
   EXPECT_EQ(Sounds(), QStringList{"HailChief"});
   Advance(16999);
-  EXPECT_EQ(VarnelName::Current(), nullptr);
+  EXPECT_EQ(NameEntry::Current(), nullptr);
   Advance(1);
   EXPECT_EQ(SoundEvents("stop"), QStringList{"HailChief"});
-  ASSERT_NE(VarnelName::Current(), nullptr);
-  EXPECT_TRUE(VarnelName::Current()->Visible());
+  ASSERT_NE(NameEntry::Current(), nullptr);
+  EXPECT_TRUE(NameEntry::Current()->Visible());
   Advance(999);
   EXPECT_NE(VarnelIntro::Current(), nullptr);
   Advance(1);
@@ -112,7 +112,7 @@ TEST_F(IntroTest, SpaceReturnEnterAndEscapeEndTheIntroOtherKeysDoNothing) {
     VarnelIntro* intro = VarnelIntro::Show();
     Advance(500);
     fw::testing::PressKey(intro, c.key);
-    EXPECT_EQ(VarnelName::Current() != nullptr, c.ends) << c.key;
+    EXPECT_EQ(NameEntry::Current() != nullptr, c.ends) << c.key;
     if (c.ends) {
       EXPECT_EQ(Sounds(), (QStringList{"HailChief", "Click"})) << c.key;
       EXPECT_EQ(SoundEvents("stop"), QStringList{"HailChief"});
@@ -127,7 +127,7 @@ TEST_F(IntroTest, SpaceReturnEnterAndEscapeEndTheIntroOtherKeysDoNothing) {
 TEST_F(IntroTest, AKeyBeforeTheThemeKeepsItFromStartingOverTheNameWindow) {
   VarnelIntro* intro = VarnelIntro::Show();
   fw::testing::PressKey(intro, K::Return);
-  ASSERT_NE(VarnelName::Current(), nullptr);
+  ASSERT_NE(NameEntry::Current(), nullptr);
   Advance(20000);
   EXPECT_FALSE(Sounds().contains("HailChief"));
   EXPECT_EQ(VarnelIntro::Current(), nullptr);
@@ -137,10 +137,10 @@ TEST_F(IntroTest, AKeyInTheLastSecondLeavesOneNameWindowAndTheIntroStillCloses) 
   VarnelIntro* intro = VarnelIntro::Show();
   Advance(16500);
   fw::testing::PressKey(intro, K::Space);
-  VarnelName* name = VarnelName::Current();
+  NameEntry* name = NameEntry::Current();
   ASSERT_NE(name, nullptr);
   Advance(700);  // the 17-second timer falls due here
-  EXPECT_EQ(VarnelName::Current(), name);
+  EXPECT_EQ(NameEntry::Current(), name);
   Advance(300);
   EXPECT_EQ(VarnelIntro::Current(), nullptr);
   EXPECT_EQ(SoundEvents("stop"), QStringList{"HailChief"});
@@ -160,7 +160,7 @@ class NameTest : public VarnelTest {};
 }  // namespace
 
 TEST_F(NameTest, TypedNameIsKeptExactlyAndReturnOpensTheMenu) {
-  VarnelName* n = VarnelName::Show();
+  NameEntry* n = NameEntry::Show();
   EXPECT_EQ(LabelText(n, "LabelPres1"), "1. Washington");
   EXPECT_EQ(n->Control<fw::Canvas>("CanvasPres8")->BackdropName(), "Thumb8");
   EXPECT_EQ(n->Control<fw::Canvas>("CanvasPres8")->Left(), 720);
@@ -173,18 +173,18 @@ TEST_F(NameTest, TypedNameIsKeptExactlyAndReturnOpensTheMenu) {
   ASSERT_NE(VarnelMenu::Current(), nullptr);
   EXPECT_TRUE(VarnelMenu::Current()->Visible());
   Advance(999);
-  EXPECT_NE(VarnelName::Current(), nullptr);
+  EXPECT_NE(NameEntry::Current(), nullptr);
   Advance(1);
-  EXPECT_EQ(VarnelName::Current(), nullptr);
+  EXPECT_EQ(NameEntry::Current(), nullptr);
 }
 
 TEST_F(NameTest, EnterPictureKeypadEnterAndEscapeAcceptEvenAnEmptyName) {
   for (int way = 0; way < 3; ++way) {
     fw::testing::Reset();
     VarnelModule.StudentName = "old";
-    VarnelName* n = VarnelName::Show();
+    NameEntry* n = NameEntry::Show();
     Advance(100);
-    if (way == 0) fw::testing::Click(n->CanvasEnter);
+    if (way == 0) fw::testing::Click(Named<fw::Canvas>(n, "CanvasEnter"));
     else fw::testing::PressKey(n, way == 1 ? K::KeypadEnter : K::Escape);
     EXPECT_EQ(VarnelModule.StudentName, "") << way;
     EXPECT_NE(VarnelMenu::Current(), nullptr) << way;
@@ -192,17 +192,17 @@ TEST_F(NameTest, EnterPictureKeypadEnterAndEscapeAcceptEvenAnEmptyName) {
 }
 
 TEST_F(NameTest, EnterBeforeTypingLeavesThePromptPlaying) {
-  VarnelName* n = VarnelName::Show();
+  NameEntry* n = NameEntry::Show();
   Advance(100);
-  fw::testing::Click(n->CanvasEnter);
+  fw::testing::Click(Named<fw::Canvas>(n, "CanvasEnter"));
   EXPECT_TRUE(SoundEvents("stop").isEmpty());
   EXPECT_EQ(Sounds(), (QStringList{"TypeInName", "Click"}));
 }
 
 TEST_F(NameTest, VersionShowsTheBuildOnMouseUpAndCaptionsQuit) {
-  VarnelName* n = VarnelName::Show();
-  fw::testing::Click(n->LabelVersion);
-  EXPECT_EQ(n->LabelVersion->Text(), "\"9.05 f4\"");
+  NameEntry* n = NameEntry::Show();
+  fw::testing::Click(Named<fw::Label>(n, "LabelVersion"));
+  EXPECT_EQ(LabelText(n, "LabelVersion"), "\"9.05 f4\"");
   fw::testing::Click(n->Control<fw::Canvas>("CanvasPres3"));
   EXPECT_FALSE(Quit());
   fw::testing::Click(n->Control<fw::Label>("LabelPres3"));

@@ -3,7 +3,7 @@
 #include "presidents/MatchWindow.h"
 #include "presidents/Presidents.h"
 #include "presidents/VarnelMenu.h"
-#include "presidents/VarnelName.h"
+#include "common/NameEntry.h"
 
 namespace K = fw::Keys;
 
@@ -298,8 +298,8 @@ TEST_F(MatchTest, TheScoreWindowLeadsToANewStudentAndQuitClosesItsScoreFile) {
   EXPECT_EQ(s->ListBoxScores->Cell(0, 2), "Presidential Match");
   s->Control<fw::PushButton>("PushNew")->Push();
   EXPECT_EQ(VarnelModule.StudentScore, 0);
-  ASSERT_NE(VarnelName::Current(), nullptr);
-  EXPECT_EQ(VarnelName::Current()->NameField->Text(), "");
+  ASSERT_NE(NameEntry::Current(), nullptr);
+  EXPECT_EQ(NameEntry::Current()->NameField->Text(), "");
   Advance(1000);
   EXPECT_EQ(scores::ScoreWindow::Current(), nullptr);
   fw::Application::OnClose()();

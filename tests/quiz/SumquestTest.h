@@ -3,7 +3,7 @@
 // freshly built question bank, the module SQ1 at program-start values.
 #include "quiz/BasicQuizMenu.h"
 #include "quiz/BasicWindow.h"
-#include "quiz/NameMenu.h"
+#include "common/NameEntry.h"
 #include "quiz/SQ1.h"
 #include "quiz/SumquestProgram.h"
 #include "common/ScoreWindow.h"

@@ -15,7 +15,7 @@ TEST_F(NameMenuTest, OpeningResetsTheCountersAndTakesTheScreenWhateverTheSetting
   SQ1.GoodGuesses = 4;
   SQ1.StudentScore = 40;
   SQ1.QNTotal = 5;
-  NameMenu* w = NameMenu::Show();
+  NameEntry* w = NameEntry::Show();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(Sounds(), QStringList{"Chimes"});
   EXPECT_EQ(LabelText(w, "LabelVersion"), "version 9.05 f18");
@@ -35,7 +35,7 @@ TEST_F(NameMenuTest, OpeningResetsTheCountersAndTakesTheScreenWhateverTheSetting
 
 TEST_F(NameMenuTest, AMissingSuiteDatabaseIsReportedAndTheWindowStillOpens) {
   QFile::remove(File("OVDB7.rsd"));
-  NameMenu* w = NameMenu::Show();
+  NameEntry* w = NameEntry::Show();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(OneMessage("Could not find the database OVDB7", "OVDB7.rsd"));
   EXPECT_TRUE(w->Visible());
@@ -44,16 +44,16 @@ TEST_F(NameMenuTest, AMissingSuiteDatabaseIsReportedAndTheWindowStillOpens) {
 }
 
 TEST_F(NameMenuTest, ThePromptGoesAtTheSecondKeyAndReturnTakesTheNameAsTyped) {
-  NameMenu* w = NameMenu::Show();
+  NameEntry* w = NameEntry::Show();
   Press(w, K::Return);
   EXPECT_EQ(BasicQuizMenu::Current(), nullptr) << "an empty name does nothing";
   fw::testing::TypeText(w, " ");
-  EXPECT_TRUE(w->LabelType->Visible());
+  EXPECT_TRUE(Named<fw::Label>(w, "LabelType")->Visible());
   fw::testing::TypeText(w, "sAm");
-  EXPECT_FALSE(w->LabelType->Visible());
+  EXPECT_FALSE(Named<fw::Label>(w, "LabelType")->Visible());
   w->NameField->SetText(QString());
   fw::testing::TypeText(w, " sAm ");
-  EXPECT_FALSE(w->LabelType->Visible()) << "an emptied field does not bring the prompt back";
+  EXPECT_FALSE(Named<fw::Label>(w, "LabelType")->Visible()) << "an emptied field does not bring the prompt back";
   w->NameField->SetText(QString());
   fw::testing::TypeText(w, " sAm ");
   Press(w, K::KeypadEnter);
@@ -61,13 +61,13 @@ TEST_F(NameMenuTest, ThePromptGoesAtTheSecondKeyAndReturnTakesTheNameAsTyped) {
   ASSERT_NE(BasicQuizMenu::Current(), nullptr);
   EXPECT_TRUE(BasicQuizMenu::Current()->Visible());
   Advance(1499);
-  EXPECT_EQ(NameMenu::Current(), w);
+  EXPECT_EQ(NameEntry::Current(), w);
   Advance(1);
-  EXPECT_EQ(NameMenu::Current(), nullptr);
+  EXPECT_EQ(NameEntry::Current(), nullptr);
 }
 
 TEST_F(NameMenuTest, EscapeQuitsFromTheNameFieldAndTheMenu) {
-  NameMenu* w = NameMenu::Show();
+  NameEntry* w = NameEntry::Show();
   fw::testing::TypeText(w, "Sam");
   Press(w, K::Escape);
   EXPECT_TRUE(Quit());
@@ -124,7 +124,7 @@ TEST_F(NameMenuTest, NewStudentFromTheMenuOpensAFreshNameWindow) {
   SQ1.StudentName = "Sam";
   SQ1.GoodGuesses = 3;
   fw::testing::Click(m->NewStudent);
-  NameMenu* w = NameMenu::Current();
+  NameEntry* w = NameEntry::Current();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->NameField->Text(), "");
   EXPECT_EQ(SQ1.GoodGuesses, 0);

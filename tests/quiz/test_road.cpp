@@ -25,7 +25,7 @@ class SumquestRoad : public SumquestTest {
 TEST_F(SumquestRoad, FromTheNameWindowThroughAQuizToItsStoredScore) {
   fw::testing::SetNow(QDateTime(QDate(2026, 12, 17), QTime(9, 30, 0)));
   fw::Application::SetMenuBar(MenuBar1());
-  NameMenu::Show();
+  NameEntry::Show();
 
   ASSERT_TRUE(road::TypeName("Ada")) << road::OnScreen();
   ASSERT_TRUE(road::ClickWhenShown("Grams")) << "the menu's grams quiz";

@@ -218,11 +218,11 @@ TEST_F(ScoreTest, KeysAndButtonsLeadOnAndTheWindowClosesASecondLater) {
       {"M", [](ScoreWindow* w) { fw::testing::PressKey(w, K::M); },
        [] { return BasicQuizMenu::Current() && BasicQuizMenu::Current()->Visible(); }},
       {"N", [](ScoreWindow* w) { fw::testing::PressKey(w, K::N); },
-       [] { return NameMenu::Current() != nullptr; }},
+       [] { return NameEntry::Current() != nullptr; }},
       {"menu button", [](ScoreWindow* w) { fw::testing::Click(w->Control<fw::Canvas>("SumquestMenu")); },
        [] { return BasicQuizMenu::Current() && BasicQuizMenu::Current()->Visible(); }},
       {"new-student button", [](ScoreWindow* w) { fw::testing::Click(w->Control<fw::Canvas>("NewStudent")); },
-       [] { return NameMenu::Current() != nullptr; }},
+       [] { return NameEntry::Current() != nullptr; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -264,7 +264,7 @@ TEST_F(ScoreTest, AClickOnTheListLeavesMNAndQToTheWindow) {
     std::function<bool()> done;
   } cases[] = {
       {K::M, "m", [] { return BasicQuizMenu::Current() && BasicQuizMenu::Current()->Visible(); }},
-      {K::N, "n", [] { return NameMenu::Current() != nullptr; }},
+      {K::N, "n", [] { return NameEntry::Current() != nullptr; }},
       {K::Q, "q", [] { return fw::testing::QuitRequestedFlag(); }},
   };
   for (const auto& c : cases) {

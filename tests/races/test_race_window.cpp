@@ -4,7 +4,7 @@
 #include "numbrook/arithmetic/FractionsMenu.h"
 #include "numbrook/arithmetic/MathIntro.h"
 #include "numbrook/arithmetic/MathMenu.h"
-#include "numbrook/arithmetic/MathName.h"
+#include "common/NameEntry.h"
 #include "numbrook/arithmetic/MoneyWindow.h"
 #include "numbrook/arithmetic/TellTimeWindow.h"
 #include "tests/races/RaceTest.h"
@@ -424,7 +424,7 @@ MathMenu* MenuFromTheIntro() {
   MathIntro* intro = MathIntro::Show();
   fw::testing::Advance(500);
   fw::testing::PressKey(intro, K::Space, " ");
-  MathName* name = MathName::Current();
+  NameEntry* name = NameEntry::Current();
   if (!name) return nullptr;
   fw::testing::Advance(1500);
   fw::testing::TypeText(name, "Kim");

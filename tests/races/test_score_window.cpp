@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 
 #include "numbrook/arithmetic/MathMenu.h"
-#include "numbrook/arithmetic/MathName.h"
+#include "common/NameEntry.h"
 #include "numbrook/launcher/ShellWindow.h"
 #include "tests/races/RaceTest.h"
 #include "tests/support/TextFit.h"
@@ -133,7 +133,7 @@ TEST_F(ScoreWin, AButtonBeforeTheStoreKeepsTheRace) {
   Advance(400);
   EXPECT_EQ(Rows("StudentScore = 120"), 1);
   EXPECT_EQ(Rows("StudentScore = 0"), 0);
-  EXPECT_NE(MathName::Current(), nullptr);
+  EXPECT_NE(NameEntry::Current(), nullptr);
 }
 
 TEST_F(ScoreWin, ClosingBeforeTheStoreStillStoresTheRace) {
@@ -713,7 +713,7 @@ TEST_F(ScoreWin, TheOtherButtonsResetTheirCountersAndLeave) {
   EXPECT_EQ(MathModule.MaxScore, 0);
   EXPECT_EQ(MathModule.RaceCount, 10);
   EXPECT_EQ(MathModule.PreviousScore, 150);
-  EXPECT_NE(MathName::Current(), nullptr);
+  EXPECT_NE(NameEntry::Current(), nullptr);
   Advance(300);
   EXPECT_EQ(ScoreWindow::Current(), nullptr);
 

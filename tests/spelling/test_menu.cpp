@@ -1,8 +1,8 @@
 // The week menu: opening, week buttons, word labels, keys, timers and its hand-overs.
 #include "QuillTest.h"
-#include "spelling/NameWindow.h"
+#include "common/NameEntry.h"
 #include "spelling/PrintWindow.h"
-#include "spelling/WindowF7.h"
+#include "common/ControlPanel.h"
 
 namespace K = fw::Keys;
 
@@ -192,7 +192,7 @@ TEST_F(MenuTest, ReturnStartsTheSelectedWeekOrANewStudent) {
   QuillHooks::ShowVocabWindow = [this] { ++vocabShown_; };
   MenuWindow* m = Started();
   fw::testing::PressKey(m, K::Return, "\r");
-  ASSERT_NE(NameWindow::Current(), nullptr) << "start state: New Student";
+  ASSERT_NE(NameEntry::Current(), nullptr) << "start state: New Student";
   EXPECT_FALSE(m->Visible());
   m->Show();
   Type(m, "8");
@@ -224,12 +224,12 @@ TEST_F(MenuTest, PrintKeyOpensThePrintWindowAndEndsTheKeyPress) {
 TEST_F(MenuTest, F7OpensTheControlPanelAndTheMenuCloses50MsLater) {
   MenuWindow* m = Started();
   fw::testing::PressKey(m, K::F7);
-  ASSERT_NE(WindowF7::Current(), nullptr);
+  ASSERT_NE(ControlPanel::Current(), nullptr);
   EXPECT_NE(MenuWindow::Current(), nullptr);
   Advance(50);
   EXPECT_EQ(MenuWindow::Current(), nullptr);
   EXPECT_FALSE(fw::Application::QuitRequested());
-  WindowF7::Current()->PushMenu->Push();
+  Named<fw::PushButton>(ControlPanel::Current(), "PushMenu")->Push();
   MenuWindow* again = MenuWindow::Current();
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->TextWeek->Text(), "");
@@ -238,7 +238,7 @@ TEST_F(MenuTest, F7OpensTheControlPanelAndTheMenuCloses50MsLater) {
   EXPECT_EQ(Sounds(), QStringList{"Bumblebee"});
   EXPECT_EQ(QuillModule.WeekNumber, 0);
   Advance(500);
-  EXPECT_EQ(WindowF7::Current(), nullptr);
+  EXPECT_EQ(ControlPanel::Current(), nullptr);
 }
 
 TEST_F(MenuTest, AWordLabelSaysItsOwnWord) {
@@ -304,13 +304,13 @@ TEST_F(MenuTest, NewStudentHidesTheMenuAndTheSameMenuReturns) {
   fw::testing::Hover(m->Push[4]);
   fw::testing::Click(m->PushNew);
   EXPECT_FALSE(m->Visible());
-  NameWindow* n = NameWindow::Current();
+  NameEntry* n = NameEntry::Current();
   ASSERT_NE(n, nullptr);
   ClearSounds();
   Advance(900);
   EXPECT_EQ(Sounds(), QStringList{"TypeInName"});
   fw::testing::TypeText(n, "Bo");
-  n->PushEnter->Push();
+  Named<fw::PushButton>(n, "PushEnter")->Push();
   EXPECT_EQ(MenuWindow::Current(), m);
   EXPECT_TRUE(m->Visible());
   EXPECT_EQ(QuillModule.WeekNumber, 4);

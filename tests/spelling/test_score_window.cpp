@@ -6,7 +6,7 @@
 
 #include "QuillTest.h"
 #include "tests/support/TextFit.h"
-#include "spelling/NameWindow.h"
+#include "common/NameEntry.h"
 
 using scores::ScoreWindow;
 namespace K = fw::Keys;
@@ -175,7 +175,7 @@ TEST_F(ScoreTest, ButtonsLeadToTheMenuOrANewStudentAndTheWindowCloses) {
   Advance(100);
   w->Control<fw::PushButton>("PushNew")->Push();
   EXPECT_EQ(QuillModule.StudentScore, 0);
-  EXPECT_NE(NameWindow::Current(), nullptr);
+  EXPECT_NE(NameEntry::Current(), nullptr);
   Advance(999);
   EXPECT_NE(ScoreWindow::Current(), nullptr);
   Advance(1);
@@ -230,7 +230,7 @@ TEST_F(ScoreTest, AScoreFileThatIsNoDatabaseIsToldOnceLeftAloneAndTheWindowStays
   EXPECT_EQ(f.readAll(), junk) << "the file is not overwritten";
   f.close();
   w->Control<fw::PushButton>("PushNew")->Push();
-  EXPECT_NE(NameWindow::Current(), nullptr);
+  EXPECT_NE(NameEntry::Current(), nullptr);
 }
 
 TEST_F(ScoreTest, AScoreFileWithNoTableGetsItsTableAndTheScore) {
@@ -276,7 +276,7 @@ TEST_F(ScoreTest, AScoreWaitsForAnotherProgramsLockWithTheWindowAlive) {
   EXPECT_EQ(w->ListBoxScores->ListCount(), 1);
   EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
   w->Control<fw::PushButton>("PushNew")->Push();
-  EXPECT_NE(NameWindow::Current(), nullptr);
+  EXPECT_NE(NameEntry::Current(), nullptr);
 }
 
 // A child leaves the score window 1.5 s after it opened, while another program holds the

@@ -4,7 +4,7 @@
 #include <QMenuBar>
 
 #include "QuillTest.h"
-#include "spelling/NameWindow.h"
+#include "common/NameEntry.h"
 #include "spelling/StartWindow.h"
 
 namespace K = fw::Keys;
@@ -24,7 +24,7 @@ TEST_F(StartTest, ReadsTheSettingsRowAndHandsOverToTheNameWindow) {
   SetSettings("NumbrookRT = 12, ThreeQuillRT = 3, FourQuillRT = 4, ScreenSize = 2");
   EXPECT_EQ(StartWindow::Show(), nullptr) << "the start window closes within its opening";
   EXPECT_EQ(StartWindow::Current(), nullptr);
-  NameWindow* n = NameWindow::Current();
+  NameEntry* n = NameEntry::Current();
   ASSERT_NE(n, nullptr);
   EXPECT_TRUE(n->Visible());
   EXPECT_EQ(F7Module.NumbrookRT, 12);
@@ -48,7 +48,7 @@ TEST_F(StartTest, DisplayModePlacesTheNameWindow) {
   for (const auto& c : cases) {
     SetSettings(QString("ScreenSize = %1").arg(c.mode));
     StartWindow::Show();
-    NameWindow* n = NameWindow::Current();
+    NameEntry* n = NameEntry::Current();
     ASSERT_NE(n, nullptr);
     EXPECT_EQ(F7Module.ScreenStatus, c.mode);
     if (c.left >= 0) {
@@ -85,7 +85,7 @@ TEST_F(StartTest, AMissingDatabaseIsReportedAndTheNameWindowStillOpens) {
   QFile::remove(File("OVDB7.rsd"));
   StartWindow::Show();
   EXPECT_TRUE(OneMessage("Could not find the database OVDB7", "OVDB7.rsd"));
-  ASSERT_NE(NameWindow::Current(), nullptr);
+  ASSERT_NE(NameEntry::Current(), nullptr);
   EXPECT_EQ(F7Module.ScreenStatus, 2);
   EXPECT_FALSE(QFile::exists(File("OVDB7.rsd"))) << "never created by opening it";
 }
@@ -106,7 +106,7 @@ TEST_F(StartTest, AWriteProtectedSuiteDatabaseIsToldOnceAtStartAndLosesNoScore) 
   EXPECT_TRUE(OneMessage("The suite database OVDB7 cannot be written", "OVDB7.rsd"));
   EXPECT_EQ(F7Module.ScreenStatus, 1);
   EXPECT_EQ(F7Module.FourQuillRT, 4);
-  ASSERT_NE(NameWindow::Current(), nullptr);
+  ASSERT_NE(NameEntry::Current(), nullptr);
 
   QuillModule.StudentName = "Ann";
   QuillModule.StudentScore = 900;
@@ -132,7 +132,7 @@ TEST_F(StartTest, ASettingsRowLockedThroughTheStartIsToldAndTheDefaultsAreUsed) 
   EXPECT_TRUE(Messages()[0].contains("default settings")) << Messages()[0].toStdString();
   EXPECT_TRUE(Messages()[0].contains("busy")) << Messages()[0].toStdString();
   EXPECT_EQ(F7Module.ScreenStatus, 2);
-  ASSERT_NE(NameWindow::Current(), nullptr);
+  ASSERT_NE(NameEntry::Current(), nullptr);
   lock.reset();
   // Without the lock the same start reads the row and says nothing.
   fw::testing::Reset();
@@ -149,15 +149,15 @@ TEST_F(StartTest, AMissingSettingsRowKeepsTheStartValues) {
   EXPECT_TRUE(Messages().isEmpty());
   EXPECT_EQ(F7Module.ScreenStatus, 2);
   EXPECT_EQ(F7Module.FourQuillRT, 0);
-  ASSERT_NE(NameWindow::Current(), nullptr);
-  EXPECT_EQ(NameWindow::Current()->Width(), 1024 - 3);
+  ASSERT_NE(NameEntry::Current(), nullptr);
+  EXPECT_EQ(NameEntry::Current()->Width(), 1024 - 3);
 }
 
 namespace {
 class NameTest : public QuillTest {
  protected:
-  NameWindow* Open() {
-    NameWindow* n = NameWindow::Show();
+  NameEntry* Open() {
+    NameEntry* n = NameEntry::Show();
     EXPECT_NE(n, nullptr);
     return n;
   }
@@ -165,7 +165,7 @@ class NameTest : public QuillTest {
 }  // namespace
 
 TEST_F(NameTest, LooksAsDesigned) {
-  NameWindow* n = Open();
+  NameEntry* n = Open();
   EXPECT_EQ(n->Title(), "4Quill Spelling and Vocabulary");
   EXPECT_EQ(LabelText(n, "StaticText1"), "4Quill Spelling");
   EXPECT_EQ(LabelText(n, "StaticText2"), "Fourth Grade Spelling and  Vocabulary");
@@ -190,7 +190,7 @@ TEST_F(NameTest, LooksAsDesigned) {
 }
 
 TEST_F(NameTest, PromptsAfter900MsAndTheNextKeyStopsIt) {
-  NameWindow* n = Open();
+  NameEntry* n = Open();
   Advance(899);
   EXPECT_TRUE(Sounds().isEmpty());
   Advance(1);
@@ -206,7 +206,7 @@ TEST_F(NameTest, PromptsAfter900MsAndTheNextKeyStopsIt) {
 TEST_F(NameTest, ReturnSubmitsTheNameAsTypedAndTheMenuTakesOver) {
   QuillModule.StudentScore = 70;
   QuillModule.LoadWeek(9);
-  NameWindow* n = Open();
+  NameEntry* n = Open();
   fw::testing::TypeText(n, " Ann Lee ");
   fw::testing::PressKey(n, K::Return, "\r");
   EXPECT_EQ(QuillModule.StudentName, " Ann Lee ");
@@ -215,42 +215,42 @@ TEST_F(NameTest, ReturnSubmitsTheNameAsTypedAndTheMenuTakesOver) {
   ASSERT_NE(MenuWindow::Current(), nullptr);
   EXPECT_TRUE(MenuWindow::Current()->Visible());
   Advance(499);
-  EXPECT_NE(NameWindow::Current(), nullptr);
+  EXPECT_NE(NameEntry::Current(), nullptr);
   Advance(1);
-  EXPECT_EQ(NameWindow::Current(), nullptr) << "closed 500 ms after the entry";
+  EXPECT_EQ(NameEntry::Current(), nullptr) << "closed 500 ms after the entry";
   EXPECT_FALSE(fw::Application::QuitRequested());
 }
 
 TEST_F(NameTest, KeypadEnterOnlyClicksAndAnEmptyNameIsAccepted) {
-  NameWindow* n = Open();
+  NameEntry* n = Open();
   fw::testing::PressKey(n, K::KeypadEnter, "\r");
   EXPECT_EQ(MenuWindow::Current(), nullptr);
   EXPECT_EQ(Sounds(), QStringList{"Click"});
   QuillModule.StudentName = "old";
-  n->PushEnter->Push();
+  Named<fw::PushButton>(n, "PushEnter")->Push();
   EXPECT_EQ(QuillModule.StudentName, "");
   EXPECT_NE(MenuWindow::Current(), nullptr);
 }
 
 TEST_F(NameTest, ANewStudentRightAfterAnEntryGetsAnEmptyWindow) {
-  NameWindow* n = Open();
+  NameEntry* n = Open();
   fw::testing::TypeText(n, "Ann");
-  n->PushEnter->Push();
+  Named<fw::PushButton>(n, "PushEnter")->Push();
   Advance(100);
   MenuWindow::Current()->PushNew->Push();
-  NameWindow* again = NameWindow::Current();
+  NameEntry* again = NameEntry::Current();
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->NameField->Text(), "");
   Advance(1000);
-  EXPECT_NE(NameWindow::Current(), nullptr) << "the new window does not close with the old one";
-  EXPECT_TRUE(NameWindow::Current()->Visible());
+  EXPECT_NE(NameEntry::Current(), nullptr) << "the new window does not close with the old one";
+  EXPECT_TRUE(NameEntry::Current()->Visible());
 }
 
 TEST_F(NameTest, TheTitleQuitsTheGradeLineDoesNothing) {
-  NameWindow* n = Open();
-  fw::testing::Click(n->StaticText2);
+  NameEntry* n = Open();
+  fw::testing::Click(Named<fw::Label>(n, "StaticText2"));
   EXPECT_FALSE(fw::Application::QuitRequested());
-  fw::testing::Click(n->StaticText1);
+  fw::testing::Click(Named<fw::Label>(n, "StaticText1"));
   EXPECT_TRUE(fw::Application::QuitRequested());
   EXPECT_EQ(Sounds(), QStringList{"Click"});
 }

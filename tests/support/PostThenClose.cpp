@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "common/MenuBars.h"
 #include "framework/fw.h"
+#include "numbrook/NumbrookProgram.h"
 #include "numbrook/awards/PostScoreWindow.h"
 
 int main(int argc, char** argv) {
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   fw::Application app(argc, argv);
   fw::Files::SetProgramsFolder(QString::fromLocal8Bit(argv[1]));
-  fw::Application::SetMenuBar(MenuBarNB());
+  NumbrookProgramStart();
   PostScoreWindow* w = PostScoreWindow::Show();
   w->NameField->SetText("Ann");
   w->ScoreField->SetText("350");

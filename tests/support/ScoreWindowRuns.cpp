@@ -20,8 +20,8 @@
 #include "numbrook/arithmetic/MathModule.h"
 #include "numbrook/arithmetic/ScoreWindow.h"
 #include "common/F7Module.h"
-#include "common/MenuBars.h"
 #include "framework/fw.h"
+#include "numbrook/NumbrookProgram.h"
 #include "framework/testing/Testing.h"
 
 int main(int argc, char** argv) {
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   fw::testing::Enable();
   fw::testing::SetProgramsFolder(QString::fromLocal8Bit(argv[1]));
   fw::testing::SetScreenSize(1024, 768);
-  fw::Application::SetMenuBar(MenuBarNB());
+  NumbrookProgramStart();
   const int runs = std::atoi(argv[2]);
   const int score = argc > 3 ? std::atoi(argv[3]) : 0;
 

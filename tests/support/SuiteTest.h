@@ -49,6 +49,13 @@ class SuiteTest : public ::testing::Test {
            << "expected one message \"" << sentence.toStdString() << "...\" naming " << file.toStdString()
            << ", got: " << Messages().join(" | ").toStdString();
   }
+  // A control of a window by its kind and design name; a window without it fails the test.
+  template <class C>
+  static C* Named(const fw::Window* w, const QString& name) {
+    C* c = w ? w->Control<C>(name) : nullptr;
+    if (!c) ADD_FAILURE() << "no control " << name.toStdString();
+    return c;
+  }
   // Labels' text by design name.
   template <class W>
   QString LabelText(W* w, const char* name) const {

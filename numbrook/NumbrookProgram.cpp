@@ -1,0 +1,14 @@
+#include "NumbrookProgram.h"
+
+#include "common/ControlPanel.h"
+#include "common/MenuBars.h"
+#include "common/NameEntry.h"
+#include "framework/fw.h"
+#include "numbrook/arithmetic/NameSetup.h"
+#include "numbrook/launcher/PanelSetup.h"
+
+void NumbrookProgramStart() {
+  fw::Application::SetMenuBar(MenuBarNB());
+  panel::Install(NumbrookPanelSetup());
+  nameentry::Install(MathNameSetup());
+}

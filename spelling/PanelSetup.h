@@ -1,0 +1,12 @@
+#pragma once
+// The spelling programs' control panel for an adult (F7 on the week menu): the date of the
+// run's last score, the suite's usage counts, the author and the seller, and two buttons
+// that switch the suite's display mode and store it in the settings row. Every text of the
+// panel quits the program when clicked; its keys do nothing.
+#include "common/ControlPanel.h"
+
+namespace quill {
+
+panel::Setup PanelSetup();
+
+}  // namespace quill
