@@ -18,7 +18,8 @@
 #include <string>
 
 #include "numbrook/arithmetic/MathModule.h"
-#include "numbrook/arithmetic/ScoreWindow.h"
+#include "numbrook/arithmetic/RaceScores.h"
+#include "common/ScoreWindow.h"
 #include "common/F7Module.h"
 #include "common/MenuBars.h"
 #include "framework/fw.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   fw::testing::SetProgramsFolder(QString::fromLocal8Bit(argv[1]));
   fw::testing::SetScreenSize(1024, 768);
   fw::Application::SetMenuBar(MenuBarNB());
+  race_scores::Install();
   const int runs = std::atoi(argv[2]);
   const int score = argc > 3 ? std::atoi(argv[3]) : 0;
 
@@ -48,7 +50,7 @@ int main(int argc, char** argv) {
     MathModule.StudentName = "Ada";
     MathModule.StudentScore = score;
     MathModule.CurrentModule = "Addition";
-    ScoreWindow* w = ScoreWindow::Show();
+    scores::ScoreWindow* w = scores::ScoreWindow::Show();
     fw::testing::Advance(3000);
     w->Close();
     fw::testing::ProcessEvents();
