@@ -132,9 +132,9 @@ class RaceScores {
   // The activities' rank steps.
   void RankStudentA();
   void RankStudentM();
-  void RankStudentF();
   void RankMoneyStudent();
-  void RankTimeStudent();
+  // The fractions and time races have no badge.
+  void RankNoBadge();
 
  private:
   bool OpenDb();
@@ -150,6 +150,8 @@ class RaceScores {
   // place 8 drops off, the student takes place k in yellow.
   void Shift(int place);
   void ShowBadge(fw::ResName picture, const QString& caption);
+  // Ranks the race; a score of `from` or more shows `badge` with its caption.
+  void RankBeating(int from, fw::ResName badge, const QString& caption);
   bool BoardLabel_MouseDown();
   // Keyboard to "Play Again" (the window's own when the series is locked).
   void FocusPlayAgain();
@@ -196,10 +198,10 @@ const Activity kActivities[] = {
     {2, "Subtraction", &RaceScores::RankStudentA},
     {3, "Multiplication", &RaceScores::RankStudentM},
     {4, "Division", &RaceScores::RankStudentM},
-    {6, "Add Fractions", &RaceScores::RankStudentF},
-    {7, "Multiply Fractions", &RaceScores::RankStudentF},
+    {6, "Add Fractions", &RaceScores::RankNoBadge},
+    {7, "Multiply Fractions", &RaceScores::RankNoBadge},
     {13, "Money", &RaceScores::RankMoneyStudent},
-    {20, "Time", &RaceScores::RankTimeStudent},
+    {20, "Time", &RaceScores::RankNoBadge},
 };
 const Activity* FindActivity(int page) {
   for (const Activity& a : kActivities)
@@ -471,29 +473,21 @@ void RaceScores::ShowBadge(fw::ResName picture, const QString& caption) {
   }
 }
 
-void RaceScores::RankStudentA() {
+void RaceScores::RankBeating(int from, fw::ResName badge, const QString& caption) {
   RankStudent();
-  if (race_.score >= 300) {
-    CanvasE->Backdrop(RES("Quorvin101"));
+  if (race_.score >= from) {
+    CanvasE->Backdrop(badge);
     CanvasE->SetVisible(true);
-    TextEScore->SetText("You beat Quorvin!");
+    TextEScore->SetText(caption);
     TextEScore->SetVisible(true);
   } else {
     CanvasE->SetVisible(false);
   }
 }
 
-void RaceScores::RankStudentM() {
-  RankStudent();
-  if (race_.score >= 2000) {
-    CanvasE->Backdrop(RES("Talvesh101"));
-    CanvasE->SetVisible(true);
-    TextEScore->SetText("You beat Talvesh!");
-    TextEScore->SetVisible(true);
-  } else {
-    CanvasE->SetVisible(false);
-  }
-}
+void RaceScores::RankStudentA() { RankBeating(300, RES("Quorvin101"), "You beat Quorvin!"); }
+
+void RaceScores::RankStudentM() { RankBeating(2000, RES("Talvesh101"), "You beat Talvesh!"); }
 
 void RaceScores::RankMoneyStudent() {
   RankStudent();
@@ -503,12 +497,7 @@ void RaceScores::RankMoneyStudent() {
   else ShowBadge(badge, {});  // the banknote speaks for itself: no caption
 }
 
-void RaceScores::RankStudentF() {
-  RankStudent();
-  CanvasE->SetVisible(false);
-}
-
-void RaceScores::RankTimeStudent() {
+void RaceScores::RankNoBadge() {
   RankStudent();
   CanvasE->SetVisible(false);
 }
