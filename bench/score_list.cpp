@@ -14,7 +14,8 @@
 
 #include "numbrook/arithmetic/Leaderboards.h"
 #include "numbrook/arithmetic/MathModule.h"
-#include "numbrook/arithmetic/ScoreWindow.h"
+#include "numbrook/arithmetic/RaceScores.h"
+#include "common/ScoreWindow.h"
 #include "numbrook/awards/SScoresWindow.h"
 #include "bench/list_bench.h"
 #include "common/MenuBars.h"
@@ -52,7 +53,7 @@ void OpenRaceWindow() {
   MathModule.StudentName = kHeavy;
   MathModule.StudentScore = 1000;
   SeedLeaderboard(boards::kAddSubtract);
-  ScoreWindow* w = ScoreWindow::Show();
+  scores::ScoreWindow* w = scores::ScoreWindow::Show();
   MathModule.MathPage = 1;  // the race window sets it right after showing the window
   raceListed = listbench::SettleAndClose(w, 200);
 }
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
   const int runs = listbench::Start(argc, argv);
   fw::Application::SetMenuBar(MenuBarNB());
+  race_scores::Install();
   double race[2] = {0, 0};
   double browser[2] = {0, 0};
   bool ok = true;

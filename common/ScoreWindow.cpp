@@ -70,13 +70,15 @@ Setup PresidentsLayout(fw::ResName portraitPicture) {
 }
 
 ScoreWindow::ScoreWindow() : WindowOf(design(Installed())), s_(Installed()) {
+  if (s_.ownState) state_ = s_.ownState(*this);
   if (s_.ownControls)
     s_.ownControls(*this);
   else
     BuildLayout();
-  InsertTimer = AddTimer("InsertTimer", 100, [this] { InsertTimer_Action(); });
+  InsertTimer = AddTimer("InsertTimer", s_.insertPeriodMs, [this] { InsertTimer_Action(); });
   file_ = std::make_unique<ScoreFile>(this, s_.fileName, s_.fileLabel);
-  PageTimer = AddPageTimer("PageTimer", 1000);
+  PageTimer = AddPageTimer("PageTimer", s_.pagePeriodMs);
+  if (s_.ownTimers) s_.ownTimers(*this);
 }
 
 void ScoreWindow::BuildLayout() {
@@ -197,6 +199,7 @@ void ScoreWindow::Event_Close() {
   // A score still waiting for another program's lock is the program's now: it goes on being
   // tried after the window has gone.
   closing_ = true;
+  if (s_.ownClose) s_.ownClose(*this);
 }
 
 void ScoreWindow::ScoreQuery() {
@@ -244,6 +247,7 @@ void ScoreWindow::GoTo(const std::function<void()>& next) {
 void ScoreWindow::PushButton1_Action() { Leave(s_.showMenu); }
 
 bool ScoreWindow::Event_CloseBox() {
+  if (s_.frameworkCloseBox) return false;
   if (s_.ownCloseBox)
     s_.ownCloseBox(*this);
   else

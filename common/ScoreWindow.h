@@ -5,12 +5,12 @@
 // selected. Its buttons lead back to the program's menu or name window; Escape and a click
 // on its title quit.
 //
-// One window serves these programs and the quiz program; what differs (titles, score file,
-// grade, mascots, buttons, the module it reads) is a Setup that each program installs at
-// start. A program whose score window has a look and ways of its own (the quiz program's
-// heading, count and keys) plugs them in through the Setup's own-hooks; the file, the delayed
-// insert and the hand-over to the next window stay the window's. The class lives in namespace
-// `scores` because the arithmetic program has a different window of the same name.
+// One window serves these programs, the quiz program and the arithmetic program's races; what
+// differs (titles, score file, grade, mascots, buttons, the module it reads) is a Setup that
+// each program installs at start. A program whose score window has a look and ways of its own
+// (the quiz program's heading, count and keys; the races' leaderboard and series rules) plugs
+// them in through the Setup's own-hooks, keeping what it needs for each window in a state
+// object of its own; the delayed insert and the hand-over to the next window stay the window's.
 #include <QRect>
 #include <functional>
 #include <memory>
@@ -76,6 +76,18 @@ struct Setup {
   Hook ownQuery;     // fills the list
   Hook ownKeyDown;
   Hook ownCloseBox;
+  Hook ownClose;   // as the window closes, after its list has stopped waiting for the insert
+  Hook ownTimers;  // adds the program's own timers, after the window's
+  // The program's state for one window (see ScoreWindow::State), made with the window before
+  // its controls and gone with it.
+  std::function<std::shared_ptr<void>(ScoreWindow&)> ownState;
+
+  // The delayed insert's and the closing page timer's periods.
+  int insertPeriodMs = 100;
+  int pagePeriodMs = 1000;
+  // The framework's close box (leave as Escape does, else back to the menu) rather than the
+  // first button's.
+  bool frameworkCloseBox = false;
 };
 
 // The installed setup (programs install theirs at start).
@@ -114,6 +126,11 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
   ScoreFile& File() { return *file_; }
   void StoreThenList(const QString& what, const ScoreRow& row, int tries = 1);
   void GoTo(const std::function<void()>& next);
+  // The state that the setup's ownState made for this window.
+  template <class T>
+  T& State() const {
+    return *static_cast<T*>(state_.get());
+  }
 
   fw::Label* LabelQuiz = nullptr;
   fw::Label* LabelScore = nullptr;
@@ -131,6 +148,7 @@ class ScoreWindow : public fw::WindowOf<ScoreWindow> {
   void BuildLayout();
   bool closing_ = false;
   std::unique_ptr<ScoreFile> file_;
+  std::shared_ptr<void> state_;
 };
 
 }  // namespace scores

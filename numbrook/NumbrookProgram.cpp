@@ -5,10 +5,12 @@
 #include "common/NameEntry.h"
 #include "framework/fw.h"
 #include "numbrook/arithmetic/NameSetup.h"
+#include "numbrook/arithmetic/RaceScores.h"
 #include "numbrook/launcher/PanelSetup.h"
 
 void NumbrookProgramStart() {
   fw::Application::SetMenuBar(MenuBarNB());
   panel::Install(NumbrookPanelSetup());
   nameentry::Install(MathNameSetup());
+  race_scores::Install();
 }

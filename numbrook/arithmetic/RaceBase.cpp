@@ -1,7 +1,7 @@
 #include "RaceBase.h"
 
 #include "FrontDesign.h"
-#include "ScoreWindow.h"
+#include "common/ScoreWindow.h"
 #include "common/Colours.h"
 
 namespace {
@@ -83,7 +83,7 @@ void RaceBase::TimeTimer_Action() {
 }
 
 void RaceBase::ScoreTimer_Action() {
-  ScoreWindow::Show();
+  scores::ScoreWindow::Show();
   // The score window reads the activity only from its timers, after this handler.
   if (flow_.mathPage != 0) MathModule.MathPage = flow_.mathPage;
   PageTimer->SetMode(fw::Timer::Single);

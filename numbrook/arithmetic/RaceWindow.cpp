@@ -1,7 +1,6 @@
 #include "RaceWindow.h"
 
 #include "FrontDesign.h"
-#include "ScoreWindow.h"
 #include "common/Colours.h"
 #include "common/Quit.h"
 

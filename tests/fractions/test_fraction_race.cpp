@@ -5,7 +5,7 @@
 #include "numbrook/arithmetic/FractionAddWindow.h"
 #include "numbrook/arithmetic/FractionsMenu.h"
 #include "numbrook/arithmetic/Leaderboards.h"
-#include "numbrook/arithmetic/ScoreWindow.h"
+#include "numbrook/arithmetic/RaceScores.h"
 #include "tests/launcher/NumbrookTest.h"
 #include "tests/support/ScriptChecks.h"
 
@@ -633,7 +633,7 @@ TEST_F(FractionRace, FromTheMenuThroughTheScoreWindowAndAgain) {
                            .arg(score))
                 .toInt(),
             1);
-  s->PushAgain->Push();
+  RaceScore(s).PushAgain->Push();
   w = FractionAddWindow::Current();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->Visible());

@@ -3,7 +3,7 @@
 // driven by keys and clicks on the virtual clock, with scripted draws.
 #include "common/Colours.h"
 #include "numbrook/arithmetic/MoneyWindow.h"
-#include "numbrook/arithmetic/ScoreWindow.h"
+#include "numbrook/arithmetic/RaceScores.h"
 #include "numbrook/arithmetic/TellTimeWindow.h"
 #include "tests/launcher/NumbrookTest.h"
 

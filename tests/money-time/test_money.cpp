@@ -60,7 +60,7 @@ TEST_F(MoneyRace, MenuKeepsTheLevelAndPlayAgainPromotes) {
   ScoreWindow* score = ScoreWindow::Show();
   MathModule.MathPage = 13;
   Advance(200);
-  score->PushAgain->Push();
+  RaceScore(score).PushAgain->Push();
   ASSERT_NE(MoneyWindow::Current(), nullptr);
   EXPECT_TRUE(MoneyWindow::Current()->Visible());
   EXPECT_EQ(MathModule.MoneyLevel, 2);

@@ -48,7 +48,7 @@ TEST_F(TimeRace, MenuStartsAtLevelOneAndPlayAgainReopensTheRace) {
   ScoreWindow* score = ScoreWindow::Show();
   MathModule.MathPage = 20;
   Advance(200);
-  score->PushAgain->Push();
+  RaceScore(score).PushAgain->Push();
   ASSERT_NE(TellTimeWindow::Current(), nullptr);
   EXPECT_TRUE(TellTimeWindow::Current()->Visible());
   EXPECT_EQ(MathModule.TimeLevel, 2);

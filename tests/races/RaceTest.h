@@ -5,7 +5,7 @@
 #include "numbrook/arithmetic/Leaderboards.h"
 #include "numbrook/arithmetic/MathModule.h"
 #include "numbrook/arithmetic/RaceWindow.h"
-#include "numbrook/arithmetic/ScoreWindow.h"
+#include "numbrook/arithmetic/RaceScores.h"
 #include "tests/launcher/NumbrookTest.h"
 
 class RaceTest : public NumbrookTest {

@@ -404,7 +404,7 @@ TEST_F(AddRace, LevelProgressionAcrossRepeatedRaces) {
     ASSERT_NE(s, nullptr);
     Advance(300);
     EXPECT_EQ(Rows(QString("StudentScore = %1 AND ModuleName = 'Addition'").arg(score)), 1);
-    s->PushAgain->Push();
+    RaceScore(s).PushAgain->Push();
     w = AddWindow::Current();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(MathModule.ALevel, race + 1);

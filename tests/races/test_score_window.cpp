@@ -33,8 +33,8 @@ TEST_F(ScoreWin, CountsTheRunAndStoresTheRaceAfterItsActivity) {
   EXPECT_EQ(w->Title(), "Numbrook Scores");
   EXPECT_EQ(F7Module.NumbrookRT, 42);
   EXPECT_EQ(QueryValue(Db(), "SELECT NumbrookRT FROM OVK").toInt(), 42);
-  EXPECT_EQ(w->LabelRT->Text(), "42");
-  EXPECT_FALSE(w->LabelRT->Visible());
+  EXPECT_EQ(RaceScore(w).LabelRT->Text(), "42");
+  EXPECT_FALSE(RaceScore(w).LabelRT->Visible());
   EXPECT_EQ(MathModule.NextIDX, 8);
   EXPECT_EQ(Rows(), 1);
   Advance(200);
@@ -46,8 +46,8 @@ TEST_F(ScoreWin, CountsTheRunAndStoresTheRaceAfterItsActivity) {
             "2026-12-16 10:30:00");
   EXPECT_EQ(QueryValue(Db(), "SELECT ModuleName FROM Scores WHERE Idx = 8").toString(),
             "Multiplication");
-  ClickOn(w->TextTopScores);
-  EXPECT_TRUE(w->LabelRT->Visible());
+  ClickOn(RaceScore(w).TextTopScores);
+  EXPECT_TRUE(RaceScore(w).LabelRT->Visible());
 }
 
 TEST_F(ScoreWin, PlacesItselfByTheDisplayMode) {
@@ -83,7 +83,7 @@ TEST_F(ScoreWin, StoresEachActivityUnderItsName) {
     ++idx;
     EXPECT_EQ(QueryValue(Db(), "SELECT ModuleName FROM Scores WHERE Idx = ?", {idx}).toString(),
               name);
-    EXPECT_EQ(w->TextNumbrookScores->Text(), QString("Numbrook Scores - ") + name);
+    EXPECT_EQ(RaceScore(w).TextNumbrookScores->Text(), QString("Numbrook Scores - ") + name);
     w->Close();
   }
 }
@@ -96,8 +96,8 @@ TEST_F(ScoreWin, AScoreBelowOneIsNotStored) {
   EXPECT_EQ(w->ListBoxScores->ListCount(), 0);
   EXPECT_EQ(w->ListBoxScores->ColumnCount(), 2);
   // Ranked as 0: it replaces place 8.
-  EXPECT_EQ(w->TextName[8]->Text(), "Ada");
-  EXPECT_EQ(w->TextScore[8]->Text(), "0");
+  EXPECT_EQ(RaceScore(w).TextName[8]->Text(), "Ada");
+  EXPECT_EQ(RaceScore(w).TextScore[8]->Text(), "0");
 }
 
 TEST_F(ScoreWin, AnEmptyNameIsStoredAsItIs) {
@@ -128,7 +128,7 @@ TEST_F(ScoreWin, AButtonBeforeTheStoreKeepsTheRace) {
   ScoreWindow* w = Score(120, 1, "Ada", false);
   Advance(50);
   MathModule.MathPage = 1;
-  w->PushNew->Push();  // sets the score to 0 at once
+  RaceScore(w).PushNew->Push();  // sets the score to 0 at once
   EXPECT_EQ(MathModule.StudentScore, 0);
   Advance(400);
   EXPECT_EQ(Rows("StudentScore = 120"), 1);
@@ -151,12 +151,12 @@ TEST_F(ScoreWin, AMissingDatabaseIsReportedAndTheWindowStaysUsable) {
   EXPECT_TRUE(OneMessage("Cound not connect to database...", "OVDB7.rsd"));
   EXPECT_TRUE(Messages()[0].contains("is not in the programs' folder")) << Messages()[0].toStdString();
   EXPECT_FALSE(QFile::exists(Db()));
-  EXPECT_EQ(w->LabelRT->Text(), "RT");
+  EXPECT_EQ(RaceScore(w).LabelRT->Text(), "RT");
   EXPECT_EQ(F7Module.NumbrookRT, 1);  // counted in memory only
-  EXPECT_EQ(w->TextNumbrookScores->Text(), "Numbrook Scores - Addition");
-  EXPECT_EQ(w->TextName[6]->Text(), "Ada");
-  EXPECT_TRUE(w->PushAgain->Enabled());
-  w->PushMenu->Push();
+  EXPECT_EQ(RaceScore(w).TextNumbrookScores->Text(), "Numbrook Scores - Addition");
+  EXPECT_EQ(RaceScore(w).TextName[6]->Text(), "Ada");
+  EXPECT_TRUE(RaceScore(w).PushAgain->Enabled());
+  RaceScore(w).PushMenu->Push();
   EXPECT_NE(MathMenu::Current(), nullptr);
 }
 
@@ -200,8 +200,8 @@ TEST_F(ScoreWin, AnInsertThatKeepsFailingIsRetriedTenTimesThenReported) {
   EXPECT_TRUE(OneMessage("Numbrook was prevented from saving this score...", "OVDB7.rsd"));
   EXPECT_EQ(Rows(), 0);
   // The board does not depend on the store.
-  EXPECT_EQ(w->TextScore[5]->Text(), "88");
-  EXPECT_TRUE(w->PushAgain->Enabled());
+  EXPECT_EQ(RaceScore(w).TextScore[5]->Text(), "88");
+  EXPECT_TRUE(RaceScore(w).PushAgain->Enabled());
 }
 
 TEST_F(ScoreWin, ARaceEndedWhileAnotherProgramHoldsTheDatabaseIsStoredOnceTheLockClears) {
@@ -211,7 +211,7 @@ TEST_F(ScoreWin, ARaceEndedWhileAnotherProgramHoldsTheDatabaseIsStoredOnceTheLoc
   ScoreWindow* w = Score(120, 1, "Ada", false);
   Advance(300);
   // The window goes on while the store waits: its start step has run.
-  EXPECT_EQ(w->TextNumbrookScores->Text(), "Numbrook Scores - Addition");
+  EXPECT_EQ(RaceScore(w).TextNumbrookScores->Text(), "Numbrook Scores - Addition");
   Advance(7700);  // an eight-second lock
   lock.reset();
   Advance(1000);
@@ -229,7 +229,7 @@ TEST_F(ScoreWin, ARunCountedWhileAnotherProgramHoldsTheDatabaseIsCountedOnceTheL
   ASSERT_TRUE(lock->Holding());
   ScoreWindow* w = Score(120, 1, "Ada", false);
   Advance(3000);
-  EXPECT_EQ(w->TextNumbrookScores->Text(), "Numbrook Scores - Addition") << "the window goes on";
+  EXPECT_EQ(RaceScore(w).TextNumbrookScores->Text(), "Numbrook Scores - Addition") << "the window goes on";
   Advance(4000);
   lock.reset();
   // Another program counts its run between the lock and the next try.
@@ -237,7 +237,7 @@ TEST_F(ScoreWin, ARunCountedWhileAnotherProgramHoldsTheDatabaseIsCountedOnceTheL
   Advance(1000);
   EXPECT_EQ(QueryValue(Db(), "SELECT NumbrookRT FROM OVK").toInt(), 43);
   EXPECT_EQ(F7Module.NumbrookRT, 43);
-  EXPECT_EQ(w->LabelRT->Text(), "43");
+  EXPECT_EQ(RaceScore(w).LabelRT->Text(), "43");
   EXPECT_EQ(Rows("StudentName = 'Ada' AND StudentScore = 120"), 1);
   EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
   // Counted once: later tries do not count again.
@@ -253,7 +253,7 @@ TEST_F(ScoreWin, ARunCountStillLockedWhenTheWindowClosesIsCountedAfterTheClose) 
   ScoreWindow* w = Score(0, 1, "Ada", false);
   Advance(2000);
   lock.reset();
-  w->PushMenu->Push();
+  RaceScore(w).PushMenu->Push();
   Advance(400);
   EXPECT_EQ(ScoreWindow::Current(), nullptr);
   Advance(1000);
@@ -280,9 +280,9 @@ TEST_F(ScoreWin, ARaceAndRunLeftWhileAnotherProgramHoldsTheDatabaseAreStoredAfte
     std::function<void(ScoreWindow*)> leave;
   };
   const Case cases[] = {
-      {"Play Again", [](ScoreWindow* w) { w->PushAgain->Push(); }},
-      {"Numbrook Menu", [](ScoreWindow* w) { w->PushMenu->Push(); }},
-      {"New Student", [](ScoreWindow* w) { w->PushNew->Push(); }},
+      {"Play Again", [](ScoreWindow* w) { RaceScore(w).PushAgain->Push(); }},
+      {"Numbrook Menu", [](ScoreWindow* w) { RaceScore(w).PushMenu->Push(); }},
+      {"New Student", [](ScoreWindow* w) { RaceScore(w).PushNew->Push(); }},
       {"close box", [](ScoreWindow* w) { fw::testing::CloseBox(w); }},  // back to the menu
   };
   int runs = 41;
@@ -326,7 +326,7 @@ TEST_F(ScoreWin, ARaceUnderAThirtySecondLockIsStoredOnceTheLockClears) {
     ASSERT_TRUE(lock->Holding());
     ScoreWindow* w = Score(300, 1, name, false);
     Advance(2000);
-    if (leave) w->PushMenu->Push();
+    if (leave) RaceScore(w).PushMenu->Push();
     Advance(28000);
     EXPECT_EQ(Rows("StudentName = '" + name + "'"), 0);
     EXPECT_TRUE(SavingMessages(Messages()).isEmpty()) << SavingMessages(Messages()).join(" | ").toStdString();
@@ -349,7 +349,7 @@ TEST_F(ScoreWin, QuittingWithARaceStillWaitingSaysSoAndWaitsForIt) {
   auto lock = std::make_unique<HeldLock>(Db());
   ScoreWindow* w = Score(150, 1, "Ada", false);
   Advance(1500);
-  w->PushQuit->Push();  // to the launcher
+  RaceScore(w).PushQuit->Push();  // to the launcher
   Advance(400);
   fw::Application::Quit();
   fw::Application::Quit();  // a second Ctrl+Q says nothing more
@@ -420,8 +420,8 @@ TEST_F(ScoreWin, AWriteProtectedSuiteDatabaseIsToldAtStartAndKeepsItsRows) {
   ASSERT_EQ(MessagesStartingWith("Numbrook was prevented from saving this score..."), 1);
   EXPECT_TRUE(Messages()[1].contains("OVDB7.rsd") && Messages()[1].contains("cannot be written"))
       << "the cause follows the sentence: " << Messages()[1].toStdString();
-  EXPECT_EQ(w->TextNumbrookScores->Text(), "Numbrook Scores - Addition");
-  EXPECT_TRUE(w->PushAgain->Enabled()) << "the window stays usable";
+  EXPECT_EQ(RaceScore(w).TextNumbrookScores->Text(), "Numbrook Scores - Addition");
+  EXPECT_TRUE(RaceScore(w).PushAgain->Enabled()) << "the window stays usable";
   EXPECT_EQ(Rows(), 1);
   EXPECT_EQ(bytes(), before);
 }
@@ -429,7 +429,7 @@ TEST_F(ScoreWin, AWriteProtectedSuiteDatabaseIsToldAtStartAndKeepsItsRows) {
 TEST_F(ScoreWin, ASettingsRowThatCannotBeWrittenIsNotCounted) {
   ExecSql(Db(), "DELETE FROM OVK");
   ScoreWindow* w = Score(10);
-  EXPECT_EQ(w->LabelRT->Text(), "RT");
+  EXPECT_EQ(RaceScore(w).LabelRT->Text(), "RT");
   EXPECT_TRUE(Messages().isEmpty());
   EXPECT_EQ(Rows(), 1);
 }
@@ -446,11 +446,11 @@ TEST_F(ScoreWin, RanksTheRaceIntoTheBoard) {
     ScoreWindow* w = Score(c.score);
     for (int k = 1; k <= 8; ++k) {
       const bool mine = k == c.place;
-      EXPECT_EQ(w->TextName[k]->TextColor(), mine ? kYellow : QColor(255, 0, 0))
+      EXPECT_EQ(RaceScore(w).TextName[k]->TextColor(), mine ? kYellow : QColor(255, 0, 0))
           << c.score << " place " << k;
-      EXPECT_EQ(w->TextScore[k]->TextColor(), mine ? kYellow : QColor(255, 0, 0));
-      EXPECT_EQ(w->TextName[k]->Text(), MathModule.MathNames[k]);
-      EXPECT_EQ(w->TextScore[k]->Text(), QString::number(MathModule.MathScores[k]));
+      EXPECT_EQ(RaceScore(w).TextScore[k]->TextColor(), mine ? kYellow : QColor(255, 0, 0));
+      EXPECT_EQ(RaceScore(w).TextName[k]->Text(), MathModule.MathNames[k]);
+      EXPECT_EQ(RaceScore(w).TextScore[k]->Text(), QString::number(MathModule.MathScores[k]));
     }
     EXPECT_EQ(MathModule.MathNames[c.place], "Ada") << c.score;
     EXPECT_EQ(MathModule.MathScores[c.place], c.score);
@@ -472,16 +472,16 @@ TEST_F(ScoreWin, ShiftingMovesThePlacesBelowDownAndDropsTheLast) {
   ScoreWindow* v = Score(650, 1, "Ben");
   EXPECT_EQ(MathModule.MathNames[1], "Ben");
   EXPECT_EQ(MathModule.MathNames[4], "Ada");
-  EXPECT_EQ(v->TextName[4]->TextColor(), QColor(255, 0, 0));
+  EXPECT_EQ(RaceScore(v).TextName[4]->TextColor(), QColor(255, 0, 0));
 }
 
 TEST_F(ScoreWin, TheBoardShowsItsDesignUntilTheStartStep) {
   ScoreWindow* w = Score(10, 1, "Ada", false);
-  EXPECT_EQ(w->TextName[1]->Text(), "Talvesh");
-  EXPECT_EQ(w->TextScore[1]->Text(), "1999");
-  EXPECT_EQ(w->TextNumbrookScores->Text(), "Numbrook Scores - Multiplication");
+  EXPECT_EQ(RaceScore(w).TextName[1]->Text(), "Talvesh");
+  EXPECT_EQ(RaceScore(w).TextScore[1]->Text(), "1999");
+  EXPECT_EQ(RaceScore(w).TextNumbrookScores->Text(), "Numbrook Scores - Multiplication");
   Advance(100);
-  EXPECT_EQ(w->TextName[1]->Text(), "Dr. Alden Quorvin");
+  EXPECT_EQ(RaceScore(w).TextName[1]->Text(), "Dr. Alden Quorvin");
 }
 
 TEST_F(ScoreWin, BadgesByActivityAndScore) {
@@ -507,14 +507,14 @@ TEST_F(ScoreWin, BadgesByActivityAndScore) {
   for (const Case& c : cases) {
     ScoreWindow* w = Score(c.score, c.page);
     const std::string what = QString("%1/%2").arg(c.page).arg(c.score).toStdString();
-    EXPECT_EQ(w->CanvasE->Visible(), !c.picture.isEmpty()) << what;
+    EXPECT_EQ(RaceScore(w).CanvasE->Visible(), !c.picture.isEmpty()) << what;
     if (!c.picture.isEmpty()) {
-      EXPECT_FALSE(w->CanvasE->BackdropPicture().IsNull()) << what;
-      EXPECT_EQ(w->CanvasE->BackdropPicture().Image(),
+      EXPECT_FALSE(RaceScore(w).CanvasE->BackdropPicture().IsNull()) << what;
+      EXPECT_EQ(RaceScore(w).CanvasE->BackdropPicture().Image(),
                 fw::testing::PictureNamed(c.picture).Image()) << what;
     }
-    EXPECT_EQ(w->TextEScore->Visible(), !c.caption.isEmpty()) << what;
-    if (!c.caption.isEmpty()) { EXPECT_EQ(w->TextEScore->Text(), c.caption) << what; }
+    EXPECT_EQ(RaceScore(w).TextEScore->Visible(), !c.caption.isEmpty()) << what;
+    if (!c.caption.isEmpty()) { EXPECT_EQ(RaceScore(w).TextEScore->Text(), c.caption) << what; }
     w->Close();
   }
 }
@@ -527,17 +527,17 @@ TEST_F(ScoreWin, BadgeCaptionLiesWhollyOnTheBadgesDarkPanel) {
   } cases[] = {{1, 300}, {3, 2000}};
   for (const auto& c : cases) {
     ScoreWindow* w = Score(c.score, c.page);
-    ASSERT_TRUE(w->TextEScore->Visible());
-    const QRect text = textfit::DrawnText(w->TextEScore);
-    const QRect badge = textfit::InWindow(w->CanvasE);
-    EXPECT_TRUE(textfit::ShowsWhole(w->TextEScore)) << w->TextEScore->Text().toStdString();
-    ASSERT_TRUE(badge.contains(text)) << w->TextEScore->Text().toStdString() << " " << text.x() << "," << text.y() << " " << text.width() << "x" << text.height() << " in " << badge.x() << "," << badge.y() << " " << badge.width() << "x" << badge.height();
-    const QImage& picture = w->CanvasE->BackdropPicture().Image();
+    ASSERT_TRUE(RaceScore(w).TextEScore->Visible());
+    const QRect text = textfit::DrawnText(RaceScore(w).TextEScore);
+    const QRect badge = textfit::InWindow(RaceScore(w).CanvasE);
+    EXPECT_TRUE(textfit::ShowsWhole(RaceScore(w).TextEScore)) << RaceScore(w).TextEScore->Text().toStdString();
+    ASSERT_TRUE(badge.contains(text)) << RaceScore(w).TextEScore->Text().toStdString() << " " << text.x() << "," << text.y() << " " << text.width() << "x" << text.height() << " in " << badge.x() << "," << badge.y() << " " << badge.width() << "x" << badge.height();
+    const QImage& picture = RaceScore(w).CanvasE->BackdropPicture().Image();
     int brightest = 0;
     for (int y = text.top(); y <= text.bottom(); ++y)
       for (int x = text.left(); x <= text.right(); ++x)
         brightest = std::max(brightest, qGray(picture.pixel(x - badge.left(), y - badge.top())));
-    EXPECT_LT(brightest, 140) << w->TextEScore->Text().toStdString();
+    EXPECT_LT(brightest, 140) << RaceScore(w).TextEScore->Text().toStdString();
     w->Close();
   }
 }
@@ -601,7 +601,7 @@ TEST_F(ScoreWin, TheRaceRowIsSelectedAndScrolledIntoView) {
   EXPECT_EQ(l->ListIndex(), 16);
   EXPECT_EQ(l->ScrollPosition(), 18 - 7);
   // A click on the board selects the last matching row instead.
-  ClickOn(w->TextScore[8]);
+  ClickOn(RaceScore(w).TextScore[8]);
   EXPECT_EQ(l->ListCount(), 62);
   EXPECT_EQ(l->ListIndex(), 18);
 }
@@ -644,7 +644,7 @@ TEST_F(ScoreWin, AThousandRowListShowsItsTopAndEndAndTheRaceRowInView) {
   EXPECT_EQ(l->Cell(1000, 1), "1");
   EXPECT_EQ(l->Cell(1000, 0), "Ada");
   // A click on the board selects the race's row, the last of this score.
-  ClickOn(w->TextScore[8]);
+  ClickOn(RaceScore(w).TextScore[8]);
   EXPECT_EQ(l->ListCount(), 1001);
   EXPECT_EQ(l->ListIndex(), 501);
   EXPECT_EQ(l->ScrollPosition(), 501 - 7);
@@ -654,10 +654,10 @@ TEST_F(ScoreWin, ABoardClickListsTheRowsOfARaceThatWasNotStored) {
   AddScoreRow(1, "Ada", 70, "2026-01-05 09:00:00", "Addition");
   ScoreWindow* w = Score(0);
   EXPECT_EQ(w->ListBoxScores->ListCount(), 0);
-  ClickOn(w->TextName[1]);
+  ClickOn(RaceScore(w).TextName[1]);
   EXPECT_EQ(w->ListBoxScores->ListCount(), 1);
   EXPECT_EQ(w->ListBoxScores->ListIndex(), -1);
-  ClickOn(w->TextName[1]);  // the list is rebuilt, not doubled
+  ClickOn(RaceScore(w).TextName[1]);  // the list is rebuilt, not doubled
   EXPECT_EQ(w->ListBoxScores->ListCount(), 1);
 }
 
@@ -672,7 +672,7 @@ TEST_F(ScoreWin, PlayAgainReopensTheRaceOfTheActivity) {
                {20, "Telling Time"},  {7, "Numbrook "}};
   for (const Case& c : cases) {
     ScoreWindow* w = Score(150, c.page);
-    w->PushAgain->Push();
+    RaceScore(w).PushAgain->Push();
     EXPECT_EQ(MathModule.PreviousScore, 150);
     bool found = false;
     for (fw::Window* o : fw::Window::OpenWindows())
@@ -689,7 +689,7 @@ TEST_F(ScoreWin, PlayAgainReopensTheRaceOfTheActivity) {
 // The keyboard is on "Play Again": Space pushes it, Tab goes round the window's buttons.
 TEST_F(ScoreWin, PlayAgainHasTheKeyboardSpacePushesItAndTabGoesRoundTheButtons) {
   ScoreWindow* w = Score(150, 1);
-  EXPECT_EQ(w->focusWidget(), fw::testing::WidgetOf(w->PushAgain));
+  EXPECT_EQ(w->focusWidget(), fw::testing::WidgetOf(RaceScore(w).PushAgain));
   QSet<QWidget*> reached;
   for (int n = 0; n < 4; ++n) {
     Key(w, K::Tab);
@@ -697,8 +697,8 @@ TEST_F(ScoreWin, PlayAgainHasTheKeyboardSpacePushesItAndTabGoesRoundTheButtons) 
     EXPECT_NE(fw::testing::ControlAccess::As<fw::PushButton>(f), nullptr) << "Tab " << n + 1 << " stops on a button";
     reached.insert(f);
   }
-  EXPECT_EQ(reached, (QSet<QWidget*>{fw::testing::WidgetOf(w->PushAgain), fw::testing::WidgetOf(w->PushNew), fw::testing::WidgetOf(w->PushMenu), fw::testing::WidgetOf(w->PushQuit)}));
-  EXPECT_EQ(w->focusWidget(), fw::testing::WidgetOf(w->PushAgain)) << "round the four and back";
+  EXPECT_EQ(reached, (QSet<QWidget*>{fw::testing::WidgetOf(RaceScore(w).PushAgain), fw::testing::WidgetOf(RaceScore(w).PushNew), fw::testing::WidgetOf(RaceScore(w).PushMenu), fw::testing::WidgetOf(RaceScore(w).PushQuit)}));
+  EXPECT_EQ(w->focusWidget(), fw::testing::WidgetOf(RaceScore(w).PushAgain)) << "round the four and back";
   Key(w, K::Space, " ");
   EXPECT_EQ(MathModule.PreviousScore, 150);
   ASSERT_NE(AddWindow::Current(), nullptr) << "Space played again";
@@ -708,7 +708,7 @@ TEST_F(ScoreWin, PlayAgainHasTheKeyboardSpacePushesItAndTabGoesRoundTheButtons) 
 TEST_F(ScoreWin, TheOtherButtonsResetTheirCountersAndLeave) {
   MathModule.RaceCount = 9;
   ScoreWindow* w = Score(150);
-  w->PushNew->Push();
+  RaceScore(w).PushNew->Push();
   EXPECT_EQ(MathModule.StudentScore, 0);
   EXPECT_EQ(MathModule.MaxScore, 0);
   EXPECT_EQ(MathModule.RaceCount, 10);
@@ -733,7 +733,7 @@ TEST_F(ScoreWin, TheOtherButtonsResetTheirCountersAndLeave) {
   EXPECT_EQ(MathModule.RaceCount, count);
   Advance(300);
   w = Score(150);
-  ClickOn(w->TextNumbrookScores);
+  ClickOn(RaceScore(w).TextNumbrookScores);
   EXPECT_NE(ShellWindow::Current(), nullptr);
   Advance(300);
   EXPECT_EQ(ScoreWindow::Current(), nullptr);
@@ -744,15 +744,15 @@ TEST_F(ScoreWin, TheOtherButtonsResetTheirCountersAndLeave) {
 TEST_F(ScoreWin, TheSeriesBestAndTheImprovement) {
   ScoreWindow* w = Score(100);
   EXPECT_TRUE(Sounds().contains("Chimes"));
-  EXPECT_EQ(w->LabelCount->Text(), "Race 1   High Score: 100");
+  EXPECT_EQ(RaceScore(w).LabelCount->Text(), "Race 1   High Score: 100");
   EXPECT_EQ(MathModule.Improvement, 100);
-  EXPECT_EQ(w->TextImprovment->Text(), "100");
-  w->PushAgain->Push();
+  EXPECT_EQ(RaceScore(w).TextImprovment->Text(), "100");
+  RaceScore(w).PushAgain->Push();
   Advance(300);
   fw::testing::SoundLog().clear();
   w = Score(80);
   EXPECT_FALSE(Sounds().contains("Chimes"));
-  EXPECT_EQ(w->LabelCount->Text(), "Race 2   High Score: 100");
+  EXPECT_EQ(RaceScore(w).LabelCount->Text(), "Race 2   High Score: 100");
   EXPECT_EQ(MathModule.Improvement, -20);
   EXPECT_EQ(MathModule.PreviousScore, 80);
 }
@@ -761,7 +761,7 @@ TEST_F(ScoreWin, TheSeriesBestAndTheImprovement) {
 TEST_F(ScoreWin, TheTenthRaceThatDoesNotBeatTheBestMaxesTheSeriesOut) {
   for (int race = 1; race <= 9; ++race) {
     ScoreWindow* w = Score(race == 4 ? 200 : 150);
-    EXPECT_TRUE(w->PushAgain->Enabled()) << race;
+    EXPECT_TRUE(RaceScore(w).PushAgain->Enabled()) << race;
     w->Close();
   }
   EXPECT_EQ(MathModule.MaxScore, 200);
@@ -769,39 +769,39 @@ TEST_F(ScoreWin, TheTenthRaceThatDoesNotBeatTheBestMaxesTheSeriesOut) {
   ScoreWindow* w = Score(200);
   EXPECT_TRUE(Sounds().contains("Popp"));
   EXPECT_EQ(MathModule.MaxOut, 1);
-  EXPECT_FALSE(w->PushAgain->Enabled());
-  EXPECT_EQ(w->LabelCount->Text(), "MaxOut @ 200 points.");
+  EXPECT_FALSE(RaceScore(w).PushAgain->Enabled());
+  EXPECT_EQ(RaceScore(w).LabelCount->Text(), "MaxOut @ 200 points.");
   // The line blinks: shown for the first second, then half a second off, half on.
-  EXPECT_TRUE(w->LabelCount->Visible());
+  EXPECT_TRUE(RaceScore(w).LabelCount->Visible());
   Advance(300);  // 500 ms after opening
-  EXPECT_TRUE(w->LabelCount->Visible());
+  EXPECT_TRUE(RaceScore(w).LabelCount->Visible());
   Advance(500);
-  EXPECT_FALSE(w->LabelCount->Visible());
+  EXPECT_FALSE(RaceScore(w).LabelCount->Visible());
   Advance(500);
-  EXPECT_TRUE(w->LabelCount->Visible());
+  EXPECT_TRUE(RaceScore(w).LabelCount->Visible());
   // Return and Enter start no race while the lock holds; neither does a click.
   Key(w, K::Return);
   Key(w, K::KeypadEnter);
-  fw::testing::Click(w->PushAgain);
+  fw::testing::Click(RaceScore(w).PushAgain);
   EXPECT_EQ(AddWindow::Current(), nullptr);
   EXPECT_EQ(ScoreWindow::Current(), w);
   // J lifts the lock for this window.
   Key(w, K::J, "j");
   EXPECT_EQ(MathModule.MaxOut, 0);
-  EXPECT_TRUE(w->PushAgain->Enabled());
-  EXPECT_EQ(w->MaxTimer->Mode(), fw::Timer::Off);
+  EXPECT_TRUE(RaceScore(w).PushAgain->Enabled());
+  EXPECT_EQ(RaceScore(w).MaxTimer->Mode(), fw::Timer::Off);
   Key(w, K::Return);
   EXPECT_NE(AddWindow::Current(), nullptr);
   Advance(300);
   // The next race that beats the best unlocks; one that does not locks again.
   ScoreWindow* v = Score(150);
   EXPECT_EQ(MathModule.MaxOut, 1);
-  EXPECT_FALSE(v->PushAgain->Enabled());
+  EXPECT_FALSE(RaceScore(v).PushAgain->Enabled());
   v->Close();
   v = Score(201);
   EXPECT_EQ(MathModule.MaxOut, 0);
-  EXPECT_TRUE(v->PushAgain->Enabled());
-  EXPECT_EQ(v->LabelCount->Text(), "Race 12   High Score: 201");
+  EXPECT_TRUE(RaceScore(v).PushAgain->Enabled());
+  EXPECT_EQ(RaceScore(v).LabelCount->Text(), "Race 12   High Score: 201");
 }
 
 TEST_F(ScoreWin, ARaceOfZeroInTheTenthPlaceLocksTheSeries) {
@@ -823,8 +823,8 @@ TEST_F(ScoreWin, TheMaxOutLineEndsWithMoreMarksForBiggerBests) {
 
 TEST_F(ScoreWin, TheStatusLineBlinksAfterAMouseUp) {
   ScoreWindow* w = Score(10);
-  ClickOn(w->LabelCount);
+  ClickOn(RaceScore(w).LabelCount);
   Advance(1000);
-  EXPECT_FALSE(w->LabelCount->Visible());
+  EXPECT_FALSE(RaceScore(w).LabelCount->Visible());
   EXPECT_EQ(MathModule.MaxOut, 0);
 }

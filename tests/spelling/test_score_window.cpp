@@ -331,3 +331,63 @@ TEST_F(ScoreTest, PresidentsVariant) {
   fw::testing::Click(ScoreWindow::Current()->Control<fw::PushButton>("PushQuit"));
   EXPECT_TRUE(fw::Application::QuitRequested());
 }
+
+// A program's own window through the setup's hooks: each window gets a state of its own, made
+// before its controls and gone with the window; the program's timers come after the window's,
+// which run at the setup's periods; the closing hook runs once, as the window closes.
+TEST_F(ScoreTest, AProgramsOwnWindowKeepsItsStateForEachWindowAndIsToldOfTheClose) {
+  struct State {
+    explicit State(ScoreWindow& w, std::vector<std::string>& log) : window(&w), log(log) {
+      log.push_back("made");
+    }
+    ~State() { log.push_back("gone"); }
+    ScoreWindow* window;
+    std::vector<std::string>& log;
+    fw::Label* label = nullptr;
+    int closes = 0;
+  };
+  std::vector<std::string> log;
+  scores::Setup s;
+  s.title = "Own Scores";
+  s.insertPeriodMs = 200;
+  s.pagePeriodMs = 300;
+  s.ownState = [&log](ScoreWindow& w) { return std::make_shared<State>(w, log); };
+  s.ownControls = [&log](ScoreWindow& w) {
+    log.push_back("controls");
+    w.AddControls({fw::LabelDesign{.name = "LabelOwn", .at = {10, 10, 100, 20},
+                                   .to = &w.State<State>().label}});
+  };
+  s.ownTimers = [&log](ScoreWindow& w) {
+    log.push_back(w.InsertTimer && w.PageTimer ? "timers after the window's" : "timers first");
+    w.AddTimer("OwnTimer", 500, [] {});
+  };
+  s.ownOpen = [](ScoreWindow&) {};
+  s.ownClose = [](ScoreWindow& w) { ++w.State<State>().closes; };
+  scores::Install(s);
+
+  ScoreWindow* w = ScoreWindow::Show();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"made", "controls", "timers after the window's"}));
+  State& first = w->State<State>();
+  EXPECT_EQ(first.window, w);
+  EXPECT_EQ(first.label, w->Control<fw::Label>("LabelOwn"));
+  EXPECT_EQ(w->InsertTimer->Period(), 200);
+  EXPECT_EQ(w->PageTimer->Period(), 300);
+  EXPECT_NE(w->TimerNamed("OwnTimer"), nullptr);
+
+  w->Close();
+  EXPECT_EQ(first.closes, 1);
+  fw::testing::ProcessEvents();
+  EXPECT_EQ(log.back(), "gone") << "the state goes with its window";
+
+  log.clear();
+  ScoreWindow* v = ScoreWindow::Show();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(log.front(), "made") << "a new window, a new state";
+  EXPECT_EQ(v->State<State>().window, v);
+  EXPECT_EQ(v->State<State>().closes, 0);
+  v->Close();
+  EXPECT_EQ(v->State<State>().closes, 1);
+  fw::testing::ProcessEvents();  // the state's log is this test's
+  EXPECT_EQ(log.back(), "gone");
+}

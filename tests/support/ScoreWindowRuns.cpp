@@ -18,7 +18,8 @@
 #include <string>
 
 #include "numbrook/arithmetic/MathModule.h"
-#include "numbrook/arithmetic/ScoreWindow.h"
+#include "numbrook/arithmetic/RaceScores.h"
+#include "common/ScoreWindow.h"
 #include "common/F7Module.h"
 #include "framework/fw.h"
 #include "numbrook/NumbrookProgram.h"
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
     MathModule.StudentName = "Ada";
     MathModule.StudentScore = score;
     MathModule.CurrentModule = "Addition";
-    ScoreWindow* w = ScoreWindow::Show();
+    scores::ScoreWindow* w = scores::ScoreWindow::Show();
     fw::testing::Advance(3000);
     w->Close();
     fw::testing::ProcessEvents();

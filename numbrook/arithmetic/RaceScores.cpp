@@ -1,43 +1,43 @@
-#include "ScoreWindow.h"
+#include "RaceScores.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "FrontDesign.h"
 #include "HandOvers.h"
 #include "MathMenu.h"
 #include "MathModule.h"
-#include "common/F7Module.h"
 #include "common/NameEntry.h"
-#include "common/ScoreDates.h"
-#include "common/SuiteStore.h"
 #include "common/Colours.h"
+#include "common/F7Module.h"
+#include "common/LockRetry.h"
+#include "common/ScoreDates.h"
+#include "common/ScoreWindow.h"
+#include "common/SuiteStore.h"
 
 namespace {
 
+using scores::ScoreWindow;
+
 const char* const kFont = "Times New Roman";
+
+// The race as the window took it.
+struct Race {
+  QString student;
+  int score = 0;
+  int page = 0;  // 0 until the start step has read MathModule.MathPage
+  fw::Date date;
+};
+
+class RaceScores;
 
 // One activity as the score window sees it.
 struct Activity {
   int page;
   const char* name;  // stored in Scores.ModuleName, and the title's last word
-  void (ScoreWindow::*rank)();
+  void (RaceScores::*rank)();
 };
-const Activity kActivities[] = {
-    {1, "Addition", &ScoreWindow::RankStudentA},
-    {2, "Subtraction", &ScoreWindow::RankStudentA},
-    {3, "Multiplication", &ScoreWindow::RankStudentM},
-    {4, "Division", &ScoreWindow::RankStudentM},
-    {6, "Add Fractions", &ScoreWindow::RankStudentF},
-    {7, "Multiply Fractions", &ScoreWindow::RankStudentF},
-    {13, "Money", &ScoreWindow::RankMoneyStudent},
-    {20, "Time", &ScoreWindow::RankTimeStudent},
-};
-const Activity* FindActivity(int page) {
-  for (const Activity& a : kActivities)
-    if (a.page == page) return &a;
-  return nullptr;
-}
 
 // The window that "Play Again" reopens, by activity code.
 struct Replay {
@@ -86,8 +86,8 @@ LockRetry::Result CountRunIn(const QString& path) {
 // One try of storing the race as a row of Scores, on a connection of its own. The index is
 // taken in the same transaction as the insert, so it is always the largest stored plus 1,
 // even when another program stored a row since the window opened.
-LockRetry::Result InsertRace(const QString& path, const ScoreWindow::Race& race,
-                             const QString& activity, fw::Database::Fault* fault) {
+LockRetry::Result InsertRace(const QString& path, const Race& race, const QString& activity,
+                             fw::Database::Fault* fault) {
   using R = LockRetry::Result;
   fw::Database db(path);
   if (!db.FileExists()) {
@@ -114,40 +114,102 @@ LockRetry::Result InsertRace(const QString& path, const ScoreWindow::Race& race,
   return r;
 }
 
-}  // namespace
+// One score window's race: its controls beyond the list, the snapshot, and the store's state.
+class RaceScores {
+ public:
+  explicit RaceScores(ScoreWindow& w) : w_(w), storeRetry_(std::make_unique<LockRetry>(&w)) {}
 
-QString ActivityName(int mathPage) {
-  const Activity* a = FindActivity(mathPage);
-  return a ? QString(a->name) : QString();
+  static RaceScores& Of(ScoreWindow& w) { return w.State<RaceScores>(); }
+
+  void AddControls();
+  void AddTimers();
+  void Open();
+  void Store();
+  void StudentQuery();
+  void KeyDown();
+  void Close();
+
+  // The activities' rank steps.
+  void RankStudentA();
+  void RankStudentM();
+  void RankMoneyStudent();
+  // The fractions and time races have no badge.
+  void RankNoBadge();
+
+ private:
+  bool OpenDb();
+  void CountRun();
+  int Page() const;
+  void StartTimer_Action();
+  void MaxTimer_Action();
+  void RedMathNames();
+  void ShowScores();
+  // Ranks the race's score into places 1 to 8 (the same for every activity).
+  void RankStudent();
+  // Shift(k) is the shift of place k (1 to 7): places k to 7 move down one, the entry of
+  // place 8 drops off, the student takes place k in yellow.
+  void Shift(int place);
+  void ShowBadge(fw::ResName picture, const QString& caption);
+  // Ranks the race; a score of `from` or more shows `badge` with its caption.
+  void RankBeating(int from, fw::ResName badge, const QString& caption);
+  bool BoardLabel_MouseDown();
+  // Keyboard to "Play Again" (the window's own when the series is locked).
+  void FocusPlayAgain();
+  void Leave();
+  void PushAgain_Action();
+  void PushNew_Action();
+  void PushMenu_Action();
+  void PushQuit_Action();
+
+  ScoreWindow& w_;
+  fw::Label* TextNumbrookScores = nullptr;
+  fw::PushButton* PushMenu = nullptr;
+  fw::PushButton* PushQuit = nullptr;
+  fw::Label* TextModule = nullptr;
+  fw::Label* LabelCount = nullptr;
+  fw::PushButton* PushNew = nullptr;
+  fw::PushButton* PushAgain = nullptr;
+  fw::Label* TextV = nullptr;
+  fw::Label* TextSName = nullptr;
+  fw::Label* TextName[9] = {};   // places 1 to 8
+  fw::Label* TextScore[9] = {};  // places 1 to 8
+  fw::Label* TextTopScores = nullptr;
+  fw::Canvas* CanvasE = nullptr;
+  fw::Label* TextEScore = nullptr;
+  fw::Timer* StartTimer = nullptr;
+  fw::Label* TextSubModule = nullptr;
+  fw::Timer* MaxTimer = nullptr;
+  fw::Label* LabelRT = nullptr;
+  fw::Label* TextImprovment = nullptr;
+  int Toggle1 = 0;
+
+  Race race_;
+  bool stored_ = false;
+  bool dbFailed_ = false;
+  bool closing_ = false;
+  std::unique_ptr<LockRetry> storeRetry_;
+  std::unique_ptr<LockRetry> countRetry_;  // made when the run is counted
+  // Tries of the store that fail for another reason than a lock: the first and ten retries.
+  static constexpr int kStoreAttempts = 11;
+};
+
+const Activity kActivities[] = {
+    {1, "Addition", &RaceScores::RankStudentA},
+    {2, "Subtraction", &RaceScores::RankStudentA},
+    {3, "Multiplication", &RaceScores::RankStudentM},
+    {4, "Division", &RaceScores::RankStudentM},
+    {6, "Add Fractions", &RaceScores::RankNoBadge},
+    {7, "Multiply Fractions", &RaceScores::RankNoBadge},
+    {13, "Money", &RaceScores::RankMoneyStudent},
+    {20, "Time", &RaceScores::RankNoBadge},
+};
+const Activity* FindActivity(int page) {
+  for (const Activity& a : kActivities)
+    if (a.page == page) return &a;
+  return nullptr;
 }
 
-QString MaxOutEnding(int maxScore) {
-  const int bangs = maxScore < 2000 ? 0 : std::min(7, maxScore / 1000);
-  return bangs == 0 ? QString(" points.") : " points" + QString(bangs, '!');
-}
-
-fw::ResName MoneyBadge(int score) {
-  struct Band {
-    int from;
-    fw::ResName picture;
-  };
-  static const Band bands[] = {
-      {1600, RES("HundredDollars240")}, {1200, RES("FiftyDollars240")}, {800, RES("TwentyDollars240")},
-      {600, RES("TenDollars240")},      {400, RES("FiveDollars240")},   {200, RES("TwoDollars240")},
-      {100, RES("OneDollar240")},
-  };
-  for (const Band& b : bands)
-    if (score >= b.from) return b.picture;
-  return {};
-}
-
-ScoreWindow::ScoreWindow()
-    : WindowOf([] {
-        // In mode 1 the offsets come from the 1200 by 900 design size, so on a screen smaller
-        // than that they are negative, like every window's offsets computed the same way.
-        return front::kLook.Placed(fw::WindowDesign{
-            .title = "Numbrook Scores", .width = 1200, .height = 900, .backColor = kBlack});
-      }()) {
+void RaceScores::AddControls() {
   const auto board = [this] { BoardLabel_MouseDown(); };
   // The board's rows: a name and a score label for each place.
   const auto name = [&](int k, int top, QColor color) {
@@ -166,8 +228,7 @@ ScoreWindow::ScoreWindow()
       fw::LabelDesign{.name = "TextNumbrookScores", .at = {15, 20, 450, 40},
                       .text = "Numbrook Scores - Multiplication",
                       .font = {kFont, 32, false, false, true}, .color = kBoardTitleRed,
-                      .click = [this] { TextNumbrookScores_MouseDown(); },
-                      .to = &TextNumbrookScores},
+                      .click = [this] { PushQuit_Action(); }, .to = &TextNumbrookScores},
       fw::ButtonDesign{.name = "PushMenu", .at = {475, 520, 175, 30}, .caption = "Numbrook Menu",
                        .font = buttonFont, .action = [this] { PushMenu_Action(); },
                        .to = &PushMenu},
@@ -175,14 +236,15 @@ ScoreWindow::ScoreWindow()
                        .font = buttonFont, .action = [this] { PushQuit_Action(); },
                        .to = &PushQuit},
       fw::ListDesign{.name = "ListBoxScores", .at = {15, 70, 440, 480}, .columns = 2,
-                     .widths = "200, 200", .font = {kFont, 18}, .to = &ListBoxScores},
+                     .widths = "200, 200", .font = {kFont, 18}, .to = &w_.ListBoxScores},
       name(1, 100, kBoardRed),
       fw::LabelDesign{.name = "TextModule", .at = {20, 562, 160, 26}, .text = "Module",
                       .font = {kFont, 16}, .color = kScoreYellow, .visible = false,
                       .to = &TextModule},
       fw::LabelDesign{.name = "LabelCount", .at = {470, 26, 325, 36}, .text = "MaxOut @ ",
                       .font = {kFont, 28}, .color = kScoreYellow,
-                      .release = [this] { LabelCount_MouseUp(); }, .to = &LabelCount},
+                      .release = [this] { MaxTimer->SetMode(fw::Timer::Multiple); },
+                      .to = &LabelCount},
       fw::ButtonDesign{.name = "PushNew", .at = {475, 480, 275, 30}, .caption = "New Student",
                        .font = buttonFont, .action = [this] { PushNew_Action(); },
                        .to = &PushNew},
@@ -205,7 +267,12 @@ ScoreWindow::ScoreWindow()
           fw::LabelDesign{.name = "TextTopScores", .at = {470, 70, 257, 25},
                           .text = "Top Math Scores this session" + QString(19, ' '),
                           .font = {kFont, 22, false, false, true}, .color = kBoardRed,
-                          .click = [this] { TextTopScores_MouseDown(); }, .to = &TextTopScores},
+                          .click =
+                              [this] {
+                                fw::Sound::Play(RES("Click"));
+                                LabelRT->SetVisible(true);
+                              },
+                          .to = &TextTopScores},
           name(7, 250, kBoardRed),
           score(7, 249, kBoardRed),
           fw::CanvasDesign{.name = "CanvasE", .at = {477, 325, 240, 100}, .visible = false,
@@ -228,19 +295,18 @@ ScoreWindow::ScoreWindow()
                           .font = {kFont, 22}, .color = kScoreYellow, .visible = false,
                           .to = &TextImprovment},
       });
-  AddControls(controls);
-  ListBoxScores->SetScrollBars(fw::ListBox::ScrollBar::Never, fw::ListBox::ScrollBar::AsNeeded);
+  w_.AddControls(controls);
+  w_.ListBoxScores->SetScrollBars(fw::ListBox::ScrollBar::Never, fw::ListBox::ScrollBar::AsNeeded);
+}
 
-  InsertTimer = AddTimer("InsertTimer", 200, [this] { InsertTimer_Action(); });
-  StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
-  storeRetry_ = std::make_unique<LockRetry>(this);
-  PageTimer = AddPageTimer("PageTimer", 300);
-  MaxTimer = AddTimer("MaxTimer", 500, [this] { MaxTimer_Action(); });
+void RaceScores::AddTimers() {
+  StartTimer = w_.AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
+  MaxTimer = w_.AddTimer("MaxTimer", 500, [this] { MaxTimer_Action(); });
 }
 
 // ---- Opening ----------------------------------------------------------------------------
 
-bool ScoreWindow::OpenDb() {
+bool RaceScores::OpenDb() {
   // A database that could not be opened is reported once per window, not at every step.
   if (dbFailed_) {
     MathModule.db.reset();
@@ -254,7 +320,7 @@ bool ScoreWindow::OpenDb() {
   return false;
 }
 
-void ScoreWindow::Event_Open() {
+void RaceScores::Open() {
   MathModule.d = fw::Date::Now();
   race_.date = *MathModule.d;
   // A name never typed is stored as an empty name, not as no name at all: the student's own
@@ -274,7 +340,7 @@ void ScoreWindow::Event_Open() {
     MathModule.StudentScore = 0;
     fw::Sound::Play(RES("Oops"));
   } else {
-    InsertTimer->SetMode(fw::Timer::Single);
+    w_.InsertTimer->SetMode(fw::Timer::Single);
   }
   race_.score = MathModule.StudentScore;
 
@@ -304,7 +370,7 @@ void ScoreWindow::Event_Open() {
 // Counts this run of the score window in the settings row and finds the next Idx. While
 // another program holds the file locked, the program tries the count again, as it does the
 // store, so the count is exact once the lock clears, whether this window is still open or not.
-void ScoreWindow::CountRun() {
+void RaceScores::CountRun() {
   // The raised count stays in memory even when it cannot be stored.
   F7Module.NumbrookRT += 1;
   MathModule.NextIDX = 1;
@@ -312,7 +378,7 @@ void ScoreWindow::CountRun() {
   const bool opened = OpenDb();
   MathModule.CloseDb();
   if (!opened) return;
-  if (!countRetry_) countRetry_ = std::make_unique<LockRetry>(this);
+  if (!countRetry_) countRetry_ = std::make_unique<LockRetry>(&w_);
   LockRetry::Write write;
   write.what = pending::RunCount("Numbrook");
   write.file = fw::Files::InData("OVDB7.rsd");
@@ -324,9 +390,9 @@ void ScoreWindow::CountRun() {
 
 // ---- Start step -------------------------------------------------------------------------
 
-int ScoreWindow::Page() const { return race_.page != 0 ? race_.page : MathModule.MathPage; }
+int RaceScores::Page() const { return race_.page != 0 ? race_.page : MathModule.MathPage; }
 
-void ScoreWindow::StartTimer_Action() {
+void RaceScores::StartTimer_Action() {
   // The all-time best, before this race is stored.
   if (OpenDb()) {
     if (const auto best = SuiteStore(*Db()).BestScore()) F7Module.NumberOneScore = *best;
@@ -349,7 +415,7 @@ void ScoreWindow::StartTimer_Action() {
 
 // ---- Leaderboard ------------------------------------------------------------------------
 
-void ScoreWindow::RedMathNames() {
+void RaceScores::RedMathNames() {
   for (int k = 1; k <= 8; ++k) {
     TextName[k]->SetText(MathModule.MathNames[k]);
     TextScore[k]->SetText(QString::number(MathModule.MathScores[k]));
@@ -358,14 +424,14 @@ void ScoreWindow::RedMathNames() {
   }
 }
 
-void ScoreWindow::ShowScores() {
+void RaceScores::ShowScores() {
   for (int k = 1; k <= 8; ++k) {
     TextName[k]->SetVisible(true);
     TextScore[k]->SetVisible(true);
   }
 }
 
-void ScoreWindow::RankStudent() {
+void RaceScores::RankStudent() {
   // A score equal to a place's ranks below it: the older entry keeps the higher place.
   for (int k = 1; k <= 7; ++k) {
     if (MathModule.MathScores[k] < race_.score) {
@@ -382,7 +448,7 @@ void ScoreWindow::RankStudent() {
   TextScore[8]->SetTextColor(kYellow);
 }
 
-void ScoreWindow::Shift(int place) {
+void RaceScores::Shift(int place) {
   if (place < 1 || place > 7) return;
   for (int j = 7; j >= place; --j) {
     MathModule.MathNames[j + 1] = MathModule.MathNames[j];
@@ -398,7 +464,7 @@ void ScoreWindow::Shift(int place) {
   TextScore[place]->SetTextColor(kYellow);
 }
 
-void ScoreWindow::ShowBadge(fw::ResName picture, const QString& caption) {
+void RaceScores::ShowBadge(fw::ResName picture, const QString& caption) {
   CanvasE->SetBackdropPicture(fw::Picture::Named(picture));
   CanvasE->SetVisible(true);
   if (!caption.isEmpty()) {
@@ -407,31 +473,23 @@ void ScoreWindow::ShowBadge(fw::ResName picture, const QString& caption) {
   }
 }
 
-void ScoreWindow::RankStudentA() {
+void RaceScores::RankBeating(int from, fw::ResName badge, const QString& caption) {
   RankStudent();
-  if (race_.score >= 300) {
-    CanvasE->Backdrop(RES("Quorvin101"));
+  if (race_.score >= from) {
+    CanvasE->Backdrop(badge);
     CanvasE->SetVisible(true);
-    TextEScore->SetText("You beat Quorvin!");
+    TextEScore->SetText(caption);
     TextEScore->SetVisible(true);
   } else {
     CanvasE->SetVisible(false);
   }
 }
 
-void ScoreWindow::RankStudentM() {
-  RankStudent();
-  if (race_.score >= 2000) {
-    CanvasE->Backdrop(RES("Talvesh101"));
-    CanvasE->SetVisible(true);
-    TextEScore->SetText("You beat Talvesh!");
-    TextEScore->SetVisible(true);
-  } else {
-    CanvasE->SetVisible(false);
-  }
-}
+void RaceScores::RankStudentA() { RankBeating(300, RES("Quorvin101"), "You beat Quorvin!"); }
 
-void ScoreWindow::RankMoneyStudent() {
+void RaceScores::RankStudentM() { RankBeating(2000, RES("Talvesh101"), "You beat Talvesh!"); }
+
+void RaceScores::RankMoneyStudent() {
   RankStudent();
   CanvasE->SetWidth(240);
   const fw::ResName badge = MoneyBadge(race_.score);
@@ -439,24 +497,17 @@ void ScoreWindow::RankMoneyStudent() {
   else ShowBadge(badge, {});  // the banknote speaks for itself: no caption
 }
 
-void ScoreWindow::RankStudentF() {
-  RankStudent();
-  CanvasE->SetVisible(false);
-}
-
-void ScoreWindow::RankTimeStudent() {
+void RaceScores::RankNoBadge() {
   RankStudent();
   CanvasE->SetVisible(false);
 }
 
 // ---- Storing and listing ----------------------------------------------------------------
 
-void ScoreWindow::InsertTimer_Action() { Store(); }
-
-void ScoreWindow::Store() {
+void RaceScores::Store() {
   if (stored_) return;
   stored_ = true;
-  InsertTimer->SetMode(fw::Timer::Off);
+  w_.InsertTimer->SetMode(fw::Timer::Off);
   const QString activity = ActivityName(Page());
   // A code with no activity has no row to build.
   if (activity.isEmpty()) {
@@ -493,55 +544,57 @@ void ScoreWindow::Store() {
   storeRetry_->Run(std::move(write), [this](LockRetry::Result) { StudentQuery(); }, !closing_);
 }
 
-void ScoreWindow::StudentQuery() {
+void RaceScores::StudentQuery() {
+  fw::ListBox* list = w_.ListBoxScores;
   const QString activity = ActivityName(Page());
-  ListBoxScores->SetColumnCount(3);
-  ListBoxScores->SetFont({kFont, 18, false});
-  ListBoxScores->SetColumnWidths("35%,30%,35%");
+  list->SetColumnCount(3);
+  list->SetFont({kFont, 18, false});
+  list->SetColumnWidths("35%,30%,35%");
   fw::ListRows race;  // the rows with this race's score
   if (!activity.isEmpty() && OpenDb()) {
     SuiteStore store(*Db());
     const fw::ListQuery query = store.StudentRaces(activity, race_.student);
-    if (ListBoxScores->ShowQuery(query) && ListBoxScores->ListCount() > 0) {
-      TextV->SetText(ListBoxScores->Cell(ListBoxScores->LastIndex(), 0));
+    if (list->ShowQuery(query) && list->ListCount() > 0) {
+      TextV->SetText(list->Cell(list->LastIndex(), 0));
       TextSName->SetText(race_.student);
     }
-    race = RowsWithScore(*ListBoxScores, race_.score);
+    race = RowsWithScore(*list, race_.score);
   }
   MathModule.CloseDb();
 
   // The highest row with this race's score is selected; the scroll follows the lowest.
-  if (race.first >= 0) ListBoxScores->SetSelected(race.first);
-  if (race.last > 14) ListBoxScores->SetScrollPosition(race.last - 7);
-  ListBoxScores->Refresh();
+  if (race.first >= 0) list->SetSelected(race.first);
+  if (race.last > 14) list->SetScrollPosition(race.last - 7);
+  list->Refresh();
   FocusPlayAgain();
 }
 
-void ScoreWindow::FocusPlayAgain() {
+void RaceScores::FocusPlayAgain() {
   // The four buttons are tab stops; "Play Again" has the keyboard (Space pushes it, Tab moves
   // on), and the window's keys (Return, M, J, Escape) reach it through the button. A locked
   // series leaves the keyboard with the window.
   for (fw::PushButton* b : {PushAgain, PushNew, PushMenu, PushQuit}) b->SetTabStop(true);
   if (PushAgain->Enabled()) PushAgain->SetFocus();
-  else SetFocus();
+  else w_.SetFocus();
 }
 
-bool ScoreWindow::BoardLabel_MouseDown() {
-  ListBoxScores->DeleteAllRows();
+bool RaceScores::BoardLabel_MouseDown() {
+  fw::ListBox* list = w_.ListBoxScores;
+  list->DeleteAllRows();
   StudentQuery();
   // Every listed row is the student's: the last one with this race's score is selected.
-  const int found = RowsWithScore(*ListBoxScores, race_.score).last;
-  if (found >= 0) ListBoxScores->SetSelected(found);
-  if (found > 20) ListBoxScores->SetScrollPosition(found - 7);
-  ListBoxScores->Refresh();
+  const int found = RowsWithScore(*list, race_.score).last;
+  if (found >= 0) list->SetSelected(found);
+  if (found > 20) list->SetScrollPosition(found - 7);
+  list->Refresh();
   return false;
 }
 
-// ---- Buttons, labels, keys, timers ------------------------------------------------------
+// ---- Buttons, keys, timers, closing -----------------------------------------------------
 
-void ScoreWindow::Leave() { PageTimer->SetMode(fw::Timer::Single); }
+void RaceScores::Leave() { w_.PageTimer->SetMode(fw::Timer::Single); }
 
-void ScoreWindow::PushAgain_Action() {
+void RaceScores::PushAgain_Action() {
   fw::Sound::Play(RES("Click"));
   // The next race's level rule reads the score of this race.
   MathModule.StudentScore = race_.score;
@@ -554,7 +607,7 @@ void ScoreWindow::PushAgain_Action() {
   Leave();
 }
 
-void ScoreWindow::PushNew_Action() {
+void RaceScores::PushNew_Action() {
   fw::Sound::Play(RES("Click"));
   MathModule.StudentScore = 0;
   MathModule.MaxOut = 0;
@@ -563,7 +616,7 @@ void ScoreWindow::PushNew_Action() {
   Leave();
 }
 
-void ScoreWindow::PushMenu_Action() {
+void RaceScores::PushMenu_Action() {
   fw::Sound::Play(RES("Click"));
   MathModule.PreviousScore = 0;
   MathModule.MaxOut = 0;
@@ -573,26 +626,13 @@ void ScoreWindow::PushMenu_Action() {
   Leave();
 }
 
-void ScoreWindow::PushQuit_Action() {
+void RaceScores::PushQuit_Action() {
   fw::Sound::Play(RES("Click"));
   ShowLauncher();
   Leave();
 }
 
-bool ScoreWindow::TextNumbrookScores_MouseDown() {
-  PushQuit_Action();
-  return false;
-}
-
-bool ScoreWindow::TextTopScores_MouseDown() {
-  fw::Sound::Play(RES("Click"));
-  LabelRT->SetVisible(true);
-  return false;
-}
-
-void ScoreWindow::LabelCount_MouseUp() { MaxTimer->SetMode(fw::Timer::Multiple); }
-
-void ScoreWindow::MaxTimer_Action() {
+void RaceScores::MaxTimer_Action() {
   if (Toggle1 == 1) {
     Toggle1 = 0;
     LabelCount->SetVisible(false);
@@ -602,7 +642,7 @@ void ScoreWindow::MaxTimer_Action() {
   }
 }
 
-bool ScoreWindow::Event_KeyDown(const fw::Key&) {
+void RaceScores::KeyDown() {
   using fw::Keyboard;
   namespace K = fw::Keys;
   if (Keyboard::AsyncKeyDown(K::Return) || Keyboard::AsyncKeyDown(K::KeypadEnter)) {
@@ -619,13 +659,66 @@ bool ScoreWindow::Event_KeyDown(const fw::Key&) {
   } else if (Keyboard::AsyncKeyDown(K::Escape)) {
     PushQuit->Push();
   }
-  return false;
 }
 
-void ScoreWindow::Event_Close() {
+void RaceScores::Close() {
   // A score not stored yet is stored, whatever closed the window: the store, and a count
   // still waiting for another program's lock, are the program's and go on after the window
   // has gone.
   closing_ = true;
-  if (InsertTimer->Mode() != fw::Timer::Off) Store();
+  if (w_.InsertTimer->Mode() != fw::Timer::Off) Store();
 }
+
+}  // namespace
+
+QString ActivityName(int mathPage) {
+  const Activity* a = FindActivity(mathPage);
+  return a ? QString(a->name) : QString();
+}
+
+QString MaxOutEnding(int maxScore) {
+  const int bangs = maxScore < 2000 ? 0 : std::min(7, maxScore / 1000);
+  return bangs == 0 ? QString(" points.") : " points" + QString(bangs, '!');
+}
+
+fw::ResName MoneyBadge(int score) {
+  struct Band {
+    int from;
+    fw::ResName picture;
+  };
+  static const Band bands[] = {
+      {1600, RES("HundredDollars240")}, {1200, RES("FiftyDollars240")}, {800, RES("TwentyDollars240")},
+      {600, RES("TenDollars240")},      {400, RES("FiveDollars240")},   {200, RES("TwoDollars240")},
+      {100, RES("OneDollar240")},
+  };
+  for (const Band& b : bands)
+    if (score >= b.from) return b.picture;
+  return {};
+}
+
+namespace race_scores {
+
+void Install() {
+  scores::Setup s;
+  s.title = "Numbrook Scores";
+  s.ownDesign = [] {
+    // In mode 1 the offsets come from the 1200 by 900 design size, so on a screen smaller
+    // than that they are negative, like every window's offsets computed the same way.
+    return front::kLook.Placed(fw::WindowDesign{
+        .title = "Numbrook Scores", .width = 1200, .height = 900, .backColor = kBlack});
+  };
+  s.insertPeriodMs = 200;
+  s.pagePeriodMs = 300;
+  s.frameworkCloseBox = true;
+  s.ownState = [](ScoreWindow& w) { return std::make_shared<RaceScores>(w); };
+  s.ownControls = [](ScoreWindow& w) { RaceScores::Of(w).AddControls(); };
+  s.ownTimers = [](ScoreWindow& w) { RaceScores::Of(w).AddTimers(); };
+  s.ownOpen = [](ScoreWindow& w) { RaceScores::Of(w).Open(); };
+  s.ownInsert = [](ScoreWindow& w) { RaceScores::Of(w).Store(); };
+  s.ownQuery = [](ScoreWindow& w) { RaceScores::Of(w).StudentQuery(); };
+  s.ownKeyDown = [](ScoreWindow& w) { RaceScores::Of(w).KeyDown(); };
+  s.ownClose = [](ScoreWindow& w) { RaceScores::Of(w).Close(); };
+  scores::Install(s);
+}
+
+}  // namespace race_scores
