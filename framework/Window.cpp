@@ -134,12 +134,14 @@ void Window::SetBackColor(const QColor& c) {
 
 void Window::openNow() {
   // The window put on screen last is the one handing over to this one; a window opened from a
-  // menu, or from a window that goes back to one, goes back to that menu.
+  // menu, or from a window that goes back to one, goes back to that menu. A first window goes
+  // back to none, whatever led to it.
   Window* from = nullptr;
   for (Window* w : allWindows())
     if (w != this && !w->closed_ && w->shownNo_ > 0 && (!from || w->shownNo_ > from->shownNo_))
       from = w;
-  if (from) backToMenu_ = from->menu_ ? from->showAgain_ : from->backToMenu_;
+  if (first_) backToMenu_ = nullptr;
+  else if (from) backToMenu_ = from->menu_ ? from->showAgain_ : from->backToMenu_;
   opening_ = true;
   hiddenWhileOpening_ = false;
   Event_Open();

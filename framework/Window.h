@@ -17,7 +17,9 @@
 // its Escape key leaves it (a race stores its score and shows the score window); when Escape
 // does nothing there, the menu is shown again and the window closes (its timers stop). The
 // close box of any other window (a program's first windows, its menus) closes it, and the
-// program ends when no window is left on screen. A close request that comes within the
+// program ends when no window is left on screen. A window marked with SetFirstWindow() (a
+// launcher that other windows hand back to) starts every way afresh: neither it nor a window
+// opened from it goes back to a menu shown before it. A close request that comes within the
 // double-click interval after a window was shown does nothing: the second click of a double
 // click on a close box lands on the window the first click brought back.
 //
@@ -103,6 +105,8 @@ class Window : public QWidget {
   void SetFocus();
   // Marks this window as its program's menu (see the close box above).
   void SetMenu() { menu_ = true; }
+  // Marks this window as its program's first window (see the close box above).
+  void SetFirstWindow() { first_ = true; }
   // Marks this window as filling the screen (see frames above).
   void SetScreenSized(bool on);
   // The content size a screen-sized window keeps when its frame (the margins the window
@@ -225,6 +229,7 @@ class Window : public QWidget {
   bool opening_ = false;
   bool hiddenWhileOpening_ = false;
   bool menu_ = false;
+  bool first_ = false;
   // When this window was last put on screen, and the menu its close box goes back to.
   quint64 shownNo_ = 0;
   qint64 shownAtMs_ = -1;  // on the framework's clock

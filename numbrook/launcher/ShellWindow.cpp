@@ -99,6 +99,9 @@ ShellWindow::ShellWindow() : WindowOf(design()) {
   AddControls(controls);
 
   PageTimer = AddPageTimer("PageTimer", 200);
+  // The suite's front door: a close box here, or in a window opened from here, never leads back
+  // to an arithmetic menu that handed over to the launcher earlier.
+  SetFirstWindow();
 }
 
 void ShellWindow::Event_Open() {

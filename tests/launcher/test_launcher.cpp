@@ -1,13 +1,20 @@
 // The launcher: opening steps, seller file, settings row, tiles, keys, hints page.
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPointer>
+#include <QStyleHints>
+#include <functional>
 
 #include "NumbrookTest.h"
+#include "numbrook/awards/AwardWindow.h"
+#include "numbrook/awards/SScoresWindow.h"
+#include "numbrook/launcher/F7Window.h"
 #include "numbrook/launcher/InstructionsWindow.h"
 #include "numbrook/launcher/ShellWindow.h"
 #include "numbrook/arithmetic/MathIntro.h"
+#include "numbrook/arithmetic/MathMenu.h"
 
 namespace K = fw::Keys;
 
@@ -321,4 +328,55 @@ TEST_F(LauncherTest, MenuBarHasFileThenEdit) {
   EXPECT_EQ(quit->shortcut().toString(), "Ctrl+Q");
   quit->trigger();
   EXPECT_TRUE(fw::Application::QuitRequested());
+}
+
+// The launcher is the program's first window, also when the arithmetic menu hands back to it:
+// its close box ends the program, and the close boxes of the teacher's windows opened from it
+// open no other window (no control panel, no arithmetic menu left behind earlier).
+TEST_F(LauncherTest, CloseBoxesFromALauncherReachedFromTheArithmeticMenuOpenNoEarlierWindow) {
+  const int afterDoubleClick = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
+  const struct {
+    const char* name;
+    std::function<fw::Window*(ShellWindow*)> open;  // from the launcher to the window closed
+  } cases[] = {
+      {"the launcher", [](ShellWindow* s) -> fw::Window* { return s; }},
+      {"the control panel",
+       [](ShellWindow* s) -> fw::Window* {
+         fw::testing::PressKey(s, K::C, "c");
+         return F7Window::Current();
+       }},
+      {"the score browser",
+       [](ShellWindow* s) -> fw::Window* {
+         fw::testing::PressKey(s, K::C, "c");
+         fw::testing::Click(F7Window::Current()->CanvasCheckScores);
+         return SScoresWindow::Current();
+       }},
+      {"the award form",
+       [](ShellWindow* s) -> fw::Window* {
+         fw::testing::PressKey(s, K::C, "c");
+         fw::testing::Click(F7Window::Current()->CanvasTalvesh);
+         return AwardWindow::Current();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fw::testing::Reset();
+    MathMenu* menu = MathMenu::Show();
+    Advance(MathMenu::kLastTick * 120);
+    fw::testing::Click(menu->Control<fw::PushButton>("PushQuit"));
+    Advance(1000);
+    ShellWindow* shell = ShellWindow::Current();
+    ASSERT_NE(shell, nullptr);
+    ASSERT_EQ(MathMenu::Current(), nullptr);
+    fw::Window* w = c.open(shell);
+    ASSERT_NE(w, nullptr);
+    Advance(1000);
+    ASSERT_FALSE(w->IsClosed());
+    Advance(afterDoubleClick);
+    fw::testing::CloseBox(w);
+    Advance(1000);
+    EXPECT_EQ(MathMenu::Current(), nullptr);
+    EXPECT_TRUE(fw::Window::OpenWindows().empty()) << "no window opens";
+    EXPECT_TRUE(fw::Application::QuitRequested()) << "the program ends with its last window";
+  }
 }

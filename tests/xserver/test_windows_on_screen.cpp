@@ -146,6 +146,27 @@ INSTANTIATE_TEST_SUITE_P(EveryProgram, CloseBox,
                                   (std::get<1>(info.param) == 1 ? "Once" : "Twice");
                          });
 
+// The launcher that a race's score window hands back to is the program's first window still:
+// its close box ends the program, as it does at start, and opens no control panel.
+TEST(LauncherCloseBox, AfterARaceEndsTheProgram) {
+  XServer x({.windowManager = true});
+  ASSERT_TRUE(x.Ok()) << x.Problem();
+  auto& p = x.Start("Numbrook");
+  const std::string launcher = std::string("Orvanta version ") + SUITE_VERSION_TEXT;
+  const std::string race = kRoads[0].go(x, p);
+  ASSERT_EQ(race, "Addition") << Titles(x, p);
+  ASSERT_TRUE(At(x, p, race, [&](auto&) { x.Tap("Escape"); })) << Titles(x, p);
+  ASSERT_TRUE(At(x, p, "Numbrook Scores", [&](auto&) { x.Tap("Escape"); })) << Titles(x, p);
+  ASSERT_TRUE(x.WaitForWindow(launcher, 30, &p)) << Titles(x, p);
+  XServer::Sleep(2.5);  // settled in its frame, the score window gone
+  const auto w = x.FindWindow(launcher, &p);
+  ASSERT_TRUE(w) << Titles(x, p);
+  x.ClickCloseBox(*w);
+  EXPECT_TRUE(XServer::WaitUntil([&] { return !p.Alive(); }, 15))
+      << "the program goes on: " << Titles(x, p);
+  EXPECT_EQ(p.ExitCode(), 0) << p.Output();
+}
+
 // Screen-sized windows (the launcher, Letterfen, display mode 2) keep their whole content on a
 // 1024x768 screen under a window manager, title bar included.
 TEST(Frames, AScreenSizedWindowAndItsFrameStayOnTheScreen) {
