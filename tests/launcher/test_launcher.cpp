@@ -10,7 +10,7 @@
 #include "NumbrookTest.h"
 #include "numbrook/awards/AwardWindow.h"
 #include "numbrook/awards/SScoresWindow.h"
-#include "numbrook/launcher/F7Window.h"
+#include "common/ControlPanel.h"
 #include "numbrook/launcher/InstructionsWindow.h"
 #include "numbrook/launcher/ShellWindow.h"
 #include "numbrook/arithmetic/MathIntro.h"
@@ -343,18 +343,18 @@ TEST_F(LauncherTest, CloseBoxesFromALauncherReachedFromTheArithmeticMenuOpenNoEa
       {"the control panel",
        [](ShellWindow* s) -> fw::Window* {
          fw::testing::PressKey(s, K::C, "c");
-         return F7Window::Current();
+         return ControlPanel::Current();
        }},
       {"the score browser",
        [](ShellWindow* s) -> fw::Window* {
          fw::testing::PressKey(s, K::C, "c");
-         fw::testing::Click(F7Window::Current()->CanvasCheckScores);
+         fw::testing::Click(Named<fw::Canvas>(ControlPanel::Current(), "CanvasCheckScores"));
          return SScoresWindow::Current();
        }},
       {"the award form",
        [](ShellWindow* s) -> fw::Window* {
          fw::testing::PressKey(s, K::C, "c");
-         fw::testing::Click(F7Window::Current()->CanvasTalvesh);
+         fw::testing::Click(Named<fw::Canvas>(ControlPanel::Current(), "CanvasTalvesh"));
          return AwardWindow::Current();
        }},
   };
