@@ -172,11 +172,13 @@ fi
 
 if has launcher; then
   # A private X server on a free display; the launcher's Letterfen tile clicked like a child.
-  d=90
-  while [ -e "/tmp/.X$d-lock" ] || [ -e "/tmp/.X11-unix/X$d" ]; do d=$((d + 1)); done
-  Xvfb ":$d" -screen 0 1024x768x24 -noreset -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  # The server takes the first free display number itself (its lock file is made atomically)
+  # and writes it once it accepts connections, so a test starting a server beside it never
+  # gets the same one.
+  Xvfb -displayfd 1 -screen 0 1024x768x24 -noreset -nolisten tcp >"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
-  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$d" ] && break; sleep 0.1; done
+  for _ in $(seq 300); do grep -q . "$work/display" 2>/dev/null && break; sleep 0.1; done
+  d=$(tr -d ' \n' <"$work/display")
   data2=$work/data2
   mkuserdir "$data2"
   cd "$work" || exit 1

@@ -130,19 +130,23 @@ class PrivateX {
       problem_ = "Xvfb is needed (tools/install-deps.sh installs it)";
       return;
     }
-    for (int d = 150; d < 250 && display_.isEmpty(); ++d) {
-      if (QFile::exists(QString("/tmp/.X%1-lock").arg(d))) continue;
-      server_.start(xvfb, {QString(":%1").arg(d), "-screen", "0", "1024x768x24", "-noreset",
-                           "-nolisten", "tcp"});
-      if (!server_.waitForStarted(10000)) break;
-      const QDeadlineTimer deadline(10000);
-      while (!QFile::exists(QString("/tmp/.X11-unix/X%1").arg(d)) && !deadline.hasExpired() &&
-             server_.state() == QProcess::Running)
-        QThread::msleep(20);
-      if (server_.state() == QProcess::Running && QFile::exists(QString("/tmp/.X11-unix/X%1").arg(d)))
-        display_ = QString(":%1").arg(d);
-      else
-        server_.waitForFinished(2000);  // the display was taken meanwhile: the next one
+    // The server takes the first free display number itself (its lock file is made
+    // atomically) and writes it to its standard output once it accepts connections, so two
+    // tests starting servers at once never share one.
+    server_.setProcessChannelMode(QProcess::SeparateChannels);
+    server_.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-noreset", "-nolisten",
+                         "tcp"});
+    if (server_.waitForStarted(10000)) {
+      QByteArray number;
+      const QDeadlineTimer deadline(30000);
+      while (!number.contains('\n') && !deadline.hasExpired() &&
+             server_.state() == QProcess::Running) {
+        server_.waitForReadyRead(200);
+        number += server_.readAllStandardOutput();
+      }
+      number = number.trimmed();
+      if (!number.isEmpty() && server_.state() == QProcess::Running)
+        display_ = ":" + QString::fromLatin1(number);
     }
     if (display_.isEmpty()) problem_ = "no private X server could be started";
   }
