@@ -13,12 +13,14 @@
 #include <string>
 
 #include "RunCommand.h"
+#include "TableTest.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using Files = std::map<std::string, std::string>;
+using tabletest::Files;
+using tabletest::With;
 
 // A sound quill folder: 30 weeks of two words, their recordings, one key row and the
 // abbreviations quiz of week 1.
@@ -101,15 +103,8 @@ Files arithmeticFixture() {
   };
 }
 
-class ContentGen : public ::testing::Test {
+class ContentGen : public tabletest::ScratchFolderTest {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "contentgen-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   void write(const Files& files) {
     for (const auto& [name, text] : files) {
       fs::create_directories((dir_ / name).parent_path());
@@ -156,17 +151,7 @@ class ContentGen : public ::testing::Test {
     return s.str();
   }
 
-  fs::path dir_;
 };
-
-// Replaces the first `from` in `files[file]` (which must hold it) by `to`.
-Files with(Files files, const std::string& file, const std::string& from, const std::string& to) {
-  std::string& text = files.at(file);
-  const size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return files;
-}
 
 TEST_F(ContentGen, SoundTablesAreWrittenOut) {
   write(quillFixture());
@@ -231,7 +216,7 @@ TEST_F(ContentGen, CoinPicturesTellTheirValue) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const int amount = c.cents > 0 ? c.cents : 5;
-    Files files = with(moneyFixture(), "money.tsv", "1\t1\tOnePenny\t\n1\t2\tTwoPenny\t\n",
+    Files files = With(moneyFixture(), "money.tsv", "1\t1\tOnePenny\t\n1\t2\tTwoPenny\t\n",
                        "1\t" + std::to_string(amount) + "\t" + c.name + "\t\n");
     files["m.tsv"] += std::string(c.name) + "\tpicture\t90\t90\tcoin\n";
     write(files);
@@ -239,7 +224,7 @@ TEST_F(ContentGen, CoinPicturesTellTheirValue) {
     if (c.cents > 0) {
       EXPECT_EQ(r.status, 0) << r.output;
       // One cent more than the coins show is named.
-      write(with(files, "money.tsv", "1\t" + std::to_string(amount) + "\t", "1\t" + std::to_string(amount + 1) + "\t"));
+      write(With(files, "money.tsv", "1\t" + std::to_string(amount) + "\t", "1\t" + std::to_string(amount + 1) + "\t"));
       r = run("money");
       EXPECT_EQ(r.status, 1) << r.output;
       EXPECT_NE(r.output.find("money.tsv:1: the coins shown are worth " + std::to_string(amount) + " cents, not " +
@@ -262,119 +247,119 @@ TEST_F(ContentGen, BrokenTablesFailWithFileAndLine) {
     Files files;
     const char* message;
   } cases[] = {
-      {"quill", with(quillFixture(), "weeks-4.tsv", "2\tcat\tdog", "2\tcat"),
+      {"quill", With(quillFixture(), "weeks-4.tsv", "2\tcat\tdog", "2\tcat"),
        "weeks-4.tsv:4: week 2 has 1 words; 4Quill has 2 a week"},
-      {"quill", with(quillFixture(), "weeks-4.tsv", "2\tcat\tdog", "2\tcat\tcat"),
+      {"quill", With(quillFixture(), "weeks-4.tsv", "2\tcat\tdog", "2\tcat\tcat"),
        "weeks-4.tsv:4: week 2 holds \"cat\" twice"},
-      {"quill", with(quillFixture(), "weeks-4.tsv", "2\tcat\tdog", "2\tcat\tyak"),
+      {"quill", With(quillFixture(), "weeks-4.tsv", "2\tcat\tdog", "2\tcat\tyak"),
        "weeks-4.tsv:4: 4Quill week 2: \"yak\" has no recording"},
-      {"quill", with(quillFixture(), "weeks-4.tsv", "30\tw30a\tw30b\n", ""),
+      {"quill", With(quillFixture(), "weeks-4.tsv", "30\tw30a\tw30b\n", ""),
        "weeks-4.tsv:1: 4Quill has no week 30"},
-      {"quill", with(quillFixture(), "weeks-4.tsv", "2\tcat", "31\tcat"),
+      {"quill", With(quillFixture(), "weeks-4.tsv", "2\tcat", "31\tcat"),
        "weeks-4.tsv:4: a row starts with its week number, 1 to 30"},
-      {"quill", with(quillFixture(), "words-a.tsv", "dog\t\ta pet", "dog\t\t"),
+      {"quill", With(quillFixture(), "words-a.tsv", "dog\t\ta pet", "dog\t\t"),
        "words-a.tsv:4: a recording needs three fields"},
-      {"quill", with(quillFixture(), "key-tables.tsv", "\tants\t", "\tantz\t"),
+      {"quill", With(quillFixture(), "key-tables.tsv", "\tants\t", "\tantz\t"),
        "key-tables.tsv:1: key \"antz\" of \"ant's\" has no recording"},
-      {"quill", with(quillFixture(), "key-tables.tsv", "4Quill\t", "9Quill\t"),
+      {"quill", With(quillFixture(), "key-tables.tsv", "4Quill\t", "9Quill\t"),
        "key-tables.tsv:1: program \"9Quill\" has no weeks file"},
-      {"quill", with(quillFixture(), "abbreviations.tsv", "What flies\tbee", "What flies\tbug"),
+      {"quill", With(quillFixture(), "abbreviations.tsv", "What flies\tbee", "What flies\tbug"),
        "abbreviations.tsv:3: row 2 answers \"bug\" but word 2 of the week is \"bee\""},
-      {"quill", with(quillFixture(), "words-a.tsv", "cat\t\ta pet", "cat\t\ta pet, like a wildcat"),
+      {"quill", With(quillFixture(), "words-a.tsv", "cat\t\ta pet", "cat\t\ta pet, like a wildcat"),
        "weeks-4.tsv:4: 4Quill week 2: the definition of \"cat\" holds \"wildcat\", the word itself"},
       {"quill",
-       with(with(quillFixture(), "weeks-4.tsv", "2\tcat\tdog", "2\tcat\tdogsled"), "words-a.tsv",
+       With(With(quillFixture(), "weeks-4.tsv", "2\tcat\tdog", "2\tcat\tdogsled"), "words-a.tsv",
             "dog\t\ta pet", "dogsled\t\ta sled pulled by dogs"),
        "weeks-4.tsv:4: 4Quill week 2: the definition of \"dogsled\" holds \"sled\", a part of the word"},
-      {"quill", with(quillFixture(), "key-tables.tsv", "4Quill\tant's\tants\tbelonging to an ant\t\n",
+      {"quill", With(quillFixture(), "key-tables.tsv", "4Quill\tant's\tants\tbelonging to an ant\t\n",
                      "4Quill\tant'd\tants\tthe contraction of ant would\tant had\n"),
        "key-tables.tsv:1: \"ant'd\" is defined as \"the contraction of ant would\" but listed as \"ant had\""},
-      {"quill", with(quillFixture(), "weeks-4.tsv", "@words\t2\n", "@words\t2\n@parts\t31\n"),
+      {"quill", With(quillFixture(), "weeks-4.tsv", "@words\t2\n", "@words\t2\n@parts\t31\n"),
        "weeks-4.tsv:3: @parts needs a week number, 1 to 30"},
-      {"presidents", with(presidentsFixture(), "presidents.tsv", "\tA fact.\t", "\tshe was the FIRST\t"),
+      {"presidents", With(presidentsFixture(), "presidents.tsv", "\tA fact.\t", "\tshe was the FIRST\t"),
        "presidents.tsv:2: the fact repeats the second hint"},
-      {"presidents", with(presidentsFixture(), "presidents.tsv", "\tB\tC\tD\t", "\tB\tC\t"),
+      {"presidents", With(presidentsFixture(), "presidents.tsv", "\tB\tC\tD\t", "\tB\tC\t"),
        "presidents.tsv:2: a president row has 16 fields, this one 15"},
-      {"presidents", with(presidentsFixture(), "presidents.tsv", "\tThumb1\t", "\t\t"),
+      {"presidents", With(presidentsFixture(), "presidents.tsv", "\tThumb1\t", "\t\t"),
        "presidents.tsv:2: the thumbnail is empty"},
-      {"presidents", with(presidentsFixture(), "presidents.tsv", "Portrait1", "Portriat1"),
+      {"presidents", With(presidentsFixture(), "presidents.tsv", "Portrait1", "Portriat1"),
        "presidents.tsv:2: the portrait \"Portriat1\" is made by no resource manifest"},
       {"presidents",
-       with(presidentsFixture(), "presidents.tsv", "\tWrong1\tWrong1\tWrong1", "\tWrong1\tRight1\tWrong1"),
+       With(presidentsFixture(), "presidents.tsv", "\tWrong1\tWrong1\tWrong1", "\tWrong1\tRight1\tWrong1"),
        "presidents.tsv:2: the right picture \"Right1\" is offered as wrong"},
       // A card captioned with the surname shown beside it is matched by the word, whatever its case.
-      {"presidents", with(presidentsFixture(), "m.tsv", "title=A Fact Named", "title=The FIRST Fact"),
+      {"presidents", With(presidentsFixture(), "m.tsv", "title=A Fact Named", "title=The FIRST Fact"),
        "presidents.tsv:2: the right picture \"Right1\" is captioned \"The FIRST Fact\", which names Ada First"},
       {"presidents",
-       with(with(presidentsFixture(), "m.tsv", "Wrong1\tpicture\t150\t150\temoji",
+       With(With(presidentsFixture(), "m.tsv", "Wrong1\tpicture\t150\t150\temoji",
                  "Wrong1\tpicture\t150\t150\ttile\ttitle=Firsts"),
             "presidents.tsv", "\tWrong1\tWrong1\tWrong1", "\tPortrait1\tThumb1\tWrong1"),
        "presidents.tsv:2: the third wrong picture \"Wrong1\" is captioned \"Firsts\", which names Ada First"},
-      {"money", with(moneyFixture(), "money.tsv", "3\t2\tTwoPenny", "3\t2\tTwoPennies"),
+      {"money", With(moneyFixture(), "money.tsv", "3\t2\tTwoPenny", "3\t2\tTwoPennies"),
        "money.tsv:6: picture \"TwoPennies\" is made by no resource manifest"},
-      {"money", with(moneyFixture(), "money.tsv", "3\t2\t", "3\t1\t"),
+      {"money", With(moneyFixture(), "money.tsv", "3\t2\t", "3\t1\t"),
        "money.tsv:6: level 3: 1 cents comes after 1 cents"},
-      {"money", with(moneyFixture(), "money.tsv", "7\t1\t", "8\t1\t"), "money.tsv:13: the level is 1 to 7"},
-      {"money", with(moneyFixture(), "money.tsv", "3\t2\tTwoPenny\t", "3\t2\tOnePenny\tTwoPenny"),
+      {"money", With(moneyFixture(), "money.tsv", "7\t1\t", "8\t1\t"), "money.tsv:13: the level is 1 to 7"},
+      {"money", With(moneyFixture(), "money.tsv", "3\t2\tTwoPenny\t", "3\t2\tOnePenny\tTwoPenny"),
        "money.tsv:6: the coins shown are worth 3 cents, not 2"},
       // The names of pictures and recordings, misspelt or of the wrong kind.
-      {"arithmetic", with(arithmeticFixture(), "races.tsv", "logo\tLogo240", "logo\tLogo420"),
+      {"arithmetic", With(arithmeticFixture(), "races.tsv", "logo\tLogo240", "logo\tLogo420"),
        "races.tsv:21: logo: picture \"Logo420\" is made by no resource manifest"},
-      {"arithmetic", with(arithmeticFixture(), "races.tsv", "logo\tLogo240", "logo\tOne"),
+      {"arithmetic", With(arithmeticFixture(), "races.tsv", "logo\tLogo240", "logo\tOne"),
        "races.tsv:21: logo: \"One\" is a sound, not a picture"},
-      {"arithmetic", with(arithmeticFixture(), "levels.tsv", "2\tTwo\n", "2\tToo\n"),
+      {"arithmetic", With(arithmeticFixture(), "levels.tsv", "2\tTwo\n", "2\tToo\n"),
        "levels.tsv:13: sounds Level level 2: sound \"Too\" is made by no resource manifest"},
-      {"arithmetic", with(arithmeticFixture(), "levels.tsv", "1\tOne\n", "1\tLogo240\n"),
+      {"arithmetic", With(arithmeticFixture(), "levels.tsv", "1\tOne\n", "1\tLogo240\n"),
        "levels.tsv:12: sounds Level level 1: \"Logo240\" is a picture, not a sound"},
-      {"arithmetic", with(arithmeticFixture(), "races.tsv", "back\tkRaceBack", "back\tkRaceBlack"),
+      {"arithmetic", With(arithmeticFixture(), "races.tsv", "back\tkRaceBack", "back\tkRaceBlack"),
        "races.tsv:5: back: colour \"kRaceBlack\" is not one of common/Colours.h"},
       // Every field once, each in its form and range.
-      {"arithmetic", with(arithmeticFixture(), "races.tsv", "awards\tyes\n", ""),
+      {"arithmetic", With(arithmeticFixture(), "races.tsv", "awards\tyes\n", ""),
        "races.tsv:1: Addition: awards is not set"},
-      {"arithmetic", with(arithmeticFixture(), "races.tsv", "awards\tyes\n", "awards\tyes\nawards\tno\n"),
+      {"arithmetic", With(arithmeticFixture(), "races.tsv", "awards\tyes\n", "awards\tyes\nawards\tno\n"),
        "races.tsv:20: Addition: awards is set twice (first at line 19)"},
-      {"arithmetic", with(arithmeticFixture(), "races.tsv", "awards\tyes", "awards\ttrue"),
+      {"arithmetic", With(arithmeticFixture(), "races.tsv", "awards\tyes", "awards\ttrue"),
        "races.tsv:19: awards is yes or no (found \"true\")"},
-      {"arithmetic", with(arithmeticFixture(), "races.tsv", "awards\t", "award\t"),
+      {"arithmetic", With(arithmeticFixture(), "races.tsv", "awards\t", "award\t"),
        "races.tsv:19: Addition: \"award\" is no field of a race"},
-      {"arithmetic", with(arithmeticFixture(), "races.tsv", "\tscoreYellow\tbadges", "\tscoreYellow\tbadge"),
+      {"arithmetic", With(arithmeticFixture(), "races.tsv", "\tscoreYellow\tbadges", "\tscoreYellow\tbadge"),
        "races.tsv:42: timeOut: \"badge\" is no flag of an ending"},
-      {"arithmetic", with(arithmeticFixture(), "races.tsv", "timeOut\thide", "timeOut\tshow"),
+      {"arithmetic", With(arithmeticFixture(), "races.tsv", "timeOut\thide", "timeOut\tshow"),
        "races.tsv:42: timeOut starts with what the time label does: hide, score or keep"},
-      {"arithmetic", with(arithmeticFixture(), "races.tsv", "\"Level \"\t24", "Level\t24"),
+      {"arithmetic", With(arithmeticFixture(), "races.tsv", "\"Level \"\t24", "Level\t24"),
        "races.tsv:9: labelLevel's text is a text in double quotes (found Level)"},
-      {"arithmetic", with(arithmeticFixture(), "races.tsv", "hint\t20\t335\t316\t36", "hint\t20\t335\t316\t336"),
+      {"arithmetic", With(arithmeticFixture(), "races.tsv", "hint\t20\t335\t316\t36", "hint\t20\t335\t316\t336"),
        "races.tsv:14: hint reaches out of the 800 x 600 window"},
-      {"arithmetic", with(arithmeticFixture(), "races.tsv", "\t50\t59\t60\t70", "\t50\t59\t59\t70"),
+      {"arithmetic", With(arithmeticFixture(), "races.tsv", "\t50\t59\t60\t70", "\t50\t59\t59\t70"),
        "races.tsv:28: ticks: start (tick 59) does not come after go"},
-      {"arithmetic", with(arithmeticFixture(), "races.tsv", "logoHeight\t50", "logoHeight\t55"),
+      {"arithmetic", With(arithmeticFixture(), "races.tsv", "logoHeight\t50", "logoHeight\t55"),
        "races.tsv:22: Addition: the logo's box is 240 x 55; Logo240 is drawn 240 x 50"},
-      {"arithmetic", with(arithmeticFixture(), "races.tsv", "minusFloor\t3", "minusFloor\t10"),
+      {"arithmetic", With(arithmeticFixture(), "races.tsv", "minusFloor\t3", "minusFloor\t10"),
        "races.tsv:38: Addition: minusFloor 10 is not below plusCeiling 10"},
-      {"arithmetic", with(arithmeticFixture(), "races.tsv", "clickTime\tquit", "clickTime\tshowPeriod"),
+      {"arithmetic", With(arithmeticFixture(), "races.tsv", "clickTime\tquit", "clickTime\tshowPeriod"),
        "races.tsv:47: Addition: showPeriod needs periodLabel yes"},
-      {"arithmetic", with(arithmeticFixture(), "races.tsv", "jumpLevel\t10", "jumpLevel\t0"),
+      {"arithmetic", With(arithmeticFixture(), "races.tsv", "jumpLevel\t10", "jumpLevel\t0"),
        "races.tsv:34: jumpLevel is a number from 1 to 30 (found \"0\")"},
       // Boards and level tables.
-      {"arithmetic", with(arithmeticFixture(), "leaderboards.tsv", "2\tEuclid\t187", "2\tEuclid\t600"),
+      {"arithmetic", With(arithmeticFixture(), "leaderboards.tsv", "2\tEuclid\t187", "2\tEuclid\t600"),
        "leaderboards.tsv:4: AddSubtract: place 2 scores 600, more than place 1's 599"},
-      {"arithmetic", with(arithmeticFixture(), "leaderboards.tsv", "3\tDaniel", "4\tDaniel"),
+      {"arithmetic", With(arithmeticFixture(), "leaderboards.tsv", "3\tDaniel", "4\tDaniel"),
        "leaderboards.tsv:5: AddSubtract: place 3 is numbered \"4\""},
       {"arithmetic",
-       with(arithmeticFixture(), "leaderboards.tsv", "@board\tEmpty\n",
+       With(arithmeticFixture(), "leaderboards.tsv", "@board\tEmpty\n",
             "@board\tEmpty\n1\ta\t9\n2\tb\t8\n3\tc\t7\n4\td\t6\n5\te\t5\n6\tf\t4\n7\tg\t3\n8\th\t2\n9\ti\t1\n"),
        "leaderboards.tsv:16: Empty: a board has 8 places"},
-      {"arithmetic", with(arithmeticFixture(), "leaderboards.tsv", "@board\tEmpty", "@board\tAddSubtract"),
+      {"arithmetic", With(arithmeticFixture(), "leaderboards.tsv", "@board\tEmpty", "@board\tAddSubtract"),
        "leaderboards.tsv:7: board AddSubtract is listed twice"},
-      {"arithmetic", with(arithmeticFixture(), "races.tsv", "@race\tAddition", "@race\taddition"),
+      {"arithmetic", With(arithmeticFixture(), "races.tsv", "@race\tAddition", "@race\taddition"),
        "races.tsv:1: expected \"@race NAME\" (a name such as Addition)"},
-      {"arithmetic", with(arithmeticFixture(), "levels.tsv", "2\t100\n", "2\t50\n"),
+      {"arithmetic", With(arithmeticFixture(), "levels.tsv", "2\t100\n", "2\t50\n"),
        "levels.tsv:3: up Addition level 2: 50 does not rise above the level before's 50"},
-      {"arithmetic", with(arithmeticFixture(), "levels.tsv", "2\t1\t4\n", "2\t1\t2\n"),
+      {"arithmetic", With(arithmeticFixture(), "levels.tsv", "2\t1\t4\n", "2\t1\t2\n"),
        "levels.tsv:9: ranges Addition level 2: the range shrinks from the level before's 0 to 3"},
-      {"arithmetic", with(arithmeticFixture(), "levels.tsv", "2\t200\t300\t2\t3\t4", "2\t200\t300\t2\t5\t4"),
+      {"arithmetic", With(arithmeticFixture(), "levels.tsv", "2\t200\t300\t2\t3\t4", "2\t200\t300\t2\t5\t4"),
        "levels.tsv:6: bands Division level 2: below, middle and above do not rise"},
-      {"arithmetic", with(arithmeticFixture(), "levels.tsv", "1\t0\t3\n", "0\t0\t3\n"),
+      {"arithmetic", With(arithmeticFixture(), "levels.tsv", "1\t0\t3\n", "0\t0\t3\n"),
        "levels.tsv:8: ranges Addition: level 1 is numbered \"0\""},
   };
   for (const auto& c : cases) expectBroken(c.kind, c.files, c.message);
@@ -383,13 +368,13 @@ TEST_F(ContentGen, BrokenTablesFailWithFileAndLine) {
 // A word a week holds twice on purpose passes once the file says so, for that week only; a
 // declaration the week does not bear out is named.
 TEST_F(ContentGen, ADeclaredRepeatPassesOnlyInItsWeek) {
-  Files files = with(quillFixture(), "weeks-4.tsv", "2\tcat\tdog", "2\tcat\tcat");
-  files = with(files, "weeks-4.tsv", "@words\t2\n", "@words\t2\n@repeat\t2\tcat\n");
+  Files files = With(quillFixture(), "weeks-4.tsv", "2\tcat\tdog", "2\tcat\tcat");
+  files = With(files, "weeks-4.tsv", "@words\t2\n", "@words\t2\n@repeat\t2\tcat\n");
   write(files);
   Outcome r = run("quill");
   EXPECT_EQ(r.status, 0) << r.output;
 
-  write(with(files, "weeks-4.tsv", "@repeat\t2\tcat", "@repeat\t3\tcat"));
+  write(With(files, "weeks-4.tsv", "@repeat\t2\tcat", "@repeat\t3\tcat"));
   r = run("quill");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.output.find("week 2 holds \"cat\" twice"), std::string::npos) << r.output;
@@ -412,7 +397,7 @@ TEST_F(ContentGen, ABaseEditionFillsTheWeeksLeftOut) {
   EXPECT_NE(text.find("/* 2 */ \"cat\", \"dog\",", fifth), std::string::npos);
   EXPECT_NE(text.find("/* 30 */ \"w30a\", \"w30b\",", fifth), std::string::npos);
 
-  write(with(files, "weeks-5.tsv", "@base\t4Quill", "@base\t6Quill"));
+  write(With(files, "weeks-5.tsv", "@base\t4Quill", "@base\t6Quill"));
   r = run("quill");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.output.find("weeks-5.tsv:1: @base 6Quill names no program"), std::string::npos)
@@ -423,15 +408,15 @@ TEST_F(ContentGen, ABaseEditionFillsTheWeeksLeftOut) {
 // prefixes or suffixes, where the parts are the lesson; the same definition in any other week
 // of any edition is named. Every real word list of the suite keeps the rule.
 TEST_F(ContentGen, OnlyAWeekOfPrefixesOrSuffixesDefinesWordsByTheirParts) {
-  Files files = with(quillFixture(), "weeks-4.tsv", "2\tcat\tdog", "2\tcat\tunkind");
-  files = with(files, "words-a.tsv", "dog\t\ta pet", "unkind\t\tnot kind");
+  Files files = With(quillFixture(), "weeks-4.tsv", "2\tcat\tdog", "2\tcat\tunkind");
+  files = With(files, "words-a.tsv", "dog\t\ta pet", "unkind\t\tnot kind");
   write(files);
   Outcome r = run("quill");
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.output.find("the definition of \"unkind\" holds \"kind\", a part of the word"), std::string::npos)
       << r.output;
 
-  files = with(files, "weeks-4.tsv", "@words\t2\n", "@words\t2\n@parts\t2\n");
+  files = With(files, "weeks-4.tsv", "@words\t2\n", "@words\t2\n@parts\t2\n");
   write(files);
   r = run("quill");
   EXPECT_EQ(r.status, 0) << r.output;
@@ -530,33 +515,33 @@ TEST_F(ContentGen, SumquestsQuizListAndBankAreWrittenOut) {
 // One fault each in the quiz list or a quiz's questions; the message names the file and line.
 TEST_F(ContentGen, BrokenSumquestTablesFailWithFileAndLine) {
   const std::string row15 = "Question 15?\tright\twrong a\twrong b\twrong c\tA hint.\tcard\tbig 15";
-  auto bankRow = [&](const std::string& to) { return with(sumquestFixture(), "bank/first-quiz.tsv", row15, to); };
+  auto bankRow = [&](const std::string& to) { return With(sumquestFixture(), "bank/first-quiz.tsv", row15, to); };
   const struct {
     const char* kind;
     Files files;
     const char* message;
   } cases[] = {
       // The quiz list.
-      {"sumquest", with(sumquestFixture(), "quizzes.tsv", "Thumb1", "Tumb1"),
+      {"sumquest", With(sumquestFixture(), "quizzes.tsv", "Thumb1", "Tumb1"),
        "quizzes.tsv:3: picture \"Tumb1\" is made by no resource manifest"},
-      {"sumquest", with(sumquestFixture(), "quizzes.tsv", "First Quiz", "second quiz"),
+      {"sumquest", With(sumquestFixture(), "quizzes.tsv", "First Quiz", "second quiz"),
        "quizzes.tsv:3: quiz \"second quiz\" is listed twice"},
-      {"sumquest", with(sumquestFixture(), "quizzes.tsv", "Thumb1\t1", "Thumb1\t41"),
+      {"sumquest", With(sumquestFixture(), "quizzes.tsv", "Thumb1\t1", "Thumb1\t41"),
        "quizzes.tsv:2: the keys 1 to 20 belong to no quiz"},
-      {"sumquest", with(sumquestFixture(), "quizzes.tsv", "Thumb1\t1", "Thumb1\t2"),
+      {"sumquest", With(sumquestFixture(), "quizzes.tsv", "Thumb1\t1", "Thumb1\t2"),
        "quizzes.tsv:3: the first key of a quiz is 1, 21, 41, ... (found \"2\")"},
-      {"sumquest", with(sumquestFixture(), "quizzes.tsv", "\t260\t", "\t\t"),
+      {"sumquest", With(sumquestFixture(), "quizzes.tsv", "\t260\t", "\t\t"),
        "quizzes.tsv:3: left, top and width are whole numbers of pixels"},
-      {"sqbank", with(sumquestFixture(), "quizzes.tsv", "Second\t", "First\t"),
+      {"sqbank", With(sumquestFixture(), "quizzes.tsv", "Second\t", "First\t"),
        "quizzes.tsv:3: control \"First\" is named twice"},
       // The files of the bank.
-      {"sqbank", with(sumquestFixture(), "quizzes.tsv", "Second Quiz", "Third Quiz"),
+      {"sqbank", With(sumquestFixture(), "quizzes.tsv", "Second Quiz", "Third Quiz"),
        "bank/second-quiz.tsv: is the file of no quiz of"},
-      {"sqbank", with(sumquestFixture(), "quizzes.tsv", "Second Quiz", "Third Quiz"),
+      {"sqbank", With(sumquestFixture(), "quizzes.tsv", "Second Quiz", "Third Quiz"),
        "bank/third-quiz.tsv: cannot be read"},
-      {"sqbank", with(sumquestFixture(), "bank/second-quiz.tsv", "@tone\t255,168,168\n", ""),
+      {"sqbank", With(sumquestFixture(), "bank/second-quiz.tsv", "@tone\t255,168,168\n", ""),
        "bank/second-quiz.tsv:1: no @tone line"},
-      {"sqbank", with(sumquestFixture(), "bank/second-quiz.tsv", "255,168,168", "255,168,256"),
+      {"sqbank", With(sumquestFixture(), "bank/second-quiz.tsv", "255,168,168", "255,168,256"),
        "bank/second-quiz.tsv:1: a quiz's file takes one directive, \"@tone R,G,B\""},
       {"sqbank", bankRow(""), "bank/first-quiz.tsv: holds 19 questions, not 20"},
       // One right answer among four different ones, every field given.

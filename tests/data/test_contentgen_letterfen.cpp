@@ -12,12 +12,14 @@
 #include <string>
 
 #include "RunCommand.h"
+#include "TableTest.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using Files = std::map<std::string, std::string>;
+using tabletest::Files;
+using tabletest::With;
 
 const char* const kFiles[] = {"boards.tsv", "animal-pages.tsv", "colour-rounds.tsv", "finale.tsv"};
 const char* const kManifests[] = {"common", "letterfen", "letterfen-boards", "letterfen-lessons"};
@@ -43,24 +45,8 @@ int lineOf(const std::string& text, const std::string& part) {
   return 1 + int(std::count(text.begin(), text.begin() + long(at), '\n'));
 }
 
-// Replaces the first `from` in `files[file]` (which must hold it) by `to`.
-Files with(Files files, const std::string& file, const std::string& from, const std::string& to) {
-  std::string& text = files.at(file);
-  const size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return files;
-}
-
-class LetterfenContent : public ::testing::Test {
+class LetterfenContent : public tabletest::ScratchFolderTest {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "contentgen-letterfen-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   Outcome run(const Files& files) {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
@@ -72,7 +58,6 @@ class LetterfenContent : public ::testing::Test {
   }
 
   fs::path out() const { return dir_ / "out" / "content.cpp"; }
-  fs::path dir_;
 };
 
 TEST_F(LetterfenContent, TheSuitesTablesPassAndAreWrittenOut) {
@@ -113,40 +98,40 @@ TEST_F(LetterfenContent, AFaultyTableFailsWithFileAndLine) {
     std::string message;
   } cases[] = {
       // Every picture and sound named is made, and is what its place needs.
-      {with(suite, "boards.tsv", "pair\tApple1\tApple99", "pair\tApple1\tAple99"),
+      {With(suite, "boards.tsv", "pair\tApple1\tApple99", "pair\tApple1\tAple99"),
        at("boards.tsv", "pair\tApple1\t") + "the face \"Aple99\" is made by no resource manifest"},
-      {with(suite, "boards.tsv", "pair\tApple1\tApple99", "pair\tApple1\tChimes"),
+      {With(suite, "boards.tsv", "pair\tApple1\tApple99", "pair\tApple1\tChimes"),
        at("boards.tsv", "pair\tApple1\t") + "the face \"Chimes\" is a sound, not a picture"},
-      {with(suite, "animal-pages.tsv", "IsTheKing", "IsTheKnig"),
+      {With(suite, "animal-pages.tsv", "IsTheKing", "IsTheKnig"),
        at("animal-pages.tsv", "animal\tLion\t") + "the fact \"IsTheKnig\" is made by no resource manifest"},
-      {with(suite, "colour-rounds.tsv", "Cherry250", "Chery250"),
+      {With(suite, "colour-rounds.tsv", "Cherry250", "Chery250"),
        at("colour-rounds.tsv", "Cherry250") + "the object \"Chery250\" is made by no resource manifest"},
-      {with(suite, "finale.tsv", "Zebra\tZebra99", "Zebra\tZebra250"),
+      {With(suite, "finale.tsv", "Zebra\tZebra99", "Zebra\tZebra250"),
        at("finale.tsv", "Zebra\tZebra99") + "the picture \"Zebra250\" is no card of the boards"},
       // A board: its pairs match, each deal leaves the pairs it counts, no card lies on another.
-      {with(suite, "boards.tsv", "pair\tApple1\tApple99\tC1\tR0\tApple2", "pair\tApple1\tApple99\tC1\tR0\tBanana2"),
+      {With(suite, "boards.tsv", "pair\tApple1\tApple99\tC1\tR0\tApple2", "pair\tApple1\tApple99\tC1\tR0\tBanana2"),
        at("boards.tsv", "pair\tApple1\t") + "board 1: \"Apple1\" is paired with \"Banana2\", which is not paired with it"},
-      {with(suite, "boards.tsv", "yes\t4\tThisIsVevudiv", "yes\t5\tThisIsVevudiv"),
+      {With(suite, "boards.tsv", "yes\t4\tThisIsVevudiv", "yes\t5\tThisIsVevudiv"),
        at("boards.tsv", "deal\t1\tA1 ") + "board 1, deal 1 leaves 4 pairs to find, but the board is complete after 5"},
-      {with(suite, "boards.tsv", "deal\t1\tA1 C0 R0", "deal\t1\tA1 C1 R1"),
+      {With(suite, "boards.tsv", "deal\t1\tA1 C0 R0", "deal\t1\tA1 C1 R1"),
        at("boards.tsv", "deal\t1\tA1 ") + "board 1, deal 1 puts \"A1\" and \"BlackButton\" on one another"},
-      {with(suite, "boards.tsv", "hide\tO1\tO2", "hide\tO1"),
+      {With(suite, "boards.tsv", "hide\tO1\tO2", "hide\tO1"),
        at("boards.tsv", "deal\t2\tEmptyButton1 ") + "board 6, deal 2 leaves \"O2\" on the board without its partner"},
       // An animal page asks six different animals and lays no picture on another.
-      {with(suite, "animal-pages.tsv", "animal\tGorilla\tGorillaPicture", "animal\tLion\tGorillaPicture"),
+      {With(suite, "animal-pages.tsv", "animal\tGorilla\tGorillaPicture", "animal\tLion\tGorillaPicture"),
        at("animal-pages.tsv", "animal\tGorilla\t") + "AfricaOne asks for \"Lion\" (GorillaPicture) twice"},
-      {with(suite, "animal-pages.tsv", "Oops\t20 80\t20 335", "Oops\t530 335\t20 335"),
+      {With(suite, "animal-pages.tsv", "Oops\t20 80\t20 335", "Oops\t530 335\t20 335"),
        at("animal-pages.tsv", "animal\tGorilla\t") + "AfricaOne, layout 1: \"Gorilla\" lies on \"Lion\""},
-      {with(suite, "animal-pages.tsv", "opening\t35\tToGetStartedClick", "opening\t35\tHmm"),
+      {With(suite, "animal-pages.tsv", "opening\t35\tToGetStartedClick", "opening\t35\tHmm"),
        at("animal-pages.tsv", "page\tAfricaOne\t") +
            "AfricaOne: the opening does not ask for the first animal with its prompt \"ToGetStartedClick\""},
       // A colour round has one right swatch, its colour, and one right object, the one named.
-      {with(suite, "colour-rounds.tsv", "Strawberry\tRed\t1\t2", "Strawberry\tRed\t1\t3"),
+      {With(suite, "colour-rounds.tsv", "Strawberry\tRed\t1\t2", "Strawberry\tRed\t1\t3"),
        at("colour-rounds.tsv", "Strawberry\tRed\t1\t2") +
            "the right object \"Blueberries250\" is not the object said, Strawberry"},
-      {with(suite, "colour-rounds.tsv", "Lemon\tYellow\t2\t3", "Lemon\tYellow\t1\t3"),
+      {With(suite, "colour-rounds.tsv", "Lemon\tYellow\t2\t3", "Lemon\tYellow\t1\t3"),
        at("colour-rounds.tsv", "Lemon\tYellow\t2\t3") + "the right swatch \"Red250\" is not the colour said, Yellow"},
-      {with(suite, "colour-rounds.tsv", "Cherry250\tZucchini250\tLemon250", "Lemon250\tZucchini250\tLemon250"),
+      {With(suite, "colour-rounds.tsv", "Cherry250\tZucchini250\tLemon250", "Lemon250\tZucchini250\tLemon250"),
        at("colour-rounds.tsv", "Cherry250") + "an object is shown twice in one round"},
   };
   for (const auto& c : cases) {
