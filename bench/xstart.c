@@ -17,7 +17,9 @@
  *   stamp  the in-process "first-paint" time, printed by the subject on stderr (from its own
  *          start, so it leaves out exec and the dynamic loader),
  *   peak   VmHWM of /proc/PID/status one second after the map,
- * all times in milliseconds from the fork. Then the subject is ended (SIGTERM) and its window
+ * all times in milliseconds from the fork. The pointer is hidden while this client runs: its
+ * image is drawn into the frame buffer, and the image a window sets on mapping would otherwise
+ * count as that window's first pixels. Then the subject is ended (SIGTERM) and its window
  * waited for to go, so the next one starts on an empty screen.
  *
  * startup: one warm-up round is not counted; in each counted round every program runs paired
@@ -569,8 +571,16 @@ int main(int argc, char** argv) {
     fprintf(stderr, "the X server lacks DAMAGE, XFIXES or XTEST\n");
     return 2;
   }
-  int major = 2, minor = 0;
+  int major = 4, minor = 0;
   XFixesQueryVersion(dpy, &major, &minor);
+  /* The pointer's image is drawn into the frame buffer: a window mapped under it changes it (a
+   * few hundred pixels), which is no pixel of the window's own. Hidden while this client is
+   * connected. */
+  if (major < 4) {
+    fprintf(stderr, "the X server's XFIXES cannot hide the pointer (version 4 needed)\n");
+    return 2;
+  }
+  XFixesHideCursor(dpy, root);
   major = 1, minor = 1;
   XDamageQueryVersion(dpy, &major, &minor);
   if (!mapFrameBuffer(argv[2])) {
