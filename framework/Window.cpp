@@ -9,8 +9,14 @@
 #include <QScreen>
 #include <QStyleHints>
 #include <QTimer>
+#include <QBackingStore>
+#include <QImage>
+#include <QThreadPool>
 #include <QWindow>
 #include <algorithm>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "Application.h"
 #include "Controls.h"
@@ -155,6 +161,37 @@ bool Window::ProgramActive() {
   return qobject_cast<Window*>(QApplication::activeWindow()) != nullptr;
 }
 
+namespace {
+// A window's first paint writes every pixel of its screen buffer, which nothing has touched
+// yet: the system hands the buffer over page by page, one fault for each (for a screen-sized
+// window, 760 of them and half of its first paint). Made as the window is created, the buffer
+// is handed over whole by a worker while the window is being mapped, and the paint finds it
+// ready. Asking for the pages leaves what is in them as it is.
+void prepareScreenBuffer(QWidget* w) {
+#ifdef MADV_POPULATE_WRITE
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  w->winId();
+  QBackingStore* store = w->backingStore();
+  if (!store) return;
+  if (store->size() != w->size()) store->resize(w->size());
+  QPaintDevice* device = store->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return;
+  const auto* image = static_cast<const QImage*>(device);
+  const auto page = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
+  const auto first = reinterpret_cast<quintptr>(image->constBits());
+  const quintptr begin = first & ~(page - 1);
+  const quintptr end = first + static_cast<quintptr>(image->sizeInBytes());
+  if (image->sizeInBytes() <= 0 || end <= begin) return;
+  // A kernel without this request refuses it, and the paint takes the pages itself as before.
+  QThreadPool::globalInstance()->start([begin, end] {
+    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+  });
+#else
+  (void)w;
+#endif
+}
+}  // namespace
+
 void Window::Show() {
   if (closed_) return;
   shownNo_ = ++showings();
@@ -163,6 +200,7 @@ void Window::Show() {
   // only while the program is the active one (a timer that shows its window again must not
   // take the keyboard from another program).
   const bool opening = !isVisible();
+  if (opening) prepareScreenBuffer(this);
   show();
   if (opening || ProgramActive()) {
     raise();
