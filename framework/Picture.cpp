@@ -5,7 +5,9 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QFuture>
 #include <QHash>
 #include <QResource>
@@ -38,7 +40,18 @@ QImage loadResource(const QString& path) {
   if (bytes.startsWith("\x89PNG")) format = "PNG";
   else if (bytes.startsWith("\xFF\xD8")) format = "JPEG";
   QImage img;
-  img.loadFromData(bytes, format);
+  if (format) {
+    // Told the format, the reader still loads every image plug-in to ask whether it reads
+    // that format before it uses its own PNG decoder (three libraries loaded for the first
+    // picture); without looking about, it takes the one decoder for the format.
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(false);
+    img = reader.read();
+  } else {
+    img.loadFromData(bytes);
+  }
   // A picture with transparency comes out of the decoder with its colours apart from its alpha;
   // the screen's painter wants them multiplied together, and would multiply them again at every
   // paint. Done here, once, on the decoding thread, at no cost in memory.

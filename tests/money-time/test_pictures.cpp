@@ -237,3 +237,19 @@ TEST_F(PictureRacePlacement, DisplayModesPlaceBothRaces) {
     }
   }
 }
+
+// The program's own decoding of a picture (told its format by its first bytes, and then using
+// that format's decoder alone) gives the pixels Qt's reader gives when it looks for itself: a
+// clock face stored as JPEG and a program's tile stored as PNG with transparency.
+TEST_F(MoneyPictures, APictureDecodesToThePixelsOfQtsOwnReader) {
+  for (const fw::ResName& name : {RES("SixFortyFive"), RES("Numbrook161")}) {
+    const QString text = QString::fromUtf8(name.Text());
+    const QImage own = fw::Picture::Named(name).Image();
+    const QImage qt = QImage(":/pic/" + text).convertToFormat(own.format());
+    ASSERT_FALSE(own.isNull()) << text.toStdString();
+    ASSERT_FALSE(qt.isNull()) << text.toStdString();
+    EXPECT_EQ(own.size(), qt.size()) << text.toStdString();
+    EXPECT_TRUE(own == qt) << text.toStdString();
+  }
+  EXPECT_TRUE(fw::testing::MissingResources().isEmpty());
+}
