@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QIconEngine>
@@ -247,7 +248,16 @@ Application::Application(int& argc, char** argv)
   QThreadPool::globalInstance()->start([] {
     {
       QSqlDatabase warm = QSqlDatabase::addDatabase("QSQLITE", "fw-warmup");
-      (void)warm;
+      // SQLite sets itself up at the first connection of the process, which was the first
+      // window's settings read; a connection to a database in memory does it here.
+      warm.setDatabaseName(":memory:");
+      if (warm.open()) {
+        QSqlQuery q(warm);
+        q.exec("CREATE TABLE t(a INTEGER, b TEXT)");
+        q.exec("SELECT a, b FROM t WHERE a = 1");
+        q.finish();
+        warm.close();
+      }
     }
     QSqlDatabase::removeDatabase("fw-warmup");
   });
