@@ -243,7 +243,6 @@ Application::Application(int& argc, char** argv)
   // Listing the installed fonts and loading the SQL driver are a large part of showing the
   // first window; workers do them while the first window is being built. So is connecting to
   // the session's message bus, which Qt's accessibility support does at the first control made.
-  // Without a bus address there is no bus to reach (see StartNoSessionBus).
   if (SessionBusAddressGiven()) QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
   QThreadPool::globalInstance()->start([] {
     {
@@ -260,6 +259,10 @@ Application::Application(int& argc, char** argv)
       }
     }
     QSqlDatabase::removeDatabase("fw-warmup");
+    // Without a bus, Qt's accessibility support still starts the bus library's thread at the
+    // first control made, and the window waited for it; started here, after the work above,
+    // it is ready by then.
+    if (!SessionBusAddressGiven()) QDBusConnection::sessionBus();
   });
   // Only the list of fonts is shared between threads: Qt keeps loaded font faces and their
   // glyphs per thread, so faces loaded on a worker were loaded again by the window (and held
