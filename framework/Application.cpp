@@ -243,7 +243,6 @@ Application::Application(int& argc, char** argv)
   // Listing the installed fonts and loading the SQL driver are a large part of showing the
   // first window; workers do them while the first window is being built. So is connecting to
   // the session's message bus, which Qt's accessibility support does at the first control made.
-  if (SessionBusAddressGiven()) QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
   QThreadPool::globalInstance()->start([] {
     {
       QSqlDatabase warm = QSqlDatabase::addDatabase("QSQLITE", "fw-warmup");
@@ -259,10 +258,11 @@ Application::Application(int& argc, char** argv)
       }
     }
     QSqlDatabase::removeDatabase("fw-warmup");
-    // Without a bus, Qt's accessibility support still starts the bus library's thread at the
-    // first control made, and the window waited for it; started here, after the work above,
-    // it is ready by then.
-    if (!SessionBusAddressGiven()) QDBusConnection::sessionBus();
+    // Connected here, after the work above, the bus is ready by the first control made without
+    // competing with the menu bar being built (started on a worker of its own at once, it
+    // slowed the menu bar by more than it saved). Without a bus, Qt's accessibility support
+    // still starts the bus library's thread there, and the window waited for it.
+    QDBusConnection::sessionBus();
   });
   // Only the list of fonts is shared between threads: Qt keeps loaded font faces and their
   // glyphs per thread, so faces loaded on a worker were loaded again by the window (and held
