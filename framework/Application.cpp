@@ -208,11 +208,6 @@ void Application::StartNoSessionBus() {
     qputenv("DBUS_SESSION_BUS_ADDRESS", kNoBusAddress);
 }
 
-bool Application::SessionBusAddressGiven() {
-  const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-  return !address.isEmpty() && address != kNoBusAddress;
-}
-
 void Application::StartReadingFontConfiguration() {
   auto& read = fontConfigurationRead();
   if (!read.valid())
