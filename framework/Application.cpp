@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QSqlDatabase>
@@ -17,6 +19,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -24,6 +27,7 @@
 #include <future>
 
 #include "Keyboard.h"
+#include "Picture.h"
 #include "Sound.h"
 #include "Backends.h"
 #include "PendingWrites.h"
@@ -203,6 +207,28 @@ void Application::InstallCommon() {
   }
 }
 
+namespace {
+
+// A worker thread that Qt has joined still runs its own exit afterwards, and Qt's data for that
+// thread is released there. Were the process to end in the meantime, Qt's own teardown at exit
+// would stop that release (the thread's data then stays allocated, which the sanitizer build
+// reports as a leak). The joined workers are gone within a few milliseconds; the wait is
+// bounded all the same.
+bool anyWorkerThreadLeft() {
+  const QDir tasks(QStringLiteral("/proc/self/task"));
+  for (const QString& id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile comm(tasks.filePath(id + QStringLiteral("/comm")));
+    if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("Thread (pooled)")) return true;
+  }
+  return false;
+}
+
+void waitForJoinedWorkersToEnd() {
+  for (int i = 0; i < 200 && anyWorkerThreadLeft(); ++i) std::this_thread::sleep_for(std::chrono::microseconds(500));
+}
+
+}  // namespace
+
 void Application::StartNoSessionBus() {
   if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
     qputenv("DBUS_SESSION_BUS_ADDRESS", kNoBusAddress);
@@ -237,8 +263,11 @@ Application::Application(int& argc, char** argv)
   InstallCommon();
   // Listing the installed fonts and loading the SQL driver are a large part of showing the
   // first window; workers do them while the first window is being built. So is connecting to
-  // the session's message bus, which Qt's accessibility support does at the first control made.
-  QThreadPool::globalInstance()->start([] {
+  // the session's message bus, which Qt's accessibility support does at the first control made
+  // on an X display. Elsewhere (headless) nothing asks for the bus, and its thread would only be
+  // started for nothing and left to end at exit, racing the process's own teardown.
+  const bool busAsked = QGuiApplication::platformName() == QLatin1String("xcb");
+  QThreadPool::globalInstance()->start([busAsked] {
     {
       QSqlDatabase warm = QSqlDatabase::addDatabase("QSQLITE", "fw-warmup");
       // SQLite sets itself up at the first connection of the process, which was the first
@@ -257,7 +286,7 @@ Application::Application(int& argc, char** argv)
     // competing with the menu bar being built (started on a worker of its own at once, it
     // slowed the menu bar by more than it saved). Without a bus, Qt's accessibility support
     // still starts the bus library's thread there, and the window waited for it.
-    QDBusConnection::sessionBus();
+    if (busAsked) QDBusConnection::sessionBus();
   });
   // Only the list of fonts is shared between threads: Qt keeps loaded font faces and their
   // glyphs per thread, so faces loaded on a worker were loaded again by the window (and held
@@ -270,6 +299,8 @@ Application::~Application() {
   // The warm-up work above uses fonts and the SQL driver, which must not outlive the
   // application object: a program quit before it is done waits for it.
   QThreadPool::globalInstance()->waitForDone();
+  Picture::Decoders().waitForDone();
+  waitForJoinedWorkersToEnd();
   PendingWrites::Clear();
   Sound::ReleaseAll();
   // Work the program does not wait for (a post still connecting) would wake in the middle of
