@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QDir>
-#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QSqlDatabase>
@@ -22,6 +20,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <thread>
 #include <fontconfig/fontconfig.h>
 #include <future>
@@ -209,23 +211,43 @@ void Application::InstallCommon() {
 
 namespace {
 
-// A worker thread that Qt has joined still runs its own exit afterwards, and Qt's data for that
-// thread is released there. Were the process to end in the meantime, Qt's own teardown at exit
-// would stop that release (the thread's data then stays allocated, which the sanitizer build
-// reports as a leak). The joined workers are gone within a few milliseconds; the wait is
-// bounded all the same.
-bool anyWorkerThreadLeft() {
-  const QDir tasks(QStringLiteral("/proc/self/task"));
-  for (const QString& id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-    QFile comm(tasks.filePath(id + QStringLiteral("/comm")));
-    if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("Thread (pooled)")) return true;
+// A thread that Qt has joined still runs its own exit afterwards, and Qt's data for that thread
+// is released there. Were the process to end in the meantime, Qt's own teardown at exit would
+// stop that release (the thread's data then stays allocated, which the sanitizer build reports
+// as a leak). Such threads are gone within a few milliseconds; the waits are bounded all the
+// same. Plain system calls: the wait at exit runs while Qt's libraries are being torn down.
+bool anyThreadNamed(const char* prefix) {
+  DIR* tasks = opendir("/proc/self/task");
+  if (!tasks) return false;
+  bool found = false;
+  while (const dirent* e = readdir(tasks)) {
+    if (e->d_name[0] == '.') continue;
+    char path[320];
+    std::snprintf(path, sizeof path, "/proc/self/task/%s/comm", e->d_name);
+    char name[32] = {};
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) continue;  // ended while listed
+    const ssize_t n = read(fd, name, sizeof name - 1);
+    close(fd);
+    if (n > 0 && std::strncmp(name, prefix, std::strlen(prefix)) == 0) {
+      found = true;
+      break;
+    }
   }
-  return false;
+  closedir(tasks);
+  return found;
 }
 
-void waitForJoinedWorkersToEnd() {
-  for (int i = 0; i < 200 && anyWorkerThreadLeft(); ++i) std::this_thread::sleep_for(std::chrono::microseconds(500));
+void waitForThreadsNamedToEnd(const char* prefix) {
+  for (int i = 0; i < 200 && anyThreadNamed(prefix); ++i) std::this_thread::sleep_for(std::chrono::microseconds(500));
 }
+
+void waitForJoinedWorkersToEnd() { waitForThreadsNamedToEnd("Thread (pooled)"); }
+
+// The message bus library's thread is stopped by its own teardown at exit, just before Qt's.
+// Registered before that thread can exist, this runs after the library's teardown and before
+// Qt's, and lets the thread finish its exit first.
+void waitForBusThreadToEnd() { waitForThreadsNamedToEnd("QDBusConnection"); }
 
 }  // namespace
 
@@ -267,6 +289,8 @@ Application::Application(int& argc, char** argv)
   // on an X display. Elsewhere (headless) nothing asks for the bus, and its thread would only be
   // started for nothing and left to end at exit, racing the process's own teardown.
   const bool busAsked = QGuiApplication::platformName() == QLatin1String("xcb");
+  static const bool busWaitRegistered = std::atexit(waitForBusThreadToEnd) == 0;
+  (void)busWaitRegistered;
   QThreadPool::globalInstance()->start([busAsked] {
     {
       QSqlDatabase warm = QSqlDatabase::addDatabase("QSQLITE", "fw-warmup");
