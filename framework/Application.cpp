@@ -251,6 +251,8 @@ void waitForBusThreadToEnd() { waitForThreadsNamedToEnd("QDBusConnection"); }
 
 }  // namespace
 
+bool Application::OnXDisplay() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
 void Application::StartNoSessionBus() {
   if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
     qputenv("DBUS_SESSION_BUS_ADDRESS", kNoBusAddress);
@@ -288,7 +290,7 @@ Application::Application(int& argc, char** argv)
   // the session's message bus, which Qt's accessibility support does at the first control made
   // on an X display. Elsewhere (headless) nothing asks for the bus, and its thread would only be
   // started for nothing and left to end at exit, racing the process's own teardown.
-  const bool busAsked = QGuiApplication::platformName() == QLatin1String("xcb");
+  const bool busAsked = OnXDisplay();
   static const bool busWaitRegistered = std::atexit(waitForBusThreadToEnd) == 0;
   (void)busWaitRegistered;
   QThreadPool::globalInstance()->start([busAsked] {

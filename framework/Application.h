@@ -69,6 +69,8 @@ class Application {
   // its process starts (ProgramStart.cpp), before anything of Qt is made: without an address,
   // the bus is then never asked for. With one, the program connects to it.
   static void StartNoSessionBus();
+  // Whether the program shows its windows on an X display (not headless, as in tests).
+  static bool OnXDisplay();
 
   // Starts reading the system's font configuration on a thread of its own; the application
   // object waits for it before the first font is asked for. Each program calls it as its

@@ -169,7 +169,7 @@ namespace {
 // ready. Asking for the pages leaves what is in them as it is.
 void prepareScreenBuffer(QWidget* w) {
 #ifdef MADV_POPULATE_WRITE
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  if (!Application::OnXDisplay()) return;
   w->winId();
   QBackingStore* store = w->backingStore();
   if (!store) return;
@@ -232,7 +232,7 @@ void Window::fitFrame() {
   if (!screenSized_ || closed_ || !isVisible() || !windowHandle()) return;
   // Only an X11 window manager frames windows on the screen (the virtual screens of headless
   // runs report frames of their own, and tests inject the screen's size).
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  if (!Application::OnXDisplay()) return;
   const QMargins frame = windowHandle()->frameMargins();
   if (frame.isNull()) return;  // no window manager, or not framed yet
   const QScreen* s = screen();
