@@ -9,6 +9,9 @@
 #include <QStyle>
 #include <QSignalBlocker>
 #include <QKeyEvent>
+#include <QRegularExpression>
+#include <algorithm>
+#include <optional>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -297,6 +300,55 @@ void TextField::keyPressEvent(QKeyEvent* e) {
 namespace {
 // Rows read at once from a shown query.
 constexpr int kQueryPage = 64;
+
+// One key of a query's order: an expression, highest first or lowest first.
+struct OrderKey {
+  QString expr;
+  bool descending = false;
+};
+
+// The keys of an ORDER BY list ("Score DESC, Date, rowid"); none when the list uses a form
+// the rows' positions are not worked out for (NULLS FIRST/LAST, a comma inside parentheses
+// or quotes): such a query is numbered row by row instead.
+std::optional<QList<OrderKey>> orderKeys(const QString& orderBy) {
+  QList<OrderKey> keys;
+  for (const QString& part : orderBy.split(',')) {
+    QString term = part.trimmed();
+    if (term.isEmpty() || term.contains('(') || term.contains('\'') || term.contains('"') ||
+        term.contains(QLatin1String("nulls"), Qt::CaseInsensitive))
+      return std::nullopt;
+    OrderKey key;
+    if (term.endsWith(QLatin1String(" desc"), Qt::CaseInsensitive)) {
+      key.descending = true;
+      term.chop(5);
+    } else if (term.endsWith(QLatin1String(" asc"), Qt::CaseInsensitive)) {
+      term.chop(4);
+    }
+    key.expr = term.trimmed();
+    if (key.expr.isEmpty()) return std::nullopt;
+    keys << key;
+  }
+  if (keys.isEmpty()) return std::nullopt;
+  return keys;
+}
+
+// The order read backwards. The last key is unique, so the rows come exactly reversed; the
+// engine sorts NULL lowest in either direction, so they follow too.
+QString reversedOrder(const QList<OrderKey>& keys) {
+  QStringList terms;
+  for (const OrderKey& k : keys) terms << k.expr + (k.descending ? " ASC" : " DESC");
+  return terms.join(", ");
+}
+
+// A query's FROM clause with one more condition: its own WHERE condition is bracketed, so
+// that an OR in it cannot take the added condition in.
+QString fromWhere(const QString& from, const QString& condition) {
+  static const QRegularExpression where("\\bWHERE\\b", QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch m = where.match(from);
+  if (!m.hasMatch()) return from + " WHERE " + condition;
+  return from.left(m.capturedEnd()) + " (" + from.mid(m.capturedEnd()).trimmed() + ") AND (" +
+         condition + ")";
+}
 }  // namespace
 
 // The rows of a list box: the rows of a shown query, read a page at a time when first asked
@@ -347,6 +399,7 @@ class ListModel : public QAbstractTableModel {
     beginResetModel();
     rows_.clear();
     query_.reset();
+    keys_.reset();
     db_.reset();
     queryRows_ = 0;
     pages_.clear();
@@ -362,6 +415,7 @@ class ListModel : public QAbstractTableModel {
     if (!rs || rs->RecordCount() != 1) return false;
     beginResetModel();
     query_ = std::make_unique<ListQuery>(query);
+    keys_ = orderKeys(query.orderBy);
     db_ = std::move(db);
     queryRows_ = std::max(0, rs->IdxField(1).IntegerValue());
     endResetModel();
@@ -370,12 +424,23 @@ class ListModel : public QAbstractTableModel {
   ListRows find(const QString& condition, const QVariantList& params) const {
     ListRows found;
     if (!query_) return found;
-    // The condition comes first in the statement, so its parameters bind first.
-    const QString sql = "SELECT MIN(n), MAX(n) FROM (SELECT ROW_NUMBER() OVER (ORDER BY " +
-                        query_->orderBy + ") - 1 AS n, (" + condition + ") AS hit " +
-                        query_->from + ") WHERE hit";
-    const auto rs = read(sql, QVariantList(params) + query_->params);
-    if (!rs || rs->RecordCount() != 1 || rs->IdxField(1).IsNull()) return found;
+    if (!keys_) return findByNumbering(condition, params);
+    // The first and the last row meeting the condition come from the order's index; each
+    // one's place is the number of rows ordered before it, counted key by key, so the
+    // engine counts ranges of an index rather than numbering every row.
+    QStringList exprs;
+    for (const OrderKey& k : *keys_) exprs << k.expr;
+    const QString hits = "SELECT " + exprs.join(", ") + " " + fromWhere(query_->from, condition);
+    const QVariantList hitParams = QVariantList(query_->params) + params;
+    const auto firstHit = read(hits + " ORDER BY " + query_->orderBy + " LIMIT 1", hitParams);
+    const auto lastHit = read(hits + " ORDER BY " + reversedOrder(*keys_) + " LIMIT 1", hitParams);
+    if (!firstHit || !lastHit || firstHit->RecordCount() != 1 || lastHit->RecordCount() != 1)
+      return found;
+    QVariantList countParams;  // bound in the order the two counts are written
+    const QString beforeFirst = rowsBefore(*firstHit, countParams);
+    const QString beforeLast = rowsBefore(*lastHit, countParams);
+    const auto rs = read("SELECT " + beforeFirst + ", " + beforeLast, countParams);
+    if (!rs || rs->RecordCount() != 1) return found;
     found.first = rs->IdxField(1).IntegerValue();
     found.last = rs->IdxField(2).IntegerValue();
     if (found.last >= queryRows_) found = {};  // rows stored since the list was filled
@@ -388,6 +453,49 @@ class ListModel : public QAbstractTableModel {
   }
 
  private:
+  // Numbers every row of the query in its order: for an order whose keys are not worked out.
+  ListRows findByNumbering(const QString& condition, const QVariantList& params) const {
+    ListRows found;
+    // The condition comes first in the statement, so its parameters bind first.
+    const QString sql = "SELECT MIN(n), MAX(n) FROM (SELECT ROW_NUMBER() OVER (ORDER BY " +
+                        query_->orderBy + ") - 1 AS n, (" + condition + ") AS hit " +
+                        query_->from + ") WHERE hit";
+    const auto rs = read(sql, QVariantList(params) + query_->params);
+    if (!rs || rs->RecordCount() != 1 || rs->IdxField(1).IsNull()) return found;
+    found.first = rs->IdxField(1).IntegerValue();
+    found.last = rs->IdxField(2).IntegerValue();
+    if (found.last >= queryRows_) found = {};
+    return found;
+  }
+  // An expression counting the query's rows ordered before the row whose keys `row` holds:
+  // for each key, the rows equal on the keys before it and before it on this one. Its
+  // parameters are appended to `params`. NULL is the lowest value: first when lowest first,
+  // last when highest first.
+  QString rowsBefore(const RecordSet& row, QVariantList& params) const {
+    QStringList counts;
+    QStringList same;
+    QVariantList sameValues;
+    const auto count = [&](const QString& condition, const QVariantList& values) {
+      const QString on = same.isEmpty() ? condition : same.join(" AND ") + " AND " + condition;
+      counts << "(SELECT COUNT(*) " + fromWhere(query_->from, on) + ")";
+      params << query_->params << sameValues << values;
+    };
+    for (int i = 0; i < keys_->size(); ++i) {
+      const OrderKey& k = (*keys_)[i];
+      const QVariant v = row.IdxField(i + 1).Value();
+      if (v.isNull()) {
+        if (k.descending) count(k.expr + " IS NOT NULL", {});
+      } else if (k.descending) {
+        count(k.expr + " > ?", {v});
+      } else {
+        count(k.expr + " < ?", {v});
+        count(k.expr + " IS NULL", {});
+      }
+      same << k.expr + " IS ?";
+      sameValues << v;
+    }
+    return counts.isEmpty() ? QString("0") : "(" + counts.join(" + ") + ")";
+  }
   // The connection is open only while reading, so the list holds no file between reads.
   std::unique_ptr<RecordSet> read(const QString& sql, const QVariantList& params) const {
     if (!db_ || !db_->Connect()) return nullptr;
@@ -404,9 +512,19 @@ class ListModel : public QAbstractTableModel {
     const int page = row / kQueryPage;
     auto it = pages_.constFind(page);
     if (it == pages_.constEnd()) {
-      const auto rs = read("SELECT " + query_->columns + " " + query_->from + " ORDER BY " +
-                               query_->orderBy + " LIMIT ? OFFSET ?",
-                           QVariantList(query_->params) << kQueryPage << page * kQueryPage);
+      // The engine steps over the rows before a page: a page in the list's second half is
+      // read from the end, in the reversed order (the last row, shown under the list, costs
+      // what the first does).
+      const int start = page * kQueryPage;
+      const int end = std::min(queryRows_, start + kQueryPage);
+      const bool fromEnd = keys_ && queryRows_ - end < start;
+      const auto rs =
+          fromEnd ? read("SELECT " + query_->columns + " " + query_->from + " ORDER BY " +
+                             reversedOrder(*keys_) + " LIMIT ? OFFSET ?",
+                         QVariantList(query_->params) << end - start << queryRows_ - end)
+                  : read("SELECT " + query_->columns + " " + query_->from + " ORDER BY " +
+                             query_->orderBy + " LIMIT ? OFFSET ?",
+                         QVariantList(query_->params) << kQueryPage << start);
       if (!rs) return nullptr;  // read again when next asked for
       QList<QStringList> rows;
       for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
@@ -420,6 +538,7 @@ class ListModel : public QAbstractTableModel {
         }
         rows << cells;
       }
+      if (fromEnd) std::reverse(rows.begin(), rows.end());
       it = pages_.insert(page, rows);
     }
     const qsizetype k = row % kQueryPage;
@@ -429,6 +548,7 @@ class ListModel : public QAbstractTableModel {
   int columns_;
   QList<QStringList> rows_;
   std::unique_ptr<ListQuery> query_;
+  std::optional<QList<OrderKey>> keys_;  // none: the order is not worked out key by key
   std::unique_ptr<Database> db_;
   int queryRows_ = 0;
   mutable QHash<int, QList<QStringList>> pages_;

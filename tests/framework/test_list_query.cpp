@@ -121,6 +121,81 @@ TEST_F(ListQueryTest, TheDatabaseFindsTheFirstAndLastRowMeetingACondition) {
   EXPECT_EQ(l->QueryRowsRead(), read) << "finding reads no row into the list";
 }
 
+// Rows with NULLs, ties, names differing only in case, in orders that mix directions, under
+// a scope whose own condition has an OR: every row listed where reading them all puts it, and
+// the first and last row of each condition where numbering them all finds them.
+TEST_F(ListQueryTest, RowsAndFoundRowsStayInPlaceWithNullsTiesAndMixedOrders) {
+  {
+    fw::Database db(Db());
+    ASSERT_TRUE(db.CreateDatabaseFile());
+    ASSERT_TRUE(db.SQLExecute("CREATE TABLE R (Name TEXT, Score INTEGER, Date TEXT, Tag TEXT)"));
+    ASSERT_TRUE(db.Begin());
+    const QStringList names = {"ann", "Ann", "bob", "Cy", "ANN", "cy"};
+    for (int i = 0; i < 300; ++i) {
+      const QVariant name = i % 11 == 0 ? QVariant() : QVariant(names[i % names.size()]);
+      const QVariant score = i % 7 == 0 ? QVariant() : QVariant((i * 13) % 9);
+      const QVariant date = i % 5 == 0 ? QVariant() : QVariant(QString("2024-0%1-01").arg(i % 4 + 1));
+      ASSERT_TRUE(db.SQLExecute("INSERT INTO R VALUES (?, ?, ?, ?)",
+                                {name, score, date, i % 3 ? "x" : "y"}));
+    }
+    ASSERT_TRUE(db.Commit());
+  }
+  ListPage* w = ListPage::Show();
+  fw::Database db(Db());
+  ASSERT_TRUE(db.Connect());
+  const QStringList orders = {
+      "Score DESC, Date, rowid",
+      "Name COLLATE NOCASE DESC, Score, Date DESC, rowid",
+      "Date ASC, Name, Score DESC, rowid DESC",
+      "Score DESC NULLS FIRST, rowid",  // a form numbered row by row
+  };
+  struct Condition {
+    QString sql;
+    QVariantList params;
+  };
+  const std::vector<Condition> conditions = {
+      {"Score = ?", {4}},           {"Score IS NULL", {}},
+      {"Date IS NULL", {}},         {"Name = ? COLLATE NOCASE", {"ANN"}},
+      {"Name IS NULL AND Score = ?", {0}}, {"Tag = ? AND Date = ?", {"y", "2024-03-01"}},
+      {"Score = ?", {42}},  // none
+  };
+  for (const QString& order : orders) {
+    SCOPED_TRACE(order.toStdString());
+    fw::ListQuery q;
+    q.database = Db();
+    q.columns = "rowid, Name, Score";
+    q.from = "FROM R WHERE Tag = ? OR Score IS NULL";
+    q.params = {"x"};
+    q.orderBy = order;
+    ASSERT_TRUE(w->List->ShowQuery(q));
+    auto all = db.SQLSelect("SELECT rowid " + q.from + " ORDER BY " + order, q.params);
+    ASSERT_TRUE(all);
+    QStringList expected;
+    for (; !all->EOF_(); all->MoveNext()) expected << all->IdxField(1).StringValue();
+    ASSERT_EQ(w->List->ListCount(), expected.size());
+    // Read from the end first, so that the pages of the list's second half are read before
+    // anything else.
+    QStringList listed;
+    for (int r = w->List->ListCount() - 1; r >= 0; --r) listed.prepend(w->List->Cell(r, 0));
+    EXPECT_EQ(listed, expected);
+    for (const Condition& c : conditions) {
+      SCOPED_TRACE(c.sql.toStdString());
+      auto hits = db.SQLSelect("SELECT (" + c.sql + ") " + q.from + " ORDER BY " + order,
+                               c.params + q.params);
+      ASSERT_TRUE(hits);
+      fw::ListRows numbered;
+      for (int r = 0; !hits->EOF_(); hits->MoveNext(), ++r) {
+        if (hits->IdxField(1).IntegerValue() == 0) continue;
+        if (numbered.first < 0) numbered.first = r;
+        numbered.last = r;
+      }
+      const fw::ListRows found = w->List->FindQueryRows(c.sql, c.params);
+      EXPECT_EQ(found.first, numbered.first);
+      EXPECT_EQ(found.last, numbered.last);
+    }
+  }
+}
+
 TEST_F(ListQueryTest, AnUnreadableQueryShowsNothingAndCreatesNoFile) {
   ListPage* w = ListPage::Show();
   w->List->AddRow({"a", "b", "c"});
