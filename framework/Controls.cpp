@@ -317,12 +317,12 @@ std::optional<QList<OrderKey>> orderKeys(const QString& orderBy) {
     if (term.isEmpty() || term.contains('(') || term.contains('\'') || term.contains('"') ||
         term.contains(QLatin1String("nulls"), Qt::CaseInsensitive))
       return std::nullopt;
+    static const QRegularExpression direction("\\s+(ASC|DESC)$",
+                                              QRegularExpression::CaseInsensitiveOption);
     OrderKey key;
-    if (term.endsWith(QLatin1String(" desc"), Qt::CaseInsensitive)) {
-      key.descending = true;
-      term.chop(5);
-    } else if (term.endsWith(QLatin1String(" asc"), Qt::CaseInsensitive)) {
-      term.chop(4);
+    if (const QRegularExpressionMatch m = direction.match(term); m.hasMatch()) {
+      key.descending = m.captured(1).compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0;
+      term.truncate(m.capturedStart());
     }
     key.expr = term.trimmed();
     if (key.expr.isEmpty()) return std::nullopt;

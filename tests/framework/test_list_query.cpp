@@ -146,7 +146,7 @@ TEST_F(ListQueryTest, RowsAndFoundRowsStayInPlaceWithNullsTiesAndMixedOrders) {
   const QStringList orders = {
       "Score DESC, Date, rowid",
       "Name COLLATE NOCASE DESC, Score, Date DESC, rowid",
-      "Date ASC, Name, Score DESC, rowid DESC",
+      "Date\tASC, Name, Score  DESC, rowid desc",
       "Score DESC NULLS FIRST, rowid",  // a form numbered row by row
   };
   struct Condition {
