@@ -82,7 +82,9 @@ TEST_F(RealClockTest, APeriodChangedInsideTheActionAppliesFromTheNextFiring) {
   RunUntil([&] { return at.size() >= 4; });
   ASSERT_EQ(at.size(), 4u);
   EXPECT_GE(at[2] - at[1], 140) << "the new period after the change";
-  EXPECT_GE(at[3] - at[2], 140);
+  // A repeating timer keeps its schedule: a firing handled late is followed by a shorter gap,
+  // so the second new period is counted from the change.
+  EXPECT_GE(at[3] - at[1], 2 * 140) << "the new period again";
   EXPECT_LT(at[1] - at[0], at[2] - at[1]) << "the old period before it";
   EXPECT_EQ(t->Mode(), fw::Timer::Off);
 }
