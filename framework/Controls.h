@@ -220,7 +220,9 @@ struct ListQuery {
   QString from;         // "FROM ... WHERE ...", ? for each parameter
   QVariantList params;
   // Must give every row one place, so that pages read at different times fit together:
-  // end it with a unique key (rowid).
+  // end it with a unique key (rowid). Its keys ("Score DESC, Date, rowid") also let the list
+  // read its second half from the end and count its way to the rows it finds; a key with
+  // parentheses or quotes, or NULLS FIRST/LAST, makes it number the rows one by one instead.
   QString orderBy;
   // The row's cells from its values; none: each value's text.
   std::function<QStringList(const QVariantList&)> cells;
