@@ -339,7 +339,9 @@ TEST_F(QuizTest, WithNoQuestionBankAQuizButtonSaysTheQuizzesAreMissingAndStaysOn
     EXPECT_TRUE(OneMessage("The quizzes are missing", "SQDB7.rsd")) << c.what;
     if (!Messages().isEmpty()) {
       EXPECT_TRUE(Messages()[0].contains(c.cause)) << c.what << ": " << Messages()[0].toStdString();
-      if (c.locked) EXPECT_FALSE(Messages()[0].contains("damaged")) << c.what;
+      if (c.locked) {
+        EXPECT_FALSE(Messages()[0].contains("damaged")) << c.what;
+      }
     }
     EXPECT_EQ(QFile::exists(File("SQDB7.rsd")), !c.content.isEmpty()) << "never created";
   }
