@@ -439,12 +439,7 @@ class ListModel : public QAbstractTableModel {
     QVariantList countParams;  // bound in the order the two counts are written
     const QString beforeFirst = rowsBefore(*firstHit, countParams);
     const QString beforeLast = rowsBefore(*lastHit, countParams);
-    const auto rs = read("SELECT " + beforeFirst + ", " + beforeLast, countParams);
-    if (!rs || rs->RecordCount() != 1) return found;
-    found.first = rs->IdxField(1).IntegerValue();
-    found.last = rs->IdxField(2).IntegerValue();
-    if (found.last >= queryRows_) found = {};  // rows stored since the list was filled
-    return found;
+    return foundRows(read("SELECT " + beforeFirst + ", " + beforeLast, countParams).get());
   }
   int rowsRead() const {
     int n = 0;
@@ -455,16 +450,19 @@ class ListModel : public QAbstractTableModel {
  private:
   // Numbers every row of the query in its order: for an order whose keys are not worked out.
   ListRows findByNumbering(const QString& condition, const QVariantList& params) const {
-    ListRows found;
     // The condition comes first in the statement, so its parameters bind first.
     const QString sql = "SELECT MIN(n), MAX(n) FROM (SELECT ROW_NUMBER() OVER (ORDER BY " +
                         query_->orderBy + ") - 1 AS n, (" + condition + ") AS hit " +
                         query_->from + ") WHERE hit";
-    const auto rs = read(sql, QVariantList(params) + query_->params);
+    return foundRows(read(sql, QVariantList(params) + query_->params).get());
+  }
+  // The first and the last place read as one row of two values; none when nothing was found.
+  ListRows foundRows(const RecordSet* rs) const {
+    ListRows found;
     if (!rs || rs->RecordCount() != 1 || rs->IdxField(1).IsNull()) return found;
     found.first = rs->IdxField(1).IntegerValue();
     found.last = rs->IdxField(2).IntegerValue();
-    if (found.last >= queryRows_) found = {};
+    if (found.last >= queryRows_) found = {};  // rows stored since the list was filled
     return found;
   }
   // An expression counting the query's rows ordered before the row whose keys `row` holds:
@@ -518,13 +516,11 @@ class ListModel : public QAbstractTableModel {
       const int start = page * kQueryPage;
       const int end = std::min(queryRows_, start + kQueryPage);
       const bool fromEnd = keys_ && queryRows_ - end < start;
-      const auto rs =
-          fromEnd ? read("SELECT " + query_->columns + " " + query_->from + " ORDER BY " +
-                             reversedOrder(*keys_) + " LIMIT ? OFFSET ?",
-                         QVariantList(query_->params) << end - start << queryRows_ - end)
-                  : read("SELECT " + query_->columns + " " + query_->from + " ORDER BY " +
-                             query_->orderBy + " LIMIT ? OFFSET ?",
-                         QVariantList(query_->params) << kQueryPage << start);
+      const auto rs = read("SELECT " + query_->columns + " " + query_->from + " ORDER BY " +
+                               (fromEnd ? reversedOrder(*keys_) : query_->orderBy) +
+                               " LIMIT ? OFFSET ?",
+                           QVariantList(query_->params) << (fromEnd ? end - start : kQueryPage)
+                                                        << (fromEnd ? queryRows_ - end : start));
       if (!rs) return nullptr;  // read again when next asked for
       QList<QStringList> rows;
       for (rs->MoveFirst(); !rs->EOF_(); rs->MoveNext()) {
