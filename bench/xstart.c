@@ -12,8 +12,9 @@
  *
  * For each start it reports
  *   map    the first MapNotify of a top-level window of the new process (_NET_WM_PID),
- *   paint  the first damage (DAMAGE on the root window, its region read with XFixes) after
- *          which the pixels of that window's rectangle differ from the empty screen,
+ *   paint  the first damage after the map (DAMAGE on the root window, every drawn rectangle
+ *          reported in order) that touches the window and after which the pixels of its
+ *          rectangle differ from the empty screen,
  *   stamp  the in-process "first-paint" time, printed by the subject on stderr (from its own
  *          start, so it leaves out exec and the dynamic loader),
  *   peak   VmHWM of /proc/PID/status one second after the map,
@@ -192,22 +193,15 @@ static void handleEvent(Run* r, XEvent* e) {
     if (!XGetWindowAttributes(dpy, e->xmap.window, &a)) return;
     r->window = e->xmap.window;
     r->rect = (Rect){a.x, a.y, a.width, a.height};
-    /* Drawn before this event was read: counted now. */
-    if (differs(r->rect)) r->paint = nowMs() - r->t0;
   } else if (e->type == damageEvent + XDamageNotify) {
-    XserverRegion parts = XFixesCreateRegion(dpy, NULL, 0);
-    XDamageSubtract(dpy, damage, None, parts);
-    if (r->window && r->paint < 0) {
-      int n = 0;
-      XRectangle* rects = XFixesFetchRegion(dpy, parts, &n);
-      for (int i = 0; i < n && r->paint < 0; ++i) {
-        if (!intersects(r->rect, &rects[i])) continue;
-        if (r->damaged < 0) r->damaged = nowMs() - r->t0;
-        if (differs(r->rect)) r->paint = nowMs() - r->t0;
-      }
-      if (rects) XFree(rects);
+    /* Every drawing is reported in the order it happened, so only what is drawn after the map
+     * counts: pixels that changed before it (a text cursor blinking in a hand-over's first
+     * window) are nobody's first frame. */
+    const XDamageNotifyEvent* d = (const XDamageNotifyEvent*)e;
+    if (r->window && r->paint < 0 && intersects(r->rect, &d->area)) {
+      if (r->damaged < 0) r->damaged = nowMs() - r->t0;
+      if (differs(r->rect)) r->paint = nowMs() - r->t0;
     }
-    XFixesDestroyRegion(dpy, parts);
   }
 }
 
@@ -289,8 +283,8 @@ static void finish(Run* r) {
   while (XPending(dpy)) {
     XEvent e;
     XNextEvent(dpy, &e);
-    if (e.type == damageEvent + XDamageNotify) XDamageSubtract(dpy, damage, None, None);
   }
+  XDamageSubtract(dpy, damage, None, None);
 }
 
 typedef struct {
@@ -589,7 +583,7 @@ int main(int argc, char** argv) {
   }
   wmPid = XInternAtom(dpy, "_NET_WM_PID", False);
   XSelectInput(dpy, root, SubstructureNotifyMask);
-  damage = XDamageCreate(dpy, root, XDamageReportNonEmpty);
+  damage = XDamageCreate(dpy, root, XDamageReportRawRectangles);
   signal(SIGPIPE, SIG_IGN);
   const char* dir = argv[3];
   const int rounds = atoi(argv[4]) > 0 ? atoi(argv[4]) : 15;
