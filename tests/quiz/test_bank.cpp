@@ -128,7 +128,26 @@ TEST(HintRule, AHintShowsTheWayNeverTheResult) {
       {{"How many pints are in 1 gallon?", "8 pints", "4 pints", "2 pints", "16 pints", "4 quarts, each 2 pints."},
        false},
       {{"How many cups are in 1 quart?", "4 cups", "2 cups", "8 cups", "3 cups", "1 quart is 4 cups."}, true},
-      // Words only the right answer has, or their start.
+      // Numbers that add up to the right answer's amount, a sum of coins by name included.
+      {{"An apple costs 45 cents. Which coins pay exactly 45 cents?", "1 quarter and 2 dimes", "2 quarters",
+        "4 dimes", "1 quarter and 1 dime", "25 + 10 + 10 = ?"}, true},
+      {{"A sticker costs 30 cents. Which coins pay exactly 30 cents?", "1 quarter and 1 nickel", "3 nickels",
+        "1 quarter and 1 dime", "2 dimes", "25 + 5 = ?"}, true},
+      {{"How much are 2 quarters and 3 nickels?", "65 cents", "55 cents", "53 cents", "75 cents",
+        "25 + 25 = 50, then count on by 5s."}, false},
+      {{"An apple costs 45 cents. Which coins pay exactly 45 cents?", "1 quarter and 2 dimes", "2 quarters",
+        "4 dimes", "1 quarter and 1 dime", "Add up each choice: a quarter is 25 cents and a dime is 10 cents."},
+       false},
+      // The right answer's number in another unit, or its amount said as "every hour".
+      {{"You drink 1 cup of juice each day. How many days does 1 quart last?", "4 days", "2 days", "8 days",
+        "1 day", "A quart is 4 cups."}, true},
+      {{"You drink 1 cup of juice each day. How many days does 1 quart last?", "4 days", "2 days", "8 days",
+        "1 day", "Find how many cups fill a quart: each day empties one of them."}, false},
+      {{"How many minutes does the long hand take to go all the way around?", "60 minutes", "12 minutes",
+        "30 minutes", "100 minutes", "The long hand goes around once every hour."}, true},
+      // Words only the right answer has, or their start, or a word that starts with one.
+      {{"How much water is in the cup?", "half a cup", "1 cup", "2 cups", "1 pint", "The water reaches halfway up."},
+       true},
       {{"What is this called?", "a line segment", "a line", "a ray", "an angle", "A segment has two end points."},
        true},
       {{"Which would you measure in feet?", "the height of a door", "the length of an ant", "the width of a stamp",
@@ -162,6 +181,46 @@ TEST(HintRule, AHintShowsTheWayNeverTheResult) {
   };
   for (const auto& c : cases) {
     const QString why = sqbank::HintGivesAway(c.row);
+    EXPECT_EQ(!why.isEmpty(), c.givesAway) << c.row.hint.toStdString() << " for " << c.row.answer.toStdString()
+                                           << ": " << why.toStdString();
+  }
+}
+
+// A hint that names a quality (long, light, cold ...) leaves the choice to the child only when
+// some wrong option carries one of the qualities it names too; the table says which do.
+TEST(HintRule, AQualityOnlyTheRightOptionCarriesMakesTheChoice) {
+  const std::vector<sqbank::Quality> qualities{
+      {"long", {"long", "long things"}, {"a soccer field", "a road"}},
+      {"light", {"light", "very light"}, {"a pencil", "a feather", "1 gram", "10 grams"}},
+      {"cold", {"cold", "freezing", "freezes"}, {"a warm coat", "a snowsuit"}},
+      {"hot", {"hot", "summer"}, {"a swimsuit", "shorts and sandals"}},
+  };
+  const struct {
+    sqbank::HintRow row;
+    bool givesAway;
+  } cases[] = {
+      {{"Which would you measure in yards?", "a soccer field", "a pencil", "a ladybug", "a crayon",
+        "Yards are for long things."}, true},
+      {{"Which would you measure in yards?", "a soccer field", "a road", "a ladybug", "a crayon",
+        "Yards are for long things."}, false},
+      {{"Which would you measure in yards?", "a soccer field", "a pencil", "a ladybug", "a crayon",
+        "A yard is about the length of a baseball bat."}, false},
+      {{"Which would you weigh in grams?", "a pencil", "a horse", "a car", "a sofa", "Grams are for LIGHT things."},
+       true},
+      {{"About how much does a paper clip weigh?", "1 gram", "1 kilogram", "100 grams", "10 kilograms",
+        "A paper clip is very light."}, true},
+      {{"About how much does a paper clip weigh?", "1 gram", "1 kilogram", "10 grams", "10 kilograms",
+        "A paper clip is very light."}, false},
+      // Only the words name a quality, not letters inside a longer word ("lightning").
+      {{"Which would you weigh in grams?", "a pencil", "a horse", "a car", "a sofa", "Think of lightning."}, false},
+      {{"At this temperature, what would you wear outside?", "a warm coat", "a swimsuit", "shorts and sandals",
+        "a sun hat", "It is below freezing."}, true},
+      // Naming both ends of the scale leaves the child to read the thermometer.
+      {{"At this temperature, what would you wear outside?", "a warm coat", "a swimsuit", "shorts and sandals",
+        "a sun hat", "Water freezes at 32°F, and a summer day is about 85°F."}, false},
+  };
+  for (const auto& c : cases) {
+    const QString why = sqbank::HintGivesAway(c.row, qualities);
     EXPECT_EQ(!why.isEmpty(), c.givesAway) << c.row.hint.toStdString() << " for " << c.row.answer.toStdString()
                                            << ": " << why.toStdString();
   }

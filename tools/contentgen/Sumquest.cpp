@@ -224,8 +224,8 @@ std::string argument(const Row& r, const Kind& kind, const Param& p, const std::
     case Field::Cents: {
       std::vector<std::string> coins;
       for (const std::string& c : splitOn(v, ' '))
-        if (!toInt(c, n) || (n != 1 && n != 5 && n != 10 && n != 25 && n != 50 && n != 100))
-          fail(r.where(), where + ": \"" + c + "\" is no coin (1, 5, 10, 25, 50 or 100 cents)");
+        if (!toInt(c, n) || (n != 1 && n != 5 && n != 10 && n != 25 && n != 50))
+          fail(r.where(), where + ": \"" + c + "\" is no coin (1, 5, 10, 25 or 50 cents)");
         else coins.push_back(c);
       if (v.empty()) fail(r.where(), where + " names no coin");
       return "std::vector<int>{" + join(coins) + "}";
@@ -255,6 +255,25 @@ std::string argument(const Row& r, const Kind& kind, const Param& p, const std::
     }
   }
   return {};
+}
+
+// The amount in cents of an answer that is one ("45 cents", "$1.50", "1 dollar"), or -1.
+int centsOf(const std::string& answer) {
+  int whole = 0, part = 0;
+  const std::string s = lower(answer);
+  if (!s.empty() && s[0] == '$') {
+    const size_t dot = s.find('.');
+    const std::string d = s.substr(1, dot == std::string::npos ? std::string::npos : dot - 1);
+    if (!toInt(d, whole)) return -1;
+    if (dot != std::string::npos && (s.size() != dot + 3 || !toInt(s.substr(dot + 1), part))) return -1;
+    return whole * 100 + part;
+  }
+  const size_t space = s.find(' ');
+  if (space == std::string::npos || !toInt(s.substr(0, space), whole)) return -1;
+  const std::string unit = s.substr(space + 1);
+  if (unit == "cent" || unit == "cents") return whole;
+  if (unit == "dollar" || unit == "dollars") return whole * 100;
+  return -1;
 }
 
 // The picture of a bank row (its fields from the seventh on) as a call of the drawing code.
@@ -296,6 +315,17 @@ std::string picture(const Row& r) {
   double length = 0;
   if (name == "ruler" && toInt(given[0], a) && toNumber(given[2], length) && (length <= 0 || length > a))
     fail(r.where(), "the thing measured is longer than the ruler, or has no length");
+  // A picture of money whose right answer is an amount shows that amount.
+  if (name == "coins") {
+    int shown = 0, bills = 0;
+    for (const std::string& c : splitOn(given[0], ' '))
+      if (toInt(c, a)) shown += a;
+    if (given.size() > 1 && toSigned(given[1], bills)) shown += 100 * bills;
+    const int answer = centsOf(r.f[1]);
+    if (answer >= 0 && answer != shown)
+      fail(r.where(), "the coins shown add up to " + std::to_string(shown) + " cents, the right answer \"" +
+                          r.f[1] + "\" is " + std::to_string(answer));
+  }
   if (kind->repeated) return std::string(kind->call) + "({" + join(args) + "})";
   return std::string(kind->call) + "(" + join(args) + ")";
 }
@@ -305,6 +335,37 @@ std::string bankFile(const std::string& quiz) {
   std::string s = lower(quiz);
   std::replace(s.begin(), s.end(), ' ', '-');
   return s + ".tsv";
+}
+
+// The qualities a hint may name (qualities.tsv beside the quiz list): a row of the quality,
+// the words of a hint that name it and the options that carry it, both lists separated by ';'.
+void writeQualities(std::ostringstream& o, const std::string& file) {
+  if (!fs::exists(file)) fail(file, "is missing: the hint check needs the table of qualities");
+  const TsvFile t = readTsv(file);
+  for (const Row& d : t.directives) fail(d.where(), "the table of qualities takes no directives");
+  std::set<std::string> names;
+  o << "std::vector<Quality> Qualities() {\n  return {\n";
+  for (const Row& r : t.rows) {
+    const std::vector<std::string> words =
+                                       r.f.size() == 3 ? splitOn(r.f[1], ';') : std::vector<std::string>{},
+                                   carriers =
+                                       r.f.size() == 3 ? splitOn(r.f[2], ';') : std::vector<std::string>{};
+    auto empty = [](const std::vector<std::string>& v) {
+      return v.empty() || std::any_of(v.begin(), v.end(), [](const std::string& s) { return blank(s); });
+    };
+    if (r.f.size() != 3 || blank(r.f[0]) || empty(words) || empty(carriers)) {
+      fail(r.where(),
+           "a quality row has the quality, the words that name it and the options that carry it "
+           "(both lists separated by ';', none empty)");
+      continue;
+    }
+    if (!names.insert(lower(r.f[0])).second) fail(r.where(), "quality \"" + r.f[0] + "\" is given twice");
+    std::vector<std::string> w, c;
+    for (const std::string& s : words) w.push_back(lit(s));
+    for (const std::string& s : carriers) c.push_back(lit(s));
+    o << "      {" << lit(r.f[0]) << ", {" << join(w) << "},\n       {" << join(c) << "}},\n";
+  }
+  o << "  };\n}\n\n";
 }
 
 }  // namespace
@@ -377,12 +438,15 @@ int runSqbank(const std::string& data, const std::string& dir, const std::string
         for (size_t j = i + 1; j < 5; ++j)
           if (!blank(r.f[i]) && lower(r.f[i]) == lower(r.f[j]))
             fail(r.where(), std::string("the ") + kNames[i] + " and the " + kNames[j] + " are both \"" + r.f[i] + "\"");
-      o << "           {" << lit(r.f[0]) << ", " << lit(r.f[1]) << ", " << lit(r.f[2]) << ", " << lit(r.f[3]) << ", "
-        << lit(r.f[4]) << ",\n            " << lit(r.f[5]) << ",\n            " << picture(r) << "},\n";
+      o << "           {" << lit(r.f[0]) << ", " << lit(r.f[1]) << ", " << lit(r.f[2]) << ", " << lit(r.f[3])
+        << ", " << lit(r.f[4]) << ",\n            " << lit(r.f[5]) << ",\n            " << picture(r)
+        << ",\n            " << lit(r.where()) << "},\n";
     }
     o << "       }},\n";
   }
-  o << "  };\n}\n\n}  // namespace sqbank\n";
+  o << "  };\n}\n\n";
+  writeQualities(o, (fs::path(data).parent_path() / "qualities.tsv").string());
+  o << "}  // namespace sqbank\n";
   if (!errors.empty()) return 1;
   return writeIfChanged(out, o.str()) ? 0 : 1;
 }

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "draw.h"
+#include "hintcheck.h"
 
 namespace sqbank {
 
 struct Question {
   QString text, answer, wrong1, wrong2, wrong3, hint;
   Drawing picture;
+  QString where;  // the row's file and line in data/sumquest, for the messages
 };
 
 struct QuizBank {
@@ -22,5 +24,7 @@ struct QuizBank {
 
 // The quizzes in key order, written by tools/contentgen from data/sumquest.
 std::vector<QuizBank> Bank();
+// The qualities a hint may name, and the options that carry them (data/sumquest/qualities.tsv).
+std::vector<Quality> Qualities();
 
 }  // namespace sqbank

@@ -1,5 +1,8 @@
 #include "draw.h"
 
+#include "coinart.h"
+
+#include <QLocale>
 #include <QPainterPath>
 #include <QtMath>
 #include <algorithm>
@@ -283,30 +286,34 @@ Drawing IceWaterThermometer(QChar scale, int lo, int hi, const QString& caption)
 
 Drawing Coins(const std::vector<int>& cents, int bills, const QString& caption) {
   return [=](QPainter& p) {
-    double x = 30;
+    // The coins as the money race draws them, in proportion to the real ones, without their
+    // value on the rim: the child tells a coin by its size and colour, as with real money.
+    const double billW = 170, gapBill = 15;
+    double mm = 0;
+    for (int c : cents)
+      if (const coinart::Coin* coin = coinart::CoinOfCents(c)) mm += coin->diameter * 1.15;
+    const double room = kQuestionW - 60 - bills * (billW + gapBill);
+    const double scale = mm > 0 ? std::min(4.4, room / mm) : 1;
+    // The group stands in the middle of the picture.
+    double x = (kQuestionW - bills * (billW + gapBill) - mm * scale) / 2;
     for (int b = 0; b < bills; ++b) {
       p.setPen(QPen(QColor(40, 100, 40), 3));
       p.setBrush(QColor(190, 230, 180));
-      p.drawRect(QRectF(x, 70, 170, 80));
+      p.drawRect(QRectF(x, 70, billW, 80));
       p.setBrush(QColor(160, 210, 150));
       p.drawEllipse(QPointF(x + 85, 110), 26, 30);
       p.setPen(QColor(30, 80, 30));
       p.setFont(font(26));
       p.drawText(QRectF(x + 4, 72, 40, 30), Qt::AlignCenter, "$1");
       p.drawText(QRectF(x + 126, 118, 40, 30), Qt::AlignCenter, "$1");
-      x += 185;
+      x += billW + gapBill;
     }
     for (int c : cents) {
-      const double r = c == 1 ? 30 : c == 5 ? 34 : c == 10 ? 27 : c == 25 ? 39 : 44;
-      const QColor face = c == 1 ? QColor(200, 120, 70) : QColor(205, 205, 215);
-      p.setPen(QPen(face.darker(160), 3));
-      p.setBrush(face);
-      p.drawEllipse(QPointF(x + r, 110), r, r);
-      p.setPen(face.darker(250));
-      p.setFont(font(int(r * 0.7)));
-      const QString label = c == 100 ? QString("$1") : QString::number(c) + QChar(0xA2);
-      p.drawText(QRectF(x, 110 - r, 2 * r, 2 * r), Qt::AlignCenter, label);
-      x += 2 * r + 14;
+      const coinart::Coin* coin = coinart::CoinOfCents(c);
+      if (!coin) continue;
+      const double d = coin->diameter * scale;
+      coinart::DrawCoin(p, *coin, QPointF(x + d / 2, 110), d / 2, false);
+      x += d * 1.15;
     }
     text(p, QRectF(20, 190, kQuestionW - 40, 50), caption.isEmpty() ? QString("Count the money.") : caption,
          30);
@@ -494,25 +501,80 @@ Drawing Lines(const QString& kind) {
   };
 }
 
+namespace {
+// The dial's top value: the smallest of these that holds the reading with room to spare, so
+// the needle never stands at the end of the scale, and whose marks (every tenth of it) include
+// the reading, so the needle points at a mark.
+double dialTop(double reading) {
+  for (double top : {5.0, 10.0, 20.0, 50.0, 100.0, 200.0, 500.0, 1000.0, 2000.0, 5000.0}) {
+    const double steps = reading / (top / 10);
+    if (reading < top * 0.8 && std::abs(steps - std::round(steps)) < 1e-9) return top;
+  }
+  return reading * 2;
+}
+}  // namespace
+
 Drawing Scale(const QString& reading, const QString& thing) {
   return [=](QPainter& p) {
-    const QPointF c(240, 150);
-    p.setPen(QPen(QColor(60, 60, 80), 4));
-    p.setBrush(QColor(200, 40, 60));
-    p.drawRoundedRect(QRectF(c.x() - 110, c.y() - 60, 220, 150), 20, 20);
-    p.setBrush(QColor(170, 170, 180));
-    p.drawRect(QRectF(c.x() - 130, c.y() - 80, 260, 16));
-    p.setBrush(Qt::white);
-    p.drawEllipse(c + QPointF(0, 20), 55, 55);
-    p.setPen(QPen(kInk, 3));
-    p.drawLine(c + QPointF(0, 20), c + QPointF(30, -15));
-    text(p, QRectF(c.x() - 50, c.y() + 30, 100, 30), reading, 22, QColor(200, 30, 30));
-    // What is on the scale.
+    // "3 lb": a number and the unit the dial is marked in.
+    const QStringList parts = reading.split(' ', Qt::SkipEmptyParts);
+    const double value = parts.isEmpty() ? 0 : QString(parts[0]).remove(',').toDouble();
+    const QString unit = parts.size() > 1 ? parts[1] : QString();
+    const double top = dialTop(value), major = top / 5, minor = major / 2;
+    const QPointF c(230, 158);
+    const double r = 84;
+    // The pan with the thing on it, and the scale's body.
     p.setPen(QPen(QColor(90, 60, 20), 3));
     p.setBrush(QColor(240, 170, 60));
-    p.drawRoundedRect(QRectF(c.x() - 70, c.y() - 140, 140, 60), 12, 12);
-    text(p, QRectF(c.x() - 68, c.y() - 138, 136, 56), thing, 22);
-    text(p, QRectF(400, 60, 300, 130), "How heavy is the " + thing + "?", 32);
+    p.drawRoundedRect(QRectF(c.x() - 75, 6, 150, 44), 12, 12);
+    text(p, QRectF(c.x() - 73, 8, 146, 40), thing, 22);
+    p.setPen(QPen(QColor(60, 60, 80), 4));
+    p.setBrush(QColor(170, 170, 180));
+    p.drawRect(QRectF(c.x() - 120, 50, 240, 14));
+    p.setBrush(QColor(200, 40, 60));
+    p.drawRoundedRect(QRectF(c.x() - 110, 64, 220, 182), 20, 20);
+    p.setBrush(Qt::white);
+    p.drawEllipse(c, r, r);
+    // The marks over three quarters of a turn, 0 at the lower left and the dial's top value at
+    // the lower right, as on a kitchen scale: a long mark with its number at every fifth of the
+    // scale, a short one halfway between.
+    const double sweep = 270 * M_PI / 180;
+    auto at = [&](double v, double radius) {
+      const double a = -sweep / 2 + v / top * sweep;
+      return c + QPointF(radius * std::sin(a), -radius * std::cos(a));
+    };
+    for (int i = 0; i <= 10; ++i) {
+      const bool big = i % 2 == 0;
+      p.setPen(QPen(kInk, big ? 3 : 2));
+      p.drawLine(at(i * minor, r - (big ? 16 : 9)), at(i * minor, r - 2));
+    }
+    // The needle reaches the marks; the numbers are written over it with a white edge, so that
+    // it hides none of them.
+    p.setPen(QPen(QColor(200, 30, 30), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, at(value, r - 5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 30, 30));
+    p.drawEllipse(c, 7, 7);
+    const QFont numbers = font(17);
+    for (int i = 0; i <= 5; ++i) {
+      const QString n = QLocale(QLocale::English).toString(i * major, 'f', 0);
+      const QPointF at2 = at(i * major, r - 33);
+      const QFontMetricsF fm(numbers);
+      QPainterPath path;
+      path.addText(at2 - QPointF(fm.horizontalAdvance(n) / 2, -fm.capHeight() / 2), numbers, n);
+      p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(path);
+      p.setPen(Qt::NoPen);
+      p.setBrush(kInk);
+      p.drawPath(path);
+    }
+    // The unit the dial is marked in, at the bottom where the scale leaves room.
+    p.setPen(kInk);
+    p.setFont(font(18));
+    p.drawText(QRectF(c.x() - 30, c.y() + r - 34, 60, 24), Qt::AlignCenter, unit);
+    text(p, QRectF(400, 40, 300, 80), "How heavy is the " + thing + "?", 32);
+    text(p, QRectF(400, 130, 300, 80), "Read the needle on the dial.", 24);
   };
 }
 
@@ -522,13 +584,19 @@ Drawing Jugs(const std::vector<Jug>& jugs) {
     double x = gap;
     for (const Jug& j : jugs) {
       const QRectF body(x, 40, w, 160);
+      // The glass is tinted, so that a pale liquid (milk) shows white against its empty part.
       p.setPen(Qt::NoPen);
+      p.setBrush(QColor(200, 218, 236));
+      p.drawRect(body);
       p.setBrush(j.liquid);
-      const double h = body.height() * std::clamp(j.fill, 0.0, 1.0);
+      // The glass holds its label's amount up to its top mark, with room above as a measuring
+      // cup has: a full glass shows the empty glass above its liquid.
+      const double full = body.height() * 0.8;
+      const double h = full * std::clamp(j.fill, 0.0, 1.0);
       p.drawRect(QRectF(body.left(), body.bottom() - h, body.width(), h));
       if (j.liquid.lightness() > 220 && h > 0) {
         // A pale liquid (milk) shows its top edge against the white page.
-        p.setPen(QPen(QColor(200, 200, 190), 2));
+        p.setPen(QPen(QColor(150, 150, 135), 3));
         p.drawLine(QPointF(body.left(), body.bottom() - h + 1), QPointF(body.right(), body.bottom() - h + 1));
       }
       p.setPen(QPen(QColor(40, 60, 100), 4));
@@ -541,9 +609,9 @@ Drawing Jugs(const std::vector<Jug>& jugs) {
       p.drawPath(glass);
       p.drawArc(QRectF(body.right() - 10, body.top() + 30, 50, 80), -90 * 16, 180 * 16);
       p.setPen(QPen(kInk, 2));
-      for (int i = 1; i < 4; ++i) {
-        const double y = body.bottom() - body.height() * i / 4;
-        p.drawLine(QPointF(body.left(), y), QPointF(body.left() + 22, y));
+      for (int i = 1; i <= 4; ++i) {
+        const double y = body.bottom() - full * i / 4;
+        p.drawLine(QPointF(body.left(), y), QPointF(body.left() + (i == 4 ? 34 : 22), y));
       }
       text(p, QRectF(x - 30, 205, w + 60, 36), j.label, 26);
       x += w + gap;

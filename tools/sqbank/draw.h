@@ -27,7 +27,8 @@ Drawing Thermometer(QChar scale, int lo, int hi, int value, const QString& capti
 // A thermometer of the scale in a glass of ice water, its reading hidden behind a question
 // mark: for a question that asks what it would read.
 Drawing IceWaterThermometer(QChar scale, int lo, int hi, const QString& caption);
-// Coins by value in cents (1, 5, 10, 25, 50, 100) and dollar bills, with a caption under
+// Coins by value in cents (1, 5, 10, 25, 50), as the money race draws them without their
+// value, and dollar bills, with a caption under
 // them ("Count the money." when none is given).
 Drawing Coins(const std::vector<int>& cents, int bills = 0, const QString& caption = {});
 // A flat shape: "square", "rectangle", "triangle", "right triangle", "circle", "pentagon",
@@ -39,7 +40,8 @@ Drawing Solid(const QString& kind, const QStringList& labels = {});
 // "intersecting", "ray", "segment", "line".
 Drawing Angle(int degrees, bool showNumber);
 Drawing Lines(const QString& kind);
-// A kitchen scale whose dial reads `reading` (a text such as "2 lb").
+// A kitchen scale with the thing on its pan, whose needle points at `reading` on a dial marked
+// in its unit ("2 kg": marks from 0 to 5 kg): the reading is not written, the child reads it.
 Drawing Scale(const QString& reading, const QString& thing);
 // Measuring jugs: each reads its label and is filled to its fraction (water unless another
 // colour is given).

@@ -1,6 +1,7 @@
 #include "hintcheck.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -13,7 +14,7 @@ namespace sqbank {
 namespace {
 
 struct Token {
-  enum Kind { Word, Number, Time, Stop } kind = Word;
+  enum Kind { Word, Number, Time, Stop, Plus } kind = Word;
   QString text;       // a word, lower case
   double value = 0;   // a number, or a time's hour
   int minute = 0;     // a time's minutes
@@ -68,6 +69,12 @@ const QHash<QString, Unit>& Units() {
     add("calendar", "century", 1200, {"century", "centuries"});
     add("money", "cent", 1, {"cent", "cents"});
     add("money", "dollar", 100, {"dollar", "dollars"});
+    // Coins by name count as amounts of money ("1 quarter and 2 dimes" is 45 cents); "a quarter
+    // of a liter" is read before a quarter can be taken for a coin.
+    add("money", "penny", 1, {"penny", "pennies"});
+    add("money", "nickel", 5, {"nickel", "nickels"});
+    add("money", "dime", 10, {"dime", "dimes"});
+    add("money", "quarter", 25, {"quarter", "quarters"});
     add("angle", "degree", 1, {"degree", "degrees"});
     add("fahrenheit", "degF", 1, {"°f"});
     add("celsius", "degC", 1, {"°c"});
@@ -97,14 +104,15 @@ const QSet<QString>& StopWords() {
 
 std::vector<Token> Tokens(const QString& text) {
   static const QRegularExpression re(
-      "(\\d{1,3}(?:,\\d{3})*s\\b)"                             // 1: counting by ("12s")
-      "|(\\$\\d+(?:\\.\\d\\d)?)"                               // 2: dollars
-      "|(\\d{1,2}):(\\d\\d)"                                   // 3, 4: a time
+      "(\\d{1,3}(?:,\\d{3})*s\\b)"                            // 1: counting by ("12s")
+      "|(\\$\\d+(?:\\.\\d\\d)?)"                              // 2: dollars
+      "|(\\d{1,2}):(\\d\\d)"                                  // 3, 4: a time
       "|((?<![\\w])-)?(\\d{1,3}(?:,\\d{3})+|\\d+)(\\.\\d+)?"  // 5, 6, 7: a number (negative, decimals)
-      "(?:st|nd|rd|th)?"                                       //    an ordinal's ending
-      "|(°[fc])"                                               // 8: degrees of a scale
-      "|([a-z][a-z']*)"                                        // 9: a word
-      "|([.;!?=:])");                                          // 10: where a phrase stops
+      "(?:st|nd|rd|th)?"                                      //    an ordinal's ending
+      "|(°[fc])"                                              // 8: degrees of a scale
+      "|([a-z][a-z']*)"                                       // 9: a word
+      "|([.;!?=:])"                                           // 10: where a phrase stops
+      "|(\\+)");                                              // 11: a sum
   std::vector<Token> out;
   auto it = re.globalMatch(text.toLower());
   while (it.hasNext()) {
@@ -129,6 +137,8 @@ std::vector<Token> Tokens(const QString& text) {
     } else if (m.hasCaptured(9)) {
       t.text = m.captured(9);
       if (t.text.endsWith("'s")) t.text.chop(2);
+    } else if (m.hasCaptured(11)) {
+      t.kind = Token::Plus;
     } else {
       t.kind = Token::Stop;
     }
@@ -194,7 +204,8 @@ std::vector<Amount> Amounts(std::vector<Token>& t) {
         if (IsWord(t, j, "of")) ++j;
         if (IsWord(t, j, "a") || IsWord(t, j, "an"))
           if (auto u = UnitAt(t, j + 1)) add(*u, 0.5), i = j + 1;
-      } else if (w == "a" || w == "an") {
+      } else if (w == "a" || w == "an" || w == "every" || w == "each" || w == "per") {
+        // "a quart", "once every hour"
         if (auto u = UnitAt(t, i + 1)) add(*u, 1), ++i;
       }
     }
@@ -209,11 +220,16 @@ QString Stem(QString w) {
   return w;
 }
 
+// A coin's name is a unit of money and a word only an option may have ("the nickel").
+bool IsCoin(const Unit& u) { return u.kind == "money" && u.name != "cent" && u.name != "dollar"; }
+
 // The words of a text that are neither stop words, numbers nor units, as stems.
 QSet<QString> ContentWords(const std::vector<Token>& t) {
   QSet<QString> out;
   for (const Token& k : t)
-    if (k.kind == Token::Word && !StopWords().contains(k.text) && !Units().contains(k.text)) out.insert(Stem(k.text));
+    if (k.kind == Token::Word && !StopWords().contains(k.text) &&
+        (!Units().contains(k.text) || IsCoin(Units()[k.text])))
+      out.insert(Stem(k.text));
   return out;
 }
 
@@ -226,9 +242,37 @@ std::optional<double> OptionNumber(const QString& option) {
   return std::nullopt;
 }
 
+// The words of a text, lower case, for finding a phrase in it.
+QString Phrase(const QString& text) {
+  static const QRegularExpression nonWord("[^a-z0-9°]+");
+  return " " + text.toLower().replace(nonWord, " ").simplified() + " ";
+}
+
+// The qualities the hint names; empty when some option other than the right one carries one of
+// them, or none does, else what the hint gives away.
+QString OnlyTheRightCarries(const HintRow& row, const std::vector<Quality>& qualities) {
+  const QString hint = Phrase(row.hint);
+  QStringList named;
+  bool right = false, other = false;
+  for (const Quality& q : qualities) {
+    const bool names = std::any_of(q.words.begin(), q.words.end(),
+                                   [&](const QString& w) { return hint.contains(Phrase(w)); });
+    if (!names) continue;
+    named << q.name;
+    auto carries = [&](const QString& option) {
+      return std::any_of(q.carriers.begin(), q.carriers.end(),
+                         [&](const QString& c) { return Phrase(c) == Phrase(option); });
+    };
+    right = right || carries(row.answer);
+    other = other || carries(row.wrong1) || carries(row.wrong2) || carries(row.wrong3);
+  }
+  if (right && !other) return "of all the options only the right one is " + named.join(" or ");
+  return {};
+}
+
 }  // namespace
 
-QString HintGivesAway(const HintRow& row) {
+QString HintGivesAway(const HintRow& row, const std::vector<Quality>& qualities) {
   const QString kSame = "they are the same", kCannot = "you cannot tell";
   const QString answer = row.answer.trimmed();
   if (answer.isEmpty()) return {};
@@ -238,7 +282,16 @@ QString HintGivesAway(const HintRow& row) {
 
   std::vector<Token> hint = Tokens(row.hint), ans = Tokens(answer), question = Tokens(row.question);
   const QStringList wrongs{row.wrong1, row.wrong2, row.wrong3};
-  const std::vector<Amount> hintAmounts = Amounts(hint), answerAmounts = Amounts(ans);
+  const std::vector<Amount> hintAmounts = Amounts(hint);
+  // An answer of several amounts of one kind is their sum: "1 quarter and 2 dimes" is 45 cents.
+  std::vector<Amount> answerAmounts = Amounts(ans);
+  const bool composite = answerAmounts.size() > 1;
+  if (composite && std::all_of(answerAmounts.begin(), answerAmounts.end(),
+                               [&](const Amount& a) { return a.kind == answerAmounts[0].kind; })) {
+    double total = 0;
+    for (const Amount& a : answerAmounts) total += a.value;
+    answerAmounts = {{answerAmounts[0].kind, total, QString(), total}};
+  }
   std::vector<Amount> shown = Amounts(question);  // what the question itself gives
   // A comparison shows the two amounts it compares.
   const bool comparison = std::any_of(wrongs.begin(), wrongs.end(), [&](const QString& w) {
@@ -261,9 +314,48 @@ QString HintGivesAway(const HintRow& row) {
   for (const QString& w : ContentWords(hint)) {
     if (only.contains(w)) return "it holds \"" + w + "\", a word only the right answer has";
     if (w.size() >= 3)
-      for (const QString& o : only)
+      for (const QString& o : only) {
         if (o.size() > w.size() + 1 && o.startsWith(w)) return "\"" + w + "\" begins the right answer's \"" + o + "\"";
+        if (o.size() >= 4 && w.size() > o.size() + 1 && w.startsWith(o))
+          return "\"" + w + "\" begins with the right answer's \"" + o + "\"";
+      }
   }
+
+  // A quality only the right option carries.
+  if (const QString q = OnlyTheRightCarries(row, qualities); !q.isEmpty()) return q;
+
+  // Numbers that add up to the amount of an answer made of parts: "25 + 10 + 10" names the coins
+  // of "1 quarter and 2 dimes". (A sum for an answer that is one amount, "60 + 60 = ?" for "120
+  // minutes", is a step the child still works out.)
+  if (composite) {
+    const double total = answerAmounts[0].value;  // the parts' sum, above
+    for (size_t i = 0; i < hint.size(); ++i) {
+      if (hint[i].kind != Token::Number) continue;
+      double sum = hint[i].value;
+      int terms = 1;
+      size_t j = i;
+      auto plus = [&](size_t at) {
+        return at < hint.size() && hint[at].kind == Token::Word && hint[at].text == "plus";
+      };
+      while (j + 2 < hint.size() && (hint[j + 1].kind == Token::Plus || plus(j + 1)) &&
+             hint[j + 2].kind == Token::Number)
+        sum += hint[j + 2].value, j += 2, ++terms;
+      if (terms >= 2 && Same(sum, total)) return "its numbers add up to the right answer's amount";
+      i = j;
+    }
+  }
+  // The right answer's number said in another unit: "A quart is 4 cups." for "4 days".
+  for (const Amount& a : answerAmounts)
+    for (const Amount& h : hintAmounts) {
+      // Degrees count the steps of a thermometer as well as of an angle.
+      const bool degrees = (h.kind == "angle" && (a.kind == "fahrenheit" || a.kind == "celsius")) ||
+                           (a.kind == "angle" && (h.kind == "fahrenheit" || h.kind == "celsius"));
+      if (h.kind == a.kind || degrees || !Same(h.number, a.number)) continue;
+      const bool inQuestion = std::any_of(shown.begin(), shown.end(), [&](const Amount& s) {
+        return s.unit == h.unit && Same(s.number, h.number);
+      });
+      if (!inQuestion) return "it says the right answer's number " + Num(a.number) + " in " + h.unit + "s";
+    }
 
   // A time: its hour and its minutes (an hour alone for o'clock).
   for (const Token& a : ans) {

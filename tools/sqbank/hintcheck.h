@@ -11,9 +11,18 @@
 //     32 and 180; "It is a little above 30." among 32, 0, 100 and 212);
 //   - states two amounts the question compares side by side ("1 quart is 2 pints." for
 //     "2 pints or 1 quart?").
+//   - holds numbers that add up to the right answer's amount ("25 + 10 + 10 = ?" for "1 quarter
+//     and 2 dimes"), or says the right answer's number in another unit ("A quart is 4 cups." for
+//     "4 days");
+//   - names a quality (long, light, hot, freezing ...) that of all the options only the right
+//     one carries ("Yards are for long things." when only the soccer field is long). Which
+//     words name a quality and which options carry it is a small table beside the bank
+//     (data/sumquest/qualities.tsv).
 // What it cannot judge is a hint that names the answer's kind in other words ("It is the name
 // of a temperature scale." when only one option is a scale): those are read by a person.
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 namespace sqbank {
 
@@ -21,7 +30,14 @@ struct HintRow {
   QString question, answer, wrong1, wrong2, wrong3, hint;
 };
 
+// A quality of things an option may carry: the words of a hint that name it ("long", "long
+// trips") and the options that carry it ("a soccer field", "a road").
+struct Quality {
+  QString name;
+  QStringList words, carriers;
+};
+
 // Empty when the hint shows the way; otherwise what it gives away, in a few words.
-QString HintGivesAway(const HintRow& row);
+QString HintGivesAway(const HintRow& row, const std::vector<Quality>& qualities = {});
 
 }  // namespace sqbank

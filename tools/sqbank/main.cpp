@@ -27,7 +27,7 @@ namespace {
 
 int failures = 0;
 void fault(const QString& where, const QString& what) {
-  std::fprintf(stderr, "sqbank: %s: %s\n", qPrintable(where), qPrintable(what));
+  std::fprintf(stderr, "%s: %s\n", qPrintable(where), qPrintable(what));
   ++failures;
 }
 
@@ -47,7 +47,7 @@ void check(const sqbank::QuizBank& quiz) {
   const QFontMetrics fm(f);
   for (size_t i = 0; i < quiz.rows.size(); ++i) {
     const sqbank::Question& q = quiz.rows[i];
-    const QString where = QString("%1 row %2").arg(quiz.name).arg(i + 1);
+    const QString where = q.where;
     const QStringList answers{q.answer, q.wrong1, q.wrong2, q.wrong3};
     for (const QString& a : answers)
       if (fm.horizontalAdvance("A.   " + a) > 720) fault(where, "answer too long: " + a);
@@ -62,18 +62,19 @@ void check(const sqbank::QuizBank& quiz) {
 
 // Checks over the whole bank: a question is the same question when its text and its right
 // answer are the same, whatever its picture or quiz.
-void checkAcross(const std::vector<sqbank::QuizBank>& bank) {
+void checkAcross(const std::vector<sqbank::QuizBank>& bank, const std::vector<sqbank::Quality>& qualities) {
   QHash<QString, int> firstKey;
   for (const auto& quiz : bank) {
     for (size_t i = 0; i < quiz.rows.size(); ++i) {
       const sqbank::Question& q = quiz.rows[i];
       const int key = quiz.offset + int(i) + 1;
-      const QString where = QString("key %1").arg(key);
+      const QString where = QString("%1 (key %2)").arg(q.where).arg(key);
       const QString id = q.text.simplified().toLower() + '\n' + q.answer.simplified().toLower();
       if (firstKey.contains(id))
         fault(where, QString("the same question as key %1: %2").arg(firstKey[id]).arg(q.text));
       else firstKey.insert(id, key);
-      const QString why = sqbank::HintGivesAway({q.text, q.answer, q.wrong1, q.wrong2, q.wrong3, q.hint});
+      const QString why =
+          sqbank::HintGivesAway({q.text, q.answer, q.wrong1, q.wrong2, q.wrong3, q.hint}, qualities);
       if (!why.isEmpty()) fault(where, "the hint gives the answer away (" + why + "): " + q.hint);
     }
   }
@@ -96,7 +97,7 @@ int main(int argc, char** argv) {
   const QString out = QString::fromLocal8Bit(argv[1]);
   const auto bank = sqbank::Bank();
   for (const auto& quiz : bank) check(quiz);
-  checkAcross(bank);
+  checkAcross(bank, sqbank::Qualities());
   if (failures) return 1;
 
   QDir().mkpath(out + "/pics");
