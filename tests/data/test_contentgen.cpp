@@ -266,11 +266,11 @@ TEST_F(ContentGen, BrokenTablesFailWithFileAndLine) {
       {"quill", With(quillFixture(), "abbreviations.tsv", "What flies\tbee", "What flies\tbug"),
        "abbreviations.tsv:3: row 2 answers \"bug\" but word 2 of the week is \"bee\""},
       {"quill", With(quillFixture(), "words-a.tsv", "cat\t\ta pet", "cat\t\ta pet, like a wildcat"),
-       "weeks-4.tsv:4: 4Quill week 2: the definition of \"cat\" holds \"wildcat\", the word itself"},
+       "words-a.tsv:3: 4Quill week 2: the definition of \"cat\" holds \"wildcat\", the word itself"},
       {"quill",
        With(With(quillFixture(), "weeks-4.tsv", "2\tcat\tdog", "2\tcat\tdogsled"), "words-a.tsv",
             "dog\t\ta pet", "dogsled\t\ta sled pulled by dogs"),
-       "weeks-4.tsv:4: 4Quill week 2: the definition of \"dogsled\" holds \"sled\", a part of the word"},
+       "words-a.tsv:4: 4Quill week 2: the definition of \"dogsled\" holds \"sled\", a part of the word"},
       {"quill", With(quillFixture(), "key-tables.tsv", "4Quill\tant's\tants\tbelonging to an ant\t\n",
                      "4Quill\tant'd\tants\tthe contraction of ant would\tant had\n"),
        "key-tables.tsv:1: \"ant'd\" is defined as \"the contraction of ant would\" but listed as \"ant had\""},
@@ -278,6 +278,10 @@ TEST_F(ContentGen, BrokenTablesFailWithFileAndLine) {
        "weeks-4.tsv:3: @parts needs a week number, 1 to 30"},
       {"presidents", With(presidentsFixture(), "presidents.tsv", "\tA fact.\t", "\tshe was the FIRST\t"),
        "presidents.tsv:2: the fact repeats the second hint"},
+      {"presidents",
+       With(presidentsFixture(), "presidents.tsv", "\tShe was the first.\tA fact.\t",
+            "\tShe was the first to sail the sea.\tAda First was the first to sail the Sea, in 1800.\t"),
+       "presidents.tsv:2: the fact repeats \"was the first to sail the sea\" of the second hint"},
       {"presidents", With(presidentsFixture(), "presidents.tsv", "\tB\tC\tD\t", "\tB\tC\t"),
        "presidents.tsv:2: a president row has 16 fields, this one 15"},
       {"presidents", With(presidentsFixture(), "presidents.tsv", "\tThumb1\t", "\t\t"),
@@ -426,7 +430,7 @@ TEST_F(ContentGen, OnlyAWeekOfPrefixesOrSuffixesDefinesWordsByTheirParts) {
   write(files);
   r = run("quill");
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.output.find("weeks-5.tsv:4: 5Quill week 3: the definition of \"unkind\""), std::string::npos)
+  EXPECT_NE(r.output.find("words-a.tsv:4: 5Quill week 3: the definition of \"unkind\""), std::string::npos)
       << r.output;
   EXPECT_EQ(r.output.find("5Quill week 2"), std::string::npos) << r.output;
 
@@ -442,6 +446,54 @@ TEST_F(ContentGen, OnlyAWeekOfPrefixesOrSuffixesDefinesWordsByTheirParts) {
   while (fgets(buf.data(), buf.size(), p)) output += buf.data();
   const int st = pclose(p);
   EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << output;
+}
+
+// A part of the word is found inside a longer word of the definition and however short and
+// common it is; the message names the definition's own line. Letters that only happen to
+// match are no part: "out" of "scout" follows no syllable, "the" of "they" is a word every
+// sentence needs.
+TEST_F(ContentGen, APartOfTheWordIsFoundInsideLongerWordsOfItsDefinition) {
+  const struct {
+    const char* word;
+    const char* definition;
+    const char* holds;  // empty: the definition keeps the rule
+  } cases[] = {
+      {"bookcase", "a set of shelves for books", "books"},
+      {"airport", "a place where airplanes take off and land", "airplanes"},
+      {"asleep", "sleeping; not awake", "sleeping"},
+      {"everything", "all things", "things"},
+      {"natural", "made by nature, not by people", "nature"},
+      {"anymore", "any longer; now", "any"},
+      {"outdoors", "outside, in the open air", "outside"},
+      {"monday", "the start of the school week, after sunday", "sunday"},
+      {"bookcase", "a piece of furniture with shelves for things to read", ""},
+      {"airport", "a place where planes take off and land", ""},
+      {"scout", "a person sent out to look around", ""},
+      {"they", "the people spoken of", ""},
+      {"shark", "a big fish with sharp teeth", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    // The words a part is made of are known to the lists: each has a recording of its own.
+    Files files = With(quillFixture(), "weeks-4.tsv", "2\tcat\tdog", std::string("2\tcat\t") + c.word);
+    files = With(files, "words-a.tsv", "dog\t\ta pet", std::string(c.word) + "\t\t" + c.definition);
+    files["words-b.tsv"] =
+        "book\t\tpages to read\nair\t\twhat we breathe\nsleep\t\tto rest\nthing\t\tan object\n"
+        "out\t\tnot in\nday\t\tfrom morning to night\nsun\t\tour star\nplanes\t\tjets\nside\t\tan edge\n";
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    write(files);
+    const Outcome r = run("quill");
+    if (*c.holds) {
+      EXPECT_EQ(r.status, 1) << r.output;
+      EXPECT_NE(r.output.find(dir_.string() + "/words-a.tsv:4: 4Quill week 2: the definition of \"" + c.word +
+                              "\" holds \"" + c.holds + "\""),
+                std::string::npos)
+          << r.output;
+    } else {
+      EXPECT_EQ(r.status, 0) << r.output;
+    }
+  }
 }
 
 }  // namespace
@@ -471,7 +523,8 @@ Files sumquestFixture() {
     first += row + (i <= 14 ? pictures[i - 1] : "card\tbig " + std::to_string(i)) + "\n";
     second += row + "card\tbig\tsmall\n";
   }
-  return {{"quizzes.tsv",
+  return {{"qualities.tsv", "# quality, words, options\nlong\tlong;far\ta road;a river\n"},
+          {"quizzes.tsv",
            "# control, left, top, width, quiz, picture, first key\n"
            "Second\t285\t136\t255\tSecond Quiz\tPortrait1\t21\n"
            "First\t20\t136\t260\tFirst Quiz\tThumb1\t1\n"},
@@ -510,6 +563,9 @@ TEST_F(ContentGen, SumquestsQuizListAndBankAreWrittenOut) {
     EXPECT_NE(bank.find(call), std::string::npos) << call << "\n" << bank;
   EXPECT_NE(bank.find("{\"Question 1?\", \"right\", \"wrong a\", \"wrong b\", \"wrong c\",\n            \"A hint.\",\n"),
             std::string::npos) << bank;
+  // Each row knows its line for the messages of the checks that need Qt; the qualities come along.
+  EXPECT_NE(bank.find("bank/first-quiz.tsv:3\"}"), std::string::npos) << bank;
+  EXPECT_NE(bank.find("{\"long\", {\"long\", \"far\"},\n       {\"a road\", \"a river\"}}"), std::string::npos) << bank;
 }
 
 // One fault each in the quiz list or a quiz's questions; the message names the file and line.
@@ -580,6 +636,20 @@ TEST_F(ContentGen, BrokenSumquestTablesFailWithFileAndLine) {
        "bank/first-quiz.tsv:17: the thing measured is longer than the ruler"},
       {"sqbank", bankRow("Q?\tright\twrong a\twrong b\twrong c\tA hint.\tcalendar\tMay\t32\t4\t20"),
        "bank/first-quiz.tsv:17: a calendar has 28 to 31 days"},
+      // A picture of money shows the amount its right answer names.
+      {"sqbank", bankRow("Q?\t45 cents\t40 cents\t35 cents\t50 cents\tA hint.\tcoins\t25 10 5"),
+       "bank/first-quiz.tsv:17: the coins shown add up to 40 cents, the right answer \"45 cents\" is 45"},
+      {"sqbank", bankRow("Q?\t$1.50\t$1.25\t$2.50\t$1.05\tA hint.\tcoins\t25 10\t1"),
+       "bank/first-quiz.tsv:17: the coins shown add up to 135 cents, the right answer \"$1.50\" is 150"},
+      {"sqbank", bankRow("Q?\tright\twrong a\twrong b\twrong c\tA hint.\tcoins\t25 100"),
+       "bank/first-quiz.tsv:17: coins picture: coins \"25 100\": \"100\" is no coin"},
+      // The table of qualities beside the list.
+      {"sqbank", With(sumquestFixture(), "qualities.tsv", "a road;a river", ""),
+       "qualities.tsv:2: a quality row has the quality, the words that name it and the options that carry it"},
+      {"sqbank", With(sumquestFixture(), "qualities.tsv", "long\tlong;far", "long\tlong;;far"),
+       "qualities.tsv:2: a quality row has the quality"},
+      {"sqbank", With(sumquestFixture(), "qualities.tsv", "a river\n", "a river\nLong\tfar\ta road\n"),
+       "qualities.tsv:3: quality \"Long\" is given twice"},
       {"sqbank", bankRow("Q?\tright\twrong a\twrong b\twrong c\tA hint.\tangle\t90\tshown"),
        "bank/first-quiz.tsv:17: angle picture: number shown \"shown\" is \"number shown\" or nothing"},
   };

@@ -70,16 +70,24 @@ struct Weeks {
 
 struct Recording {
   std::string definition;
+  std::string where;  // the definition's line
 };
 
 // The rule of the definitions: a definition explains its word with other words. It does not
 // hold the word itself, not even inside a longer word ("room" in "bedroom"), nor a part of
-// the word ("horse" of "horseback", "kind" of "unkind"), since a child who reads it learns
-// nothing from it. Only in a week that teaches prefixes or suffixes ("@parts WEEK") may a
-// word be defined by its parts ("unkind: not kind"): there the parts are the lesson.
-// Abbreviations, possessives and contractions are defined by what they stand for, and are
-// left out. A part is a run of three or more letters of the definition; the short words every
-// sentence needs ("the", "not", "one", ...) are not counted as parts.
+// the word ("horse" of "horseback", "kind" of "unkind", "book" of "bookcase", "out" of
+// "outdoors"), not even inside a longer word of its own ("books", "sleeping", "airplanes",
+// "Sunday"), since a child who reads it learns nothing from it. Only in a week that teaches
+// prefixes or suffixes ("@parts WEEK") may a word be defined by its parts ("unkind: not
+// kind"): there the parts are the lesson. Abbreviations, possessives and contractions are
+// defined by what they stand for, and are left out.
+//
+// A part of a word is a word of three or more letters it begins with ("air" of "airport",
+// "nature" of "natural" less its e) or ends with ("day" of "Monday", "sleep" of "asleep"), a
+// word the lists or the definitions know. An ending after letters without a vowel is no part
+// ("out" of "scout"), nor are the short words every sentence needs ("the" of "they"). A word
+// of the definition holds a part when it is the part, the part with an ending ("books",
+// "sleeping", "nature") or the part joined to another known word ("airplanes", "Sunday").
 std::string lettersOnly(const std::string& s) {
   std::string o;
   for (char c : s)
@@ -87,28 +95,69 @@ std::string lettersOnly(const std::string& s) {
   return o;
 }
 
-// The first word of `definition` that is `word` or holds it (`itself` is then set), or that is
-// a part of it; empty when there is none.
-std::string wordPartIn(const std::string& word, const std::string& definition, bool& itself) {
-  static const std::set<std::string> common = {"the", "and", "for", "not", "are", "you", "was", "but",
-                                               "with", "that", "this", "one", "has", "had", "its", "out",
-                                               "all", "can", "our", "who", "any", "may", "how", "his", "her"};
+std::vector<std::string> letterWords(const std::string& text) {
+  std::vector<std::string> tokens;
+  std::string cur;
+  for (char c : text + " ") {
+    if (std::isalpha(static_cast<unsigned char>(c))) cur += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    else if (!cur.empty()) tokens.push_back(cur), cur.clear();
+  }
+  return tokens;
+}
+
+// Whether the definition's word `tok` is the part `part`, the part with an ending, or the part
+// joined to another word of `known`.
+bool holdsPart(const std::string& tok, const std::string& part, const std::set<std::string>& known) {
+  static const char* endings[] = {"s", "es", "ing", "ed", "er", "ers", "y", "ly", "e", "en", "d", "n"};
+  if (tok == part) return true;
+  for (const char* e : endings) {
+    if (tok == part + e) return true;
+    if (tok == part + part.back() + e) return true;  // "sleeping", "running"
+    if (part.back() == 'e' && tok == part.substr(0, part.size() - 1) + e) return true;  // "baking"
+  }
+  for (size_t k = 3; k + 3 <= tok.size(); ++k) {
+    const std::string head = tok.substr(0, k), tail = tok.substr(k);
+    if ((head == part && known.count(tail)) || (tail == part && known.count(head))) return true;
+  }
+  return false;
+}
+
+// The first word of `definition` that is `word` or holds it (`itself` is then set), or that
+// holds a part of it; empty when there is none. `known` are the words the lists and the
+// definitions use.
+std::string wordPartIn(const std::string& word, const std::string& definition,
+                       const std::set<std::string>& known, bool& itself) {
+  static const std::set<std::string> common = {"the",  "and",  "for",  "not", "are", "was", "but",
+                                               "with", "that", "this", "one", "has", "had", "its",
+                                               "all",  "can",  "our",  "may", "how", "his", "her"};
   const std::string w = lettersOnly(word);
   if (w.size() < 3) return {};
   // The word without a plural ending also counts as the word ("plane" of "planes").
   std::string stem = w;
   if (stem.size() > 4 && stem.back() == 's') stem.pop_back();
-  std::vector<std::string> tokens;
-  std::string cur;
-  for (char c : definition + " ") {
-    if (std::isalpha(static_cast<unsigned char>(c))) cur += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    else if (!cur.empty()) tokens.push_back(cur), cur.clear();
-  }
+  const std::vector<std::string> tokens = letterWords(definition);
+  // A short word found among the word's letters is no part of it by that alone ("out" in
+  // "shouted"); it is one when it begins the word or ends it after a syllable (below).
+  static const std::set<std::string> inside = {"you", "out", "who", "any"};
   for (const std::string& tok : tokens) {
     itself = tok.find(stem) != std::string::npos;
     if (itself) return tok;
-    if (tok.size() >= 3 && !common.count(tok) && w.find(tok) != std::string::npos) return tok;
+    if (tok.size() >= 3 && !common.count(tok) && !inside.count(tok) && w.find(tok) != std::string::npos)
+      return tok;
   }
+  std::set<std::string> parts;
+  for (size_t k = 3; k < w.size(); ++k) {
+    const std::string head = w.substr(0, k);
+    if (known.count(head)) parts.insert(head);
+    else if (k >= 4 && known.count(head + "e")) parts.insert(head + "e");
+  }
+  for (size_t k = 1; k + 3 <= w.size(); ++k)
+    if (known.count(w.substr(k)) && w.substr(0, k).find_first_of("aeiouy") != std::string::npos)
+      parts.insert(w.substr(k));
+  for (const std::string& c : common) parts.erase(c);
+  for (const std::string& tok : tokens)
+    for (const std::string& part : parts)
+      if (holdsPart(tok, part, known)) return tok;
   return {};
 }
 
@@ -134,11 +183,11 @@ int runQuill(const std::string& dir, const std::string& out) {
         fail(r.where(), "a recording needs three fields: name, spoken text (may be empty), definition");
         continue;
       }
-      sounds[r.f[0]] = {r.f[2]};
+      sounds[r.f[0]] = {r.f[2], r.where()};
     }
   for (char c = 'a'; c <= 'z'; ++c) {
-    sounds[std::string(1, c)] = {"the letter"};
-    sounds[std::string(1, static_cast<char>(std::toupper(c)))] = {"the letter"};
+    sounds[std::string(1, c)] = {"the letter", {}};
+    sounds[std::string(1, static_cast<char>(std::toupper(c)))] = {"the letter", {}};
   }
 
   std::map<std::string, Weeks> programs;
@@ -281,6 +330,13 @@ int runQuill(const std::string& dir, const std::string& out) {
     if (!named) fail(r.where(), "a key row names the programs whose table holds it");
   }
 
+  // Every word is said from a recording and defined, and defined without its own word. The
+  // words the lists and the definitions use tell what a part of a word is.
+  std::set<std::string> known;
+  for (const auto& [name, rec] : sounds) {
+    known.insert(lettersOnly(name));
+    for (const std::string& t : letterWords(rec.definition)) known.insert(t);
+  }
   // Every word is said from a recording and defined, and defined without its own word.
   std::set<std::string> definedByParts;  // each such word is named once
   for (const std::string& p : order) {
@@ -306,12 +362,15 @@ int runQuill(const std::string& dir, const std::string& out) {
           const bool partsWeek = w.rows.count(week) ? w.parts.count(week) > 0
                                                     : programs.count(w.base) && programs[w.base].parts.count(week);
           bool itself = false;
-          const std::string part = partsWeek ? std::string() : wordPartIn(word, s->second.definition, itself);
+          const std::string part =
+              partsWeek ? std::string() : wordPartIn(word, s->second.definition, known, itself);
           if (!part.empty() && definedByParts.insert(word).second)
-            fail(row->where(), p + " week " + std::to_string(week) + ": the definition of \"" + word +
-                                   "\" holds \"" + part + "\", " + (itself ? "the word itself" : "a part of the word") +
-                                   " (\"" + s->second.definition + "\"); only a week of prefixes or suffixes "
-                                   "(@parts WEEK) may define a word by its parts");
+            fail(s->second.where.empty() ? row->where() : s->second.where,
+                 p + " week " + std::to_string(week) + ": the definition of \"" + word + "\" holds \"" +
+                     part + "\", " + (itself ? "the word itself" : "a part of the word") + " (\"" +
+                     s->second.definition +
+                     "\"); only a week of prefixes or suffixes "
+                     "(@parts WEEK) may define a word by its parts");
         }
       }
     }
@@ -403,6 +462,33 @@ bool sameWords(const std::string& a, const std::string& b) {
   return words(a) == words(b);
 }
 
+// The longest run of at least `least` words that both texts say in the same order, whatever
+// their case and punctuation; empty when there is none.
+std::string sharedRun(const std::string& a, const std::string& b, size_t least) {
+  auto words = [](const std::string& s) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (char c : s + " ") {
+      if (std::isalnum(static_cast<unsigned char>(c)) || c == '\'')
+        cur += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      else if (!cur.empty()) out.push_back(cur), cur.clear();
+    }
+    return out;
+  };
+  const std::vector<std::string> x = words(a), y = words(b);
+  size_t bestLen = 0, bestAt = 0;
+  for (size_t i = 0; i < x.size(); ++i)
+    for (size_t j = 0; j < y.size(); ++j) {
+      size_t n = 0;
+      while (i + n < x.size() && j + n < y.size() && x[i + n] == y[j + n]) ++n;
+      if (n > bestLen) bestLen = n, bestAt = i;
+    }
+  if (bestLen < least) return {};
+  std::string run;
+  for (size_t k = bestAt; k < bestAt + bestLen; ++k) run += (run.empty() ? "" : " ") + x[k];
+  return run;
+}
+
 int runPresidents(const std::string& data, const std::vector<std::string>& manifests,
                   const std::string& out) {
   const std::set<std::string> made = manifestNames(manifests);
@@ -457,10 +543,18 @@ int runPresidents(const std::string& data, const std::vector<std::string>& manif
                             title->second + "\", which names " + r.f[1] +
                             ": caption it by the fact, not the name");
     }
-    // The fact is read after the answer: it teaches something the hints did not already say.
-    for (size_t i : {9, 10})
-      if (!r.f[11].empty() && sameWords(r.f[11], r.f[i]))
+    // The fact is read after the answer: it teaches something the hints did not already say. A
+    // hint with "He" swapped for the name says the same, so five words in a row shared with a
+    // hint are already too many.
+    for (size_t i : {9, 10}) {
+      if (r.f[11].empty()) continue;
+      const std::string run = sharedRun(r.f[11], r.f[i], 5);
+      if (sameWords(r.f[11], r.f[i]))
         fail(r.where(), std::string("the fact repeats the ") + kNames[i] + ": \"" + r.f[11] + "\"");
+      else if (!run.empty())
+        fail(r.where(), std::string("the fact repeats \"") + run + "\" of the " + kNames[i] +
+                            ": teach something the hints do not say");
+    }
   }
   if (t.rows.empty()) fail(data, "holds no president");
   if (!errors.empty()) return 1;
