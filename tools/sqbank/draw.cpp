@@ -588,7 +588,16 @@ Drawing Jugs(const std::vector<Jug>& jugs) {
       p.setPen(Qt::NoPen);
       p.setBrush(QColor(200, 218, 236));
       p.drawRect(body);
-      p.setBrush(j.liquid);
+      if (j.liquid.lightness() > 220) {
+        // Milk: white in the middle, creamy towards the glass, so it reads as a liquid.
+        QLinearGradient cream(body.left(), 0, body.right(), 0);
+        cream.setColorAt(0, j.liquid.darker(112));
+        cream.setColorAt(0.35, Qt::white);
+        cream.setColorAt(1, j.liquid.darker(115));
+        p.setBrush(cream);
+      } else {
+        p.setBrush(j.liquid);
+      }
       // The glass holds its label's amount up to its top mark, with room above as a measuring
       // cup has: a full glass shows the empty glass above its liquid.
       const double full = body.height() * 0.8;
