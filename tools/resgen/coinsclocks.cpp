@@ -6,9 +6,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRadialGradient>
-#include <QTransform>
-#include <QFontMetricsF>
 
 #include <algorithm>
 #include <cmath>
