@@ -297,3 +297,25 @@ TEST_F(BankTest, PicturesDoNotShowTheAnswerTheQuestionAsksFor) {
     EXPECT_EQ(beyond, 0) << key;
   }
 }
+
+// Milk shows in its cups: a full cup of "How much milk is in the cups?" is pale milk up to its
+// top mark under the tinted glass left above it, not one pale colour from rim to bottom that
+// looks like an empty cup.
+TEST_F(BankTest, MilkShowsAgainstTheEmptyGlassAboveIt) {
+  fw::Database db(File("SQDB7.rsd"));
+  ASSERT_TRUE(db.Connect());
+  auto rs = db.SQLSelect("SELECT MName, Image1 FROM Basic WHERE MNumber = ?", {QString("209")});
+  ASSERT_TRUE(rs && rs->RecordCount() == 1);
+  ASSERT_EQ(rs->Column("MName").StringValue(), "How much milk is in the cups?");
+  const QImage img = fw::Picture::FromBase64(rs->Column("Image1").StringValue()).Image();
+  ASSERT_FALSE(img.isNull());
+  // Three cups 110 pixels wide, evenly spaced; the glass from y 40 to 200.
+  for (int cup = 0; cup < 3; ++cup) {
+    const int x = int(98.75 + cup * 208.75 + 40);
+    const QColor glass = img.pixelColor(x, 52), milk = img.pixelColor(x, 150);
+    EXPECT_GT(glass.blue() - glass.red(), 15)
+        << "cup " << cup << ": the empty glass above the milk is tinted";
+    EXPECT_GT(milk.lightness(), 215) << "cup " << cup;
+    EXPECT_LE(milk.blue() - milk.red(), 5) << "cup " << cup << ": the milk is not the glass's colour";
+  }
+}
