@@ -267,8 +267,9 @@ int RedIn(const QImage& img, const QRect& area) {
 }  // namespace
 
 // A picture does not answer the question it illustrates: the thermometer in ice water of the
-// two "At what temperature does water freeze" questions shows no red line in its tube, and the
-// angles to compare with a right angle carry no number of degrees (nothing red beyond the arc).
+// two "At what temperature does water freeze" questions shows no red line in its tube, the
+// scales write no reading under their needle, and the angles to compare with a right angle
+// carry no number of degrees (nothing red beyond the arc).
 TEST_F(BankTest, PicturesDoNotShowTheAnswerTheQuestionAsksFor) {
   fw::Database db(File("SQDB7.rsd"));
   ASSERT_TRUE(db.Connect());
@@ -285,6 +286,13 @@ TEST_F(BankTest, PicturesDoNotShowTheAnswerTheQuestionAsksFor) {
     ASSERT_TRUE(question.startsWith("At what temperature does water freeze")) << key;
     // The tube between the question mark and the bulb.
     EXPECT_EQ(RedIn(img, QRect(116, 122, 9, 62)), 0) << key;
+  }
+  // The kitchen scales' needles point up, away from where the dial once wrote its reading in
+  // red ("3 lb"): the child reads the needle, not the unit's abbreviation after a number.
+  for (int key : {185, 186, 285, 286}) {
+    const auto [question, img] = picture(key);
+    ASSERT_TRUE(question.startsWith("How heavy is the")) << key;
+    EXPECT_EQ(RedIn(img, QRect(180, 172, 110, 45)), 0) << key;
   }
   for (int key : {233, 234}) {
     const auto [question, img] = picture(key);
