@@ -332,8 +332,9 @@ TEST_F(LauncherTest, MenuBarHasFileThenEdit) {
 
 // The launcher is the program's first window, also when the arithmetic menu hands back to it:
 // its close box ends the program, and the close boxes of the teacher's windows opened from it
-// open no other window (no control panel, no arithmetic menu left behind earlier).
-TEST_F(LauncherTest, CloseBoxesFromALauncherReachedFromTheArithmeticMenuOpenNoEarlierWindow) {
+// bring the launcher back (never the arithmetic menu left behind earlier), as their own
+// buttons back do.
+TEST_F(LauncherTest, CloseBoxesFromALauncherReachedFromTheArithmeticMenuGoBackToTheLauncher) {
   const int afterDoubleClick = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
   const struct {
     const char* name;
@@ -373,10 +374,18 @@ TEST_F(LauncherTest, CloseBoxesFromALauncherReachedFromTheArithmeticMenuOpenNoEa
     Advance(1000);
     ASSERT_FALSE(w->IsClosed());
     Advance(afterDoubleClick);
+    const bool launcher = w == shell;
     fw::testing::CloseBox(w);
     Advance(1000);
     EXPECT_EQ(MathMenu::Current(), nullptr);
-    EXPECT_TRUE(fw::Window::OpenWindows().empty()) << "no window opens";
-    EXPECT_TRUE(fw::Application::QuitRequested()) << "the program ends with its last window";
+    if (launcher) {
+      EXPECT_TRUE(fw::Window::OpenWindows().empty()) << "no window opens";
+      EXPECT_TRUE(fw::Application::QuitRequested()) << "the program ends with its last window";
+    } else {
+      ShellWindow* back = ShellWindow::Current();
+      EXPECT_TRUE(back && back->Visible() && !back->IsClosed()) << "the launcher comes back";
+      EXPECT_EQ(fw::Window::OpenWindows().size(), 1u) << "and no other window stays";
+      EXPECT_FALSE(fw::Application::QuitRequested());
+    }
   }
 }
