@@ -14,6 +14,7 @@
 #include "numbrook/launcher/InstructionsWindow.h"
 #include "numbrook/launcher/ShellWindow.h"
 #include "numbrook/arithmetic/MathIntro.h"
+#include "numbrook/arithmetic/FractionsMenu.h"
 #include "numbrook/arithmetic/MathMenu.h"
 
 namespace K = fw::Keys;
@@ -388,4 +389,37 @@ TEST_F(LauncherTest, CloseBoxesFromALauncherReachedFromTheArithmeticMenuGoBackTo
       EXPECT_FALSE(fw::Application::QuitRequested());
     }
   }
+}
+
+// The fractions menu, opened from the arithmetic menu that the launcher led to: its close box
+// brings the arithmetic menu back, whose close box brings the launcher back; the program goes
+// on until the launcher's own close box.
+TEST_F(LauncherTest, TheFractionsMenusCloseBoxGoesBackToTheArithmeticMenuAndOnToTheLauncher) {
+  const int afterDoubleClick = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
+  ShellWindow* shell = ShellWindow::Show();
+  ASSERT_NE(shell, nullptr);
+  Advance(1000);
+  MathMenu* menu = MathMenu::Show();
+  shell->Close();
+  Advance(MathMenu::kLastTick * 120);
+  fw::testing::Click(menu->Control<fw::PushButton>("PushFractions"));
+  Advance(1000);
+  FractionsMenu* fractions = FractionsMenu::Current();
+  ASSERT_NE(fractions, nullptr);
+  ASSERT_EQ(MathMenu::Current(), nullptr);
+  Advance(afterDoubleClick);
+  fw::testing::CloseBox(fractions);
+  Advance(1000);
+  EXPECT_EQ(FractionsMenu::Current(), nullptr);
+  ASSERT_NE(MathMenu::Current(), nullptr) << "the arithmetic menu comes back";
+  EXPECT_FALSE(fw::Application::QuitRequested());
+  Advance(afterDoubleClick);
+  fw::testing::CloseBox(MathMenu::Current());
+  Advance(1000);
+  EXPECT_EQ(MathMenu::Current(), nullptr);
+  ASSERT_NE(ShellWindow::Current(), nullptr) << "the launcher comes back";
+  EXPECT_FALSE(fw::Application::QuitRequested());
+  Advance(afterDoubleClick);
+  fw::testing::CloseBox(ShellWindow::Current());
+  EXPECT_TRUE(fw::Application::QuitRequested());
 }
