@@ -20,6 +20,7 @@
 
 #include "Application.h"
 #include "Controls.h"
+#include "System.h"
 
 namespace fw {
 
@@ -140,19 +141,31 @@ void Window::SetBackColor(const QColor& c) {
 
 void Window::openNow() {
   // The window put on screen last is the one handing over to this one; a window opened from a
-  // menu, or from a window that goes back to one, goes back to that menu. A first window goes
-  // back to none, whatever led to it.
+  // menu or from a first window, or from a window that goes back to one, goes back to that
+  // window. A first window goes back to none, whatever led to it.
   Window* from = nullptr;
   for (Window* w : allWindows())
     if (w != this && !w->closed_ && w->shownNo_ > 0 && (!from || w->shownNo_ > from->shownNo_))
       from = w;
-  if (first_) backToMenu_ = nullptr;
-  else if (from) backToMenu_ = from->menu_ ? from->showAgain_ : from->backToMenu_;
+  backs_.clear();
+  if (!first_ && from) {
+    backs_ = from->backs_;
+    // A menu's windows leave by Escape (a race, a score page); the windows on the way from a
+    // first window (an intro, a name entry, a panel) may take Escape for a step forward.
+    if (from->menu_ || from->first_) backs_.push_back({from->kind_, from->showAgain_, from->menu_});
+    // A window that its own windows hand back to goes back where it went before.
+    const auto self = std::find_if(backs_.begin(), backs_.end(),
+                                   [this](const Back& b) { return kind_ && b.kind == kind_; });
+    backs_.erase(self, backs_.end());
+  }
+  backToMenu_ = backs_.empty() ? nullptr : backs_.back().show;
+  backByEscape_ = !backs_.empty() && backs_.back().byEscape;
   opening_ = true;
   hiddenWhileOpening_ = false;
   Event_Open();
   opening_ = false;
   if (!closed_ && place_) place_(*this);
+  if (!closed_) keepOnScreen();
   // A window that hides itself in its Event_Open stays hidden (it is never drawn).
   if (!closed_ && !hiddenWhileOpening_) Window::Show();
 }
@@ -214,6 +227,46 @@ void Window::Show() {
 }
 
 void Window::SetScreenSized(bool on) { screenSized_ = on; }
+
+QRect Window::KeepOnScreen(QRect content, int menuBar, QSize screen, bool* shrunk) {
+  // One axis: the window's edge at pos, its size, what sits before the content (the menu bar)
+  // and the screen's extent.
+  bool cut = false;
+  auto keep = [&cut](int pos, int size, int before, int extent, int* outPos, int* outSize) {
+    const int room = std::max(1, extent - before);
+    if (size > room) {
+      size = room;
+      cut = true;
+    }
+    pos = std::clamp(pos, 0, std::max(0, extent - before - size));
+    *outPos = pos;
+    *outSize = size;
+  };
+  int x, y, w, h;
+  keep(content.x(), content.width(), 0, screen.width(), &x, &w);
+  keep(content.y(), content.height(), menuBar, screen.height(), &y, &h);
+  if (shrunk) *shrunk = cut;
+  return QRect(x, y, w, h);
+}
+
+void Window::keepOnScreen() {
+  // Every window, placed by its design or not, opens wholly on the main screen: one larger
+  // than the screen is cut to it and then treated as screen-sized, so that a window manager's
+  // frame does not push its edges (and its close box) off the screen either.
+  const QSize screen(Screen::Width(), Screen::Height());
+  if (screen.width() <= 0 || screen.height() <= 0) return;
+  const QRect now(x(), y(), width_, height_);
+  bool shrunk = false;
+  const QRect kept = KeepOnScreen(now, MenuBarHeight(), screen, &shrunk);
+  if (kept == now) return;
+  if (kept.topLeft() != now.topLeft()) move(kept.topLeft());
+  if (kept.size() != now.size()) {
+    width_ = kept.width();
+    height_ = kept.height();
+    applyGeometry();
+  }
+  if (shrunk) screenSized_ = true;
+}
 
 QSize Window::FitFrame(QSize content, int menuBar, int frameLeft, int frameTop, QMargins frame,
                        QRect workArea) {
@@ -291,10 +344,10 @@ void Window::closeEvent(QCloseEvent* e) {
   if (shownAtMs_ >= 0 &&
       Clock::NowMs() - shownAtMs_ < QGuiApplication::styleHints()->mouseDoubleClickInterval())
     return;
-  if (backToMenu_ && !menu_) {
+  if (backToMenu_) {
     if (LeavingByItself()) return;
     if (Event_CloseBox()) return;
-    if (leaveAsEscape()) return;
+    if (backByEscape_ && !menu_ && leaveAsEscape()) return;
     const auto back = backToMenu_;
     back();
     if (closed_) return;  // showing the menu closed this window already

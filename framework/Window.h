@@ -12,14 +12,18 @@
 // Hand-over rule: a window whose close timer is armed counts as closing; showing that
 // class again closes the old instance now and opens a fresh one.
 //
-// The close box: a program's menu is marked with SetMenu(). A window opened from a menu,
-// directly or through later hand-overs (activity, score page), leaves by its close box the way
-// its Escape key leaves it (a race stores its score and shows the score window); when Escape
-// does nothing there, the menu is shown again and the window closes (its timers stop). The
-// close box of any other window (a program's first windows, its menus) closes it, and the
-// program ends when no window is left on screen. A window marked with SetFirstWindow() (a
-// launcher that other windows hand back to) starts every way afresh: neither it nor a window
-// opened from it goes back to a menu shown before it. A close request that comes within the
+// The close box: a program's menu is marked with SetMenu(), its launcher with SetFirstWindow().
+// A window opened from a menu, directly or through later hand-overs (activity, score page),
+// leaves by its close box the way its Escape key leaves it (a race stores its score and shows
+// the score window); when Escape does nothing there, the menu is shown again and the window
+// closes (its timers stop). A menu opened from a menu goes back to that menu the same way. A
+// window opened from a first window, directly or through later hand-overs (an intro, a name
+// entry, a menu, a control panel), goes back to that first window by its close box: its Escape
+// may be a step forward there. A menu shown afresh by its own windows goes back where it went
+// before. A first window starts every way afresh: neither it nor a window opened from it goes
+// back to a menu shown before it. The close box of a window that goes back to none (a first
+// window, the window a program opened first and the windows it hands over to) closes it, and
+// the program ends when no window is left on screen. A close request that comes within the
 // double-click interval after a window was shown does nothing: the second click of a double
 // click on a close box lands on the window the first click brought back.
 //
@@ -115,6 +119,10 @@ class Window : public QWidget {
   // menuBar pixels below the frame's top margin.
   static QSize FitFrame(QSize content, int menuBar, int frameLeft, int frameTop,
                         QMargins frame, QRect workArea);
+  // Where a window whose content area is `content` (menuBar pixels of menu bar above it) goes
+  // so that it lies wholly on a screen of this size: moved onto it, and cut to it where it is
+  // larger (shrunk then says so).
+  static QRect KeepOnScreen(QRect content, int menuBar, QSize screen, bool* shrunk = nullptr);
   // Whether the program may bring a window of its own to the front and give it the keyboard:
   // one of its windows is the active window.
   static bool ProgramActive();
@@ -221,6 +229,7 @@ class Window : public QWidget {
   // when it did something (a hand-over, a timer armed, the window hidden or closed, a quit).
   bool leaveAsEscape();
   void fitFrame();
+  void keepOnScreen();
   ContentArea* content_;
   QMenuBar* menuBar_ = nullptr;
   int width_, height_;
@@ -230,12 +239,22 @@ class Window : public QWidget {
   bool hiddenWhileOpening_ = false;
   bool menu_ = false;
   bool first_ = false;
+  bool backByEscape_ = false;  // the close box tries Escape before going back
   // When this window was last put on screen, and the menu its close box goes back to.
   quint64 shownNo_ = 0;
   qint64 shownAtMs_ = -1;  // on the framework's clock
   quint64 armings_ = 0;    // timers armed so far
   bool screenSized_ = false;
   std::function<void(Window&)> place_;
+  // The windows this one goes back to, the nearest last: each a menu or a first window on the
+  // way that led here, with how to show it again and whether its windows leave by Escape.
+  struct Back {
+    const void* kind;
+    std::function<void()> show;
+    bool byEscape;
+  };
+  std::vector<Back> backs_;
+  const void* kind_ = nullptr;  // the window's class (set by the accessor)
   std::function<void()> backToMenu_;
   std::vector<Timer*> timers_;
   template <class W, class Base>
@@ -283,6 +302,7 @@ class WindowOf : public Base {
         if (instance_ == w) instance_ = nullptr;
       };
       w->showAgain_ = [] { Show(); };
+      w->kind_ = &instance_;
       w->openNow();
       // Event_Open may already have closed the window.
       return instance_ == w ? w : nullptr;

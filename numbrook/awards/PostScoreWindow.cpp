@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "HandOvers.h"
 #include "ScoreText.h"
 #include "common/Colours.h"
 #include "framework/MySQL.h"
@@ -10,7 +11,7 @@ namespace {
 
 fw::WindowDesign design() {
   return fw::WindowDesign{
-      .title = "Untitled", .width = 900, .height = 600, .backColor = kPostBlue, .resizable = true};
+      .title = "Post a Score", .width = 900, .height = 600, .backColor = kPostBlue, .resizable = true};
 }
 
 }  // namespace
@@ -183,6 +184,17 @@ PostScoreWindow::PostScoreWindow() : WindowOf(design()) {
       fw::ButtonDesign{.name = "PushButton1", .at = {118, 293, 173, 20}, .caption = "Post Score",
                        .action = [this] { PushButton1_Action(); }, .to = &PushButton1},
   });
+  PageTimer = AddPageTimer("PageTimer", 100);
+}
+
+bool PostScoreWindow::Event_KeyDown(const fw::Key&) {
+  // Escape goes back to the launcher the form was opened from (a post on its way is abandoned,
+  // as by the close box). Return posts nothing: "Post Score" is not the form's default button,
+  // and a half-typed row must not reach the school's table.
+  if (!fw::Keyboard::AsyncKeyDown(fw::Keys::Escape) || PageTimer->Mode() != fw::Timer::Off)
+    return true;
+  if (ShowLauncher()) PageTimer->SetMode(fw::Timer::Single);
+  return true;
 }
 
 void PostScoreWindow::PushButton1_Action() {

@@ -56,6 +56,7 @@ class PostScoreWindow : public fw::WindowOf<PostScoreWindow> {
   PostScoreWindow();
 
   void Event_Close() override;
+  bool Event_KeyDown(const fw::Key& key) override;
   void PushButton1_Action();
   void Label3_MouseDown();
   // Starts posting the typed row: the connection is made off the window's thread while the
@@ -74,6 +75,7 @@ class PostScoreWindow : public fw::WindowOf<PostScoreWindow> {
   fw::TextField* GradeField;
   fw::Label* Label3;
   fw::PushButton* PushButton1;
+  fw::Timer* PageTimer;
 
  private:
   void postFinished(PostOutcome outcome, const PostSettings& settings);

@@ -183,8 +183,10 @@ TEST_F(KeyboardTest, OtherDisplayModesPlaceTheWindowsByTheirDesignSize) {
     int left, top, width, height;  // -1: the design place, not asserted
   } cases[] = {// Offsets that would put the window off the screen are brought back onto it; on a
                // screen too small for the content below the 19-pixel menu bar it gives up its foot.
+               // Any other mode keeps the design size where the screen holds it (every window is
+               // kept on the screen).
                {1, 1024, 768, 0, 0, 800, 600}, {1, 1280, 1024, 24, 58, 800, 600}, {1, 800, 600, 0, 0, 800, 581},
-               {3, 1024, 768, -1, -1, 1088, 793}};
+               {3, 1280, 1024, -1, -1, 1088, 793}};
   for (const auto& c : cases) {
     fw::testing::Reset();
     fw::testing::SetScreenSize(c.sw, c.sh);

@@ -171,7 +171,7 @@ TEST_F(PostScoreTest, WhatIsCheckedBeforeSendingSaysWhyAndKeepsTheEntry) {
     fw::testing::MessageLog().clear();
     PostScoreWindow* w = PostScoreWindow::Show();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->Title(), "Untitled");
+    EXPECT_EQ(w->Title(), "Post a Score");
     EXPECT_EQ(w->Width(), 900);
     EXPECT_EQ(w->Canvas1->BackdropName(), "OVLogo900");
     w->NameField->SetText("Ann");

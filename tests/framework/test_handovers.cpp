@@ -80,6 +80,46 @@ bool Menu::Event_KeyDown(const fw::Key& k) {
   return true;
 }
 
+// A launcher and the road from it: an intro whose every key (Escape too) goes on to a name
+// entry, the name entry (Return: the program's menu), the menu (Q: back to the launcher).
+class Door : public fw::WindowOf<Door> {
+ public:
+  Door() : WindowOf(fw::WindowDesign{"Door", 300, 200}) { SetFirstWindow(); }
+};
+class Intro : public fw::WindowOf<Intro> {
+ public:
+  Intro() : WindowOf(fw::WindowDesign{"Intro", 300, 200}) {}
+  bool Event_KeyDown(const fw::Key&) override;
+};
+class NameEntry : public fw::WindowOf<NameEntry> {
+ public:
+  NameEntry() : WindowOf(fw::WindowDesign{"Name", 300, 200}) {}
+  bool Event_KeyDown(const fw::Key&) override;
+};
+class DoorMenu : public fw::WindowOf<DoorMenu> {
+ public:
+  DoorMenu() : WindowOf(fw::WindowDesign{"DoorMenu", 300, 200}) { SetMenu(); }
+  bool Event_KeyDown(const fw::Key& k) override {
+    if (k.code == K::Q) {
+      Door::Show();
+      Close();
+    }
+    return true;
+  }
+};
+bool Intro::Event_KeyDown(const fw::Key&) {
+  NameEntry::Show();
+  Close();
+  return true;
+}
+bool NameEntry::Event_KeyDown(const fw::Key&) {
+  if (fw::Keyboard::AsyncKeyDown(K::Return)) {
+    DoorMenu::Show();
+    Close();
+  }
+  return true;
+}
+
 class HandOverTest : public SuiteTest {
  protected:
   // The road a child takes: the first window, Space, the menu, Return, the activity.
@@ -301,6 +341,48 @@ TEST_F(HandOverTest, TheSecondClickOfADoubleClickOnACloseBoxDoesNothing) {
     Advance(kAfterDoubleClick);
     fw::testing::CloseBox(m);
     EXPECT_TRUE(Quit());
+    fw::testing::Reset();
+  }
+}
+
+// The windows on the way from a launcher (an intro, a name entry, the menu they lead to) go
+// back to the launcher by their close box, whatever their Escape would do; only the
+// launcher's own close box ends the program.
+TEST_F(HandOverTest, TheCloseBoxOfAWindowOpenedFromTheLauncherBringsTheLauncherBack) {
+  const struct {
+    const char* name;
+    std::function<fw::Window*()> open;
+  } cases[] = {
+      {"the intro (Escape goes on)", [] { return Intro::Show(); }},
+      {"the name entry",
+       [] {
+         fw::testing::PressKey(Intro::Show(), K::Space, " ");
+         return NameEntry::Current();
+       }},
+      {"the menu",
+       [] {
+         fw::testing::PressKey(Intro::Show(), K::Space, " ");
+         fw::testing::PressKey(NameEntry::Current(), K::Return);
+         return DoorMenu::Current();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Door* door = Door::Show();
+    Advance(10);
+    fw::Window* w = c.open();
+    door->Close();
+    ASSERT_TRUE(Shown(w));
+    QPointer<fw::Window> alive(w);
+    Advance(kAfterDoubleClick);
+    fw::testing::CloseBox(w);
+    EXPECT_FALSE(Quit());
+    EXPECT_TRUE(Shown(Door::Current()));
+    EXPECT_TRUE(!alive || alive->IsClosed());
+    EXPECT_EQ(NameEntry::Current(), nullptr) << "no step forward ran";
+    Advance(kAfterDoubleClick);
+    fw::testing::CloseBox(Door::Current());
+    EXPECT_TRUE(Quit()) << "the launcher's close box ends the program";
     fw::testing::Reset();
   }
 }

@@ -51,6 +51,12 @@ class PlacedPage : public fw::WindowOf<PlacedPage> {
   }
 };
 
+// A design larger than the screen, without a placement.
+class Large : public fw::WindowOf<Large> {
+ public:
+  Large() : WindowOf(fw::WindowDesign{.title = "Large", .width = 810, .height = 619}) {}
+};
+
 class WindowTest : public SuiteTest {
  protected:
   void ResetModules() override {
@@ -215,6 +221,37 @@ TEST_F(WindowTest, AScreenSizedWindowGivesUpWhatItsFrameWouldPushOffTheWorkArea)
   for (const auto& c : cases)
     EXPECT_EQ(fw::Window::FitFrame(c.content, 24, c.at.x(), c.at.y(), c.frame, c.workArea), c.fitted)
         << c.what;
+}
+
+// Every window opens wholly on the screen, whether its design places it or not: moved back
+// onto it, and cut to it (then fitted into its frame as a screen-sized window) where larger.
+TEST_F(WindowTest, AWindowIsKeptOnTheScreenWhetherPlacedOrNot) {
+  const struct {
+    const char* what;
+    QRect content;
+    QRect kept;
+    bool shrunk;
+  } cases[] = {
+      {"fits", {10, 20, 640, 480}, {10, 20, 640, 480}, false},
+      {"beyond the right and bottom edges", {300, 200, 640, 480}, {160, 96, 640, 480}, false},
+      {"above and left of the screen", {-30, -5, 640, 480}, {0, 0, 640, 480}, false},
+      {"wider and taller than the screen", {0, 0, 810, 619}, {0, 0, 800, 576}, true},
+      {"as tall as the screen below its menu bar", {0, 0, 800, 600}, {0, 0, 800, 576}, true},
+  };
+  for (const auto& c : cases) {
+    bool shrunk = false;
+    EXPECT_EQ(fw::Window::KeepOnScreen(c.content, 24, {800, 600}, &shrunk), c.kept) << c.what;
+    EXPECT_EQ(shrunk, c.shrunk) << c.what;
+  }
+  // A design larger than the screen, with no placement of its own, opens cut to the screen.
+  fw::testing::SetScreenSize(800, 600);
+  Large* w = Large::Show();
+  ASSERT_NE(w, nullptr);
+  EXPECT_GE(w->Left(), 0);
+  EXPECT_GE(w->Top(), 0);
+  EXPECT_LE(w->Left() + w->Width(), 800);
+  EXPECT_LE(w->Top() + w->MenuBarHeight() + w->Height(), 600);
+  w->Close();
 }
 
 TEST_F(WindowTest, ADesignsPlacementRunsOnceItsOpenHasReadTheMode) {

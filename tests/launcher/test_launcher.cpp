@@ -14,6 +14,7 @@
 #include "numbrook/launcher/InstructionsWindow.h"
 #include "numbrook/launcher/ShellWindow.h"
 #include "numbrook/arithmetic/MathIntro.h"
+#include "numbrook/arithmetic/FractionsMenu.h"
 #include "numbrook/arithmetic/MathMenu.h"
 
 namespace K = fw::Keys;
@@ -332,8 +333,9 @@ TEST_F(LauncherTest, MenuBarHasFileThenEdit) {
 
 // The launcher is the program's first window, also when the arithmetic menu hands back to it:
 // its close box ends the program, and the close boxes of the teacher's windows opened from it
-// open no other window (no control panel, no arithmetic menu left behind earlier).
-TEST_F(LauncherTest, CloseBoxesFromALauncherReachedFromTheArithmeticMenuOpenNoEarlierWindow) {
+// bring the launcher back (never the arithmetic menu left behind earlier), as their own
+// buttons back do.
+TEST_F(LauncherTest, CloseBoxesFromALauncherReachedFromTheArithmeticMenuGoBackToTheLauncher) {
   const int afterDoubleClick = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
   const struct {
     const char* name;
@@ -373,10 +375,51 @@ TEST_F(LauncherTest, CloseBoxesFromALauncherReachedFromTheArithmeticMenuOpenNoEa
     Advance(1000);
     ASSERT_FALSE(w->IsClosed());
     Advance(afterDoubleClick);
+    const bool launcher = w == shell;
     fw::testing::CloseBox(w);
     Advance(1000);
     EXPECT_EQ(MathMenu::Current(), nullptr);
-    EXPECT_TRUE(fw::Window::OpenWindows().empty()) << "no window opens";
-    EXPECT_TRUE(fw::Application::QuitRequested()) << "the program ends with its last window";
+    if (launcher) {
+      EXPECT_TRUE(fw::Window::OpenWindows().empty()) << "no window opens";
+      EXPECT_TRUE(fw::Application::QuitRequested()) << "the program ends with its last window";
+    } else {
+      ShellWindow* back = ShellWindow::Current();
+      EXPECT_TRUE(back && back->Visible() && !back->IsClosed()) << "the launcher comes back";
+      EXPECT_EQ(fw::Window::OpenWindows().size(), 1u) << "and no other window stays";
+      EXPECT_FALSE(fw::Application::QuitRequested());
+    }
   }
+}
+
+// The fractions menu, opened from the arithmetic menu that the launcher led to: its close box
+// brings the arithmetic menu back, whose close box brings the launcher back; the program goes
+// on until the launcher's own close box.
+TEST_F(LauncherTest, TheFractionsMenusCloseBoxGoesBackToTheArithmeticMenuAndOnToTheLauncher) {
+  const int afterDoubleClick = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
+  ShellWindow* shell = ShellWindow::Show();
+  ASSERT_NE(shell, nullptr);
+  Advance(1000);
+  MathMenu* menu = MathMenu::Show();
+  shell->Close();
+  Advance(MathMenu::kLastTick * 120);
+  fw::testing::Click(menu->Control<fw::PushButton>("PushFractions"));
+  Advance(1000);
+  FractionsMenu* fractions = FractionsMenu::Current();
+  ASSERT_NE(fractions, nullptr);
+  ASSERT_EQ(MathMenu::Current(), nullptr);
+  Advance(afterDoubleClick);
+  fw::testing::CloseBox(fractions);
+  Advance(1000);
+  EXPECT_EQ(FractionsMenu::Current(), nullptr);
+  ASSERT_NE(MathMenu::Current(), nullptr) << "the arithmetic menu comes back";
+  EXPECT_FALSE(fw::Application::QuitRequested());
+  Advance(afterDoubleClick);
+  fw::testing::CloseBox(MathMenu::Current());
+  Advance(1000);
+  EXPECT_EQ(MathMenu::Current(), nullptr);
+  ASSERT_NE(ShellWindow::Current(), nullptr) << "the launcher comes back";
+  EXPECT_FALSE(fw::Application::QuitRequested());
+  Advance(afterDoubleClick);
+  fw::testing::CloseBox(ShellWindow::Current());
+  EXPECT_TRUE(fw::Application::QuitRequested());
 }
