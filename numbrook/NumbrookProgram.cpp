@@ -11,6 +11,6 @@
 void NumbrookProgramStart() {
   fw::Application::SetMenuBar(MenuBarNB());
   panel::Install(NumbrookPanelSetup());
-  nameentry::Install(MathNameSetup());
+  nameentry::Install<MathNameWindow>();
   race_scores::Install();
 }

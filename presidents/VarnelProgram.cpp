@@ -31,7 +31,7 @@ void VarnelProgramStart() {
   fw::Application::SetMenuBar(MenuBar1());
 
   scores::Install<VarnelScoreWindow>();
-  nameentry::Install(varnel::NameSetup());
+  nameentry::Install<varnel::NameWindow>();
   fw::Application::OnClose() = [] { VarnelAppClose(); };
 }
 

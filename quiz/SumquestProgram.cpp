@@ -222,5 +222,5 @@ bool SumquestScoreWindow::Event_KeyDown(const fw::Key&) {
 
 void SumquestProgramStart() {
   scores::Install<SumquestScoreWindow>();
-  nameentry::Install(sumquest::NameSetup());
+  nameentry::Install<sumquest::NameWindow>();
 }

@@ -48,7 +48,7 @@ void QuillProgramStart(const QuillEdition& edition) {
 
   scores::Install<SpellingScoreWindow>();
   panel::Install(quill::PanelSetup());
-  nameentry::Install(quill::NameSetup());
+  nameentry::Install<quill::NameWindow>();
 
   // A week button of the menu starts the week's lesson in the vocabulary quiz.
   QuillHooks::ShowVocabWindow = [] { VocabWindow::Show(); };
