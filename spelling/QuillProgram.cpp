@@ -47,7 +47,7 @@ void QuillProgramStart(const QuillEdition& edition) {
   fw::Application::SetMenuBar(edition.printMenuBar ? MenuBarPrint() : MenuBar1());
 
   scores::Install<SpellingScoreWindow>();
-  panel::Install(quill::PanelSetup());
+  panel::Install<quill::PanelWindow>();
   nameentry::Install<quill::NameWindow>();
 
   // A week button of the menu starts the week's lesson in the vocabulary quiz.
