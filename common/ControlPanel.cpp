@@ -5,40 +5,39 @@
 
 namespace panel {
 
-Setup& Installed() {
-  static Setup s;
-  return s;
+Kind& Installed() {
+  static Kind k;
+  return k;
 }
-
-void Install(const Setup& setup) { Installed() = setup; }
 
 }  // namespace panel
 
-ControlPanel::ControlPanel() : WindowOf(panel::Installed().design()), s_(panel::Installed()) {
-  page_ = AddPageTimer(s_.pageTimer, s_.pageMs);
-  if (s_.controls) s_.controls(*this);
+ControlPanel* ControlPanel::Show() {
+  const panel::Kind& k = panel::Installed();
+  return k.show ? k.show() : nullptr;
 }
 
-void ControlPanel::Event_Open() {
-  if (s_.open) s_.open(*this);
+ControlPanel* ControlPanel::Current() {
+  const panel::Kind& k = panel::Installed();
+  return k.current ? k.current() : nullptr;
 }
 
-bool ControlPanel::Event_KeyDown(const fw::Key& key) {
-  return s_.keyDown ? s_.keyDown(*this, key) : false;
+ControlPanel::ControlPanel(const fw::WindowDesign& design, PlacementParams switched, const QString& pageTimer,
+                           int pageMs)
+    : Window(design), switched_(switched) {
+  page_ = AddPageTimer(pageTimer, pageMs);
 }
 
 void ControlPanel::SwitchTo(int mode) {
   fw::Sound::Play(RES("Click"));
-  const auto showMode = [this] {
-    if (s_.showModeInForce) s_.showModeInForce(*this);
-  };
+  const auto showMode = [this] { ShowModeInForce(); };
   // Only a switch away from the other valid mode does anything.
   if (F7Module.ScreenStatus != 3 - mode) {
     showMode();
     return;
   }
   if (!modeRetry_) modeRetry_ = std::make_unique<LockRetry>(this);
-  WriteScreenSize(*modeRetry_, *s_.db, mode, [this, mode, showMode](bool written) {
+  WriteScreenSize(*modeRetry_, Db(), mode, [this, mode, showMode](bool written) {
     if (written) {
       fw::Sound::Play(RES("Chimes"));
       F7Module.ScreenStatus = mode;
@@ -46,7 +45,7 @@ void ControlPanel::SwitchTo(int mode) {
         SetWidth(800);
         SetHeight(600);
       }
-      PlaceWindow(this, mode, s_.switched);
+      PlaceWindow(this, mode, switched_);
       update();
     }
     showMode();
@@ -54,6 +53,6 @@ void ControlPanel::SwitchTo(int mode) {
 }
 
 void ControlPanel::GoBack() {
-  if (s_.back) s_.back();
+  Back();
   page_->SetMode(fw::Timer::Single);
 }

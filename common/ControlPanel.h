@@ -3,11 +3,11 @@
 // counts and a date, who made the suite, the switch between the two display modes (stored in
 // the settings row), and the way back to the window it came from.
 //
-// One window serves every program that has a panel; what differs (its look, its controls and
-// their handlers, what it shows as it opens, its keys, where it goes back to) is a Setup that
-// the program installs at start. The mode switch and the way back are the window's.
+// ControlPanel is what every program's panel shares: the mode switch and the way back. Each
+// program's panel is a class of its own deriving it (its look, its controls and their
+// handlers, what it shows as it opens, its keys, where it goes back to); the program installs
+// its class at start, and the other windows show it as ControlPanel::Show().
 #include <QString>
-#include <functional>
 #include <memory>
 
 #include "common/LockRetry.h"
@@ -15,45 +15,12 @@
 #include "common/ProgramDatabase.h"
 #include "framework/fw.h"
 
-class ControlPanel;
-
-namespace panel {
-
-struct Setup {
-  std::function<fw::WindowDesign()> design;  // made as each panel is built
-  // Where the display mode is stored; lives as long as the program.
-  ProgramDatabase* db = nullptr;
-  // Where the panel stands once switched: mode 1 at the centring offsets' divisors, mode 2 at
-  // its top and left.
-  PlacementParams switched;
-  // The way back: the page timer that closes the panel, and the window that takes over.
-  QString pageTimer = "PageTimer";
-  int pageMs = 100;
-  std::function<void()> back;
-
-  // The program's part, each given the panel.
-  using Hook = std::function<void(ControlPanel&)>;
-  Hook controls;  // adds the program's controls, in design order
-  Hook open;      // fills them in as the panel opens
-  // After every press of a mode control: the controls tell the mode in force (none: they
-  // keep what was pressed).
-  Hook showModeInForce;
-  // The panel's keys (none: a key does nothing and goes on to the control that has it).
-  std::function<bool(ControlPanel&, const fw::Key&)> keyDown;
-};
-
-// The installed setup (programs install theirs at start).
-Setup& Installed();
-void Install(const Setup& setup);
-
-}  // namespace panel
-
-class ControlPanel : public fw::WindowOf<ControlPanel> {
+class ControlPanel : public fw::Window {
  public:
-  ControlPanel();
-
-  void Event_Open() override;
-  bool Event_KeyDown(const fw::Key& key) override;
+  // The installed program's panel, made visible (created and opened if there is none), and
+  // the open one (nullptr when there is none). Nothing installed shows nothing.
+  static ControlPanel* Show();
+  static ControlPanel* Current();
 
   // A press of the control of display mode `mode` (1 or 2): clicks, and switches only from
   // the other mode. The mode is stored in the settings row and, once stored, is the mode in
@@ -66,8 +33,39 @@ class ControlPanel : public fw::WindowOf<ControlPanel> {
   // The page timer: a hand-over to another window arms it.
   fw::Timer* Page() const { return page_; }
 
+ protected:
+  // `switched`: where the panel stands once switched, mode 1 at the centring offsets'
+  // divisors, mode 2 at its top and left. The page timer closes the panel on the way back.
+  // The program's panel adds its controls, in design order.
+  ControlPanel(const fw::WindowDesign& design, PlacementParams switched,
+               const QString& pageTimer = "PageTimer", int pageMs = 100);
+
+  // Where the display mode is stored; lives as long as the program.
+  virtual ProgramDatabase& Db() = 0;
+  // The window that takes over on the way back.
+  virtual void Back() = 0;
+  // After every press of a mode control: the controls may tell the mode in force (else they
+  // keep what was pressed).
+  virtual void ShowModeInForce() {}
+
  private:
-  panel::Setup s_;
+  PlacementParams switched_;
   fw::Timer* page_;
   std::unique_ptr<LockRetry> modeRetry_;  // made at the first switch
 };
+
+namespace panel {
+
+// Which class is the program's panel (programs install theirs at start).
+struct Kind {
+  ControlPanel* (*show)() = nullptr;
+  ControlPanel* (*current)() = nullptr;
+};
+Kind& Installed();
+template <class W>
+void Install() {
+  Installed() =
+      Kind{[]() -> ControlPanel* { return W::Show(); }, []() -> ControlPanel* { return W::Current(); }};
+}
+
+}  // namespace panel

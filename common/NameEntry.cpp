@@ -4,63 +4,64 @@
 
 namespace nameentry {
 
-Setup& Installed() {
-  static Setup s;
-  return s;
+Kind& Installed() {
+  static Kind k;
+  return k;
 }
-
-void Install(const Setup& setup) { Installed() = setup; }
 
 }  // namespace nameentry
 
-NameEntry::NameEntry() : WindowOf(nameentry::Installed().design()), s_(nameentry::Installed()) {
-  prompt_ = AddTimer(
-      s_.promptTimer, s_.promptAfterMs, [this] { prompt(); },
-      s_.promptFromCreation ? fw::Timer::Single : fw::Timer::Off);
-  page_ = AddPageTimer(s_.pageTimer, s_.pageMs);
-  if (s_.controls) s_.controls(*this);
+NameEntry* NameEntry::Show() {
+  const nameentry::Kind& k = nameentry::Installed();
+  return k.show ? k.show() : nullptr;
+}
+
+NameEntry* NameEntry::Current() {
+  const nameentry::Kind& k = nameentry::Installed();
+  return k.current ? k.current() : nullptr;
+}
+
+NameEntry::NameEntry(const fw::WindowDesign& design, const Timers& timers) : Window(design) {
+  prompt_ = AddTimer(timers.prompt, timers.promptAfterMs, [this] { prompt(); });
+  page_ = AddPageTimer(timers.page, timers.pageMs);
 }
 
 void NameEntry::Event_Open() {
-  if (!s_.promptFromCreation) prompt_->SetMode(fw::Timer::Single);
-  if (s_.focusAtOpen && NameField) NameField->SetFocus();
-  if (s_.open) s_.open(*this);
-}
-
-bool NameEntry::Event_KeyDown(const fw::Key& key) {
-  return s_.keyDown ? s_.keyDown(*this, key) : false;
+  if (prompt_->Mode() == fw::Timer::Off) prompt_->SetMode(fw::Timer::Single);
+  OnOpen();
 }
 
 void NameEntry::prompt() {
   fw::Sound::Play(RES("TypeInName"));
-  if (s_.promptFocuses && NameField) NameField->SetFocus();
+  Prompted();
 }
 
-bool NameEntry::NameField_KeyDown(const fw::Key&) {
+void NameEntry::Prompted() {
+  if (NameField) NameField->SetFocus();
+}
+
+bool NameEntry::NameField_KeyDown(const fw::Key& key) {
   fw::Sound::Stop(RES("TypeInName"));
-  if (s_.clickEveryKey) fw::Sound::Play(RES("Click"));
-  if (s_.onKey) s_.onKey(*this);
-  const auto down = [](const std::vector<int>& keys) {
-    return std::any_of(keys.begin(), keys.end(), [](int k) { return fw::Keyboard::AsyncKeyDown(k); });
-  };
-  if (down(s_.confirmKeys)) {
-    if (s_.confirmByKey) s_.confirmByKey(*this);
-    else Confirm();
-  } else if (down(s_.quitKeys)) {
-    fw::Application::Quit();
-  } else if (!s_.clickEveryKey) {
-    fw::Sound::Play(RES("Click"));
-  }
+  FieldKey(key);
   return false;
 }
 
+void NameEntry::FieldKey(const fw::Key&) { Click(); }
+
+bool NameEntry::Down(std::initializer_list<int> keys) {
+  return std::any_of(keys.begin(), keys.end(), [](int k) { return fw::Keyboard::AsyncKeyDown(k); });
+}
+
+void NameEntry::Click() { fw::Sound::Play(RES("Click")); }
+
+bool NameEntry::Accepts(const QString&) { return true; }
+
+void NameEntry::Keep(const QString&) {}
+
 void NameEntry::Confirm() {
   const QString name = NameField ? NameField->Text() : QString();
-  if (s_.refuseEmpty && name.isEmpty()) return;
-  // A window that hands over once ignores a second Return in its last moments.
-  if (s_.once && confirmed_) return;
-  confirmed_ = true;
-  if (s_.keep) s_.keep(name);
-  if (s_.next) s_.next();
+  if (!Accepts(name)) return;
+  Keep(name);
+  Next();
   page_->SetMode(fw::Timer::Single);
 }

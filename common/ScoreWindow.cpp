@@ -9,8 +9,7 @@ namespace scores {
 
 namespace {
 
-fw::WindowDesign design(const Setup& s) {
-  if (s.ownDesign) return s.ownDesign();
+fw::WindowDesign design(const Layout& s) {
   return fw::WindowDesign{.title = s.title,
                           .width = 800,
                           .height = 600,
@@ -22,24 +21,59 @@ fw::WindowDesign design(const Setup& s) {
 
 }  // namespace
 
-Setup& Installed() {
-  static Setup s;
-  return s;
+Kind& Installed() {
+  static Kind k;
+  return k;
 }
 
-void Install(const Setup& setup) { Installed() = setup; }
+ScoreWindow* ScoreWindow::Show() { return Installed().show ? Installed().show() : nullptr; }
 
-Setup SpellingLayout(const QString& program, const QString& gradeLevel,
-                     const std::vector<int>& mascots, fw::ResName mascotPicture) {
-  Setup s;
+ScoreWindow* ScoreWindow::Current() { return Installed().current ? Installed().current() : nullptr; }
+
+ScoreWindow::ScoreWindow(const fw::WindowDesign& design, QString fileName, QString fileLabel)
+    : Window(design), fileName_(std::move(fileName)), fileLabel_(std::move(fileLabel)) {}
+
+void ScoreWindow::AddScoreTimers(int insertPeriodMs, int pagePeriodMs) {
+  InsertTimer = AddTimer("InsertTimer", insertPeriodMs, [this] { InsertTimer_Action(); });
+  file_ = std::make_unique<ScoreFile>(this, fileName_, fileLabel_);
+  PageTimer = AddPageTimer("PageTimer", pagePeriodMs);
+}
+
+void ScoreWindow::InsertTimer_Action() {
+  InsertTimer->SetMode(fw::Timer::Off);
+  Insert();
+}
+
+void ScoreWindow::StoreThenList(const QString& what, const ScoreRow& row, int tries) {
+  file_->Store(
+      what, row,
+      [this] {
+        if (!closing_) ScoreQuery();
+      },
+      tries);
+}
+
+void ScoreWindow::Event_Close() {
+  closing_ = true;
+  OnClose();
+}
+
+void ScoreWindow::GoTo(const std::function<void()>& next) {
+  if (next) next();
+  PageTimer->SetMode(fw::Timer::Single);
+}
+
+Layout SpellingLayout(const QString& program, const QString& gradeLevel, const std::vector<int>& mascots,
+                      fw::ResName mascotPicture) {
+  Layout s;
   s.title = program + " Scores";
   s.titleColor = kScoresTitleYellow;
   s.scoreLine = true;
   s.listRect = QRect(20, 90, 725, 450);
   s.mascotPicture = mascotPicture;
   s.mascotLefts = mascots;
-  s.buttons = {{"PushButton1", program + " Menu", QRect(28, 550, 435, 32), Setup::Does::Menu},
-               {"PushNew", "New Student", QRect(470, 550, 270, 32), Setup::Does::NewStudent}};
+  s.buttons = {{"PushButton1", program + " Menu", QRect(28, 550, 435, 32), Layout::Does::Menu},
+               {"PushNew", "New Student", QRect(470, 550, 270, 32), Layout::Does::NewStudent}};
   s.listSound = false;
   s.placement = Placement::Quill;
   s.fileName = "SpellingScores.rsd";
@@ -48,18 +82,17 @@ Setup SpellingLayout(const QString& program, const QString& gradeLevel,
   return s;
 }
 
-Setup PresidentsLayout(fw::ResName portraitPicture) {
-  Setup s;
+Layout PresidentsLayout(fw::ResName portraitPicture) {
+  Layout s;
   s.title = "Varnelby Scores";
   s.titleColor = kGrey;
   s.scoreLine = false;
   s.listRect = QRect(20, 85, 725, 460);
   s.portraitPicture = portraitPicture;
   s.portraitRect = QRect(290, 0, 90, 75);
-  s.buttons = {
-      {"PushMenu", "Presidential Menu", QRect(20, 552, 275, 32), Setup::Does::Menu},
-      {"PushNew", "New Student", QRect(305, 552, 275, 32), Setup::Does::NewStudent},
-      {"PushQuit", "Quit", QRect(590, 552, 155, 32), Setup::Does::Quit}};
+  s.buttons = {{"PushMenu", "Presidential Menu", QRect(20, 552, 275, 32), Layout::Does::Menu},
+               {"PushNew", "New Student", QRect(305, 552, 275, 32), Layout::Does::NewStudent},
+               {"PushQuit", "Quit", QRect(590, 552, 155, 32), Layout::Does::Quit}};
   s.listSound = true;
   s.placement = Placement::VarnelbyScore;
   s.fixedMode = 2;
@@ -69,29 +102,27 @@ Setup PresidentsLayout(fw::ResName portraitPicture) {
   return s;
 }
 
-ScoreWindow::ScoreWindow() : WindowOf(design(Installed())), s_(Installed()) {
-  if (s_.ownState) state_ = s_.ownState(*this);
-  if (s_.ownControls)
-    s_.ownControls(*this);
-  else
-    BuildLayout();
-  InsertTimer = AddTimer("InsertTimer", s_.insertPeriodMs, [this] { InsertTimer_Action(); });
-  file_ = std::make_unique<ScoreFile>(this, s_.fileName, s_.fileLabel);
-  PageTimer = AddPageTimer("PageTimer", s_.pagePeriodMs);
-  if (s_.ownTimers) s_.ownTimers(*this);
+LessonScoreWindow::LessonScoreWindow(Layout layout)
+    : ScoreWindow(design(layout), layout.fileName, layout.fileLabel), layout_(std::move(layout)) {
+  BuildLayout();
+  AddScoreTimers();
 }
 
-void ScoreWindow::BuildLayout() {
+void LessonScoreWindow::BuildLayout() {
   std::vector<fw::ControlDesign> controls{
-      fw::LabelDesign{.name = "LabelQuiz", .at = {20, 20, 300, 36}, .text = s_.title,
-                      .font = {"Times", 36, false, false, true}, .color = s_.titleColor,
-                      .click = [this] { LabelQuiz_MouseDown(); }, .to = &LabelQuiz},
+      fw::LabelDesign{.name = "LabelQuiz",
+                      .at = {20, 20, 300, 36},
+                      .text = layout_.title,
+                      .font = {"Times", 36, false, false, true},
+                      .color = layout_.titleColor,
+                      .click = [this] { LabelQuiz_MouseDown(); },
+                      .to = &LabelQuiz},
   };
-  if (s_.scoreLine)
+  if (layout_.scoreLine)
     controls.push_back(fw::LabelDesign{.name = "LabelScore", .at = {20, 60, 300, 24},
                                        .font = {"Times New Roman", 22},
                                        .color = kScoresYellow, .to = &LabelScore});
-  const QRect& lr = s_.listRect;
+  const QRect& lr = layout_.listRect;
   controls.push_back(fw::ListDesign{.name = "ListBoxScores",
                                     .at = {lr.x(), lr.y(), lr.width(), lr.height()},
                                     .columns = 5,
@@ -101,26 +132,26 @@ void ScoreWindow::BuildLayout() {
                                     .widths = "180, 80, 170, 30, 275",
                                     .font = {"Times New Roman", 20},
                                     .to = &ListBoxScores});
-  for (size_t i = 0; i < s_.mascotLefts.size(); ++i)
+  for (size_t i = 0; i < layout_.mascotLefts.size(); ++i)
     controls.push_back(fw::CanvasDesign{.name = QString("Bee%1").arg(i + 1),
-                                        .at = {s_.mascotLefts[i], 15, 60, 45},
-                                        .picture = s_.mascotPicture});
-  if (s_.portraitPicture) {
-    const QRect& pr = s_.portraitRect;
+                                        .at = {layout_.mascotLefts[i], 15, 60, 45},
+                                        .picture = layout_.mascotPicture});
+  if (layout_.portraitPicture) {
+    const QRect& pr = layout_.portraitRect;
     controls.push_back(fw::CanvasDesign{.name = "Varnel",
                                         .at = {pr.x(), pr.y(), pr.width(), pr.height()},
-                                        .picture = s_.portraitPicture});
+                                        .picture = layout_.portraitPicture});
   }
-  for (const Setup::Button& b : s_.buttons) {
+  for (const Layout::Button& b : layout_.buttons) {
     std::function<void()> action;
     switch (b.does) {
-      case Setup::Does::Menu:
+      case Layout::Does::Menu:
         action = [this] { PushButton1_Action(); };
         break;
-      case Setup::Does::NewStudent:
+      case Layout::Does::NewStudent:
         action = [this] { PushNew_Action(); };
         break;
-      case Setup::Does::Quit:
+      case Layout::Does::Quit:
         action = [this] { PushQuit_Action(); };
         break;
     }
@@ -138,80 +169,47 @@ void ScoreWindow::BuildLayout() {
   ListBoxScores->SetSpareColumn(3);
 }
 
-void ScoreWindow::Event_Open() {
-  if (s_.ownOpen) {
-    s_.ownOpen(*this);
-    return;
-  }
-  if (s_.d) *s_.d = fw::Date::Now();
+void LessonScoreWindow::Event_Open() {
+  LessonDate() = fw::Date::Now();
 
   // The row stores what the lesson left when the window opened, whatever a button does to
   // the module before the delayed insert runs.
-  name_ = s_.studentName ? *s_.studentName : QString();
-  score_ = s_.studentScore ? *s_.studentScore : 0;
-  module_ = s_.currentModule ? *s_.currentModule : QString();
+  lesson_ = Finished();
 
   if (LabelScore)
-    LabelScore->SetText(name_ + " scored " + QString::number(score_) + " points.");
+    LabelScore->SetText(lesson_.student + " scored " + QString::number(lesson_.score) + " points.");
 
-  if (!s_.db) return;
-  s_.db->reset();
+  Db().reset();
   // First use creates the file and its table; a file with no table gets it. The module's
   // connection is then the score file's.
-  file_->Prepare();
-  file_->Connect(s_.db->Slot());
+  File().Prepare();
+  File().Connect(Db().Slot());
 
-  if (score_ > 0) InsertTimer->SetMode(fw::Timer::Single);
+  if (lesson_.score > 0) InsertTimer->SetMode(fw::Timer::Single);
 }
 
-bool ScoreWindow::OpenScores() {
-  if (!s_.db) return false;
-  return file_->Connect(s_.db->Slot());
-}
+bool LessonScoreWindow::OpenScores() { return File().Connect(Db().Slot()); }
 
-void ScoreWindow::InsertTimer_Action() {
-  InsertTimer->SetMode(fw::Timer::Off);
-  if (s_.ownInsert) {
-    s_.ownInsert(*this);
-    return;
-  }
+void LessonScoreWindow::Insert() {
   // A score of 0 or less is never stored.
-  if (score_ <= 0 || !s_.db) {
+  if (lesson_.score <= 0) {
     ScoreQuery();
     return;
   }
-  const QString date =
-      s_.d && s_.d->has_value() ? (*s_.d)->SQLDateTime() : fw::Date::Now().SQLDateTime();
-  StoreThenList(pending::ScoreOf(name_, score_),
-                {.student = name_, .score = score_, .date = date, .gradeLevel = s_.gradeLevel,
-                 .module = module_});
+  const std::optional<fw::Date>& d = LessonDate();
+  const QString date = d ? d->SQLDateTime() : fw::Date::Now().SQLDateTime();
+  StoreThenList(pending::ScoreOf(lesson_.student, lesson_.score), {.student = lesson_.student,
+                                                                   .score = lesson_.score,
+                                                                   .date = date,
+                                                                   .gradeLevel = layout_.gradeLevel,
+                                                                   .module = lesson_.module});
 }
 
-void ScoreWindow::StoreThenList(const QString& what, const ScoreRow& row, int tries) {
-  file_->Store(what, row,
-               [this] {
-                 if (!closing_) ScoreQuery();
-               },
-               tries);
-}
-
-void ScoreWindow::Event_Close() {
-  // A score still waiting for another program's lock is the program's now: it goes on being
-  // tried after the window has gone.
-  closing_ = true;
-  if (s_.ownClose) s_.ownClose(*this);
-}
-
-void ScoreWindow::ScoreQuery() {
-  if (s_.ownQuery) {
-    s_.ownQuery(*this);
-    return;
-  }
-  if (!s_.db) return;
+void LessonScoreWindow::ScoreQuery() {
   OpenScores();
-  auto& db = *s_.db;
+  auto& db = Db();
   std::vector<QStringList> rows;
-  if (db && db->IsConnected()) rows = ScoreFile::RowsOf(*db, name_);
+  if (db && db->IsConnected()) rows = ScoreFile::RowsOf(*db, lesson_.student);
   ListBoxScores->DeleteAllRows();
   // Name, score, module, a spacer and the long date.
   for (const QStringList& row : rows)
@@ -219,7 +217,7 @@ void ScoreWindow::ScoreQuery() {
   if (db) db->Close();
 
   // The first row of this score is selected; the list scrolls so the last one shows.
-  const QString mine = QString::number(score_);
+  const QString mine = QString::number(lesson_.score);
   int first = -1, last = 0;
   for (int r = 0; r < ListBoxScores->ListCount(); ++r) {
     if (ListBoxScores->Cell(r, 1) != mine) continue;
@@ -230,50 +228,37 @@ void ScoreWindow::ScoreQuery() {
   if (last > 14) ListBoxScores->SetScrollPosition(last - 7);
   ListBoxScores->Refresh();
 
-  if (s_.listSound) fw::Sound::Play(last == 1 ? RES("Tada") : RES("Chimes"));
+  if (layout_.listSound) fw::Sound::Play(last == 1 ? RES("Tada") : RES("Chimes"));
 }
 
-void ScoreWindow::Leave(const std::function<void()>& next) {
+void LessonScoreWindow::Leave(void (LessonScoreWindow::*next)()) {
   fw::Sound::Play(RES("Click"));
-  if (s_.studentScore) *s_.studentScore = 0;
-  GoTo(next);
+  ClearScore();
+  GoTo([this, next] { (this->*next)(); });
 }
 
-void ScoreWindow::GoTo(const std::function<void()>& next) {
-  if (next) next();
-  PageTimer->SetMode(fw::Timer::Single);
-}
+void LessonScoreWindow::PushButton1_Action() { Leave(&LessonScoreWindow::ShowMenu); }
 
-void ScoreWindow::PushButton1_Action() { Leave(s_.showMenu); }
-
-bool ScoreWindow::Event_CloseBox() {
-  if (s_.frameworkCloseBox) return false;
-  if (s_.ownCloseBox)
-    s_.ownCloseBox(*this);
-  else
-    PushButton1_Action();
+bool LessonScoreWindow::Event_CloseBox() {
+  PushButton1_Action();
   return true;
 }
-void ScoreWindow::PushNew_Action() { Leave(s_.showNewStudent); }
+void LessonScoreWindow::PushNew_Action() { Leave(&LessonScoreWindow::ShowNewStudent); }
 
-void ScoreWindow::QuitProgram() {
+void LessonScoreWindow::QuitProgram() {
   // Quitting before the delayed insert stores nothing.
   InsertTimer->SetMode(fw::Timer::Off);
   ClickThenQuit();
 }
 
-void ScoreWindow::PushQuit_Action() { QuitProgram(); }
+void LessonScoreWindow::PushQuit_Action() { QuitProgram(); }
 
-bool ScoreWindow::LabelQuiz_MouseDown() {
+bool LessonScoreWindow::LabelQuiz_MouseDown() {
   QuitProgram();
   return false;
 }
 
-bool ScoreWindow::Event_KeyDown(const fw::Key&) {
-  if (s_.ownKeyDown) {
-    s_.ownKeyDown(*this);
-    return false;
-  }
+bool LessonScoreWindow::Event_KeyDown(const fw::Key&) {
   if (fw::Keyboard::AsyncKeyDown(fw::Keys::Escape)) QuitProgram();
   return false;
 }

@@ -10,7 +10,7 @@
 
 void NumbrookProgramStart() {
   fw::Application::SetMenuBar(MenuBarNB());
-  panel::Install(NumbrookPanelSetup());
-  nameentry::Install(MathNameSetup());
+  panel::Install<NumbrookPanel>();
+  nameentry::Install<MathNameWindow>();
   race_scores::Install();
 }

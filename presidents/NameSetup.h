@@ -6,6 +6,21 @@
 
 namespace varnel {
 
-nameentry::Setup NameSetup();
+class NameWindow : public fw::WindowOf<NameWindow, NameEntry> {
+ public:
+  NameWindow();
+  // Return, keypad Enter and Escape reach the window, which confirms (no key typed into the
+  // field does).
+  bool Event_KeyDown(const fw::Key& key) override;
+
+ protected:
+  // The window hands over once, so a second Return in its last second changes nothing.
+  bool Accepts(const QString& name) override;
+  void Keep(const QString& name) override;
+  void Next() override;
+
+ private:
+  bool confirmed_ = false;
+};
 
 }  // namespace varnel

@@ -7,19 +7,31 @@
 #include "presidents/VarnelModule.h"
 #include "presidents/NameSetup.h"
 
+namespace {
+
+// The score window at the end of a presidents game.
+class VarnelScoreWindow : public fw::WindowOf<VarnelScoreWindow, scores::LessonScoreWindow> {
+ public:
+  VarnelScoreWindow() : WindowOf(scores::PresidentsLayout(RES("Thumb1"))) {}
+
+ protected:
+  Lesson Finished() const override {
+    return {VarnelModule.StudentName, VarnelModule.StudentScore, VarnelModule.CurrentModule};
+  }
+  void ClearScore() override { VarnelModule.StudentScore = 0; }
+  std::optional<fw::Date>& LessonDate() override { return VarnelModule.d; }
+  ProgramDatabase& Db() override { return VarnelModule.db; }
+  void ShowMenu() override { VarnelMenu::Show(); }
+  void ShowNewStudent() override { NameEntry::Show(); }
+};
+
+}  // namespace
+
 void VarnelProgramStart() {
   fw::Application::SetMenuBar(MenuBar1());
 
-  scores::Setup s = scores::PresidentsLayout(RES("Thumb1"));
-  s.studentName = &VarnelModule.StudentName;
-  s.studentScore = &VarnelModule.StudentScore;
-  s.currentModule = &VarnelModule.CurrentModule;
-  s.d = &VarnelModule.d;
-  s.db = &VarnelModule.db;
-  s.showMenu = [] { VarnelMenu::Show(); };
-  s.showNewStudent = [] { NameEntry::Show(); };
-  scores::Install(s);
-  nameentry::Install(varnel::NameSetup());
+  scores::Install<VarnelScoreWindow>();
+  nameentry::Install<varnel::NameWindow>();
   fw::Application::OnClose() = [] { VarnelAppClose(); };
 }
 

@@ -9,45 +9,55 @@
 
 namespace sumquest {
 
-namespace {
-
-void addControls(NameEntry& w) {
+NameWindow::NameWindow()
+    : WindowOf(kLook.Window("Teaching Quizzes from Orvanta", kQuizNameBlue), {.pageMs = 1500}) {
+  // The prompt's wait starts as the window is built.
+  Prompt()->SetMode(fw::Timer::Single);
   // The banner and the new-student tile take their clicks and do nothing with them.
   const auto nothing = [] {};
-  w.AddControls({
-      fw::CanvasDesign{.name = "Canvas1", .at = {20, 20, 780, 110}, .picture = RES("SQBanner780"),
-                       .click = nothing},
-      fw::LabelDesign{.name = "LabelVersion", .at = {640, 35, 150, 20}, .text = "Version x.xx",
+  AddControls({
+      fw::CanvasDesign{
+          .name = "Canvas1", .at = {20, 20, 780, 110}, .picture = RES("SQBanner780"), .click = nothing},
+      fw::LabelDesign{.name = "LabelVersion",
+                      .at = {640, 35, 150, 20},
+                      .text = "Version x.xx",
                       .font = {"Times New Roman", 16, true},
                       .click = [] { fw::Sound::Play(RES("Click")); }},
-      fw::FieldDesign{.name = "NameField", .at = {325, 148, 200, 35},
-                      .font = {"Times New Roman", 22}, .color = Qt::black,
-                      .back = kNameFieldPink, .align = fw::Align::Left,
-                      .keyDown = [&w](const fw::Key& k) { return w.NameField_KeyDown(k); },
-                      .to = &w.NameField},
-      fw::LabelDesign{.name = "LabelType", .at = {110, 152, 210, 28},
-                      .text = "Type In Your Name >", .font = {"Times New Roman", 24},
+      fw::FieldDesign{.name = "NameField",
+                      .at = {325, 148, 200, 35},
+                      .font = {"Times New Roman", 22},
+                      .color = Qt::black,
+                      .back = kNameFieldPink,
+                      .align = fw::Align::Left,
+                      .keyDown = [this](const fw::Key& k) { return NameField_KeyDown(k); },
+                      .to = &NameField},
+      fw::LabelDesign{.name = "LabelType",
+                      .at = {110, 152, 210, 28},
+                      .text = "Type In Your Name >",
+                      .font = {"Times New Roman", 24},
                       .color = kTypeYellow},
       fw::CanvasDesign{.name = "Canvas2", .at = {20, 200, 780, 320}, .picture = RES("SQ780P")},
-      fw::CanvasDesign{.name = "EnterName", .at = {545, 138, 255, 52}, .picture = RES("Enter255"),
+      fw::CanvasDesign{.name = "EnterName",
+                       .at = {545, 138, 255, 52},
+                       .picture = RES("Enter255"),
                        .click =
-                           [&w] {
+                           [this] {
                              fw::Sound::Play(RES("Click"));
-                             w.Confirm();
+                             Confirm();
                            }},
-      fw::CanvasDesign{.name = "NewStudent", .at = {20, 530, 520, 52}, .picture = RES("New520"),
-                       .click = nothing},
-      fw::CanvasDesign{.name = "QuitButton", .at = {545, 530, 255, 52}, .picture = RES("Quit255"),
-                       .click = ClickThenQuit},
+      fw::CanvasDesign{
+          .name = "NewStudent", .at = {20, 530, 520, 52}, .picture = RES("New520"), .click = nothing},
+      fw::CanvasDesign{
+          .name = "QuitButton", .at = {545, 530, 255, 52}, .picture = RES("Quit255"), .click = ClickThenQuit},
   });
 }
 
-void open(NameEntry& w) {
+void NameWindow::OnOpen() {
   fw::Sound::Play(RES("Chimes"));
   SQ1.GoodGuesses = 0;
   SQ1.StudentScore = 0;
   SQ1.QNTotal = 0;
-  w.Control<fw::Label>("LabelVersion")->SetText("version " + SQ1.VersionNumber);
+  Control<fw::Label>("LabelVersion")->SetText("version " + SQ1.VersionNumber);
 
   // The settings row is read for its display mode, but this program always runs screen-sized.
   if (SQ1.OpenOVDB7()) {
@@ -60,30 +70,21 @@ void open(NameEntry& w) {
   if (SQ1.db) SQ1.db->Close();
   SQ1.ScreenStatus = 2;
 
-  w.NameField->SetText(QString());
-  w.NameField->SetFocus();
+  NameField->SetText(QString());
+  NameField->SetFocus();
 }
 
-}  // namespace
-
-nameentry::Setup NameSetup() {
-  return {.design = [] { return kLook.Window("Teaching Quizzes from Orvanta", kQuizNameBlue); },
-          .promptFromCreation = true,
-          .pageMs = 1500,
-          .confirmKeys = {fw::Keys::Return, fw::Keys::KeypadEnter},
-          .quitKeys = {fw::Keys::Escape},
-          .clickEveryKey = true,
-          // The prompt goes at the second key: the first one finds the field still empty.
-          .onKey =
-              [](NameEntry& w) {
-                if (w.NameField->Text().length() > 0)
-                  w.Control<fw::Label>("LabelType")->SetVisible(false);
-              },
-          .refuseEmpty = true,
-          .keep = [](const QString& name) { SQ1.StudentName = name; },
-          .next = [] { BasicQuizMenu::ShowMenu(); },
-          .controls = addControls,
-          .open = open};
+void NameWindow::FieldKey(const fw::Key&) {
+  namespace K = fw::Keys;
+  Click();
+  // The prompt goes at the second key: the first one finds the field still empty.
+  if (NameField->Text().length() > 0) Control<fw::Label>("LabelType")->SetVisible(false);
+  if (Down({K::Return, K::KeypadEnter})) Confirm();
+  else if (Down({K::Escape})) fw::Application::Quit();
 }
+
+void NameWindow::Keep(const QString& name) { SQ1.StudentName = name; }
+
+void NameWindow::Next() { BasicQuizMenu::ShowMenu(); }
 
 }  // namespace sumquest

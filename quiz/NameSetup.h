@@ -6,6 +6,18 @@
 
 namespace sumquest {
 
-nameentry::Setup NameSetup();
+class NameWindow : public fw::WindowOf<NameWindow, NameEntry> {
+ public:
+  NameWindow();
+
+ protected:
+  void OnOpen() override;
+  // Every key clicks; Return and keypad Enter confirm, Escape ends the program.
+  void FieldKey(const fw::Key& key) override;
+  // An empty name is refused.
+  bool Accepts(const QString& name) override { return !name.isEmpty(); }
+  void Keep(const QString& name) override;
+  void Next() override;
+};
 
 }  // namespace sumquest

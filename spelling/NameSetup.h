@@ -5,6 +5,19 @@
 
 namespace quill {
 
-nameentry::Setup NameSetup();
+class NameWindow : public fw::WindowOf<NameWindow, NameEntry> {
+ public:
+  NameWindow();
+
+ protected:
+  // The field has the keyboard as soon as the window opens, so the prompt leaves it there.
+  void OnOpen() override;
+  void Prompted() override {}
+  // Only the main Return key confirms, through the Enter button; keypad Enter types like any
+  // other key.
+  void FieldKey(const fw::Key& key) override;
+  void Keep(const QString& name) override;
+  void Next() override;
+};
 
 }  // namespace quill

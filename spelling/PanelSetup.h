@@ -7,6 +7,16 @@
 
 namespace quill {
 
-panel::Setup PanelSetup();
+class PanelWindow : public fw::WindowOf<PanelWindow, ControlPanel> {
+ public:
+  PanelWindow();
+  // Fills in the date, the run counts and the seller.
+  void Event_Open() override;
+
+ protected:
+  ProgramDatabase& Db() override;
+  // Back to the week menu.
+  void Back() override;
+};
 
 }  // namespace quill

@@ -10,6 +10,27 @@
 #include "spelling/QuillModule.h"
 #include "spelling/VocabWindow.h"
 
+namespace {
+
+// The score window at the end of a spelling lesson: the edition's layout, the program's module.
+class SpellingScoreWindow : public fw::WindowOf<SpellingScoreWindow, scores::LessonScoreWindow> {
+ public:
+  SpellingScoreWindow()
+      : WindowOf(scores::SpellingLayout(QuillModule.Edition->program, QuillModule.Edition->gradeLevel,
+                                        QuillModule.Edition->scoreBees, RES("Bee60"))) {}
+
+ protected:
+  Lesson Finished() const override {
+    return {QuillModule.StudentName, QuillModule.StudentScore, QuillModule.CurrentModule};
+  }
+  void ClearScore() override { QuillModule.StudentScore = 0; }
+  std::optional<fw::Date>& LessonDate() override { return QuillModule.d; }
+  ProgramDatabase& Db() override { return QuillModule.db; }
+  void ShowMenu() override { MenuWindow::Show(); }
+  void ShowNewStudent() override { NameEntry::Show(); }
+};
+
+}  // namespace
 
 void QuillProgramStart(const QuillEdition& edition) {
   QuillModuleInit(edition);
@@ -25,18 +46,9 @@ void QuillProgramStart(const QuillEdition& edition) {
 
   fw::Application::SetMenuBar(edition.printMenuBar ? MenuBarPrint() : MenuBar1());
 
-  scores::Setup s = scores::SpellingLayout(edition.program, edition.gradeLevel, edition.scoreBees,
-                                           RES("Bee60"));
-  s.studentName = &QuillModule.StudentName;
-  s.studentScore = &QuillModule.StudentScore;
-  s.currentModule = &QuillModule.CurrentModule;
-  s.d = &QuillModule.d;
-  s.db = &QuillModule.db;
-  s.showMenu = [] { MenuWindow::Show(); };
-  s.showNewStudent = [] { NameEntry::Show(); };
-  scores::Install(s);
-  panel::Install(quill::PanelSetup());
-  nameentry::Install(quill::NameSetup());
+  scores::Install<SpellingScoreWindow>();
+  panel::Install<quill::PanelWindow>();
+  nameentry::Install<quill::NameWindow>();
 
   // A week button of the menu starts the week's lesson in the vocabulary quiz.
   QuillHooks::ShowVocabWindow = [] { VocabWindow::Show(); };

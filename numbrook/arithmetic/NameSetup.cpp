@@ -6,23 +6,29 @@
 #include "common/Colours.h"
 #include "common/Quit.h"
 
-namespace {
-
-void addControls(NameEntry& w) {
-  const auto enter = [&w] {
+MathNameWindow::MathNameWindow()
+    : WindowOf(front::kLook.Window("Type in your name and click 'Enter'"),
+               {.prompt = "NameTimer", .promptAfterMs = 1500}) {
+  const auto enter = [this] {
     fw::Sound::Play(RES("Click"));
-    w.Confirm();
+    Confirm();
   };
-  w.AddControls({
-      fw::FieldDesign{.name = "NameField", .at = {33, 82, 160, 25},
-                      .font = {"Times New Roman", 20, false}, .color = kBlack,
-                      .back = kWhite, .align = fw::Align::Left,
-                      .keyDown = [&w](const fw::Key& k) { return w.NameField_KeyDown(k); },
+  AddControls({
+      fw::FieldDesign{.name = "NameField",
+                      .at = {33, 82, 160, 25},
+                      .font = {"Times New Roman", 20, false},
+                      .color = kBlack,
+                      .back = kWhite,
+                      .align = fw::Align::Left,
+                      .keyDown = [this](const fw::Key& k) { return NameField_KeyDown(k); },
                       // No trimming and no check: the name is passed on exactly as typed.
-                      .textChange = [&w] { MathModule.StudentName = w.NameField->Text(); },
-                      .to = &w.NameField},
-      fw::ButtonDesign{.name = "PushEnter", .at = {30, 120, 165, 30}, .caption = "Enter",
-                       .font = {"Times New Roman", 18, true}, .action = enter},
+                      .textChange = [this] { MathModule.StudentName = NameField->Text(); },
+                      .to = &NameField},
+      fw::ButtonDesign{.name = "PushEnter",
+                       .at = {30, 120, 165, 30},
+                       .caption = "Enter",
+                       .font = {"Times New Roman", 18, true},
+                       .action = enter},
       front::SignDesign(front::Times, "CanvasTimes2", true, nullptr),
       front::SignDesign(front::Divide, "CanvasDivide", true, nullptr),
       front::SignDesign(front::Plus, "CanvasPlus", true, nullptr),
@@ -31,14 +37,9 @@ void addControls(NameEntry& w) {
   });
 }
 
-}  // namespace
-
-nameentry::Setup MathNameSetup() {
-  return {.design = [] { return front::kLook.Window("Type in your name and click 'Enter'"); },
-          .promptTimer = "NameTimer",
-          .promptAfterMs = 1500,
-          .confirmKeys = {fw::Keys::Return, fw::Keys::KeypadEnter},
-          .confirmByKey = [](NameEntry& w) { w.Control<fw::PushButton>("PushEnter")->Push(); },
-          .next = [] { MathMenu::Show(); },
-          .controls = addControls};
+void MathNameWindow::FieldKey(const fw::Key&) {
+  if (Down({fw::Keys::Return, fw::Keys::KeypadEnter})) Control<fw::PushButton>("PushEnter")->Push();
+  else Click();
 }
+
+void MathNameWindow::Next() { MathMenu::Show(); }

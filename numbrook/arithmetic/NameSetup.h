@@ -5,4 +5,12 @@
 // the program.
 #include "common/NameEntry.h"
 
-nameentry::Setup MathNameSetup();
+class MathNameWindow : public fw::WindowOf<MathNameWindow, NameEntry> {
+ public:
+  MathNameWindow();
+
+ protected:
+  // Return and keypad Enter push the Enter button.
+  void FieldKey(const fw::Key& key) override;
+  void Next() override;
+};

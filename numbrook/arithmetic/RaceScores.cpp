@@ -30,13 +30,13 @@ struct Race {
   fw::Date date;
 };
 
-class RaceScores;
+class RaceScoreWindow;
 
 // One activity as the score window sees it.
 struct Activity {
   int page;
   const char* name;  // stored in Scores.ModuleName, and the title's last word
-  void (RaceScores::*rank)();
+  void (RaceScoreWindow::*rank)();
 };
 
 // The window that "Play Again" reopens, by activity code.
@@ -114,20 +114,15 @@ LockRetry::Result InsertRace(const QString& path, const Race& race, const QStrin
   return r;
 }
 
-// One score window's race: its controls beyond the list, the snapshot, and the store's state.
-class RaceScores {
+// The race's score window: its controls beyond the list, the snapshot, and the store's state.
+class RaceScoreWindow : public fw::WindowOf<RaceScoreWindow, ScoreWindow> {
  public:
-  explicit RaceScores(ScoreWindow& w) : w_(w), storeRetry_(std::make_unique<LockRetry>(&w)) {}
+  RaceScoreWindow();
 
-  static RaceScores& Of(ScoreWindow& w) { return w.State<RaceScores>(); }
-
-  void AddControls();
-  void AddTimers();
-  void Open();
-  void Store();
-  void StudentQuery();
-  void KeyDown();
-  void Close();
+  void Event_Open() override;
+  bool Event_KeyDown(const fw::Key& key) override;
+  // Lists the student's own scores of the activity.
+  void ScoreQuery() override;
 
   // The activities' rank steps.
   void RankStudentA();
@@ -136,7 +131,13 @@ class RaceScores {
   // The fractions and time races have no badge.
   void RankNoBadge();
 
+ protected:
+  // Stores the race (once).
+  void Insert() override;
+  void OnClose() override;
+
  private:
+  void AddRaceControls();
   bool OpenDb();
   void CountRun();
   int Page() const;
@@ -161,7 +162,6 @@ class RaceScores {
   void PushMenu_Action();
   void PushQuit_Action();
 
-  ScoreWindow& w_;
   fw::Label* TextNumbrookScores = nullptr;
   fw::PushButton* PushMenu = nullptr;
   fw::PushButton* PushQuit = nullptr;
@@ -186,7 +186,6 @@ class RaceScores {
   Race race_;
   bool stored_ = false;
   bool dbFailed_ = false;
-  bool closing_ = false;
   std::unique_ptr<LockRetry> storeRetry_;
   std::unique_ptr<LockRetry> countRetry_;  // made when the run is counted
   // Tries of the store that fail for another reason than a lock: the first and ten retries.
@@ -194,14 +193,14 @@ class RaceScores {
 };
 
 const Activity kActivities[] = {
-    {1, "Addition", &RaceScores::RankStudentA},
-    {2, "Subtraction", &RaceScores::RankStudentA},
-    {3, "Multiplication", &RaceScores::RankStudentM},
-    {4, "Division", &RaceScores::RankStudentM},
-    {6, "Add Fractions", &RaceScores::RankNoBadge},
-    {7, "Multiply Fractions", &RaceScores::RankNoBadge},
-    {13, "Money", &RaceScores::RankMoneyStudent},
-    {20, "Time", &RaceScores::RankNoBadge},
+    {1, "Addition", &RaceScoreWindow::RankStudentA},
+    {2, "Subtraction", &RaceScoreWindow::RankStudentA},
+    {3, "Multiplication", &RaceScoreWindow::RankStudentM},
+    {4, "Division", &RaceScoreWindow::RankStudentM},
+    {6, "Add Fractions", &RaceScoreWindow::RankNoBadge},
+    {7, "Multiply Fractions", &RaceScoreWindow::RankNoBadge},
+    {13, "Money", &RaceScoreWindow::RankMoneyStudent},
+    {20, "Time", &RaceScoreWindow::RankNoBadge},
 };
 const Activity* FindActivity(int page) {
   for (const Activity& a : kActivities)
@@ -209,7 +208,7 @@ const Activity* FindActivity(int page) {
   return nullptr;
 }
 
-void RaceScores::AddControls() {
+void RaceScoreWindow::AddRaceControls() {
   const auto board = [this] { BoardLabel_MouseDown(); };
   // The board's rows: a name and a score label for each place.
   const auto name = [&](int k, int top, QColor color) {
@@ -225,36 +224,71 @@ void RaceScores::AddControls() {
   const fw::FontSpec buttonFont{kFont, 16};
 
   std::vector<fw::ControlDesign> controls{
-      fw::LabelDesign{.name = "TextNumbrookScores", .at = {15, 20, 450, 40},
+      fw::LabelDesign{.name = "TextNumbrookScores",
+                      .at = {15, 20, 450, 40},
                       .text = "Numbrook Scores - Multiplication",
-                      .font = {kFont, 32, false, false, true}, .color = kBoardTitleRed,
-                      .click = [this] { PushQuit_Action(); }, .to = &TextNumbrookScores},
-      fw::ButtonDesign{.name = "PushMenu", .at = {475, 520, 175, 30}, .caption = "Numbrook Menu",
-                       .font = buttonFont, .action = [this] { PushMenu_Action(); },
+                      .font = {kFont, 32, false, false, true},
+                      .color = kBoardTitleRed,
+                      .click = [this] { PushQuit_Action(); },
+                      .to = &TextNumbrookScores},
+      fw::ButtonDesign{.name = "PushMenu",
+                       .at = {475, 520, 175, 30},
+                       .caption = "Numbrook Menu",
+                       .font = buttonFont,
+                       .action = [this] { PushMenu_Action(); },
                        .to = &PushMenu},
-      fw::ButtonDesign{.name = "PushQuit", .at = {660, 520, 90, 30}, .caption = "Quit",
-                       .font = buttonFont, .action = [this] { PushQuit_Action(); },
+      fw::ButtonDesign{.name = "PushQuit",
+                       .at = {660, 520, 90, 30},
+                       .caption = "Quit",
+                       .font = buttonFont,
+                       .action = [this] { PushQuit_Action(); },
                        .to = &PushQuit},
-      fw::ListDesign{.name = "ListBoxScores", .at = {15, 70, 440, 480}, .columns = 2,
-                     .widths = "200, 200", .font = {kFont, 18}, .to = &w_.ListBoxScores},
+      fw::ListDesign{.name = "ListBoxScores",
+                     .at = {15, 70, 440, 480},
+                     .columns = 2,
+                     .widths = "200, 200",
+                     .font = {kFont, 18},
+                     .to = &ListBoxScores},
       name(1, 100, kBoardRed),
-      fw::LabelDesign{.name = "TextModule", .at = {20, 562, 160, 26}, .text = "Module",
-                      .font = {kFont, 16}, .color = kScoreYellow, .visible = false,
+      fw::LabelDesign{.name = "TextModule",
+                      .at = {20, 562, 160, 26},
+                      .text = "Module",
+                      .font = {kFont, 16},
+                      .color = kScoreYellow,
+                      .visible = false,
                       .to = &TextModule},
-      fw::LabelDesign{.name = "LabelCount", .at = {470, 26, 325, 36}, .text = "MaxOut @ ",
-                      .font = {kFont, 28}, .color = kScoreYellow,
+      fw::LabelDesign{.name = "LabelCount",
+                      .at = {470, 26, 325, 36},
+                      .text = "MaxOut @ ",
+                      .font = {kFont, 28},
+                      .color = kScoreYellow,
                       .release = [this] { MaxTimer->SetMode(fw::Timer::Multiple); },
                       .to = &LabelCount},
-      fw::ButtonDesign{.name = "PushNew", .at = {475, 480, 275, 30}, .caption = "New Student",
-                       .font = buttonFont, .action = [this] { PushNew_Action(); },
+      fw::ButtonDesign{.name = "PushNew",
+                       .at = {475, 480, 275, 30},
+                       .caption = "New Student",
+                       .font = buttonFont,
+                       .action = [this] { PushNew_Action(); },
                        .to = &PushNew},
-      fw::ButtonDesign{.name = "PushAgain", .at = {475, 440, 275, 30}, .caption = "Play Again",
-                       .font = buttonFont, .action = [this] { PushAgain_Action(); },
+      fw::ButtonDesign{.name = "PushAgain",
+                       .at = {475, 440, 275, 30},
+                       .caption = "Play Again",
+                       .font = buttonFont,
+                       .action = [this] { PushAgain_Action(); },
                        .to = &PushAgain},
-      fw::LabelDesign{.name = "TextV", .at = {710, 562, 50, 26}, .text = "v",
-                      .font = {kFont, 22}, .color = kScoreYellow, .visible = false, .to = &TextV},
-      fw::LabelDesign{.name = "TextSName", .at = {475, 562, 100, 26}, .text = "SName",
-                      .font = {kFont, 14}, .color = kScoreYellow, .visible = false,
+      fw::LabelDesign{.name = "TextV",
+                      .at = {710, 562, 50, 26},
+                      .text = "v",
+                      .font = {kFont, 22},
+                      .color = kScoreYellow,
+                      .visible = false,
+                      .to = &TextV},
+      fw::LabelDesign{.name = "TextSName",
+                      .at = {475, 562, 100, 26},
+                      .text = "SName",
+                      .font = {kFont, 14},
+                      .color = kScoreYellow,
+                      .visible = false,
                       .to = &TextSName},
   };
   for (int k = 2; k <= 6; ++k) controls.push_back(name(k, 75 + 25 * k, kBoardRed));
@@ -295,18 +329,31 @@ void RaceScores::AddControls() {
                           .font = {kFont, 22}, .color = kScoreYellow, .visible = false,
                           .to = &TextImprovment},
       });
-  w_.AddControls(controls);
-  w_.ListBoxScores->SetScrollBars(fw::ListBox::ScrollBar::Never, fw::ListBox::ScrollBar::AsNeeded);
+  AddControls(controls);
+  ListBoxScores->SetScrollBars(fw::ListBox::ScrollBar::Never, fw::ListBox::ScrollBar::AsNeeded);
 }
 
-void RaceScores::AddTimers() {
-  StartTimer = w_.AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
-  MaxTimer = w_.AddTimer("MaxTimer", 500, [this] { MaxTimer_Action(); });
+fw::WindowDesign design() {
+  // In mode 1 the offsets come from the 1200 by 900 design size, so on a screen smaller
+  // than that they are negative, like every window's offsets computed the same way.
+  return front::kLook.Placed(
+      fw::WindowDesign{.title = "Numbrook Scores", .width = 1200, .height = 900, .backColor = kBlack});
+}
+
+// The close box is the framework's: leave as Escape does, else back to the menu.
+RaceScoreWindow::RaceScoreWindow()
+    // The race is stored in the suite database by the window's own writes, not through a
+    // score file.
+    : WindowOf(design(), QString(), QString()), storeRetry_(std::make_unique<LockRetry>(this)) {
+  AddRaceControls();
+  AddScoreTimers(/*insertPeriodMs=*/200, /*pagePeriodMs=*/300);
+  StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
+  MaxTimer = AddTimer("MaxTimer", 500, [this] { MaxTimer_Action(); });
 }
 
 // ---- Opening ----------------------------------------------------------------------------
 
-bool RaceScores::OpenDb() {
+bool RaceScoreWindow::OpenDb() {
   // A database that could not be opened is reported once per window, not at every step.
   if (dbFailed_) {
     MathModule.db.reset();
@@ -320,7 +367,7 @@ bool RaceScores::OpenDb() {
   return false;
 }
 
-void RaceScores::Open() {
+void RaceScoreWindow::Event_Open() {
   MathModule.d = fw::Date::Now();
   race_.date = *MathModule.d;
   // A name never typed is stored as an empty name, not as no name at all: the student's own
@@ -340,7 +387,7 @@ void RaceScores::Open() {
     MathModule.StudentScore = 0;
     fw::Sound::Play(RES("Oops"));
   } else {
-    w_.InsertTimer->SetMode(fw::Timer::Single);
+    InsertTimer->SetMode(fw::Timer::Single);
   }
   race_.score = MathModule.StudentScore;
 
@@ -370,7 +417,7 @@ void RaceScores::Open() {
 // Counts this run of the score window in the settings row and finds the next Idx. While
 // another program holds the file locked, the program tries the count again, as it does the
 // store, so the count is exact once the lock clears, whether this window is still open or not.
-void RaceScores::CountRun() {
+void RaceScoreWindow::CountRun() {
   // The raised count stays in memory even when it cannot be stored.
   F7Module.NumbrookRT += 1;
   MathModule.NextIDX = 1;
@@ -378,7 +425,7 @@ void RaceScores::CountRun() {
   const bool opened = OpenDb();
   MathModule.CloseDb();
   if (!opened) return;
-  if (!countRetry_) countRetry_ = std::make_unique<LockRetry>(&w_);
+  if (!countRetry_) countRetry_ = std::make_unique<LockRetry>(this);
   LockRetry::Write write;
   write.what = pending::RunCount("Numbrook");
   write.file = fw::Files::InData("OVDB7.rsd");
@@ -390,9 +437,9 @@ void RaceScores::CountRun() {
 
 // ---- Start step -------------------------------------------------------------------------
 
-int RaceScores::Page() const { return race_.page != 0 ? race_.page : MathModule.MathPage; }
+int RaceScoreWindow::Page() const { return race_.page != 0 ? race_.page : MathModule.MathPage; }
 
-void RaceScores::StartTimer_Action() {
+void RaceScoreWindow::StartTimer_Action() {
   // The all-time best, before this race is stored.
   if (OpenDb()) {
     if (const auto best = SuiteStore(*Db()).BestScore()) F7Module.NumberOneScore = *best;
@@ -415,7 +462,7 @@ void RaceScores::StartTimer_Action() {
 
 // ---- Leaderboard ------------------------------------------------------------------------
 
-void RaceScores::RedMathNames() {
+void RaceScoreWindow::RedMathNames() {
   for (int k = 1; k <= 8; ++k) {
     TextName[k]->SetText(MathModule.MathNames[k]);
     TextScore[k]->SetText(QString::number(MathModule.MathScores[k]));
@@ -424,14 +471,14 @@ void RaceScores::RedMathNames() {
   }
 }
 
-void RaceScores::ShowScores() {
+void RaceScoreWindow::ShowScores() {
   for (int k = 1; k <= 8; ++k) {
     TextName[k]->SetVisible(true);
     TextScore[k]->SetVisible(true);
   }
 }
 
-void RaceScores::RankStudent() {
+void RaceScoreWindow::RankStudent() {
   // A score equal to a place's ranks below it: the older entry keeps the higher place.
   for (int k = 1; k <= 7; ++k) {
     if (MathModule.MathScores[k] < race_.score) {
@@ -448,7 +495,7 @@ void RaceScores::RankStudent() {
   TextScore[8]->SetTextColor(kYellow);
 }
 
-void RaceScores::Shift(int place) {
+void RaceScoreWindow::Shift(int place) {
   if (place < 1 || place > 7) return;
   for (int j = 7; j >= place; --j) {
     MathModule.MathNames[j + 1] = MathModule.MathNames[j];
@@ -464,7 +511,7 @@ void RaceScores::Shift(int place) {
   TextScore[place]->SetTextColor(kYellow);
 }
 
-void RaceScores::ShowBadge(fw::ResName picture, const QString& caption) {
+void RaceScoreWindow::ShowBadge(fw::ResName picture, const QString& caption) {
   CanvasE->SetBackdropPicture(fw::Picture::Named(picture));
   CanvasE->SetVisible(true);
   if (!caption.isEmpty()) {
@@ -473,7 +520,7 @@ void RaceScores::ShowBadge(fw::ResName picture, const QString& caption) {
   }
 }
 
-void RaceScores::RankBeating(int from, fw::ResName badge, const QString& caption) {
+void RaceScoreWindow::RankBeating(int from, fw::ResName badge, const QString& caption) {
   RankStudent();
   if (race_.score >= from) {
     CanvasE->Backdrop(badge);
@@ -485,11 +532,11 @@ void RaceScores::RankBeating(int from, fw::ResName badge, const QString& caption
   }
 }
 
-void RaceScores::RankStudentA() { RankBeating(300, RES("Quorvin101"), "You beat Quorvin!"); }
+void RaceScoreWindow::RankStudentA() { RankBeating(300, RES("Quorvin101"), "You beat Quorvin!"); }
 
-void RaceScores::RankStudentM() { RankBeating(2000, RES("Talvesh101"), "You beat Talvesh!"); }
+void RaceScoreWindow::RankStudentM() { RankBeating(2000, RES("Talvesh101"), "You beat Talvesh!"); }
 
-void RaceScores::RankMoneyStudent() {
+void RaceScoreWindow::RankMoneyStudent() {
   RankStudent();
   CanvasE->SetWidth(240);
   const fw::ResName badge = MoneyBadge(race_.score);
@@ -497,26 +544,26 @@ void RaceScores::RankMoneyStudent() {
   else ShowBadge(badge, {});  // the banknote speaks for itself: no caption
 }
 
-void RaceScores::RankNoBadge() {
+void RaceScoreWindow::RankNoBadge() {
   RankStudent();
   CanvasE->SetVisible(false);
 }
 
 // ---- Storing and listing ----------------------------------------------------------------
 
-void RaceScores::Store() {
+void RaceScoreWindow::Insert() {
   if (stored_) return;
   stored_ = true;
-  w_.InsertTimer->SetMode(fw::Timer::Off);
+  InsertTimer->SetMode(fw::Timer::Off);
   const QString activity = ActivityName(Page());
   // A code with no activity has no row to build.
   if (activity.isEmpty()) {
-    if (!closing_) StudentQuery();
+    if (!Closed()) ScoreQuery();
     return;
   }
   if (!OpenDb()) {
     MathModule.CloseDb();
-    if (!closing_) StudentQuery();
+    if (!Closed()) ScoreQuery();
     return;
   }
   MathModule.CloseDb();
@@ -541,11 +588,12 @@ void RaceScores::Store() {
                                                                      : *fault));
   };
   // A window that closes leaves the first try to the program's timer, and does not wait.
-  storeRetry_->Run(std::move(write), [this](LockRetry::Result) { StudentQuery(); }, !closing_);
+  storeRetry_->Run(
+      std::move(write), [this](LockRetry::Result) { ScoreQuery(); }, !Closed());
 }
 
-void RaceScores::StudentQuery() {
-  fw::ListBox* list = w_.ListBoxScores;
+void RaceScoreWindow::ScoreQuery() {
+  fw::ListBox* list = ListBoxScores;
   const QString activity = ActivityName(Page());
   list->SetColumnCount(3);
   list->SetFont({kFont, 18, false});
@@ -569,19 +617,19 @@ void RaceScores::StudentQuery() {
   FocusPlayAgain();
 }
 
-void RaceScores::FocusPlayAgain() {
+void RaceScoreWindow::FocusPlayAgain() {
   // The four buttons are tab stops; "Play Again" has the keyboard (Space pushes it, Tab moves
   // on), and the window's keys (Return, M, J, Escape) reach it through the button. A locked
   // series leaves the keyboard with the window.
   for (fw::PushButton* b : {PushAgain, PushNew, PushMenu, PushQuit}) b->SetTabStop(true);
   if (PushAgain->Enabled()) PushAgain->SetFocus();
-  else w_.SetFocus();
+  else SetFocus();
 }
 
-bool RaceScores::BoardLabel_MouseDown() {
-  fw::ListBox* list = w_.ListBoxScores;
+bool RaceScoreWindow::BoardLabel_MouseDown() {
+  fw::ListBox* list = ListBoxScores;
   list->DeleteAllRows();
-  StudentQuery();
+  ScoreQuery();
   // Every listed row is the student's: the last one with this race's score is selected.
   const int found = RowsWithScore(*list, race_.score).last;
   if (found >= 0) list->SetSelected(found);
@@ -592,9 +640,9 @@ bool RaceScores::BoardLabel_MouseDown() {
 
 // ---- Buttons, keys, timers, closing -----------------------------------------------------
 
-void RaceScores::Leave() { w_.PageTimer->SetMode(fw::Timer::Single); }
+void RaceScoreWindow::Leave() { PageTimer->SetMode(fw::Timer::Single); }
 
-void RaceScores::PushAgain_Action() {
+void RaceScoreWindow::PushAgain_Action() {
   fw::Sound::Play(RES("Click"));
   // The next race's level rule reads the score of this race.
   MathModule.StudentScore = race_.score;
@@ -607,7 +655,7 @@ void RaceScores::PushAgain_Action() {
   Leave();
 }
 
-void RaceScores::PushNew_Action() {
+void RaceScoreWindow::PushNew_Action() {
   fw::Sound::Play(RES("Click"));
   MathModule.StudentScore = 0;
   MathModule.MaxOut = 0;
@@ -616,7 +664,7 @@ void RaceScores::PushNew_Action() {
   Leave();
 }
 
-void RaceScores::PushMenu_Action() {
+void RaceScoreWindow::PushMenu_Action() {
   fw::Sound::Play(RES("Click"));
   MathModule.PreviousScore = 0;
   MathModule.MaxOut = 0;
@@ -626,13 +674,13 @@ void RaceScores::PushMenu_Action() {
   Leave();
 }
 
-void RaceScores::PushQuit_Action() {
+void RaceScoreWindow::PushQuit_Action() {
   fw::Sound::Play(RES("Click"));
   ShowLauncher();
   Leave();
 }
 
-void RaceScores::MaxTimer_Action() {
+void RaceScoreWindow::MaxTimer_Action() {
   if (Toggle1 == 1) {
     Toggle1 = 0;
     LabelCount->SetVisible(false);
@@ -642,7 +690,7 @@ void RaceScores::MaxTimer_Action() {
   }
 }
 
-void RaceScores::KeyDown() {
+bool RaceScoreWindow::Event_KeyDown(const fw::Key&) {
   using fw::Keyboard;
   namespace K = fw::Keys;
   if (Keyboard::AsyncKeyDown(K::Return) || Keyboard::AsyncKeyDown(K::KeypadEnter)) {
@@ -659,14 +707,14 @@ void RaceScores::KeyDown() {
   } else if (Keyboard::AsyncKeyDown(K::Escape)) {
     PushQuit->Push();
   }
+  return false;
 }
 
-void RaceScores::Close() {
+void RaceScoreWindow::OnClose() {
   // A score not stored yet is stored, whatever closed the window: the store, and a count
   // still waiting for another program's lock, are the program's and go on after the window
   // has gone.
-  closing_ = true;
-  if (w_.InsertTimer->Mode() != fw::Timer::Off) Store();
+  if (InsertTimer->Mode() != fw::Timer::Off) Insert();
 }
 
 }  // namespace
@@ -698,27 +746,6 @@ fw::ResName MoneyBadge(int score) {
 
 namespace race_scores {
 
-void Install() {
-  scores::Setup s;
-  s.title = "Numbrook Scores";
-  s.ownDesign = [] {
-    // In mode 1 the offsets come from the 1200 by 900 design size, so on a screen smaller
-    // than that they are negative, like every window's offsets computed the same way.
-    return front::kLook.Placed(fw::WindowDesign{
-        .title = "Numbrook Scores", .width = 1200, .height = 900, .backColor = kBlack});
-  };
-  s.insertPeriodMs = 200;
-  s.pagePeriodMs = 300;
-  s.frameworkCloseBox = true;
-  s.ownState = [](ScoreWindow& w) { return std::make_shared<RaceScores>(w); };
-  s.ownControls = [](ScoreWindow& w) { RaceScores::Of(w).AddControls(); };
-  s.ownTimers = [](ScoreWindow& w) { RaceScores::Of(w).AddTimers(); };
-  s.ownOpen = [](ScoreWindow& w) { RaceScores::Of(w).Open(); };
-  s.ownInsert = [](ScoreWindow& w) { RaceScores::Of(w).Store(); };
-  s.ownQuery = [](ScoreWindow& w) { RaceScores::Of(w).StudentQuery(); };
-  s.ownKeyDown = [](ScoreWindow& w) { RaceScores::Of(w).KeyDown(); };
-  s.ownClose = [](ScoreWindow& w) { RaceScores::Of(w).Close(); };
-  scores::Install(s);
-}
+void Install() { scores::Install<RaceScoreWindow>(); }
 
 }  // namespace race_scores

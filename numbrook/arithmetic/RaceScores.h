@@ -15,15 +15,16 @@
 // announced by NoSound), so the window stays alive, leaving it does not wait, and the row is
 // stored and the run counted once the lock clears, whether the window is still open or not.
 //
-// The window is the suite's score window (common/ScoreWindow.h); the program installs this
-// look and these rules as its setup at start.
+// The window is one of the suite's score windows (common/ScoreWindow.h); the program installs
+// it as its score window at start.
 #include <QString>
 
 #include "framework/ResourceName.h"
 
 namespace race_scores {
 
-// Makes the score window the race's (the program's start, and tests of its windows).
+// Makes the race's window the program's score window (the program's start, and tests of its
+// windows).
 void Install();
 
 }  // namespace race_scores

@@ -28,22 +28,18 @@ const RunCount kRunCounts[] = {
     {"LabelNumbrook", 311, "Numbrook : ", &F7ModuleState::NumbrookRT},
 };
 
-fw::RadioButton* radio(const ControlPanel& w, const char* name) {
-  return w.Control<fw::RadioButton>(name);
+fw::WindowDesign design() {
+  return fw::WindowDesign{.title = "Control Panel",
+                          .width = 800,
+                          .height = 600,
+                          .backColor = kPanelBlue,
+                          .place = PlaceByMode(F7Module.ScreenStatus, Placement::Numbrook)};
 }
 
-// The buttons tell the mode in force (neither in an odd mode).
-void showModeInForce(ControlPanel& w) {
-  radio(w, "Radio800")->ShowValue(F7Module.ScreenStatus == 1);
-  radio(w, "RadioFull")->ShowValue(F7Module.ScreenStatus == 2);
-}
+}  // namespace
 
-// A hand-over from the panel closes it on its page timer once the next window is shown.
-void handOver(ControlPanel& w, bool shown) {
-  if (shown) w.Page()->SetMode(fw::Timer::Single);
-}
-
-void addControls(ControlPanel& w) {
+// The switched panel stands at top 3, left 3, unlike the windows that open in mode 2.
+NumbrookPanel::NumbrookPanel() : WindowOf(design(), {8, 4, 3, 3}) {
   // The panel's texts quit the program when clicked; the run counts only click.
   const std::function<void()> quit = ClickThenQuit;
   std::vector<fw::ControlDesign> controls{
@@ -64,86 +60,92 @@ void addControls(ControlPanel& w) {
   controls.insert(
       controls.end(),
       {
-          fw::RadioDesign{.name = "RadioFull", .at = {440, 170, 105, 20}, .caption = "Full Screen",
-                          .font = {kFont, 16, true}, .value = true,
-                          .action = [&w] { w.SwitchTo(2); }},
-          fw::RadioDesign{.name = "Radio800", .at = {440, 200, 105, 20}, .caption = "800x600",
-                          .font = {kFont, 16, true}, .action = [&w] { w.SwitchTo(1); }},
-          fw::CanvasDesign{.name = "CanvasAuthor", .at = {580, 30, 150, 150},
-                           .picture = RES("AuthorPhoto150")},
-          fw::LabelDesign{.name = "LabelRep1", .at = {580, 185, 158, 35},
-                          .text = SUITE_AUTHOR_CREDIT, .font = {kFont, 16, true},
-                          .multiline = true, .click = quit},
-          fw::CanvasDesign{.name = "CanvasTalvesh", .at = {380, 330, 175, 140},
+          fw::RadioDesign{.name = "RadioFull",
+                          .at = {440, 170, 105, 20},
+                          .caption = "Full Screen",
+                          .font = {kFont, 16, true},
+                          .value = true,
+                          .action = [this] { SwitchTo(2); },
+                          .to = &RadioFull},
+          fw::RadioDesign{.name = "Radio800",
+                          .at = {440, 200, 105, 20},
+                          .caption = "800x600",
+                          .font = {kFont, 16, true},
+                          .action = [this] { SwitchTo(1); },
+                          .to = &Radio800},
+          fw::CanvasDesign{
+              .name = "CanvasAuthor", .at = {580, 30, 150, 150}, .picture = RES("AuthorPhoto150")},
+          fw::LabelDesign{.name = "LabelRep1",
+                          .at = {580, 185, 158, 35},
+                          .text = SUITE_AUTHOR_CREDIT,
+                          .font = {kFont, 16, true},
+                          .multiline = true,
+                          .click = quit},
+          fw::CanvasDesign{.name = "CanvasTalvesh",
+                           .at = {380, 330, 175, 140},
                            .picture = RES("TalveshAward141"),
-                           .click = [&w] { handOver(w, ShowAwardWindow(2)); }},
-          fw::CanvasDesign{.name = "CanvasQuorvin", .at = {569, 330, 175, 140},
+                           .click = [this] { HandOver(ShowAwardWindow(2)); }},
+          fw::CanvasDesign{.name = "CanvasQuorvin",
+                           .at = {569, 330, 175, 140},
                            .picture = RES("QuorvinAward141"),
-                           .click = [&w] { handOver(w, ShowAwardWindow(1)); }},
-          fw::CanvasDesign{.name = "CanvasCheckScores", .at = {15, 360, 350, 112},
+                           .click = [this] { HandOver(ShowAwardWindow(1)); }},
+          fw::CanvasDesign{.name = "CanvasCheckScores",
+                           .at = {15, 360, 350, 112},
                            .picture = RES("CheckScores350x112"),
                            .click =
-                               [&w] {
+                               [this] {
                                  fw::Sound::Play(RES("Click"));
-                                 handOver(w, ShowScoreBrowser());
+                                 HandOver(ShowScoreBrowser());
                                }},
-          fw::CanvasDesign{.name = "CanvasMenu", .at = {14, 480, 350, 50},
+          fw::CanvasDesign{.name = "CanvasMenu",
+                           .at = {14, 480, 350, 50},
                            .picture = RES("OrvantaMenu350"),
                            .click =
-                               [&w] {
+                               [this] {
                                  fw::Sound::Play(RES("Click"));
-                                 w.GoBack();
+                                 GoBack();
                                }},
-          fw::CanvasDesign{.name = "QuitButton", .at = {569, 480, 175, 50},
-                           .picture = RES("Quit175x50"), .click = quit},
+          fw::CanvasDesign{
+              .name = "QuitButton", .at = {569, 480, 175, 50}, .picture = RES("Quit175x50"), .click = quit},
       });
-  w.AddControls(controls);
+  AddControls(controls);
 }
 
-void open(ControlPanel& w) {
+void NumbrookPanel::Event_Open() {
   // Opening in a mode selects that mode's radio button; selecting the one already in force
   // only clicks.
   const int mode = F7Module.ScreenStatus;
-  if (mode == 1) radio(w, "Radio800")->SetValue(true);
-  else if (mode == 2) radio(w, "RadioFull")->SetValue(true);
-  showModeInForce(w);
+  if (mode == 1) Radio800->SetValue(true);
+  else if (mode == 2) RadioFull->SetValue(true);
+  ShowModeInForce();
 
   for (const RunCount& r : kRunCounts) {
-    w.Control<fw::Label>(r.name)->SetText(QString::fromLatin1(r.leadIn) +
-                                          QString::number(F7Module.*(r.counter)) + " times");
+    Control<fw::Label>(r.name)->SetText(QString::fromLatin1(r.leadIn) +
+                                        QString::number(F7Module.*(r.counter)) + " times");
   }
   // The launcher sets the date before the panel can open; a missing one shows the design text.
-  if (const auto& today = NumbrookToday())
-    w.Control<fw::Label>("LabelDate")->SetText(today->LongDate());
+  if (const auto& today = NumbrookToday()) Control<fw::Label>("LabelDate")->SetText(today->LongDate());
 }
 
-bool keyDown(ControlPanel& w, const fw::Key&) {
+bool NumbrookPanel::Event_KeyDown(const fw::Key&) {
   using fw::Keyboard;
   namespace K = fw::Keys;
   fw::Sound::Play(RES("Click"));
   if (Keyboard::AsyncKeyDown(K::F7) || Keyboard::AsyncKeyDown(K::Escape) ||
       Keyboard::AsyncKeyDown(K::M))
-    w.GoBack();
+    GoBack();
   return true;
 }
 
-}  // namespace
+ProgramDatabase& NumbrookPanel::Db() { return NumbrookDatabase(); }
 
-panel::Setup NumbrookPanelSetup() {
-  return {.design =
-              [] {
-                return fw::WindowDesign{
-                    .title = "Control Panel", .width = 800, .height = 600,
-                    .backColor = kPanelBlue,
-                    .place = PlaceByMode(F7Module.ScreenStatus, Placement::Numbrook)};
-              },
-          .db = &NumbrookDatabase(),
-          // The switched panel stands at top 3, left 3, unlike the windows that open in mode 2.
-          .switched = {8, 4, 3, 3},
-          .back = [] { ShellWindow::Show(); },
-          .controls = addControls,
-          .open = open,
-          // A refused or meaningless switch puts the selection back.
-          .showModeInForce = showModeInForce,
-          .keyDown = keyDown};
+void NumbrookPanel::Back() { ShellWindow::Show(); }
+
+void NumbrookPanel::ShowModeInForce() {
+  Radio800->ShowValue(F7Module.ScreenStatus == 1);
+  RadioFull->ShowValue(F7Module.ScreenStatus == 2);
+}
+
+void NumbrookPanel::HandOver(bool shown) {
+  if (shown) Page()->SetMode(fw::Timer::Single);
 }

@@ -1,5 +1,7 @@
 // The name window every program opens before its menu, on a window of its own: the keys typed
 // into its field, confirming (an empty name, a second confirmation) and the way to the menu.
+#include <algorithm>
+
 #include "common/NameEntry.h"
 #include "tests/support/SuiteTest.h"
 
@@ -7,24 +9,61 @@ namespace K = fw::Keys;
 
 namespace {
 
-nameentry::Setup g_rules;
+// The rules of a case: which keys typed into the field confirm or quit, whether every key
+// clicks, whether an empty name is refused and whether only the first confirmation counts.
+struct Rules {
+  int promptAfterMs = 1000;
+  std::vector<int> confirmKeys;
+  std::vector<int> quitKeys;
+  bool clickEveryKey = false;
+  bool refuseEmpty = false;
+  bool once = false;
+};
+Rules g_rules;
 QStringList g_kept;
 int g_nexts = 0;
 
-// The name window with a field only, set up by the rules of the case.
+bool AnyDown(const std::vector<int>& keys) {
+  return std::any_of(keys.begin(), keys.end(), [](int k) { return fw::Keyboard::AsyncKeyDown(k); });
+}
+
+// The name window with a field only, by the rules of the case.
+class EntryWindow : public fw::WindowOf<EntryWindow, NameEntry> {
+ public:
+  EntryWindow()
+      : WindowOf(fw::WindowDesign{.title = "Entry", .width = 400, .height = 300},
+                 {.promptAfterMs = g_rules.promptAfterMs}),
+        rules_(g_rules) {
+    AddControls({fw::FieldDesign{.name = "NameField",
+                                 .at = {10, 10, 200, 25},
+                                 .keyDown = [this](const fw::Key& k) { return NameField_KeyDown(k); },
+                                 .to = &NameField}});
+  }
+
+ protected:
+  void FieldKey(const fw::Key&) override {
+    if (rules_.clickEveryKey) Click();
+    if (AnyDown(rules_.confirmKeys)) Confirm();
+    else if (AnyDown(rules_.quitKeys)) fw::Application::Quit();
+    else if (!rules_.clickEveryKey) Click();
+  }
+  bool Accepts(const QString& name) override {
+    if (rules_.refuseEmpty && name.isEmpty()) return false;
+    if (rules_.once && confirmed_) return false;
+    confirmed_ = true;
+    return true;
+  }
+  void Keep(const QString& name) override { g_kept << name; }
+  void Next() override { ++g_nexts; }
+
+ private:
+  Rules rules_;
+  bool confirmed_ = false;
+};
+
 struct Entry {
   static NameEntry* Show() {
-    nameentry::Setup s = g_rules;
-    s.design = [] { return fw::WindowDesign{.title = "Entry", .width = 400, .height = 300}; };
-    s.controls = [](NameEntry& w) {
-      w.AddControls({fw::FieldDesign{.name = "NameField",
-                                     .at = {10, 10, 200, 25},
-                                     .keyDown = [&w](const fw::Key& k) { return w.NameField_KeyDown(k); },
-                                     .to = &w.NameField}});
-    };
-    s.keep = [](const QString& name) { g_kept << name; };
-    s.next = [] { ++g_nexts; };
-    nameentry::Install(s);
+    nameentry::Install<EntryWindow>();
     return NameEntry::Show();
   }
 };

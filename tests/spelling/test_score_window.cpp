@@ -291,20 +291,40 @@ TEST_F(ScoreTest, AScoreLeftWhileAnotherProgramHoldsTheFileIsStoredAfterTheWindo
   }
 }
 
-TEST_F(ScoreTest, PresidentsVariant) {
-  QString name = "Abe", module = "Presidential Match";
+namespace {
+// The presidents layout over a module of the test's own.
+struct PresidentsModule {
+  QString name, module;
   int score = 0;
   std::optional<fw::Date> d;
   ProgramDatabase db;
   int menus = 0;
-  scores::Setup s = scores::PresidentsLayout(RES("Thumb1"));
-  s.studentName = &name;
-  s.studentScore = &score;
-  s.currentModule = &module;
-  s.d = &d;
-  s.db = &db;
-  s.showMenu = [&menus] { ++menus; };
-  scores::Install(s);
+};
+PresidentsModule* presidentsModule = nullptr;
+class PresidentsScoreWindow : public fw::WindowOf<PresidentsScoreWindow, scores::LessonScoreWindow> {
+ public:
+  PresidentsScoreWindow() : WindowOf(scores::PresidentsLayout(RES("Thumb1"))) {}
+
+ protected:
+  Lesson Finished() const override {
+    return {presidentsModule->name, presidentsModule->score, presidentsModule->module};
+  }
+  void ClearScore() override { presidentsModule->score = 0; }
+  std::optional<fw::Date>& LessonDate() override { return presidentsModule->d; }
+  ProgramDatabase& Db() override { return presidentsModule->db; }
+  void ShowMenu() override { ++presidentsModule->menus; }
+  void ShowNewStudent() override {}
+};
+}  // namespace
+
+TEST_F(ScoreTest, PresidentsVariant) {
+  static PresidentsModule m;  // the window may outlive the test's body
+  presidentsModule = &m;
+  QString &name = m.name, &module = m.module;
+  name = "Abe", module = "Presidential Match";
+  int& score = m.score;
+  int& menus = m.menus;
+  scores::Install<PresidentsScoreWindow>();
   F7Module.ScreenStatus = 1;  // the presidents program always takes the screen's size
 
   score = 500;
@@ -332,43 +352,50 @@ TEST_F(ScoreTest, PresidentsVariant) {
   EXPECT_TRUE(fw::Application::QuitRequested());
 }
 
-// A program's own window through the setup's hooks: each window gets a state of its own, made
+// A program's own window deriving the score window: each window gets a state of its own, made
 // before its controls and gone with the window; the program's timers come after the window's,
-// which run at the setup's periods; the closing hook runs once, as the window closes.
+// which run at the periods it asks for; its closing step runs once, as the window closes.
+namespace {
+struct State {
+  explicit State(ScoreWindow& w, std::vector<std::string>& log) : window(&w), log(log) {
+    log.push_back("made");
+  }
+  ~State() { log.push_back("gone"); }
+  ScoreWindow* window;
+  std::vector<std::string>& log;
+  fw::Label* label = nullptr;
+  int closes = 0;
+};
+std::vector<std::string>* ownLog = nullptr;
+class OwnScoreWindow : public fw::WindowOf<OwnScoreWindow, ScoreWindow> {
+ public:
+  OwnScoreWindow()
+      : WindowOf(fw::WindowDesign{.title = "Own Scores"}, QString(), QString()), state(*this, *ownLog) {
+    ownLog->push_back("controls");
+    AddControls({fw::LabelDesign{.name = "LabelOwn", .at = {10, 10, 100, 20}, .to = &state.label}});
+    AddScoreTimers(200, 300);
+    ownLog->push_back(InsertTimer && PageTimer ? "timers after the window's" : "timers first");
+    AddTimer("OwnTimer", 500, [] {});
+  }
+  void ScoreQuery() override {}
+  State state;
+
+ protected:
+  void Insert() override {}
+  void OnClose() override { ++state.closes; }
+};
+State& StateOf(ScoreWindow* w) { return static_cast<OwnScoreWindow*>(w)->state; }
+}  // namespace
+
 TEST_F(ScoreTest, AProgramsOwnWindowKeepsItsStateForEachWindowAndIsToldOfTheClose) {
-  struct State {
-    explicit State(ScoreWindow& w, std::vector<std::string>& log) : window(&w), log(log) {
-      log.push_back("made");
-    }
-    ~State() { log.push_back("gone"); }
-    ScoreWindow* window;
-    std::vector<std::string>& log;
-    fw::Label* label = nullptr;
-    int closes = 0;
-  };
   std::vector<std::string> log;
-  scores::Setup s;
-  s.title = "Own Scores";
-  s.insertPeriodMs = 200;
-  s.pagePeriodMs = 300;
-  s.ownState = [&log](ScoreWindow& w) { return std::make_shared<State>(w, log); };
-  s.ownControls = [&log](ScoreWindow& w) {
-    log.push_back("controls");
-    w.AddControls({fw::LabelDesign{.name = "LabelOwn", .at = {10, 10, 100, 20},
-                                   .to = &w.State<State>().label}});
-  };
-  s.ownTimers = [&log](ScoreWindow& w) {
-    log.push_back(w.InsertTimer && w.PageTimer ? "timers after the window's" : "timers first");
-    w.AddTimer("OwnTimer", 500, [] {});
-  };
-  s.ownOpen = [](ScoreWindow&) {};
-  s.ownClose = [](ScoreWindow& w) { ++w.State<State>().closes; };
-  scores::Install(s);
+  ownLog = &log;
+  scores::Install<OwnScoreWindow>();
 
   ScoreWindow* w = ScoreWindow::Show();
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(log, (std::vector<std::string>{"made", "controls", "timers after the window's"}));
-  State& first = w->State<State>();
+  State& first = StateOf(w);
   EXPECT_EQ(first.window, w);
   EXPECT_EQ(first.label, w->Control<fw::Label>("LabelOwn"));
   EXPECT_EQ(w->InsertTimer->Period(), 200);
@@ -384,10 +411,10 @@ TEST_F(ScoreTest, AProgramsOwnWindowKeepsItsStateForEachWindowAndIsToldOfTheClos
   ScoreWindow* v = ScoreWindow::Show();
   ASSERT_NE(v, nullptr);
   EXPECT_EQ(log.front(), "made") << "a new window, a new state";
-  EXPECT_EQ(v->State<State>().window, v);
-  EXPECT_EQ(v->State<State>().closes, 0);
+  EXPECT_EQ(StateOf(v).window, v);
+  EXPECT_EQ(StateOf(v).closes, 0);
   v->Close();
-  EXPECT_EQ(v->State<State>().closes, 1);
+  EXPECT_EQ(StateOf(v).closes, 1);
   fw::testing::ProcessEvents();  // the state's log is this test's
   EXPECT_EQ(log.back(), "gone");
 }
