@@ -28,7 +28,7 @@ bool ControlPanel::Event_KeyDown(const fw::Key& key) {
 }
 
 void ControlPanel::SwitchTo(int mode) {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   const auto showMode = [this] {
     if (s_.showModeInForce) s_.showModeInForce(*this);
   };
@@ -40,7 +40,7 @@ void ControlPanel::SwitchTo(int mode) {
   if (!modeRetry_) modeRetry_ = std::make_unique<LockRetry>(this);
   WriteScreenSize(*modeRetry_, *s_.db, mode, [this, mode, showMode](bool written) {
     if (written) {
-      fw::Sound::Play(RES("Chimes"));
+      fw::Sound::Play(SND("Chimes"));
       F7Module.ScreenStatus = mode;
       if (mode == 1) {
         SetWidth(800);

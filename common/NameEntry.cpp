@@ -32,13 +32,13 @@ bool NameEntry::Event_KeyDown(const fw::Key& key) {
 }
 
 void NameEntry::prompt() {
-  fw::Sound::Play(RES("TypeInName"));
+  fw::Sound::Play(SND("TypeInName"));
   if (s_.promptFocuses && NameField) NameField->SetFocus();
 }
 
 bool NameEntry::NameField_KeyDown(const fw::Key&) {
-  fw::Sound::Stop(RES("TypeInName"));
-  if (s_.clickEveryKey) fw::Sound::Play(RES("Click"));
+  fw::Sound::Stop(SND("TypeInName"));
+  if (s_.clickEveryKey) fw::Sound::Play(SND("Click"));
   if (s_.onKey) s_.onKey(*this);
   const auto down = [](const std::vector<int>& keys) {
     return std::any_of(keys.begin(), keys.end(), [](int k) { return fw::Keyboard::AsyncKeyDown(k); });
@@ -49,7 +49,7 @@ bool NameEntry::NameField_KeyDown(const fw::Key&) {
   } else if (down(s_.quitKeys)) {
     fw::Application::Quit();
   } else if (!s_.clickEveryKey) {
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Play(SND("Click"));
   }
   return false;
 }

@@ -29,8 +29,8 @@ Setup& Installed() {
 
 void Install(const Setup& setup) { Installed() = setup; }
 
-Setup SpellingLayout(const QString& program, const QString& gradeLevel,
-                     const std::vector<int>& mascots, fw::ResName mascotPicture) {
+Setup SpellingLayout(const QString& program, const QString& gradeLevel, const std::vector<int>& mascots,
+                     fw::PicName mascotPicture) {
   Setup s;
   s.title = program + " Scores";
   s.titleColor = kScoresTitleYellow;
@@ -48,7 +48,7 @@ Setup SpellingLayout(const QString& program, const QString& gradeLevel,
   return s;
 }
 
-Setup PresidentsLayout(fw::ResName portraitPicture) {
+Setup PresidentsLayout(fw::PicName portraitPicture) {
   Setup s;
   s.title = "Varnelby Scores";
   s.titleColor = kGrey;
@@ -230,11 +230,11 @@ void ScoreWindow::ScoreQuery() {
   if (last > 14) ListBoxScores->SetScrollPosition(last - 7);
   ListBoxScores->Refresh();
 
-  if (s_.listSound) fw::Sound::Play(last == 1 ? RES("Tada") : RES("Chimes"));
+  if (s_.listSound) fw::Sound::Play(last == 1 ? SND("Tada") : SND("Chimes"));
 }
 
 void ScoreWindow::Leave(const std::function<void()>& next) {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (s_.studentScore) *s_.studentScore = 0;
   GoTo(next);
 }

@@ -33,9 +33,9 @@ struct Setup {
   QColor titleColor{244, 255, 2};
   bool scoreLine = true;  // LabelScore: "<name> scored <n> points."
   QRect listRect{20, 90, 725, 450};
-  fw::ResName mascotPicture;        // backdrop of Bee1 .. BeeN
+  fw::PicName mascotPicture;        // backdrop of Bee1 .. BeeN
   std::vector<int> mascotLefts;     // their Left (Top 15, 60 by 45)
-  fw::ResName portraitPicture;      // a single canvas `Varnel` instead of the mascots
+  fw::PicName portraitPicture;      // a single canvas `Varnel` instead of the mascots
   QRect portraitRect{290, 0, 90, 75};
   enum class Does { Menu, NewStudent, Quit };
   struct Button {
@@ -97,9 +97,9 @@ void Install(const Setup& setup);
 // Layout and texts of the two variants; the caller adds the module and the two hand-overs.
 // `program` is the spelling edition's name ("4Quill"), `mascots` the Left of each bee. The
 // pictures come from the caller, since each is made only by its own program's manifests.
-Setup SpellingLayout(const QString& program, const QString& gradeLevel,
-                     const std::vector<int>& mascots, fw::ResName mascotPicture);
-Setup PresidentsLayout(fw::ResName portraitPicture);
+Setup SpellingLayout(const QString& program, const QString& gradeLevel, const std::vector<int>& mascots,
+                     fw::PicName mascotPicture);
+Setup PresidentsLayout(fw::PicName portraitPicture);
 
 class ScoreWindow : public fw::WindowOf<ScoreWindow> {
  public:

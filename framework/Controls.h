@@ -89,7 +89,7 @@ class Canvas : private QWidget, public ControlBase {
  public:
   explicit Canvas(QWidget* parent);
   // Named picture resource as backdrop (no name: none).
-  void Backdrop(ResName name);
+  void Backdrop(PicName name);
   void SetBackdropPicture(const Picture& p);
   const Picture& BackdropPicture() const;
   QString BackdropName() const { return backdropName_; }
@@ -365,7 +365,7 @@ struct ButtonDesign {
 struct CanvasDesign {
   QString name;
   Bounds at;
-  ResName picture;  // backdrop picture; none: none
+  PicName picture;  // backdrop picture; none: none
   bool visible = true;
   std::function<void()> click;
   Canvas** to = nullptr;

@@ -29,12 +29,12 @@ class Picture {
 
   // The named resource; a null picture when no resource has that name (tried again at
   // the next use).
-  static Picture Named(ResName name) { return named(QString::fromUtf8(name.Text())); }
+  static Picture Named(PicName name) { return named(QString::fromUtf8(name.Text())); }
   static bool Exists(const QString& name);
-  static bool Exists(ResName name) { return Exists(QString::fromUtf8(name.Text())); }
+  static bool Exists(PicName name) { return Exists(QString::fromUtf8(name.Text())); }
   // Starts decoding a named picture on a worker thread, so that a window's pictures are
   // decoded while the window is being built; Named() then waits for it if needed.
-  static void Prefetch(ResName name) { prefetch(QString::fromUtf8(name.Text())); }
+  static void Prefetch(PicName name) { prefetch(QString::fromUtf8(name.Text())); }
   // The workers that decode prefetched pictures.
   static QThreadPool& Decoders();
   static Picture FromFile(const QString& path);
@@ -54,7 +54,7 @@ class Picture {
   Graphics GetGraphics();
 
  private:
-  // By a name that has passed the resource check (a ResName's, a canvas's backdrop), or any
+  // By a name that has passed the resource check (a PicName's, a canvas's backdrop), or any
   // name for the tests that hold whole lists of names against the resources.
   static Picture named(const QString& name);
   static void prefetch(const QString& name);

@@ -11,24 +11,28 @@ namespace {
 
 void addControls(NameEntry& w) {
   const auto enter = [&w] {
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Play(SND("Click"));
     w.Confirm();
   };
   std::vector<fw::ControlDesign> controls{
       Title(nullptr),
       Portrait(nullptr),
-      fw::LabelDesign{.name = "LabelVersion", .at = {240, 52, 125, 16}, .text = "version 9.05",
-                      .font = {kTimes, 14, true}, .color = kGrey,
-                      .release =
-                          [&w] {
-                            w.Control<fw::Label>("LabelVersion")->SetText(VarnelModule.GVersion);
-                          }},
-      fw::FieldDesign{.name = "NameField", .at = {310, 260, 275, 32}, .font = {kTimes, 24},
-                      .color = kBlack, .back = kWhite,
+      fw::LabelDesign{
+          .name = "LabelVersion",
+          .at = {240, 52, 125, 16},
+          .text = "version 9.05",
+          .font = {kTimes, 14, true},
+          .color = kGrey,
+          .release = [&w] { w.Control<fw::Label>("LabelVersion")->SetText(VarnelModule.GVersion); }},
+      fw::FieldDesign{.name = "NameField",
+                      .at = {310, 260, 275, 32},
+                      .font = {kTimes, 24},
+                      .color = kBlack,
+                      .back = kWhite,
                       .keyDown = [&w](const fw::Key& k) { return w.NameField_KeyDown(k); },
                       .to = &w.NameField},
-      fw::CanvasDesign{.name = "CanvasEnter", .at = {310, 300, 280, 59}, .picture = RES("Enter59"),
-                       .click = enter},
+      fw::CanvasDesign{
+          .name = "CanvasEnter", .at = {310, 300, 280, 59}, .picture = PIC("Enter59"), .click = enter},
   };
   PortraitRow row;
   AddPortraitRow(controls, row);
@@ -41,7 +45,7 @@ void addControls(NameEntry& w) {
 bool keyDown(NameEntry& w, const fw::Key&) {
   using fw::Keyboard;
   namespace K = fw::Keys;
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (Keyboard::AsyncKeyDown(K::Return) || Keyboard::AsyncKeyDown(K::KeypadEnter) ||
       Keyboard::AsyncKeyDown(K::Escape))
     w.Confirm();

@@ -10,7 +10,7 @@
 void VarnelProgramStart() {
   fw::Application::SetMenuBar(MenuBar1());
 
-  scores::Setup s = scores::PresidentsLayout(RES("Thumb1"));
+  scores::Setup s = scores::PresidentsLayout(PIC("Thumb1"));
   s.studentName = &VarnelModule.StudentName;
   s.studentScore = &VarnelModule.StudentScore;
   s.currentModule = &VarnelModule.CurrentModule;

@@ -44,50 +44,67 @@ void allScoresQuery(ScoreWindow& w) {
 }
 
 void toMenu(ScoreWindow& w) {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   w.GoTo([] { BasicQuizMenu::ShowMenu(); });
 }
 
 void controls(ScoreWindow& w) {
   w.AddControls({
-      fw::CanvasDesign{.name = "Canvas1", .at = {20, 20, 780, 72}, .picture = RES("Sumquest780")},
-      fw::LabelDesign{.name = "LabelQuiz", .at = {275, 49, 450, 36}, .text = "Scores",
-                      .font = {"Times", 32, true}, .color = kQuizTitleRed,
+      fw::CanvasDesign{.name = "Canvas1", .at = {20, 20, 780, 72}, .picture = PIC("Sumquest780")},
+      fw::LabelDesign{.name = "LabelQuiz",
+                      .at = {275, 49, 450, 36},
+                      .text = "Scores",
+                      .font = {"Times", 32, true},
+                      .color = kQuizTitleRed,
                       .click =
                           [&w] {
-                            fw::Sound::Play(RES("Click"));
+                            fw::Sound::Play(SND("Click"));
                             countLabel(w)->SetVisible(true);
                           },
                       .to = &w.LabelQuiz},
-      fw::LabelDesign{.name = "LabelCount", .at = {725, 33, 45, 26}, .text = "1286",
-                      .font = {"Times New Roman", 20, true}, .color = Qt::black,
+      fw::LabelDesign{.name = "LabelCount",
+                      .at = {725, 33, 45, 26},
+                      .text = "1286",
+                      .font = {"Times New Roman", 20, true},
+                      .color = Qt::black,
                       .visible = false,
                       .click =
                           [&w] {
-                            fw::Sound::Play(RES("Click"));
+                            fw::Sound::Play(SND("Click"));
                             allScoresQuery(w);
                           }},
-      fw::CanvasDesign{.name = "Canvas2", .at = {20, 93, 780, 75}, .picture = RES("Blank780M")},
-      fw::LabelDesign{.name = "LabelScore", .at = {50, 133, 600, 24},
-                      .text = "You had  8/10 correct", .font = {"Times New Roman", 22, true},
-                      .color = Qt::black, .to = &w.LabelScore},
-      fw::LabelDesign{.name = "LabelSQ", .at = {50, 103, 600, 24},
-                      .text = "Quiz: Inches and Feet", .font = {"Times New Roman", 22, true},
+      fw::CanvasDesign{.name = "Canvas2", .at = {20, 93, 780, 75}, .picture = PIC("Blank780M")},
+      fw::LabelDesign{.name = "LabelScore",
+                      .at = {50, 133, 600, 24},
+                      .text = "You had  8/10 correct",
+                      .font = {"Times New Roman", 22, true},
+                      .color = Qt::black,
+                      .to = &w.LabelScore},
+      fw::LabelDesign{.name = "LabelSQ",
+                      .at = {50, 103, 600, 24},
+                      .text = "Quiz: Inches and Feet",
+                      .font = {"Times New Roman", 22, true},
                       .color = Qt::black},
       fw::LineDesign{.name = "Line1", .x1 = 20, .y1 = 170, .x2 = 780, .y2 = 170, .width = 3},
-      fw::ListDesign{.name = "ListBoxScores", .at = {20, 170, 780, 342}, .columns = 5,
-                     .widths = "180, 80, 180, 30, 250", .font = {"Times New Roman", 20},
+      fw::ListDesign{.name = "ListBoxScores",
+                     .at = {20, 170, 780, 342},
+                     .columns = 5,
+                     .widths = "180, 80, 180, 30, 250",
+                     .font = {"Times New Roman", 20},
                      .to = &w.ListBoxScores},
-      fw::CanvasDesign{.name = "NewStudent", .at = {20, 530, 520, 52}, .picture = RES("New520"),
+      fw::CanvasDesign{.name = "NewStudent",
+                       .at = {20, 530, 520, 52},
+                       .picture = PIC("New520"),
                        .click =
                            [&w] {
-                             fw::Sound::Play(RES("Click"));
+                             fw::Sound::Play(SND("Click"));
                              SQ1.StudentScore = 0;
                              SQ1.GoodGuesses = 0;
                              w.GoTo([] { NameEntry::Show(); });
                            }},
-      fw::CanvasDesign{.name = "SumquestMenu", .at = {545, 530, 255, 52},
-                       .picture = RES("Menu255"),
+      fw::CanvasDesign{.name = "SumquestMenu",
+                       .at = {545, 530, 255, 52},
+                       .picture = PIC("Menu255"),
                        .click = [&w] { toMenu(w); }},
       fw::LineDesign{.name = "Line2", .x1 = 20, .y1 = 520, .x2 = 800, .y2 = 520, .width = 2},
   });
@@ -98,12 +115,9 @@ void controls(ScoreWindow& w) {
 
 void open(ScoreWindow& w) {
   // The sound goes by the score as the quiz left it.
-  if (SQ1.StudentScore == 0)
-    fw::Sound::Play(RES("Click"));
-  else if (SQ1.StudentScore >= 10 && SQ1.StudentScore <= 90)
-    fw::Sound::Play(RES("Chimes"));
-  else if (SQ1.StudentScore == 100)
-    fw::Sound::Play(RES("Tada"));
+  if (SQ1.StudentScore == 0) fw::Sound::Play(SND("Click"));
+  else if (SQ1.StudentScore >= 10 && SQ1.StudentScore <= 90) fw::Sound::Play(SND("Chimes"));
+  else if (SQ1.StudentScore == 100) fw::Sound::Play(SND("Tada"));
   SQ1.d = fw::Date::Now();
   w.LabelScore->SetText("You had " + QString::number(SQ1.GoodGuesses) + "/10 correct");
   SQ1.StudentScore = SQ1.GoodGuesses * 10;
@@ -164,7 +178,7 @@ void quit(ScoreWindow& w) {
 void keyDown(ScoreWindow& w) {
   using fw::Keyboard;
   namespace K = fw::Keys;
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (Keyboard::AsyncKeyDown(K::Escape)) quit(w);
   if (Keyboard::AsyncKeyDown(K::Return)) w.GoTo([] { BasicWindow::Show(); });
   if (Keyboard::AsyncKeyDown(K::KeypadEnter)) w.GoTo([] { BasicWindow::Show(); });

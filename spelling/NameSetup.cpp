@@ -21,13 +21,14 @@ void addControls(NameEntry& w) {
       .keyDown = [&w](const fw::Key& k) { return w.NameField_KeyDown(k); }, .to = &w.NameField});
   // The design places the Enter button between the third and the fourth bee.
   AddBees(controls, e.nameBees, 0, 3);
-  controls.push_back(fw::ButtonDesign{.name = "PushEnter", .at = {22, sixteen ? 140 : 130, 200, 30},
-                                      .caption = "Enter", .font = {"Times New Roman", 16},
-                                      .action =
-                                          [&w] {
-                                            fw::Sound::Play(RES("Click"));
-                                            w.Confirm();
-                                          }});
+  controls.push_back(fw::ButtonDesign{.name = "PushEnter",
+                                      .at = {22, sixteen ? 140 : 130, 200, 30},
+                                      .caption = "Enter",
+                                      .font = {"Times New Roman", 16},
+                                      .action = [&w] {
+                                        fw::Sound::Play(SND("Click"));
+                                        w.Confirm();
+                                      }});
   AddBees(controls, e.nameBees, 3, e.nameBees.size());
   w.AddControls(controls);
 }

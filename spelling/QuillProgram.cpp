@@ -25,8 +25,8 @@ void QuillProgramStart(const QuillEdition& edition) {
 
   fw::Application::SetMenuBar(edition.printMenuBar ? MenuBarPrint() : MenuBar1());
 
-  scores::Setup s = scores::SpellingLayout(edition.program, edition.gradeLevel, edition.scoreBees,
-                                           RES("Bee60"));
+  scores::Setup s =
+      scores::SpellingLayout(edition.program, edition.gradeLevel, edition.scoreBees, PIC("Bee60"));
   s.studentName = &QuillModule.StudentName;
   s.studentScore = &QuillModule.StudentScore;
   s.currentModule = &QuillModule.CurrentModule;

@@ -10,7 +10,7 @@ namespace {
 
 void addControls(NameEntry& w) {
   const auto enter = [&w] {
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Play(SND("Click"));
     w.Confirm();
   };
   w.AddControls({

@@ -149,9 +149,9 @@ class RaceScores {
   // Shift(k) is the shift of place k (1 to 7): places k to 7 move down one, the entry of
   // place 8 drops off, the student takes place k in yellow.
   void Shift(int place);
-  void ShowBadge(fw::ResName picture, const QString& caption);
+  void ShowBadge(fw::PicName picture, const QString& caption);
   // Ranks the race; a score of `from` or more shows `badge` with its caption.
-  void RankBeating(int from, fw::ResName badge, const QString& caption);
+  void RankBeating(int from, fw::PicName badge, const QString& caption);
   bool BoardLabel_MouseDown();
   // Keyboard to "Play Again" (the window's own when the series is locked).
   void FocusPlayAgain();
@@ -264,35 +264,53 @@ void RaceScores::AddControls() {
   controls.insert(
       controls.end(),
       {
-          fw::LabelDesign{.name = "TextTopScores", .at = {470, 70, 257, 25},
+          fw::LabelDesign{.name = "TextTopScores",
+                          .at = {470, 70, 257, 25},
                           .text = "Top Math Scores this session" + QString(19, ' '),
-                          .font = {kFont, 22, false, false, true}, .color = kBoardRed,
+                          .font = {kFont, 22, false, false, true},
+                          .color = kBoardRed,
                           .click =
                               [this] {
-                                fw::Sound::Play(RES("Click"));
+                                fw::Sound::Play(SND("Click"));
                                 LabelRT->SetVisible(true);
                               },
                           .to = &TextTopScores},
           name(7, 250, kBoardRed),
           score(7, 249, kBoardRed),
-          fw::CanvasDesign{.name = "CanvasE", .at = {477, 325, 240, 100}, .visible = false,
-                           .to = &CanvasE},
+          fw::CanvasDesign{.name = "CanvasE", .at = {477, 325, 240, 100}, .visible = false, .to = &CanvasE},
           // The caption sits wholly on the badge's plain dark panel, right of its emblem, on
           // two centred lines ("You beat" / "Quorvin!"), never over the emblem or past the
           // badge's edge.
-          fw::LabelDesign{.name = "TextEScore", .at = {582, 350, 128, 51},
-                          .text = "You beat Talvesh!", .font = {kFont, 20, true},
-                          .color = kAnswerBar, .align = fw::Align::Center,
-                          .multiline = true, .visible = false, .click = board,
+          fw::LabelDesign{.name = "TextEScore",
+                          .at = {582, 350, 128, 51},
+                          .text = "You beat Talvesh!",
+                          .font = {kFont, 20, true},
+                          .color = kAnswerBar,
+                          .align = fw::Align::Center,
+                          .multiline = true,
+                          .visible = false,
+                          .click = board,
                           .to = &TextEScore},
-          fw::LabelDesign{.name = "TextSubModule", .at = {192, 560, 160, 26},
-                          .text = "SubModule", .font = {kFont, 16}, .color = kScoreYellow,
-                          .visible = false, .to = &TextSubModule},
-          fw::LabelDesign{.name = "LabelRT", .at = {400, 560, 50, 26}, .text = "RT",
-                          .font = {kFont, 22}, .color = kScoreYellow, .visible = false,
+          fw::LabelDesign{.name = "TextSubModule",
+                          .at = {192, 560, 160, 26},
+                          .text = "SubModule",
+                          .font = {kFont, 16},
+                          .color = kScoreYellow,
+                          .visible = false,
+                          .to = &TextSubModule},
+          fw::LabelDesign{.name = "LabelRT",
+                          .at = {400, 560, 50, 26},
+                          .text = "RT",
+                          .font = {kFont, 22},
+                          .color = kScoreYellow,
+                          .visible = false,
                           .to = &LabelRT},
-          fw::LabelDesign{.name = "TextImprovment", .at = {600, 562, 90, 26}, .text = "Improve",
-                          .font = {kFont, 22}, .color = kScoreYellow, .visible = false,
+          fw::LabelDesign{.name = "TextImprovment",
+                          .at = {600, 562, 90, 26},
+                          .text = "Improve",
+                          .font = {kFont, 22},
+                          .color = kScoreYellow,
+                          .visible = false,
                           .to = &TextImprovment},
       });
   w_.AddControls(controls);
@@ -338,7 +356,7 @@ void RaceScores::Open() {
 
   if (MathModule.StudentScore < 1) {
     MathModule.StudentScore = 0;
-    fw::Sound::Play(RES("Oops"));
+    fw::Sound::Play(SND("Oops"));
   } else {
     w_.InsertTimer->SetMode(fw::Timer::Single);
   }
@@ -348,11 +366,11 @@ void RaceScores::Open() {
   // does not beat it (strictly) locks the series.
   MathModule.RaceCount += 1;
   if (race_.score > MathModule.MaxScore) {
-    fw::Sound::Play(RES("Chimes"));
+    fw::Sound::Play(SND("Chimes"));
     MathModule.MaxOut = 0;
     MathModule.MaxScore = race_.score;
   } else if (MathModule.RaceCount > 9) {
-    fw::Sound::Play(RES("Popp"));
+    fw::Sound::Play(SND("Popp"));
     MathModule.MaxOut = 1;
   }
 
@@ -400,7 +418,7 @@ void RaceScores::StartTimer_Action() {
   MathModule.CloseDb();
 
   TextNumbrookScores->SetFont({kFont, 32, false, false, true});
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   race_.page = MathModule.MathPage;
   if (const Activity* a = FindActivity(race_.page)) {
     TextNumbrookScores->SetText(QString("Numbrook Scores - ") + a->name);
@@ -464,7 +482,7 @@ void RaceScores::Shift(int place) {
   TextScore[place]->SetTextColor(kYellow);
 }
 
-void RaceScores::ShowBadge(fw::ResName picture, const QString& caption) {
+void RaceScores::ShowBadge(fw::PicName picture, const QString& caption) {
   CanvasE->SetBackdropPicture(fw::Picture::Named(picture));
   CanvasE->SetVisible(true);
   if (!caption.isEmpty()) {
@@ -473,7 +491,7 @@ void RaceScores::ShowBadge(fw::ResName picture, const QString& caption) {
   }
 }
 
-void RaceScores::RankBeating(int from, fw::ResName badge, const QString& caption) {
+void RaceScores::RankBeating(int from, fw::PicName badge, const QString& caption) {
   RankStudent();
   if (race_.score >= from) {
     CanvasE->Backdrop(badge);
@@ -485,14 +503,14 @@ void RaceScores::RankBeating(int from, fw::ResName badge, const QString& caption
   }
 }
 
-void RaceScores::RankStudentA() { RankBeating(300, RES("Quorvin101"), "You beat Quorvin!"); }
+void RaceScores::RankStudentA() { RankBeating(300, PIC("Quorvin101"), "You beat Quorvin!"); }
 
-void RaceScores::RankStudentM() { RankBeating(2000, RES("Talvesh101"), "You beat Talvesh!"); }
+void RaceScores::RankStudentM() { RankBeating(2000, PIC("Talvesh101"), "You beat Talvesh!"); }
 
 void RaceScores::RankMoneyStudent() {
   RankStudent();
   CanvasE->SetWidth(240);
-  const fw::ResName badge = MoneyBadge(race_.score);
+  const fw::PicName badge = MoneyBadge(race_.score);
   if (badge.IsEmpty()) CanvasE->SetVisible(false);
   else ShowBadge(badge, {});  // the banknote speaks for itself: no caption
 }
@@ -531,7 +549,7 @@ void RaceScores::Store() {
   // Why the last try failed, for the message.
   auto fault = std::make_shared<fw::Database::Fault>(fw::Database::Fault::Other);
   write.attempt = [path = write.file, race = race_, activity, fault](int attempt) {
-    if (attempt > 1) fw::Sound::Play(RES("NoSound"));
+    if (attempt > 1) fw::Sound::Play(SND("NoSound"));
     return InsertRace(path, race, activity, fault.get());
   };
   write.finished = [fault](LockRetry::Result r) {
@@ -595,7 +613,7 @@ bool RaceScores::BoardLabel_MouseDown() {
 void RaceScores::Leave() { w_.PageTimer->SetMode(fw::Timer::Single); }
 
 void RaceScores::PushAgain_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   // The next race's level rule reads the score of this race.
   MathModule.StudentScore = race_.score;
   MathModule.PreviousScore = race_.score;
@@ -608,7 +626,7 @@ void RaceScores::PushAgain_Action() {
 }
 
 void RaceScores::PushNew_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   MathModule.StudentScore = 0;
   MathModule.MaxOut = 0;
   MathModule.MaxScore = 0;
@@ -617,7 +635,7 @@ void RaceScores::PushNew_Action() {
 }
 
 void RaceScores::PushMenu_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   MathModule.PreviousScore = 0;
   MathModule.MaxOut = 0;
   MathModule.MaxScore = 0;
@@ -627,7 +645,7 @@ void RaceScores::PushMenu_Action() {
 }
 
 void RaceScores::PushQuit_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   ShowLauncher();
   Leave();
 }
@@ -651,7 +669,7 @@ void RaceScores::KeyDown() {
   } else if (Keyboard::AsyncKeyDown(K::M)) {
     PushMenu->Push();
   } else if (Keyboard::AsyncKeyDown(K::J)) {
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Play(SND("Click"));
     MathModule.MaxOut = 0;
     MaxTimer->SetMode(fw::Timer::Off);
     PushAgain->SetEnabled(true);
@@ -681,15 +699,15 @@ QString MaxOutEnding(int maxScore) {
   return bangs == 0 ? QString(" points.") : " points" + QString(bangs, '!');
 }
 
-fw::ResName MoneyBadge(int score) {
+fw::PicName MoneyBadge(int score) {
   struct Band {
     int from;
-    fw::ResName picture;
+    fw::PicName picture;
   };
   static const Band bands[] = {
-      {1600, RES("HundredDollars240")}, {1200, RES("FiftyDollars240")}, {800, RES("TwentyDollars240")},
-      {600, RES("TenDollars240")},      {400, RES("FiveDollars240")},   {200, RES("TwoDollars240")},
-      {100, RES("OneDollar240")},
+      {1600, PIC("HundredDollars240")}, {1200, PIC("FiftyDollars240")}, {800, PIC("TwentyDollars240")},
+      {600, PIC("TenDollars240")},      {400, PIC("FiveDollars240")},   {200, PIC("TwoDollars240")},
+      {100, PIC("OneDollar240")},
   };
   for (const Band& b : bands)
     if (score >= b.from) return b.picture;

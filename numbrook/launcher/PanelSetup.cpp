@@ -58,44 +58,58 @@ void addControls(ControlPanel& w) {
       fw::LineDesign{.name = "Line1", .x1 = 25, .y1 = 155, .x2 = 545, .y2 = 155, .width = 2},
   };
   for (const RunCount& r : kRunCounts)
-    controls.push_back(fw::LabelDesign{.name = r.name, .at = {20, r.top, 320, 24},
-                                       .font = {kFont, 20, true},
-                                       .click = [] { fw::Sound::Play(RES("Click")); }});
+    controls.push_back(
+        fw::LabelDesign{.name = r.name, .at = {20, r.top, 320, 24}, .font = {kFont, 20, true}, .click = [] {
+                          fw::Sound::Play(SND("Click"));
+                        }});
   controls.insert(
       controls.end(),
       {
-          fw::RadioDesign{.name = "RadioFull", .at = {440, 170, 105, 20}, .caption = "Full Screen",
-                          .font = {kFont, 16, true}, .value = true,
+          fw::RadioDesign{.name = "RadioFull",
+                          .at = {440, 170, 105, 20},
+                          .caption = "Full Screen",
+                          .font = {kFont, 16, true},
+                          .value = true,
                           .action = [&w] { w.SwitchTo(2); }},
-          fw::RadioDesign{.name = "Radio800", .at = {440, 200, 105, 20}, .caption = "800x600",
-                          .font = {kFont, 16, true}, .action = [&w] { w.SwitchTo(1); }},
-          fw::CanvasDesign{.name = "CanvasAuthor", .at = {580, 30, 150, 150},
-                           .picture = RES("AuthorPhoto150")},
-          fw::LabelDesign{.name = "LabelRep1", .at = {580, 185, 158, 35},
-                          .text = SUITE_AUTHOR_CREDIT, .font = {kFont, 16, true},
-                          .multiline = true, .click = quit},
-          fw::CanvasDesign{.name = "CanvasTalvesh", .at = {380, 330, 175, 140},
-                           .picture = RES("TalveshAward141"),
+          fw::RadioDesign{.name = "Radio800",
+                          .at = {440, 200, 105, 20},
+                          .caption = "800x600",
+                          .font = {kFont, 16, true},
+                          .action = [&w] { w.SwitchTo(1); }},
+          fw::CanvasDesign{
+              .name = "CanvasAuthor", .at = {580, 30, 150, 150}, .picture = PIC("AuthorPhoto150")},
+          fw::LabelDesign{.name = "LabelRep1",
+                          .at = {580, 185, 158, 35},
+                          .text = SUITE_AUTHOR_CREDIT,
+                          .font = {kFont, 16, true},
+                          .multiline = true,
+                          .click = quit},
+          fw::CanvasDesign{.name = "CanvasTalvesh",
+                           .at = {380, 330, 175, 140},
+                           .picture = PIC("TalveshAward141"),
                            .click = [&w] { handOver(w, ShowAwardWindow(2)); }},
-          fw::CanvasDesign{.name = "CanvasQuorvin", .at = {569, 330, 175, 140},
-                           .picture = RES("QuorvinAward141"),
+          fw::CanvasDesign{.name = "CanvasQuorvin",
+                           .at = {569, 330, 175, 140},
+                           .picture = PIC("QuorvinAward141"),
                            .click = [&w] { handOver(w, ShowAwardWindow(1)); }},
-          fw::CanvasDesign{.name = "CanvasCheckScores", .at = {15, 360, 350, 112},
-                           .picture = RES("CheckScores350x112"),
+          fw::CanvasDesign{.name = "CanvasCheckScores",
+                           .at = {15, 360, 350, 112},
+                           .picture = PIC("CheckScores350x112"),
                            .click =
                                [&w] {
-                                 fw::Sound::Play(RES("Click"));
+                                 fw::Sound::Play(SND("Click"));
                                  handOver(w, ShowScoreBrowser());
                                }},
-          fw::CanvasDesign{.name = "CanvasMenu", .at = {14, 480, 350, 50},
-                           .picture = RES("OrvantaMenu350"),
+          fw::CanvasDesign{.name = "CanvasMenu",
+                           .at = {14, 480, 350, 50},
+                           .picture = PIC("OrvantaMenu350"),
                            .click =
                                [&w] {
-                                 fw::Sound::Play(RES("Click"));
+                                 fw::Sound::Play(SND("Click"));
                                  w.GoBack();
                                }},
-          fw::CanvasDesign{.name = "QuitButton", .at = {569, 480, 175, 50},
-                           .picture = RES("Quit175x50"), .click = quit},
+          fw::CanvasDesign{
+              .name = "QuitButton", .at = {569, 480, 175, 50}, .picture = PIC("Quit175x50"), .click = quit},
       });
   w.AddControls(controls);
 }
@@ -120,7 +134,7 @@ void open(ControlPanel& w) {
 bool keyDown(ControlPanel& w, const fw::Key&) {
   using fw::Keyboard;
   namespace K = fw::Keys;
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (Keyboard::AsyncKeyDown(K::F7) || Keyboard::AsyncKeyDown(K::Escape) ||
       Keyboard::AsyncKeyDown(K::M))
     w.GoBack();

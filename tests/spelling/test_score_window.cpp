@@ -297,7 +297,7 @@ TEST_F(ScoreTest, PresidentsVariant) {
   std::optional<fw::Date> d;
   ProgramDatabase db;
   int menus = 0;
-  scores::Setup s = scores::PresidentsLayout(RES("Thumb1"));
+  scores::Setup s = scores::PresidentsLayout(PIC("Thumb1"));
   s.studentName = &name;
   s.studentScore = &score;
   s.currentModule = &module;
