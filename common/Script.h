@@ -149,7 +149,6 @@ class Table {
   // One firing of the script's timer: adds 1 to `count` and performs that tick's step.
   bool Step(fw::Window& w, int& count) const;
 
-  bool Has(int tick) const { return rows_.count(tick) != 0; }
   const std::vector<Op>* Row(int tick) const;
   std::vector<int> Ticks() const;
   int FirstTick() const { return rows_.empty() ? 0 : rows_.begin()->first; }

@@ -63,7 +63,6 @@ class ControlBase {
   void SetTop(int v) { self_->move(self_->x(), v); }
   void SetWidth(int v) { self_->resize(v, self_->height()); }
   void SetHeight(int v) { self_->resize(self_->width(), v); }
-  void SetBounds(int l, int t, int w, int h) { self_->setGeometry(l, t, w, h); }
   bool Visible() const { return !self_->isHidden(); }
   void SetVisible(bool v) { self_->setVisible(v); }
   bool Enabled() const { return self_->isEnabled(); }

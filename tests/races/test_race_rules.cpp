@@ -11,7 +11,7 @@ class RaceRules : public RaceTest {
   // Puts a race at a level after its opening (whose rule may move the level it was given).
   void Relevel(RaceWindow* w, int level) {
     w->Level() = level;
-    (MathModule.*(w->Rules().highLow))();
+    (MathModule.*(RulesOf(w).highLow))();
   }
 };
 
