@@ -46,10 +46,10 @@ void AddLetterRow(std::vector<fw::ControlDesign>& controls, std::vector<fw::Labe
 
 inline const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 // The spoken letters, in the order of kLetters.
-inline constexpr fw::ResName kLetterSounds[26] = {
-    RES("A"), RES("B"), RES("C"), RES("D"), RES("E"), RES("F"), RES("G"), RES("H"), RES("I"),
-    RES("J"), RES("K"), RES("L"), RES("M"), RES("N"), RES("O"), RES("P"), RES("Q"), RES("R"),
-    RES("S"), RES("T"), RES("U"), RES("V"), RES("W"), RES("X"), RES("Y"), RES("Z")};
+inline constexpr fw::SoundName kLetterSounds[26] = {
+    SND("A"), SND("B"), SND("C"), SND("D"), SND("E"), SND("F"), SND("G"), SND("H"), SND("I"),
+    SND("J"), SND("K"), SND("L"), SND("M"), SND("N"), SND("O"), SND("P"), SND("Q"), SND("R"),
+    SND("S"), SND("T"), SND("U"), SND("V"), SND("W"), SND("X"), SND("Y"), SND("Z")};
 
 // Lessons the menu opens that are built by their own windows. Each registers how it opens;
 // the menu hands over only to a lesson that is there, so it never closes into nothing.

@@ -24,11 +24,17 @@ AlphaIntro::AlphaIntro() : WindowOf(alpha::kLook.Window("Letterfen", 1088, 793))
       letter("LabelY", 370, 85, "E", kLetterOrange, &LabelY),
       letter("LabelZ", 455, 160, "F", kLetterCyan, &LabelZ),
       letter("LabelG", 540, 85, "G", kLetterLime, &LabelG),
-      fw::CanvasDesign{.name = "CanvasApple", .at = {20, 175, 250, 250}, .picture = RES("Apple250"),
-                       .click = [this] { CanvasApple_MouseDown(); }, .to = &CanvasApple},
-      fw::LabelDesign{.name = "LabelVersion", .at = {20, 440, 250, 20},
-                      .text = "version beta x.xx", .font = alpha::Times(18),
-                      .color = kContactYellow, .to = &LabelVersion},
+      fw::CanvasDesign{.name = "CanvasApple",
+                       .at = {20, 175, 250, 250},
+                       .picture = PIC("Apple250"),
+                       .click = [this] { CanvasApple_MouseDown(); },
+                       .to = &CanvasApple},
+      fw::LabelDesign{.name = "LabelVersion",
+                      .at = {20, 440, 250, 20},
+                      .text = "version beta x.xx",
+                      .font = alpha::Times(18),
+                      .color = kContactYellow,
+                      .to = &LabelVersion},
   });
   ABCTimer = AddTimer("ABCTimer", 190, [this] { ABCTimer_Action(); });
   StartTimer = AddTimer("StartTimer", 1000, [this] { StartTimer_Action(); });
@@ -38,7 +44,7 @@ AlphaIntro::AlphaIntro() : WindowOf(alpha::kLook.Window("Letterfen", 1088, 793))
 namespace {
 // The food pictures of the second verse all show on the apple's canvas.
 constexpr const char* kFoodCanvas = "CanvasApple";
-script::Op Backdrop(fw::ResName picture) { return script::Backdrop(kFoodCanvas, picture); }
+script::Op Backdrop(fw::PicName picture) { return script::Backdrop(kFoodCanvas, picture); }
 
 script::Table buildSong() {
   using namespace script;
@@ -47,13 +53,13 @@ script::Table buildSong() {
     const auto down10 = Call(&AlphaIntro::LabelsDown10);
     Table t;
     // First line, A to G, one letter every three ticks; then E and G sink onto the second line.
-    t.At(2, {Play(RES("AA")), Show("LabelA")})
-        .At(5, {Play(RES("BB")), Show("LabelB")})
-        .At(8, {Play(RES("CC")), Show("LabelC")})
-        .At(11, {Play(RES("DD")), Show("LabelX")})
-        .At(14, {Play(RES("EE")), Show("LabelY")})
-        .At(17, {Play(RES("FF")), Show("LabelZ")})
-        .At(20, {Play(RES("GG")), Show("LabelG"), down10, down10})
+    t.At(2, {Play(SND("AA")), Show("LabelA")})
+        .At(5, {Play(SND("BB")), Show("LabelB")})
+        .At(8, {Play(SND("CC")), Show("LabelC")})
+        .At(11, {Play(SND("DD")), Show("LabelX")})
+        .At(14, {Play(SND("EE")), Show("LabelY")})
+        .At(17, {Play(SND("FF")), Show("LabelZ")})
+        .At(20, {Play(SND("GG")), Show("LabelG"), down10, down10})
         .At(21, {down10, down10})
         .At(22, {down10})
         .At(23, {down10})
@@ -62,17 +68,17 @@ script::Table buildSong() {
     // H to P: the four labels of the second line all take the same letter.
     const struct {
       int tick;
-      fw::ResName sound;
+      fw::SoundName sound;
       const char* text;
-    } hToO[] = {{30, RES("HH"), "H"}, {33, RES("II"), "I"}, {36, RES("JJ"), "J"},  {39, RES("KK"), "K"},
-                {42, RES("LL"), "L"}, {44, RES("LLLL"), "M"}, {46, RES("NN"), "N"}, {48, RES("OO"), "O"}};
+    } hToO[] = {{30, SND("HH"), "H"}, {33, SND("II"), "I"},   {36, SND("JJ"), "J"}, {39, SND("KK"), "K"},
+                {42, SND("LL"), "L"}, {44, SND("LLLL"), "M"}, {46, SND("NN"), "N"}, {48, SND("OO"), "O"}};
     for (const auto& r : hToO) {
       std::vector<Op> texts;
       for (const char* c : secondLine) texts.push_back(Text(c, r.text));
       t.At(r.tick, {{Play(r.sound)}, texts});
     }
     t.At(42, {{Call(&AlphaIntro::SpeedUp)}});  // after the text: 160 ms from the next tick
-    t.At(50, {{Play(RES("PP")), Hide("LabelVersion")},
+    t.At(50, {{Play(SND("PP")), Hide("LabelVersion")},
               {Text("LabelX", "P"), Text("LabelY", "P"), Text("LabelZ", "P"), Text("LabelG", "P")},
               {Left("LabelX", 260), Left("LabelY", 330), Left("LabelZ", 410), Left("LabelG", 500)}});
     // The four P's slide together into one yellow P.
@@ -82,33 +88,33 @@ script::Table buildSong() {
         .At(54, {Hide("LabelZ"), Hide("LabelG"), Left("LabelG", 630), Left("LabelX", 285),
                  TextColor("LabelX", kYellow), Show("LabelX")});
     // Q to Z on LabelX, LabelY and LabelZ.
-    t.At(63, {Play(RES("QQ")), Text("LabelX", "Q"), TextSize("LabelX", 78)})
-        .At(67, {Play(RES("RR")), Text("LabelY", "R"), Left("LabelY", 370), Show("LabelY")})
-        .At(70, {Play(RES("SSS")), Text("LabelZ", "S"), Left("LabelZ", 455), Show("LabelZ")})
-        .At(76, {Play(RES("TT")), Text("LabelX", "T"), TextSize("LabelX", kLetterSize)})
-        .At(79, {Play(RES("UU")), Text("LabelY", "U")})
-        .At(82, {Play(RES("VV")), Text("LabelZ", "V")})
-        .At(88, {Play(RES("WW")), Text("LabelX", "W"), Text("LabelY", "W"), Text("LabelZ", "W")})
-        .At(91, {Play(RES("WW"))})
-        .At(94, {Play(RES("XX")), Text("LabelX", "X"), Text("LabelY", "X"), Text("LabelZ", "X")})
-        .At(100, {Play(RES("YY")), Text("LabelY", "Y"), Text("LabelZ", "Y")})
-        .At(103, {Play(RES("YY"))})
-        .At(106, {Play(RES("ZZ")), Text("LabelZ", "Z")});
+    t.At(63, {Play(SND("QQ")), Text("LabelX", "Q"), TextSize("LabelX", 78)})
+        .At(67, {Play(SND("RR")), Text("LabelY", "R"), Left("LabelY", 370), Show("LabelY")})
+        .At(70, {Play(SND("SSS")), Text("LabelZ", "S"), Left("LabelZ", 455), Show("LabelZ")})
+        .At(76, {Play(SND("TT")), Text("LabelX", "T"), TextSize("LabelX", kLetterSize)})
+        .At(79, {Play(SND("UU")), Text("LabelY", "U")})
+        .At(82, {Play(SND("VV")), Text("LabelZ", "V")})
+        .At(88, {Play(SND("WW")), Text("LabelX", "W"), Text("LabelY", "W"), Text("LabelZ", "W")})
+        .At(91, {Play(SND("WW"))})
+        .At(94, {Play(SND("XX")), Text("LabelX", "X"), Text("LabelY", "X"), Text("LabelZ", "X")})
+        .At(100, {Play(SND("YY")), Text("LabelY", "Y"), Text("LabelZ", "Y")})
+        .At(103, {Play(SND("YY"))})
+        .At(106, {Play(SND("ZZ")), Text("LabelZ", "Z")});
     // Second verse: the first fourteen fragments, each with a new food picture.
-    t.At(112, {Play(RES("AA")), Backdrop(RES("Banana250"))})
-        .At(115, {Play(RES("BB")), Backdrop(RES("Carrot250"))})
-        .At(118, {Play(RES("CC")), Backdrop(RES("Doughnut250"))})
-        .At(121, {Play(RES("DD")), Backdrop(RES("Egg250"))})
-        .At(124, {Play(RES("EE")), Backdrop(RES("Grapes250"))})
-        .At(127, {Play(RES("FF")), Backdrop(RES("Honeybear250"))})
-        .At(130, {Play(RES("GG")), Backdrop(RES("IceCream250"))})
-        .At(137, {Play(RES("HH")), Backdrop(RES("Jellybeans250"))})
-        .At(140, {Play(RES("II")), Backdrop(RES("Kiwi250"))})
-        .At(143, {Play(RES("JJ")), Backdrop(RES("Lemon250"))})
-        .At(146, {Play(RES("KK")), Backdrop(RES("Milk250"))})
-        .At(149, {Play(RES("LL")), Backdrop(RES("Nectarine250"))})
-        .At(152, {Play(RES("LLLL")), Backdrop(RES("Orange251"))})
-        .At(155, {Play(RES("PP")), Backdrop(RES("Apple250"))});
+    t.At(112, {Play(SND("AA")), Backdrop(PIC("Banana250"))})
+        .At(115, {Play(SND("BB")), Backdrop(PIC("Carrot250"))})
+        .At(118, {Play(SND("CC")), Backdrop(PIC("Doughnut250"))})
+        .At(121, {Play(SND("DD")), Backdrop(PIC("Egg250"))})
+        .At(124, {Play(SND("EE")), Backdrop(PIC("Grapes250"))})
+        .At(127, {Play(SND("FF")), Backdrop(PIC("Honeybear250"))})
+        .At(130, {Play(SND("GG")), Backdrop(PIC("IceCream250"))})
+        .At(137, {Play(SND("HH")), Backdrop(PIC("Jellybeans250"))})
+        .At(140, {Play(SND("II")), Backdrop(PIC("Kiwi250"))})
+        .At(143, {Play(SND("JJ")), Backdrop(PIC("Lemon250"))})
+        .At(146, {Play(SND("KK")), Backdrop(PIC("Milk250"))})
+        .At(149, {Play(SND("LL")), Backdrop(PIC("Nectarine250"))})
+        .At(152, {Play(SND("LLLL")), Backdrop(PIC("Orange251"))})
+        .At(155, {Play(SND("PP")), Backdrop(PIC("Apple250"))});
     t.At(160, {Call(&AlphaIntro::EndSong)});
     return t;
   }
@@ -181,7 +187,7 @@ void AlphaIntro::StopSong() { ABC = 159; }
 
 void AlphaIntro::StopIntro() {
   StopSong();
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   alpha::BackToMenu(PageTimer);
 }
 

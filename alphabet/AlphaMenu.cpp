@@ -33,8 +33,8 @@ AlphaMenu::AlphaMenu() : WindowOf(alpha::kLook.Window("Letterfen - Menu", 800, 6
   fw::LabelDesign labelA = letter("LabelA", 25, 85, 85, "A", kLetterYellow, &LabelA);
   labelA.click = [this] { LabelA_MouseDown(); };
   AddControls({
-      button("PushAnimals", 280, 245, 125, "Animal Alphabet ", [this] { PushAnimals_Action(); },
-             &PushAnimals),
+      button(
+          "PushAnimals", 280, 245, 125, "Animal Alphabet ", [this] { PushAnimals_Action(); }, &PushAnimals),
       button("PushQuit", 280, 385, 125, "Quit", ClickThenQuit, &PushQuit),
       labelA,
       alpha::Title(&LabelSpellingQuill),
@@ -43,24 +43,26 @@ AlphaMenu::AlphaMenu() : WindowOf(alpha::kLook.Window("Letterfen - Menu", 800, 6
       letter("LabelX", 285, 160, 80, "X", kLetterX, &LabelX),
       letter("LabelY", 370, 160, 80, "Y", kLetterOrange, &LabelY),
       letter("LabelZ", 455, 160, 80, "Z", kLetterSky, &LabelZ),
-      fw::CanvasDesign{.name = "CanvasApple", .at = {20, 175, 250, 250}, .picture = RES("Apple250"),
-                       .to = &CanvasApple},
-      button("PushFood", 280, 280, 125, "Food Alphabet", [this] { PushFood_Action(); },
-             &PushFood),
-      button("PushColors", 280, 315, 125, "Colors of the Rainbow",
-             [this] { PushColors_Action(); }, &PushColors),
-      button("PushKeyboard", 280, 350, 125, "Letters of the Keyboard",
-             [this] { PushKeyboard_Action(); }, &PushKeyboard),
-      button("PushHelp", 520, 385, 225, "Help Button", [this] { PushHelp_Action(); },
-             &PushHelp),
-      button("PushAfrican", 520, 280, 225, "African Safari", [this] { PushAfrican_Action(); },
-             &PushAfrican),
-      button("PushAmerican", 520, 315, 225, "North American Mammals",
-             [this] { PushAmerican_Action(); }, &PushAmerican),
-      button("PushInsect", 520, 350, 225, "Insect Collection", [this] { PushInsect_Action(); },
-             &PushInsect),
-      button("PushVevudIv", 520, 245, 225, "VevudIv", [this] { PushVevudIv_Action(); },
-             &PushVevudIv),
+      fw::CanvasDesign{
+          .name = "CanvasApple", .at = {20, 175, 250, 250}, .picture = PIC("Apple250"), .to = &CanvasApple},
+      button(
+          "PushFood", 280, 280, 125, "Food Alphabet", [this] { PushFood_Action(); }, &PushFood),
+      button(
+          "PushColors", 280, 315, 125, "Colors of the Rainbow", [this] { PushColors_Action(); }, &PushColors),
+      button(
+          "PushKeyboard", 280, 350, 125, "Letters of the Keyboard", [this] { PushKeyboard_Action(); },
+          &PushKeyboard),
+      button(
+          "PushHelp", 520, 385, 225, "Help Button", [this] { PushHelp_Action(); }, &PushHelp),
+      button(
+          "PushAfrican", 520, 280, 225, "African Safari", [this] { PushAfrican_Action(); }, &PushAfrican),
+      button(
+          "PushAmerican", 520, 315, 225, "North American Mammals", [this] { PushAmerican_Action(); },
+          &PushAmerican),
+      button(
+          "PushInsect", 520, 350, 225, "Insect Collection", [this] { PushInsect_Action(); }, &PushInsect),
+      button(
+          "PushVevudIv", 520, 245, 225, "VevudIv", [this] { PushVevudIv_Action(); }, &PushVevudIv),
   });
 
   StartTimer = AddTimer("StartTimer", 50, [this] { StartTimer_Action(); });
@@ -79,16 +81,16 @@ namespace {
 script::Table buildReveal() {
   using namespace script;
   return Table()
-      .At(2, {Play(RES("SoftClick")), Show("PushAfrican"), Show("PushAnimals")})
-      .At(3, {Play(RES("SoftClick")), Left("PushAnimals", 280), Width("PushAnimals", 225), Show("PushFood")})
-      .At(4, {Play(RES("SoftClick")), Show("PushAmerican"), Left("PushFood", 280), Width("PushFood", 225),
+      .At(2, {Play(SND("SoftClick")), Show("PushAfrican"), Show("PushAnimals")})
+      .At(3, {Play(SND("SoftClick")), Left("PushAnimals", 280), Width("PushAnimals", 225), Show("PushFood")})
+      .At(4, {Play(SND("SoftClick")), Show("PushAmerican"), Left("PushFood", 280), Width("PushFood", 225),
               Show("PushColors")})
-      .At(5, {Play(RES("SoftClick")), Show("PushInsect"), Left("PushColors", 280), Width("PushColors", 225),
+      .At(5, {Play(SND("SoftClick")), Show("PushInsect"), Left("PushColors", 280), Width("PushColors", 225),
               Show("PushKeyboard")})
-      .At(6, {Play(RES("SoftClick")), Show("PushVevudIv"), Left("PushKeyboard", 280), Width("PushKeyboard", 225),
-              Show("PushQuit")})
-      .At(7, {Play(RES("SoftClick")), Show("PushHelp"), Left("PushQuit", 280), Width("PushQuit", 225)})
-      .At(8, {Play(RES("SoftClick"))})
+      .At(6, {Play(SND("SoftClick")), Show("PushVevudIv"), Left("PushKeyboard", 280),
+              Width("PushKeyboard", 225), Show("PushQuit")})
+      .At(7, {Play(SND("SoftClick")), Show("PushHelp"), Left("PushQuit", 280), Width("PushQuit", 225)})
+      .At(8, {Play(SND("SoftClick"))})
       .At(14, {Call(&AlphaMenu::StopReveal)});
 }
 
@@ -97,20 +99,20 @@ script::Table buildFoodExit() {
   // Each button is pushed to the right with a swoosh and vanishes a tick later; the letters
   // sink, bounce and fall out of the window.
   return Table()
-      .At(5, {Play(RES("Schrt")), Left("PushAnimals", 800)})
+      .At(5, {Play(SND("Schrt")), Left("PushAnimals", 800)})
       .At(6, {{Hide("PushAnimals")}, lettersTop(170)})
       .At(7, {lettersTop(180)})
       .At(8, {lettersTop(190)})
       .At(9, {lettersTop(195)})
       .At(10, {lettersTop(192)})
       .At(11, {lettersTop(195)})
-      .At(13, {{Play(RES("Schrt")), Left("PushFood", 700)}, lettersTop(200)})
+      .At(13, {{Play(SND("Schrt")), Left("PushFood", 700)}, lettersTop(200)})
       .At(14, {{Hide("PushFood")}, lettersTop(210)})
-      .At(15, {{Play(RES("Schrt")), Left("PushColors", 700)}, lettersTop(220)})
+      .At(15, {{Play(SND("Schrt")), Left("PushColors", 700)}, lettersTop(220)})
       .At(16, {{Hide("PushColors")}, lettersTop(230)})
-      .At(17, {{Play(RES("Schrt")), Left("PushKeyboard", 700)}, lettersTop(250)})
+      .At(17, {{Play(SND("Schrt")), Left("PushKeyboard", 700)}, lettersTop(250)})
       .At(18, {{Hide("PushKeyboard")}, lettersTop(280)})
-      .At(19, {{Play(RES("Schrt")), Left("PushQuit", 700)}, lettersTop(300)})
+      .At(19, {{Play(SND("Schrt")), Left("PushQuit", 700)}, lettersTop(300)})
       .At(20, {{Hide("PushQuit")}, lettersTop(330)})
       .At(21, {lettersTop(400)})
       .At(22, {lettersTop(440)})
@@ -126,23 +128,23 @@ script::Table buildAnimalExit() {
   using namespace script;
   // Each button pops away at once; the letters sink, bounce and drop.
   return Table()
-      .At(5, {Play(RES("POP")), Hide("PushAnimals")})
+      .At(5, {Play(SND("POP")), Hide("PushAnimals")})
       .At(6, {lettersTop(170)})
       .At(7, {lettersTop(180)})
       .At(8, {lettersTop(190)})
       .At(9, {lettersTop(195)})
       .At(10, {lettersTop(192)})
       .At(11, {lettersTop(195)})
-      .At(14, {{Play(RES("POP")), Hide("PushFood")}, lettersTop(200)})
+      .At(14, {{Play(SND("POP")), Hide("PushFood")}, lettersTop(200)})
       .At(15, {lettersTop(210)})
       .At(16, {lettersTop(220)})
-      .At(17, {{Play(RES("POP")), Hide("PushColors")}, lettersTop(230)})
+      .At(17, {{Play(SND("POP")), Hide("PushColors")}, lettersTop(230)})
       .At(18, {lettersTop(240)})
       .At(19, {lettersTop(250)})
-      .At(20, {{Play(RES("POP")), Hide("PushKeyboard")}, lettersTop(260)})
+      .At(20, {{Play(SND("POP")), Hide("PushKeyboard")}, lettersTop(260)})
       .At(21, {lettersTop(270)})
       .At(22, {lettersTop(280)})
-      .At(23, {{Play(RES("POP")), Hide("PushQuit")}, lettersTop(290)})
+      .At(23, {{Play(SND("POP")), Hide("PushQuit")}, lettersTop(290)})
       .At(24, {lettersTop(400)})
       .At(25, {lettersTop(500)})
       .At(26, {lettersTop(800)})
@@ -155,22 +157,22 @@ script::Table buildColorExit() {
   using namespace script;
   // Buttons and letters jump to one or two places and vanish on the tick after their last jump.
   return Table()
-      .At(1, {Play(RES("Popp")), Top("PushAnimals", 100), Top("PushVevudIv", 550), Left("PushVevudIv", 700)})
-      .At(2, {Play(RES("Popp")), Left("PushFood", 500), Top("PushAfrican", 150), Left("PushAfrican", 700),
+      .At(1, {Play(SND("Popp")), Top("PushAnimals", 100), Top("PushVevudIv", 550), Left("PushVevudIv", 700)})
+      .At(2, {Play(SND("Popp")), Left("PushFood", 500), Top("PushAfrican", 150), Left("PushAfrican", 700),
               Hide("PushAnimals"), Hide("PushVevudIv")})
-      .At(3, {Play(RES("Popp")), Left("PushColors", 650), Top("PushColors", 700), Top("PushAmerican", 550),
+      .At(3, {Play(SND("Popp")), Left("PushColors", 650), Top("PushColors", 700), Top("PushAmerican", 550),
               Left("PushAmerican", 50), Left("PushFood", 1000), Hide("PushAfrican")})
-      .At(4, {Play(RES("Popp")), Left("PushKeyboard", 100), Top("PushKeyboard", 675), Hide("PushAmerican"),
+      .At(4, {Play(SND("Popp")), Left("PushKeyboard", 100), Top("PushKeyboard", 675), Hide("PushAmerican"),
               Hide("PushFood"), Hide("PushColors")})
-      .At(5, {Play(RES("Popp")), Top("PushQuit", 750), Top("PushInsect", 150), Left("PushInsect", 700),
+      .At(5, {Play(SND("Popp")), Top("PushQuit", 750), Top("PushInsect", 150), Left("PushInsect", 700),
               Hide("PushKeyboard")})
-      .At(6, {Play(RES("Popp")), Top("PushQuit", 650), Left("PushQuit", 950), Hide("PushInsect")})
-      .At(7, {Play(RES("Popp")), Top("LabelX", 200), Hide("PushQuit")})
-      .At(8, {Play(RES("Popp")), Top("PushHelp", 550), Left("PushHelp", 20), Top("LabelX", 300), Left("LabelX", 900),
-              Left("LabelY", 700)})
-      .At(9, {Play(RES("Popp")), Hide("PushHelp"), Top("LabelY", 500), Left("LabelY", 1000), Top("LabelZ", 500),
-              Left("LabelZ", 600), Hide("LabelX")})
-      .At(10, {Play(RES("Popp")), Top("LabelZ", 700), Left("LabelZ", 950), Hide("LabelY")})
+      .At(6, {Play(SND("Popp")), Top("PushQuit", 650), Left("PushQuit", 950), Hide("PushInsect")})
+      .At(7, {Play(SND("Popp")), Top("LabelX", 200), Hide("PushQuit")})
+      .At(8, {Play(SND("Popp")), Top("PushHelp", 550), Left("PushHelp", 20), Top("LabelX", 300),
+              Left("LabelX", 900), Left("LabelY", 700)})
+      .At(9, {Play(SND("Popp")), Hide("PushHelp"), Top("LabelY", 500), Left("LabelY", 1000),
+              Top("LabelZ", 500), Left("LabelZ", 600), Hide("LabelX")})
+      .At(10, {Play(SND("Popp")), Top("LabelZ", 700), Left("LabelZ", 950), Hide("LabelY")})
       .At(11, {Hide("LabelZ")})
       .At(20, {Call(&AlphaMenu::ColorHandOver)});
 }
@@ -186,7 +188,7 @@ script::Table buildKeyboardExit() {
     for (int i = 0; i < 5; ++i) {
       const int* v = slide[i];
       std::vector<Op> ops;
-      if (i == 0) ops.push_back(Play(RES("Schrt")));
+      if (i == 0) ops.push_back(Play(SND("Schrt")));
       for (Op o : {Left("LabelX", v[0]), Left("LabelY", v[1]), Left("LabelZ", v[2]), Left("PushAnimals", v[0]),
                    Left("PushVevudIv", v[3]), Left("PushAfrican", v[3]), Left("PushAmerican", v[3]),
                    Left("PushInsect", v[3]), Left("PushHelp", v[3])})
@@ -215,14 +217,14 @@ script::Table buildKeyboardExit() {
       const int push = c ? 14 : h.first + 4;
       for (int s = 0; s < 3; ++s) {
         std::vector<Op> ops;
-        if (s == 0) ops.push_back(Play(RES("Popp")));
+        if (s == 0) ops.push_back(Play(SND("Popp")));
         ops.push_back(Top(h.letter, h.hops[s][0]));
         ops.push_back(Left(h.letter, h.hops[s][1]));
         k.At(hopTicks[s], {ops});
       }
       for (int s = 0; s < 5; ++s) {
         std::vector<Op> ops;
-        if (s == 0) ops.push_back(Play(RES("Schrt")));
+        if (s == 0) ops.push_back(Play(SND("Schrt")));
         ops.push_back(Left(h.letter, h.lefts[s]));
         ops.push_back(Left(h.button, buttonLefts[s]));
         k.At(push + s, {ops});
@@ -230,22 +232,22 @@ script::Table buildKeyboardExit() {
       k.At(push + 5, {Hide(h.letter), Hide(h.button)});
     }
     // The apple hops and falls away while the widened Quit button slides out.
-    k.At(40, {Play(RES("Click")), Left("PushQuit", 300), Width("PushQuit", 250)})
-        .At(41, {Play(RES("Popp")), Top("CanvasApple", 90), Left("CanvasApple", 50), Left("PushQuit", 350)})
+    k.At(40, {Play(SND("Click")), Left("PushQuit", 300), Width("PushQuit", 250)})
+        .At(41, {Play(SND("Popp")), Top("CanvasApple", 90), Left("CanvasApple", 50), Left("PushQuit", 350)})
         .At(42, {Top("CanvasApple", 30), Left("CanvasApple", 80), Left("PushQuit", 450)})
-        .At(43, {Top("CanvasApple", 90), Left("CanvasApple", 110), Left("PushQuit", 550), Play(RES("Oops"))})
+        .At(43, {Top("CanvasApple", 90), Left("CanvasApple", 110), Left("PushQuit", 550), Play(SND("Oops"))})
         .At(44, {Top("CanvasApple", 150), Left("CanvasApple", 140)})
         .At(45, {Top("CanvasApple", 280), Left("CanvasApple", 170)})
         .At(46, {Top("CanvasApple", 500), Left("CanvasApple", 200)})
         .At(47, {Top("CanvasApple", 800), Left("CanvasApple", 230)})
         .At(48, {Hide("CanvasApple")})
-        .At(52, {Play(RES("Schrt")), Left("PushQuit", 600)})
+        .At(52, {Play(SND("Schrt")), Left("PushQuit", 600)})
         .At(53, {Left("PushQuit", 800)})
         .At(54, {Left("PushQuit", 1100)})
         .At(55, {Left("PushQuit", 1500)})
         .At(56, {Left("PushQuit", 1900)});
     // The letter X comes back to its place.
-    k.At(64, {Hide("PushQuit"), Play(RES("Schrt")), Show("LabelX"), Left("LabelX", 1200)})
+    k.At(64, {Hide("PushQuit"), Play(SND("Schrt")), Show("LabelX"), Left("LabelX", 1200)})
         .At(65, {Left("LabelX", 500)})
         .At(66, {Left("LabelX", 320)})
         .At(67, {Left("LabelX", 285)})
@@ -307,23 +309,23 @@ void AlphaMenu::StartExit(fw::Timer* timer, bool hideRightColumn) {
 }
 
 void AlphaMenu::PushAnimals_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (!Leaving) StartExit(AnimalTimer, true);
 }
 
 void AlphaMenu::PushFood_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (!Leaving) StartExit(FoodTimer, true);
 }
 
 void AlphaMenu::PushColors_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   // The animation ends by opening the colour lesson; without it the menu stays as it is.
   if (!Leaving && alpha::LessonAvailable(Lesson::RainbowOne)) StartExit(ColorTimer, false);
 }
 
 void AlphaMenu::PushKeyboard_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (!Leaving) StartExit(KeyboardTimer, false);
 }
 
@@ -364,24 +366,24 @@ bool AlphaMenu::HandOver(Lesson lesson) {
 }
 
 void AlphaMenu::PushAfrican_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   HandOver(Lesson::AfricaOne);
 }
 
 void AlphaMenu::PushAmerican_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   HandOver(Lesson::NorthAmericaOne);
 }
 
 void AlphaMenu::PushInsect_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   HandOver(Lesson::InsectOne);
 }
 
 void AlphaMenu::PushVevudIv_Action() {
   // The matching board opens first, then the click sounds.
   const bool opened = !Leaving && alpha::OpenLesson(Lesson::Match1);
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (opened) {
     Leaving = true;
     PageTimer->SetMode(fw::Timer::Single);
@@ -389,12 +391,12 @@ void AlphaMenu::PushVevudIv_Action() {
 }
 
 void AlphaMenu::PushHelp_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   PushHelp->SetCaption("For Emergency... call 911");
 }
 
 void AlphaMenu::LabelA_MouseDown() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   // Brings the right column back, unless the menu is already on its way to a lesson.
   if (Leaving) return;
   for (fw::PushButton* b : {PushAfrican, PushAmerican, PushInsect, PushVevudIv, PushHelp}) b->SetVisible(true);
@@ -408,7 +410,7 @@ void AlphaMenu::HideRightButtons() {
 
 bool AlphaMenu::Event_KeyDown(const fw::Key& key) {
   namespace K = fw::Keys;
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (fw::Keyboard::AsyncKeyDown(K::Escape)) {
     fw::Application::Quit();
     return false;

@@ -6,7 +6,8 @@
 
 // ---- Page data: the pages themselves (kAfricaOne ... kInsectTwo) are data/letterfen/animal-pages.tsv.
 
-script::Table AnimalPage::OpeningScript(std::initializer_list<std::pair<int, fw::ResName>> sounds, int last) {
+script::Table AnimalPage::OpeningScript(std::initializer_list<std::pair<int, fw::SoundName>> sounds,
+                                        int last) {
   script::Table t;
   for (const auto& [tick, sound] : sounds) t.At(tick, {script::Play(sound)});
   return t.At(last, {script::Call(&AnimalPage::SayAnimalName), script::StopTimer("StartTimer"), script::Rewind()});
@@ -14,7 +15,7 @@ script::Table AnimalPage::OpeningScript(std::initializer_list<std::pair<int, fw:
 
 script::Table AnimalPage::RightScript(int last) {
   return script::Table()
-      .At(9, {script::Play(RES("The"))})
+      .At(9, {script::Play(SND("The"))})
       .At(16, {script::Call(&AnimalPage::SayAnimalName)})
       .At(25, {script::Call(&AnimalPage::SayAboutAnimal)})
       .At(last, {script::Rewind(), script::StopTimer("CorrectTimer"),
@@ -28,8 +29,9 @@ AnimalPage::AnimalPage(const AnimalPageData& data)
   using alpha::Times;
   std::vector<fw::ControlDesign> controls;
   if (data_.hasKey)
-    controls.push_back(fw::CanvasDesign{.name = "ImageKey", .at = {710, 35, 65, 30},
-                                        .picture = RES("BlueKey65"),
+    controls.push_back(fw::CanvasDesign{.name = "ImageKey",
+                                        .at = {710, 35, 65, 30},
+                                        .picture = PIC("BlueKey65"),
                                         .click = [this] { ImageKey_MouseDown(); },
                                         .to = &ImageKey});
   controls.push_back(fw::LabelDesign{.name = data_.titleLabel, .at = {20, 20, 400, 60},
@@ -96,7 +98,7 @@ void AnimalPage::StartTimer_Action() {
 void AnimalPage::Picture_MouseDown(int index) {
   const PageAnimal& a = data_.animals[index];
   if (IndexOf(CurrentAnimal) == index) {
-    fw::Sound::Play(RES("Chimes"));
+    fw::Sound::Play(SND("Chimes"));
     HidePictures();
     Pictures[index]->SetVisible(true);
     // Running already: the script goes on from its tick.
@@ -147,12 +149,12 @@ namespace {
 script::Table buildWrong() {
   using namespace script;
   return Table()
-      .At(7, {Play(RES("YouClickedOnThe"))})
+      .At(7, {Play(SND("YouClickedOnThe"))})
       .At(20, {Call(&AnimalPage::SayWrongAnimal), Call(&AnimalPage::ShowWrongAnimal)})
       .At(23, {Call(&AnimalPage::HideWrongAnimal)})
       .At(26, {Call(&AnimalPage::ShowWrongAnimal)})
       .At(29, {Call(&AnimalPage::HideWrongAnimal)})
-      .At(38, {Play(RES("ClickOnThe"))})
+      .At(38, {Play(SND("ClickOnThe"))})
       .At(50, {Call(&AnimalPage::SayAnimalName), Call(&AnimalPage::ShowCurrentAnimal)})
       .At(53, {Call(&AnimalPage::HideCurrentAnimal)})
       .At(56, {Call(&AnimalPage::ShowCurrentAnimal)})
@@ -169,20 +171,20 @@ const script::Table& AnimalPage::WrongScript() {
 void AnimalPage::WrongTimer_Action() { WrongScript().Step(*this, WTQ); }
 
 void AnimalPage::ImageKey_MouseDown() { LabelCA->SetVisible(true); }
-void AnimalPage::LabelCA_MouseDown() { fw::Sound::Play(RES("Click")); }
+void AnimalPage::LabelCA_MouseDown() { fw::Sound::Play(SND("Click")); }
 
 void AnimalPage::PushSayAgain_Action() {
-  fw::Sound::Play(RES("ClickOnThe"));
+  fw::Sound::Play(SND("ClickOnThe"));
   NameTimer->SetMode(fw::Timer::Single);
 }
 
 void AnimalPage::PushMenu_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   alpha::BackToMenu(PageTimer);
 }
 
 bool AnimalPage::Event_KeyDown(const fw::Key&) {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (fw::Keyboard::AsyncKeyDown(fw::Keys::Escape)) alpha::BackToMenu(PageTimer);
   return false;
 }
@@ -227,10 +229,10 @@ NorthAmericaOne::NorthAmericaOne()
   static const struct {
     const char* name;
     int l, t;
-    fw::ResName picture;
-  } kAnimals[] = {{"Animal1", 20, 80, RES("Antelope250")}, {"Animal2", 275, 80, RES("Cougar250")},
-                  {"Animal6", 530, 335, RES("Porcupine250")}, {"Animal3", 530, 80, RES("Bear250")},
-                  {"Animal4", 20, 335, RES("Wolf250")},       {"Animal5", 275, 335, RES("Moose250")}};
+    fw::PicName picture;
+  } kAnimals[] = {{"Animal1", 20, 80, PIC("Antelope250")},    {"Animal2", 275, 80, PIC("Cougar250")},
+                  {"Animal6", 530, 335, PIC("Porcupine250")}, {"Animal3", 530, 80, PIC("Bear250")},
+                  {"Animal4", 20, 335, PIC("Wolf250")},       {"Animal5", 275, 335, PIC("Moose250")}};
   std::vector<fw::ControlDesign> controls{
       fw::LabelDesign{.name = "LabelLetterfen", .at = {20, 20, 525, 60},
                       .text = "North American Mammals", .font = Times(48, true),
@@ -240,20 +242,26 @@ NorthAmericaOne::NorthAmericaOne()
   for (const auto& a : kAnimals)
     controls.push_back(fw::CanvasDesign{.name = a.name, .at = {a.l, a.t, 250, 250},
                                         .picture = a.picture, .to = &Animal[a.name[6] - '1']});
-  controls.insert(
-      controls.end(),
-      {
-          fw::LabelDesign{.name = "LabelClick1", .at = {580, 40, 200, 30},
-                          .text = "Click here for menu", .font = Times(24),
-                          .color = kLetterYellow, .click = [this] { LabelClick1_MouseDown(); },
-                          .to = &LabelClick1},
-          fw::LabelDesign{.name = "LabelClick112", .at = {20, 590, 1048, 30},
-                          .text = QStringLiteral("North American Mammals will be here soon... "
-                                                 "check for free upgrade at ") +
-                                  kUpgradeAddress,
-                          .font = Times(20), .color = kLetterYellow, .multiline = true,
-                          .click = [] { fw::Sound::Play(RES("Click")); }, .to = &LabelClick112},
-      });
+  controls.insert(controls.end(),
+                  {
+                      fw::LabelDesign{.name = "LabelClick1",
+                                      .at = {580, 40, 200, 30},
+                                      .text = "Click here for menu",
+                                      .font = Times(24),
+                                      .color = kLetterYellow,
+                                      .click = [this] { LabelClick1_MouseDown(); },
+                                      .to = &LabelClick1},
+                      fw::LabelDesign{.name = "LabelClick112",
+                                      .at = {20, 590, 1048, 30},
+                                      .text = QStringLiteral("North American Mammals will be here soon... "
+                                                             "check for free upgrade at ") +
+                                              kUpgradeAddress,
+                                      .font = Times(20),
+                                      .color = kLetterYellow,
+                                      .multiline = true,
+                                      .click = [] { fw::Sound::Play(SND("Click")); },
+                                      .to = &LabelClick112},
+                  });
   AddControls(controls);
   StartTimer = AddTimer("StartTimer", 50, [] {});
   PageTimer = AddPageTimer("PageTimer", 1000);
@@ -264,7 +272,7 @@ void NorthAmericaOne::Event_Open() {
 }
 
 void NorthAmericaOne::LabelClick1_MouseDown() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (PageTimer->Mode() != fw::Timer::Off) return;  // on its way back already
   alpha::BackToMenu(PageTimer);
   // The menu comes back with its right column already there.
@@ -274,7 +282,7 @@ void NorthAmericaOne::LabelClick1_MouseDown() {
 }
 
 bool NorthAmericaOne::Event_KeyDown(const fw::Key&) {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (fw::Keyboard::AsyncKeyDown(fw::Keys::Escape)) alpha::BackToMenu(PageTimer);
   return false;
 }

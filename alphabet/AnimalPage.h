@@ -16,11 +16,11 @@
 struct PageAnimal {
   const char* name;     // CurrentAnimal while asked, shown by LabelCA; compared without case
   const char* canvas;   // design name of its picture canvas
-  fw::ResName picture;  // 250 by 250 picture resource
-  fw::ResName prompt;   // asks for it (the first animal's prompt belongs to the start script)
-  fw::ResName nameSound;
-  fw::ResName factSound;
-  fw::ResName wrongSound;  // a click on its picture while another animal is asked
+  fw::PicName picture;  // 250 by 250 picture resource
+  fw::SoundName prompt;  // asks for it (the first animal's prompt belongs to the start script)
+  fw::SoundName nameSound;
+  fw::SoundName factSound;
+  fw::SoundName wrongSound;  // a click on its picture while another animal is asked
   int place[6][2];         // left, top under layouts 1 to 6
 };
 
@@ -38,7 +38,7 @@ struct AnimalPageData {
   // After the sixth animal: a first page opens its second page; a second page praises by
   // layout (layouts 1-2, 3-4, 5-6) and returns to the menu when its page timer ends.
   std::function<void()> openNext;
-  fw::ResName praise[3];
+  fw::SoundName praise[3];
 };
 
 // The pages (data/letterfen/animal-pages.tsv, written out by contentgen).
@@ -59,7 +59,7 @@ class AnimalPage : public fw::Window {
   void NameTimer_Action() { SayAnimalName(); }
   void WrongTimer_Action();
   // The opening: the page's sounds at their ticks, then at `last` the first animal's name.
-  static script::Table OpeningScript(std::initializer_list<std::pair<int, fw::ResName>> sounds, int last);
+  static script::Table OpeningScript(std::initializer_list<std::pair<int, fw::SoundName>> sounds, int last);
   // After a right click: "The", the animal's name, its fact, and at `last` the next animal.
   static script::Table RightScript(int last);
   // The answer to a wrong click, tick by tick (WrongTimer, 100 ms).

@@ -8,8 +8,8 @@
 namespace {
 
 // A picture of the lessons, 250 by 250; a click on it runs `onClick`.
-fw::CanvasDesign picture(const char* name, int l, int t, fw::ResName image,
-                         std::function<void()> onClick, fw::Canvas** to, bool visible = true) {
+fw::CanvasDesign picture(const char* name, int l, int t, fw::PicName image, std::function<void()> onClick,
+                         fw::Canvas** to, bool visible = true) {
   return {.name = name, .at = {l, t, 250, 250}, .picture = image,
           .visible = visible, .click = std::move(onClick), .to = to};
 }
@@ -28,9 +28,12 @@ RainbowOne::RainbowOne() : WindowOf(alpha::kLook.Window("Letterfen - Colors of t
       alpha::Title(&LabelAB, "LabelAB"),
       letter(1, 120, "B", kLetterGreen),
       letter(2, 220, "C", kLetterRed),
-      picture("Rainbow1", 20, 180, RES("Rainbow250a"), [this] { Rainbow1_MouseDown(); }, &Rainbow1),
-      picture("Rainbow2", 275, 180, RES("Rainbow250b"), [this] { Rainbow2_MouseDown(); }, &Rainbow2),
-      picture("Rainbow3", 530, 180, RES("Rainbow250c"), [this] { Rainbow3_MouseDown(); }, &Rainbow3),
+      picture(
+          "Rainbow1", 20, 180, PIC("Rainbow250a"), [this] { Rainbow1_MouseDown(); }, &Rainbow1),
+      picture(
+          "Rainbow2", 275, 180, PIC("Rainbow250b"), [this] { Rainbow2_MouseDown(); }, &Rainbow2),
+      picture(
+          "Rainbow3", 530, 180, PIC("Rainbow250c"), [this] { Rainbow3_MouseDown(); }, &Rainbow3),
       letter(3, 320, "D", kRainbowBlue, false),
       letter(4, 420, "E", kRainbowPurple, false),
       letter(5, 520, "F", kRainbowOrange, false),
@@ -44,13 +47,13 @@ namespace {
 script::Table buildClosing() {
   using namespace script;
   return Table()
-      .At(5, {Play(RES("VeryGood"))})
-      .At(10, {Play(RES("Popp")), Hide("Label1"), Hide("Label4")})
-      .At(11, {Play(RES("Popp")), Hide("Label2"), Hide("Label5")})
-      .At(12, {Play(RES("Popp")), Hide("Label3"), Hide("Label6")})
-      .At(13, {Play(RES("Popp")), Top("Rainbow1", 80)})
-      .At(14, {Play(RES("Popp")), Top("Rainbow2", 80)})
-      .At(15, {Play(RES("Popp")), Top("Rainbow3", 80)})
+      .At(5, {Play(SND("VeryGood"))})
+      .At(10, {Play(SND("Popp")), Hide("Label1"), Hide("Label4")})
+      .At(11, {Play(SND("Popp")), Hide("Label2"), Hide("Label5")})
+      .At(12, {Play(SND("Popp")), Hide("Label3"), Hide("Label6")})
+      .At(13, {Play(SND("Popp")), Top("Rainbow1", 80)})
+      .At(14, {Play(SND("Popp")), Top("Rainbow2", 80)})
+      .At(15, {Play(SND("Popp")), Top("Rainbow3", 80)})
       .At(16, {Call(&RainbowOne::HandOver)});
 }
 }  // namespace
@@ -64,29 +67,29 @@ void RainbowOne::Event_Open() {
   StartTimer->SetMode(fw::Timer::Single);
 }
 
-void RainbowOne::StartTimer_Action() { fw::Sound::Play(RES("ClickOnRainbow")); }
+void RainbowOne::StartTimer_Action() { fw::Sound::Play(SND("ClickOnRainbow")); }
 
 void RainbowOne::Adjust5Labels() {
   static constexpr int kLeft[6] = {20, 95, 170, 240, 310, 380};
   for (int i = 1; i < 6; ++i) Label[i]->SetLeft(kLeft[i]);
 }
 
-void RainbowOne::Colour(const char* word, QColor colour, fw::Canvas* rainbow, fw::ResName picture,
-                        fw::ResName said) {
+void RainbowOne::Colour(const char* word, QColor colour, fw::Canvas* rainbow, fw::PicName picture,
+                        fw::SoundName said) {
   const int n = int(qstrlen(word));
   for (int i = 0; i < 6; ++i) Label[i]->SetVisible(i < n);
   for (int i = 0; i < n; ++i) Label[i]->SetText(QString(QChar(word[i])));
   LabelAB->SetTextColor(colour);
   for (int i = 0; i < n; ++i) Label[i]->SetTextColor(colour);
   rainbow->Backdrop(picture);
-  fw::Sound::Stop(RES("ClickOnRainbow"));
+  fw::Sound::Stop(SND("ClickOnRainbow"));
   fw::Sound::Play(said);
 }
 
-void RainbowOne::TurnRed() { Colour("RED", kRed, Rainbow1, RES("Red250"), RES("Red")); }
+void RainbowOne::TurnRed() { Colour("RED", kRed, Rainbow1, PIC("Red250"), SND("Red")); }
 // A navy word would vanish on the window's blue: the word is a light sky blue instead.
-void RainbowOne::TurnBlue() { Colour("BLUE", kWordBlue, Rainbow3, RES("Blue250"), RES("Blue")); }
-void RainbowOne::TurnYellow() { Colour("YELLOW", kYellow, Rainbow2, RES("Yellow250"), RES("Yellow")); }
+void RainbowOne::TurnBlue() { Colour("BLUE", kWordBlue, Rainbow3, PIC("Blue250"), SND("Blue")); }
+void RainbowOne::TurnYellow() { Colour("YELLOW", kYellow, Rainbow2, PIC("Yellow250"), SND("Yellow")); }
 
 void RainbowOne::Clicked(int& flag, int value) {
   flag = value;
@@ -96,21 +99,21 @@ void RainbowOne::Clicked(int& flag, int value) {
 }
 
 void RainbowOne::Rainbow1_MouseDown() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   Adjust5Labels();
   TurnRed();
   Clicked(RainbowRed, 1);
 }
 
 void RainbowOne::Rainbow2_MouseDown() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   Adjust5Labels();
   TurnYellow();
   Clicked(RainbowYellow, 2);
 }
 
 void RainbowOne::Rainbow3_MouseDown() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   Adjust5Labels();
   TurnBlue();
   Clicked(RainbowBlue, 4);
@@ -126,7 +129,7 @@ void RainbowOne::HandOver() {
 }
 
 bool RainbowOne::Event_KeyDown(const fw::Key&) {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (fw::Keyboard::AsyncKeyDown(fw::Keys::Escape)) alpha::BackToMenu(PageTimer);
   return false;
 }
@@ -134,8 +137,8 @@ bool RainbowOne::Event_KeyDown(const fw::Key&) {
 // ---- Colour rounds
 
 namespace {
-const fw::ResName kSwatchWrong[3] = {RES("Noope"), RES("NnMm"), RES("Nnno")};
-const fw::ResName kObjectWrong[3] = {RES("Nnno"), RES("Na_ugh"), RES("Noope")};
+const fw::SoundName kSwatchWrong[3] = {SND("Noope"), SND("NnMm"), SND("Nnno")};
+const fw::SoundName kObjectWrong[3] = {SND("Nnno"), SND("Na_ugh"), SND("Noope")};
 
 int roundNamed(const QString& name, bool found) {
   for (int i = 0; i < int(kColourRounds.size()); ++i) {
@@ -179,7 +182,7 @@ void RainbowTwo::Event_Open() {
 }
 
 void RainbowTwo::StartTimer_Action() {
-  fw::Sound::Play(RES("ClickOnTheColor"));
+  fw::Sound::Play(SND("ClickOnTheColor"));
   CurrentColor = "Red1";
   SayColorTimer->SetMode(fw::Timer::Single);
 }
@@ -196,11 +199,11 @@ void RainbowTwo::SayObjectName() {
 }
 
 void RainbowTwo::Swatch_MouseDown(int slot) {
-  fw::Sound::Play(RES("Click"));
-  fw::Sound::Stop(RES("ClickOnRainbow"));
+  fw::Sound::Play(SND("Click"));
+  fw::Sound::Stop(SND("ClickOnRainbow"));
   const int r = StageRound();
   if (r >= 0 && kColourRounds[r].rightSwatch == slot) {
-    fw::Sound::Play(RES("Chimes"));
+    fw::Sound::Play(SND("Chimes"));
     for (int s = 1; s <= 3; ++s)
       if (s != slot) Swatch[s - 1]->SetVisible(false);
     ChoiceTimer->SetMode(fw::Timer::Single);
@@ -221,19 +224,19 @@ void RainbowTwo::ChoiceTimer_Action() {
 
 void RainbowTwo::ShowAndTell() {
   for (fw::Canvas* o : Object) o->SetVisible(true);
-  fw::Sound::Play(RES("ClickOnSomething"));
+  fw::Sound::Play(SND("ClickOnSomething"));
   SayColorTimer->SetMode(fw::Timer::Single);
 }
 
 void RainbowTwo::Object_MouseDown(int slot) {
-  fw::Sound::Play(RES("Click"));
-  fw::Sound::Stop(RES("ClickOnSomething"));
+  fw::Sound::Play(SND("Click"));
+  fw::Sound::Stop(SND("ClickOnSomething"));
   // After a wrong pick this brings the three objects back; after the right one the found
   // name is in place and it does nothing.
   ChoiceTimer->SetMode(fw::Timer::Single);
   const int r = StageRound();
   if (r >= 0 && kColourRounds[r].rightObject == slot) {
-    fw::Sound::Play(RES("Chimes"));
+    fw::Sound::Play(SND("Chimes"));
     for (int s = 1; s <= 3; ++s)
       if (s != slot) Object[s - 1]->SetVisible(false);
     CurrentColor = kColourRounds[r].FoundName();
@@ -242,7 +245,7 @@ void RainbowTwo::Object_MouseDown(int slot) {
     fw::Sound::Play(kObjectWrong[slot - 1]);
     Object[slot - 1]->SetVisible(false);
   } else {
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Play(SND("Click"));
   }
   alpha::TakeFocus(this);
 }
@@ -284,7 +287,7 @@ void RainbowTwo::NextTimer_Action() {
   if (r == int(kColourRounds.size()) - 1) {
     // A lesson already on its way back plays no farewell.
     if (PageTimer->Mode() != fw::Timer::Off) return;
-    fw::Sound::Play(RES("ThatWasFun"));
+    fw::Sound::Play(SND("ThatWasFun"));
     alpha::BackToMenu(PageTimer);
     return;
   }
@@ -296,23 +299,23 @@ void RainbowTwo::NextTimer_Action() {
 }
 
 void RainbowTwo::TellAndShow() {
-  fw::Sound::Play(RES("ClickOnTheColor"));
+  fw::Sound::Play(SND("ClickOnTheColor"));
   SayColorTimer->SetMode(fw::Timer::Single);
   for (fw::Canvas* s : Swatch) s->SetVisible(true);
   for (fw::Canvas* o : Object) o->SetVisible(false);
 }
 
 bool RainbowTwo::Event_KeyDown(const fw::Key&) {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (fw::Keyboard::AsyncKeyDown(fw::Keys::Escape)) alpha::BackToMenu(PageTimer);
   if (fw::Keyboard::AsyncKeyDown(fw::Keys::Slash)) {
     // Only the first six rounds repeat their prompt; every round repeats its colour.
     const int stage = StageRound();
     const int found = FoundRound();
     if (stage >= 0 && stage < 6) {
-      fw::Sound::Play(RES("ClickOnTheColor"));
+      fw::Sound::Play(SND("ClickOnTheColor"));
     } else if (found >= 0 && found < 6) {
-      fw::Sound::Play(RES("ClickOnSomething"));
+      fw::Sound::Play(SND("ClickOnSomething"));
     }
     SayColorTimer->SetMode(fw::Timer::Single);
   }

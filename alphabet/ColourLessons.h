@@ -46,7 +46,7 @@ class RainbowOne : public fw::WindowOf<RainbowOne> {
 
  private:
   // Colours one rainbow: its word in the letter row, the colour, its picture and its name.
-  void Colour(const char* word, QColor colour, fw::Canvas* rainbow, fw::ResName picture, fw::ResName said);
+  void Colour(const char* word, QColor colour, fw::Canvas* rainbow, fw::PicName picture, fw::SoundName said);
   void Clicked(int& flag, int value);
 };
 
@@ -54,17 +54,17 @@ class RainbowOne : public fw::WindowOf<RainbowOne> {
 struct ColourRound {
   const char* colour;         // "Red" ... "Brown": the round names are this plus a digit
   int pass;                   // 1 (digits 1 and 2) or 2 (digits 3 and 4)
-  fw::ResName swatches[3];    // put into the swatch row when the round starts; none: kept
+  fw::PicName swatches[3];    // put into the swatch row when the round starts; none: kept
                               // (the first round's are the row the window opens with)
-  fw::ResName objects[3];     // the object row
-  fw::ResName objectSaid;
-  fw::ResName colourSaid;
+  fw::PicName objects[3];     // the object row
+  fw::SoundName objectSaid;
+  fw::SoundName colourSaid;
   int rightSwatch;            // 1 to 3
   int rightObject;            // 1 to 3
   // The sentence after the right object: "The" or nothing before a name or a plural
   // ("Blueberries are blue", "Barney is the color purple"), then the verb.
-  fw::ResName article;  // none: nothing said before the name
-  fw::ResName verb;
+  fw::SoundName article;  // none: nothing said before the name
+  fw::SoundName verb;
   QString StageName() const { return QString(colour) + (pass == 1 ? "1" : "3"); }
   QString FoundName() const { return QString(colour) + (pass == 1 ? "2" : "4"); }
 };

@@ -49,19 +49,19 @@ void FinalPage::Event_Open() {
 }
 
 void FinalPage::StartTimer_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   Parade().Step(*this, FN);
 }
 
 void FinalPage::StopParade() { StartTimer->SetMode(fw::Timer::Off); }
 
 void FinalPage::LabelClick_MouseDown() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   alpha::BackToMenu(PageTimer);
 }
 
 bool FinalPage::Event_KeyDown(const fw::Key&) {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (fw::Keyboard::AsyncKeyDown(fw::Keys::Escape)) alpha::BackToMenu(PageTimer);
   return false;
 }

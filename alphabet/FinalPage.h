@@ -22,7 +22,7 @@ class FinalPage : public fw::WindowOf<FinalPage> {
   // The 41 cards in reading order: name and picture.
   struct Card {
     const char* name;
-    fw::ResName picture;
+    fw::PicName picture;
   };
   static std::span<const Card> Cards();
 

@@ -51,7 +51,7 @@ script::Table buildZoom() {
                 {10, false, 135, 130, 235}, {11, true, 140, 135, 230}, {12, false, 150, 125, 220}};
     for (const auto& r : rows) {
       std::vector<Op> ops;
-      if (r.click) ops.push_back(Play(RES("Click")));
+      if (r.click) ops.push_back(Play(SND("Click")));
       ops.push_back(TextSize("LabelX", r.size));
       ops.push_back(Top("LabelX", r.top));
       ops.push_back(Left("LabelX", r.left));
@@ -89,10 +89,10 @@ void KeyboardLetters::SpinTimer_Action() {
   if (STQ >= 26) STQ = 0;
   // 27 ticks make a spin, one more than the alphabet: each spin stops one letter further on.
   if (SpinQ > 26) {
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Play(SND("Click"));
     SpinTimer->SetMode(fw::Timer::Off);
     SpinQ = 0;
-    if (CurrentLetter == "A") fw::Sound::Play(RES("PressKey"));
+    if (CurrentLetter == "A") fw::Sound::Play(SND("PressKey"));
   }
   LabelX->SetText(CurrentLetter);
   alpha::TakeFocus(this);
@@ -106,10 +106,10 @@ bool KeyboardLetters::RowComplete() const {
 
 bool KeyboardLetters::Event_KeyDown(const fw::Key& key) {
   namespace K = fw::Keys;
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (fw::Keyboard::AsyncKeyDown(K::Escape)) alpha::BackToMenu(PageTimer);
   if (fw::Keyboard::AsyncKeyDown(K::Space)) {
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Play(SND("Click"));
     SpinTimer->SetMode(fw::Timer::Off);
   }
   const QString typed = key.text.toUpper();
@@ -122,7 +122,7 @@ bool KeyboardLetters::Event_KeyDown(const fw::Key& key) {
       // The game ends when the whole row is there, not merely when Z is typed: a Z caught
       // early in a spin counts like any other letter.
       if (RowComplete()) {
-        fw::Sound::Play(RES("Chimes"));
+        fw::Sound::Play(SND("Chimes"));
         FinishTimer->SetMode(fw::Timer::Multiple);
       } else {
         Correct();
@@ -139,7 +139,7 @@ void KeyboardLetters::Correct() {
   NextTimer->SetMode(fw::Timer::Single);
 }
 
-void KeyboardLetters::Wrong() { fw::Sound::Play(RES("Click")); }
+void KeyboardLetters::Wrong() { fw::Sound::Play(SND("Click")); }
 
 void KeyboardLetters::SayLetterTimer_Action() {
   const qsizetype i = CurrentLetter.size() == 1 ? alpha::kLetters.indexOf(CurrentLetter) : -1;
@@ -153,7 +153,7 @@ namespace {
 // counting past the last step, so letters typed meanwhile no longer count.
 script::Table buildFinish() {
   using namespace script;
-  return Table().At(1, {Play(RES("YouDidIt"))}).At(3, {Call(&KeyboardLetters::GoBack)});
+  return Table().At(1, {Play(SND("YouDidIt"))}).At(3, {Call(&KeyboardLetters::GoBack)});
 }
 }  // namespace
 

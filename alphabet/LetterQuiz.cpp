@@ -6,17 +6,17 @@
 const QuizEdition kAnimalEdition{
     "Letterfen - Alpha Animals",
     1500,
-    {RES("Alligator250"), RES("Bird250"), RES("Cat250"), RES("Dog250"), RES("Elephant250"),
-     RES("Fish250"), RES("Goose250"), RES("Horse250"), RES("Iguana250"), RES("Jaguar250"),
-     RES("Kangaroo250"), RES("Lion250"), RES("Moose250"), RES("Newt250"), RES("Owl250"),
-     RES("Porcupine250"), RES("Quail250"), RES("Rabbit250"), RES("Snake250"), RES("Tiger250"),
-     RES("Urchin250"), RES("Vulture250"), RES("Wolf250"), RES("Fox250"), RES("Yak250"),
-     RES("Zebra250")},
-    {RES("Alligator"), RES("Bird"), RES("Cat"), RES("Dog"), RES("Elephant"), RES("fish"),
-     RES("Goose"), RES("Horse"), RES("Iguana"), RES("Jaguar"), RES("Kangaroo"), RES("Lion"),
-     RES("Moose"), RES("Newt"), RES("Owl"), RES("Porcupine"), RES("Quail"), RES("Rabbit"),
-     RES("Snake"), RES("Tiger"), RES("Urchin"), RES("Vulture"), RES("Wolf"), RES("Fox"), RES("Yak"),
-     RES("Zebra")},
+    {PIC("Alligator250"), PIC("Bird250"),    PIC("Cat250"),    PIC("Dog250"),    PIC("Elephant250"),
+     PIC("Fish250"),      PIC("Goose250"),   PIC("Horse250"),  PIC("Iguana250"), PIC("Jaguar250"),
+     PIC("Kangaroo250"),  PIC("Lion250"),    PIC("Moose250"),  PIC("Newt250"),   PIC("Owl250"),
+     PIC("Porcupine250"), PIC("Quail250"),   PIC("Rabbit250"), PIC("Snake250"),  PIC("Tiger250"),
+     PIC("Urchin250"),    PIC("Vulture250"), PIC("Wolf250"),   PIC("Fox250"),    PIC("Yak250"),
+     PIC("Zebra250")},
+    {SND("Alligator"), SND("Bird"),  SND("Cat"),    SND("Dog"),       SND("Elephant"), SND("fish"),
+     SND("Goose"),     SND("Horse"), SND("Iguana"), SND("Jaguar"),    SND("Kangaroo"), SND("Lion"),
+     SND("Moose"),     SND("Newt"),  SND("Owl"),    SND("Porcupine"), SND("Quail"),    SND("Rabbit"),
+     SND("Snake"),     SND("Tiger"), SND("Urchin"), SND("Vulture"),   SND("Wolf"),     SND("Fox"),
+     SND("Yak"),       SND("Zebra")},
     "ARedTimer",
     true,
     true,
@@ -27,17 +27,18 @@ const QuizEdition kAnimalEdition{
 const QuizEdition kFoodEdition{
     "Letterfen - Alpha Food",
     1000,
-    {RES("Apple250"), RES("Banana250"), RES("Carrot250"), RES("Doughnut250"), RES("Egg250"),
-     RES("Fig250"), RES("Grapes250"), RES("Honeybear250"), RES("IceCream250"), RES("Jellybeans250"),
-     RES("Kiwi250"), RES("Lemon250"), RES("Milk250"), RES("Nectarine250"), RES("Orange251"),
-     RES("Pineapple250"), RES("Queso250"), RES("Raisins250"), RES("Strawberry250"),
-     RES("Tomato250"), RES("Utensils250"), RES("Vegetables250"), RES("Walnut250"), RES("Chex250"),
-     RES("YellowSquash250"), RES("Zucchini250")},
-    {RES("Apple"), RES("Banana"), RES("Carrot"), RES("Doughnut"), RES("Egg"), RES("Fig"),
-     RES("Grapes"), RES("Honey"), RES("IceCream"), RES("Jellybeans"), RES("Kiwi"), RES("Lemon"),
-     RES("Milk"), RES("Nectarine"), RES("Orange"), RES("Pineapple"), RES("Queso"), RES("Raisins"),
-     RES("Strawberry"), RES("Tomato"), RES("Utensils"), RES("Vegetables"), RES("Walnut"),
-     RES("Chex"), RES("YellowSquash"), RES("Zuchinni")},
+    {PIC("Apple250"),        PIC("Banana250"),     PIC("Carrot250"),     PIC("Doughnut250"),
+     PIC("Egg250"),          PIC("Fig250"),        PIC("Grapes250"),     PIC("Honeybear250"),
+     PIC("IceCream250"),     PIC("Jellybeans250"), PIC("Kiwi250"),       PIC("Lemon250"),
+     PIC("Milk250"),         PIC("Nectarine250"),  PIC("Orange251"),     PIC("Pineapple250"),
+     PIC("Queso250"),        PIC("Raisins250"),    PIC("Strawberry250"), PIC("Tomato250"),
+     PIC("Utensils250"),     PIC("Vegetables250"), PIC("Walnut250"),     PIC("Chex250"),
+     PIC("YellowSquash250"), PIC("Zucchini250")},
+    {SND("Apple"),        SND("Banana"),    SND("Carrot"),   SND("Doughnut"),   SND("Egg"),    SND("Fig"),
+     SND("Grapes"),       SND("Honey"),     SND("IceCream"), SND("Jellybeans"), SND("Kiwi"),   SND("Lemon"),
+     SND("Milk"),         SND("Nectarine"), SND("Orange"),   SND("Pineapple"),  SND("Queso"),  SND("Raisins"),
+     SND("Strawberry"),   SND("Tomato"),    SND("Utensils"), SND("Vegetables"), SND("Walnut"), SND("Chex"),
+     SND("YellowSquash"), SND("Zuchinni")},
     "RedTimer",
     false,
     false,
@@ -93,13 +94,18 @@ LetterQuiz<W>::LetterQuiz(const QuizEdition& edition)
   };
   std::vector<fw::ControlDesign> controls{
       bigLetter("LabelA", 25, "A", kLetterYellow, 1, &LabelA),
-      fw::CanvasDesign{.name = "ImageKey", .at = {225, 35, 65, 30}, .picture = RES("BlueKey65"),
-                       .click = [this] { ImageKey_MouseDown(); }, .to = &ImageKey},
+      fw::CanvasDesign{.name = "ImageKey",
+                       .at = {225, 35, 65, 30},
+                       .picture = PIC("BlueKey65"),
+                       .click = [this] { ImageKey_MouseDown(); },
+                       .to = &ImageKey},
       alpha::Title(&LabelSpellingQuill),
       bigLetter("LabelB", 110, "B", kLetterGreen, 2, &LabelB),
       bigLetter("LabelC", 200, "C", kLetterRed, 3, &LabelC),
-      fw::CanvasDesign{.name = "CanvasApple", .at = {20, 175, 250, 250},
-                       .picture = edition.pictures[0], .to = &CanvasApple},
+      fw::CanvasDesign{.name = "CanvasApple",
+                       .at = {20, 175, 250, 250},
+                       .picture = edition.pictures[0],
+                       .to = &CanvasApple},
   };
   alpha::AddLetterRow(controls, Row, 20, 450);
   controls.push_back(fw::LabelDesign{.name = "LabelClick", .at = {20, 500, 300, 30},
@@ -129,7 +135,7 @@ script::Table buildPraise() {
     for (int tick = 40; tick <= 48; ++tick) p.At(tick, {Call(tick % 2 == 0 ? &Q::HideLabelA : &Q::ShowLabelA)});
     for (int tick = 49; tick <= 58; ++tick)
       p.At(tick, {Call(tick % 2 == 1 ? &Q::ShowLittleLabel : &Q::HideLittleLabel)});
-    p.At(59, {Call(&Q::ShowLittleLabel), Play(RES("SoftClick"))});
+    p.At(59, {Call(&Q::ShowLittleLabel), Play(SND("SoftClick"))});
     p.At(90, {Call(&Q::GetNextLetter), Call(&Q::StartNextTimer)});
     return p;
   }
@@ -152,7 +158,7 @@ void LetterQuiz<W>::StartTimer_Action() {
   CurrentLetter = "A";
   LPosition = 1;
   if (edition_.setsFirstPicture) CanvasApple->Backdrop(edition_.pictures[0]);
-  fw::Sound::Play(RES("PressTheKey"));
+  fw::Sound::Play(SND("PressTheKey"));
   alpha::TakeFocus(this);
 }
 
@@ -179,7 +185,7 @@ int LetterQuiz<W>::LetterIndex() const {
 
 template <class W>
 void LetterQuiz<W>::SayEndOfWord() {
-  fw::Sound::Play(LetterIndex() == 24 ? RES("EndsWithX") : RES("StartsWithTheLetter"));
+  fw::Sound::Play(LetterIndex() == 24 ? SND("EndsWithX") : SND("StartsWithTheLetter"));
 }
 
 template <class W>
@@ -243,7 +249,7 @@ void LetterQuiz<W>::JudgeClick(int place) {
 
 template <class W>
 void LetterQuiz<W>::Correct(int place) {
-  fw::Sound::Play(RES("Chimes"));
+  fw::Sound::Play(SND("Chimes"));
   for (int other = 1; other <= 3; ++other)
     if (other != place) Place(other)->SetVisible(false);
   VQ = 0;
@@ -252,7 +258,7 @@ void LetterQuiz<W>::Correct(int place) {
 
 template <class W>
 void LetterQuiz<W>::Wrong(int place) {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   Place(place)->SetVisible(false);
 }
 
@@ -267,7 +273,7 @@ void LetterQuiz<W>::GetNextLetter() {
   } else if (i == 26) {
     CurrentLetter = "7";
     RR = 0;
-    fw::Sound::Play(RES("Tada"));
+    fw::Sound::Play(SND("Tada"));
     ChaseTimer->SetMode(fw::Timer::Multiple);
   }
 }
@@ -288,7 +294,7 @@ template <class W>
 bool LetterQuiz<W>::Event_KeyDown(const fw::Key& key) {
   namespace K = fw::Keys;
   using fw::Keyboard;
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (Keyboard::AsyncKeyDown(K::Escape)) alpha::BackToMenu(PageTimer);
   if (Keyboard::AsyncKeyDown(K::Slash)) SayCurrentWord();
   if (Keyboard::AsyncKeyDown(K::Minus)) Jump("N");  // asks O, in the group M N O
@@ -309,7 +315,7 @@ bool LetterQuiz<W>::Event_KeyDown(const fw::Key& key) {
 
 template <class W>
 void LetterQuiz<W>::ImageKey_MouseDown() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   for (fw::Label* l : Row) l->SetVisible(true);
   RR = 0;
   ChaseTimer->SetMode(fw::Timer::Multiple);

@@ -9,8 +9,8 @@
 struct QuizEdition {
   const char* title;
   int startPeriod;          // ms from opening to the first letter
-  fw::ResName pictures[26];  // shown for A to Z
-  fw::ResName words[26];     // said for A to Z
+  fw::PicName pictures[26];  // shown for A to Z
+  fw::SoundName words[26];   // said for A to Z
   const char* chaseTimer;    // name of the finale's timer
   bool lettersByKeyState;    // letter keys read by key position (else by the typed character)
   bool setsFirstPicture;     // the first letter sets the picture again

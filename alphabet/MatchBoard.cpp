@@ -67,7 +67,7 @@ void MatchBoard::Event_Open() {
 void MatchBoard::HideLetters() {
   for (std::size_t i = 0; i < Cards.size(); ++i)
     if (spec_.cards[i].kind == CardKind::Pair || spec_.cards[i].kind == CardKind::Lone)
-      Cards[i]->Backdrop(RES("Blank99"));
+      Cards[i]->Backdrop(PIC("Blank99"));
 }
 
 void MatchBoard::StartTimer_Action() {
@@ -107,15 +107,15 @@ void MatchBoard::CardClick(const Card& card) {
   if (card.kind == CardKind::Pop || card.kind == CardKind::Bonus) {
     // A pop card is no part of the turn in progress: it only pops off the board. The bonus
     // card stands for a pair that is not dealt, so it counts as found.
-    fw::Sound::Play(RES("Popp"));
+    fw::Sound::Play(SND("Popp"));
     self->SetVisible(false);
     if (card.kind == CardKind::Bonus) CountPair();
     return;
   }
-  if (card.clickFirst) fw::Sound::Play(RES("Click"));
+  if (card.clickFirst) fw::Sound::Play(SND("Click"));
   SetButtonStatus(ButtonStatus + 1);
   if (ButtonStatus == 1) {
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Play(SND("Click"));
     FirstKey = card.name;
     self->Backdrop(card.face);
     return;
@@ -127,17 +127,17 @@ void MatchBoard::CardClick(const Card& card) {
   // same card twice, or the lone card, is never its own partner.
   if (card.kind == CardKind::Pair && card.partner &&
       FirstKey.compare(QString::fromLatin1(card.partner), Qt::CaseInsensitive) == 0) {
-    fw::Sound::Play(RES("Chimes"));
+    fw::Sound::Play(SND("Chimes"));
     CurrentLetter = card.pair;
     CorrectTimer->SetMode(fw::Timer::Single);
   } else {
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Play(SND("Click"));
     WrongTimer1->SetMode(fw::Timer::Single);
   }
 }
 
 void MatchBoard::CorrectTimer_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   for (std::size_t i = 0; i < Cards.size(); ++i) {
     const Card& card = spec_.cards[i];
     if (card.kind == CardKind::Pair && card.pair &&
@@ -152,18 +152,18 @@ void MatchBoard::CountPair() {
   // The count rises by one at a time, so the board completes once. Were the bonus card popped
   // after the last pair, only the pop could complete it: the test runs on both.
   if (++MatchTotal != spec_.pairs) return;
-  fw::Sound::Play(RES("Tada"));
+  fw::Sound::Play(SND("Tada"));
   for (std::size_t i = 0; i < Cards.size(); ++i)
     if (spec_.cards[i].kind == CardKind::Lone) Cards[i]->SetVisible(false);
   LevelTimer->SetMode(fw::Timer::Single);
 }
 
 void MatchBoard::TurnDown(const QString& name) {
-  if (fw::Canvas* c = CardNamed(name)) c->Backdrop(RES("Blank99"));
+  if (fw::Canvas* c = CardNamed(name)) c->Backdrop(PIC("Blank99"));
 }
 
 void MatchBoard::WrongTimer1_Action() {
-  fw::Sound::Play(RES("SoftClick"));
+  fw::Sound::Play(SND("SoftClick"));
   if (LabelK1) LabelK1->SetText(FirstKey);
   if (LabelK2) LabelK2->SetText(SecondKey);
   TurnDown(FirstKey);
@@ -171,7 +171,7 @@ void MatchBoard::WrongTimer1_Action() {
 }
 
 void MatchBoard::WrongTimer2_Action() {
-  fw::Sound::Play(RES("SoftClick"));
+  fw::Sound::Play(SND("SoftClick"));
   TurnDown(SecondKey);
   SetButtonStatus(0);
 }
@@ -192,7 +192,7 @@ void MatchBoard::LevelTimer_Action() {
 void MatchBoard::Leave() { alpha::BackToMenu(PageTimer); }
 
 void MatchBoard::LabelClick_MouseDown() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   Leave();
 }
 
@@ -201,7 +201,7 @@ void MatchBoard::LabelVevudIv_MouseDown() {
 }
 
 bool MatchBoard::Event_KeyDown(const fw::Key&) {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (fw::Keyboard::AsyncKeyDown(fw::Keys::Escape)) Leave();
   return false;
 }

@@ -25,7 +25,7 @@ enum class CardKind {
 
 struct Card {
   const char* name;
-  fw::ResName face;
+  fw::PicName face;
   int left, top;                 // place on the form
   CardKind kind = CardKind::Pair;
   const char* partner = nullptr;  // pair cards
@@ -60,8 +60,8 @@ struct BoardSpec {
   int pairs = 0;  // pairs (bonus cards included) that complete the board
   // The deals: with one, it is always dealt; with more, one is drawn at random at each start.
   std::vector<Arrangement> arrangements;
-  fw::ResName intro = {};  // spoken at the start
-  fw::ResName hint = {};   // spoken 2000 ms after the start (none: none)
+  fw::SoundName intro = {};  // spoken at the start
+  fw::SoundName hint = {};   // spoken 2000 ms after the start (none: none)
   // Opens the window that follows; false when there is none to open.
   std::function<bool()> next = {};
 };

@@ -15,10 +15,10 @@ void StartWindow::Event_Open() {
   // Hidden before it is first drawn; the intro is the first window the child sees.
   Hide();
   AlphaIntro::Show();
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   PageTimer->SetMode(fw::Timer::Single);
 }
 
-void StartWindow::StartTimer_Action() { fw::Sound::Play(RES("Click")); }
+void StartWindow::StartTimer_Action() { fw::Sound::Play(SND("Click")); }
 
 void StartWindow::PageTimer_Action() { Close(); }

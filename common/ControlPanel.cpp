@@ -29,7 +29,7 @@ ControlPanel::ControlPanel(const fw::WindowDesign& design, PlacementParams switc
 }
 
 void ControlPanel::SwitchTo(int mode) {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   const auto showMode = [this] { ShowModeInForce(); };
   // Only a switch away from the other valid mode does anything.
   if (F7Module.ScreenStatus != 3 - mode) {
@@ -39,7 +39,7 @@ void ControlPanel::SwitchTo(int mode) {
   if (!modeRetry_) modeRetry_ = std::make_unique<LockRetry>(this);
   WriteScreenSize(*modeRetry_, Db(), mode, [this, mode, showMode](bool written) {
     if (written) {
-      fw::Sound::Play(RES("Chimes"));
+      fw::Sound::Play(SND("Chimes"));
       F7Module.ScreenStatus = mode;
       if (mode == 1) {
         SetWidth(800);

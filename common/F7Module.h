@@ -1,12 +1,14 @@
 #pragma once
 // State every program shares beyond its own module: the display mode, the suite's usage
 // counters, the seller information, and the helpers that read the suite database through the
-// program's database object.
+// program's database object. The faults of the programs' database files are told by
+// common/DatabaseFaults.h, which this header brings along for its users.
 #include <QString>
 #include <QSet>
 #include <QStringList>
 #include <memory>
 
+#include "common/DatabaseFaults.h"
 #include "common/ProgramDatabase.h"
 #include "framework/Database.h"
 #include "framework/Picture.h"
@@ -42,27 +44,6 @@ struct F7ModuleState {
   bool LoadSettingsRow(ProgramDatabase& db, int options = 0);
   // The suite database's faults have been reported in this run (they are told once).
   bool suiteFaultTold = false;
-  // The faults of the programs' database files told in this run, as "file/fault": a window
-  // that opens a file per line or per word, or two windows meeting the same missing file,
-  // tell it once. A file that opens again clears its entries, so a new fault is news.
-  QSet<QString> faultsTold;
 };
 
 inline F7ModuleState F7Module;
-
-// Opens a database file of the programs' folder into `slot` the suite's way (see
-// ProgramDatabase::Open, which uses it): the old connection is closed first.
-bool OpenProgramDatabase(std::unique_ptr<fw::Database>& slot, const QString& fileName,
-                         const QString& label, bool quiet = false);
-
-// A fault of a database file of the programs' folder as a teacher reads it: the program's
-// own sentence first, then which file it is, where, and what to do.
-QString DatabaseFaultMessage(const QString& sentence, const QString& fileName,
-                             fw::Database::Fault fault);
-// The fault behind a failed write or read of `db` as a teacher can act on it: a lock, a
-// file that cannot be written, a damaged file, and a file without the tables or the row the
-// program needs (incomplete, so to be replaced like a damaged one).
-fw::Database::Fault FaultOf(const fw::Database& db);
-// Shows `DatabaseFaultMessage(sentence, fileName, fault)` unless that fault of that file has
-// been told in this run; returns whether it was shown.
-bool TellFaultOnce(const QString& sentence, const QString& fileName, fw::Database::Fault fault);

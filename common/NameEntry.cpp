@@ -32,7 +32,7 @@ void NameEntry::Event_Open() {
 }
 
 void NameEntry::prompt() {
-  fw::Sound::Play(RES("TypeInName"));
+  fw::Sound::Play(SND("TypeInName"));
   Prompted();
 }
 
@@ -41,7 +41,7 @@ void NameEntry::Prompted() {
 }
 
 bool NameEntry::NameField_KeyDown(const fw::Key& key) {
-  fw::Sound::Stop(RES("TypeInName"));
+  fw::Sound::Stop(SND("TypeInName"));
   FieldKey(key);
   return false;
 }
@@ -52,7 +52,7 @@ bool NameEntry::Down(std::initializer_list<int> keys) {
   return std::any_of(keys.begin(), keys.end(), [](int k) { return fw::Keyboard::AsyncKeyDown(k); });
 }
 
-void NameEntry::Click() { fw::Sound::Play(RES("Click")); }
+void NameEntry::Click() { fw::Sound::Play(SND("Click")); }
 
 bool NameEntry::Accepts(const QString&) { return true; }
 

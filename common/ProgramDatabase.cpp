@@ -1,6 +1,6 @@
 #include "ProgramDatabase.h"
 
-#include "common/F7Module.h"
+#include "common/DatabaseFaults.h"
 #include "framework/System.h"
 
 bool ProgramDatabase::Open(const QString& fileName, const QString& label, bool quiet) {

@@ -18,7 +18,7 @@ class ProgramDatabase {
   // Makes the database file `fileName` of the programs' folder the open one. A missing file
   // gets one message, "Could not find the database <label>", a file that cannot be connected
   // to "Could not connect to <label>", each with what a teacher can do about it, once in a
-  // program's run (see F7ModuleState::faultsTold); the file is never created. With `quiet`,
+  // program's run (see DatabaseFaultsTold); the file is never created. With `quiet`,
   // says nothing. Returns whether the connection is usable, so
   // callers can skip their reads.
   bool Open(const QString& fileName, const QString& label, bool quiet = false);

@@ -3,6 +3,6 @@
 #include "framework/fw.h"
 
 void ClickThenQuit() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   fw::Application::Quit();
 }

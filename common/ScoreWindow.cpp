@@ -64,7 +64,7 @@ void ScoreWindow::GoTo(const std::function<void()>& next) {
 }
 
 Layout SpellingLayout(const QString& program, const QString& gradeLevel, const std::vector<int>& mascots,
-                      fw::ResName mascotPicture) {
+                      fw::PicName mascotPicture) {
   Layout s;
   s.title = program + " Scores";
   s.titleColor = kScoresTitleYellow;
@@ -82,7 +82,7 @@ Layout SpellingLayout(const QString& program, const QString& gradeLevel, const s
   return s;
 }
 
-Layout PresidentsLayout(fw::ResName portraitPicture) {
+Layout PresidentsLayout(fw::PicName portraitPicture) {
   Layout s;
   s.title = "Varnelby Scores";
   s.titleColor = kGrey;
@@ -228,11 +228,11 @@ void LessonScoreWindow::ScoreQuery() {
   if (last > 14) ListBoxScores->SetScrollPosition(last - 7);
   ListBoxScores->Refresh();
 
-  if (layout_.listSound) fw::Sound::Play(last == 1 ? RES("Tada") : RES("Chimes"));
+  if (layout_.listSound) fw::Sound::Play(last == 1 ? SND("Tada") : SND("Chimes"));
 }
 
 void LessonScoreWindow::Leave(void (LessonScoreWindow::*next)()) {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   ClearScore();
   GoTo([this, next] { (this->*next)(); });
 }

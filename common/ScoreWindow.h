@@ -88,9 +88,9 @@ struct Layout {
   QColor titleColor{244, 255, 2};
   bool scoreLine = true;  // LabelScore: "<name> scored <n> points."
   QRect listRect{20, 90, 725, 450};
-  fw::ResName mascotPicture;     // backdrop of Bee1 .. BeeN
+  fw::PicName mascotPicture;     // backdrop of Bee1 .. BeeN
   std::vector<int> mascotLefts;  // their Left (Top 15, 60 by 45)
-  fw::ResName portraitPicture;   // a single canvas `Varnel` instead of the mascots
+  fw::PicName portraitPicture;   // a single canvas `Varnel` instead of the mascots
   QRect portraitRect{290, 0, 90, 75};
   enum class Does { Menu, NewStudent, Quit };
   struct Button {
@@ -116,8 +116,8 @@ struct Layout {
 // Left of each bee. The pictures come from the caller, since each is made only by its own
 // program's manifests.
 Layout SpellingLayout(const QString& program, const QString& gradeLevel, const std::vector<int>& mascots,
-                      fw::ResName mascotPicture);
-Layout PresidentsLayout(fw::ResName portraitPicture);
+                      fw::PicName mascotPicture);
+Layout PresidentsLayout(fw::PicName portraitPicture);
 
 // The window that ends every spelling lesson and every presidents game: it stores one row in
 // the program's score file (created on first use) when the score is above 0. Its buttons lead

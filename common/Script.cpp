@@ -101,7 +101,7 @@ QStringList Table::Timers() const {
 void Apply(fw::Window& w, const Op& op) {
   switch (op.prop) {
     case Prop::Play:
-      fw::Sound::Play(op.resource);
+      fw::Sound::Play(op.sound);
       return;
     case Prop::Call:
       if (op.call) op.call(w);
@@ -141,7 +141,7 @@ void Apply(fw::Window& w, const Op& op) {
       if (auto* l = w.Control<fw::Label>(name)) l->SetTextColor(op.color);
       break;
     case Prop::Backdrop:
-      if (auto* cv = w.Control<fw::Canvas>(name)) cv->Backdrop(op.resource);
+      if (auto* cv = w.Control<fw::Canvas>(name)) cv->Backdrop(op.picture);
       break;
     case Prop::X1:
       if (auto* l = w.Control<fw::Line>(name)) l->SetX1(op.value);

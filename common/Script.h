@@ -53,7 +53,8 @@ struct Op {
   const char* control = nullptr;  // design name of a control or timer; nullptr for the others
   int value = 0;
   QString text;  // sound, text or picture name
-  fw::ResName resource;  // the sound or picture, checked (see framework/ResourceName.h)
+  fw::SoundName sound;  // the sound played, checked (see framework/ResourceName.h)
+  fw::PicName picture;  // the picture shown, checked
   QColor color;
   std::function<void(fw::Window&)> call;
   std::function<QString()> textOf;  // a text made when the step runs (it names the student)
@@ -73,9 +74,9 @@ inline Op MakeOp(Prop p, const char* control = nullptr, int value = 0, const QSt
 }
 
 // Builders, so that a row reads like its design line.
-inline Op Play(fw::ResName sound) {
+inline Op Play(fw::SoundName sound) {
   Op op = MakeOp(Prop::Play, nullptr, 0, QString::fromUtf8(sound.Text()));
-  op.resource = sound;
+  op.sound = sound;
   return op;
 }
 inline Op Left(const char* c, int v) { return MakeOp(Prop::Left, c, v); }
@@ -93,9 +94,9 @@ inline Op Text(const char* c, std::function<QString()> make) {
 inline Op TextSize(const char* c, int v) { return MakeOp(Prop::TextSize, c, v); }
 inline Op TextColor(const char* c, QColor col) { return MakeOp(Prop::TextColor, c, 0, QString(), col); }
 // A named picture as the backdrop of a canvas.
-inline Op Backdrop(const char* c, fw::ResName picture) {
+inline Op Backdrop(const char* c, fw::PicName picture) {
   Op op = MakeOp(Prop::Backdrop, c, 0, QString::fromUtf8(picture.Text()));
-  op.resource = picture;
+  op.picture = picture;
   return op;
 }
 // The window's timers: starting one (fw::Timer::Single or Multiple), stopping one (usually
@@ -148,7 +149,6 @@ class Table {
   // One firing of the script's timer: adds 1 to `count` and performs that tick's step.
   bool Step(fw::Window& w, int& count) const;
 
-  bool Has(int tick) const { return rows_.count(tick) != 0; }
   const std::vector<Op>* Row(int tick) const;
   std::vector<int> Ticks() const;
   int FirstTick() const { return rows_.empty() ? 0 : rows_.begin()->first; }

@@ -63,19 +63,8 @@ class Application {
   // Whether such work is still running.
   static bool UnwaitedRunning();
 
-  // A program started without a session message bus address has no bus to reach, but asking
-  // for one (Qt's accessibility support does, on an X display) forks a helper to start a bus,
-  // from a thread of the bus library, where a forked child can hang. Each program calls it as
-  // its process starts (ProgramStart.cpp), before anything of Qt is made: without an address,
-  // the bus is then never asked for. With one, the program connects to it.
-  static void StartNoSessionBus();
   // Whether the program shows its windows on an X display (not headless, as in tests).
   static bool OnXDisplay();
-
-  // Starts reading the system's font configuration on a thread of its own; the application
-  // object waits for it before the first font is asked for. Each program calls it as its
-  // process starts (ProgramStart.cpp), before Qt connects to the display.
-  static void StartReadingFontConfiguration();
 
  private:
   std::unique_ptr<QApplication> qt_;

@@ -50,7 +50,7 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent), ControlBase(this) {
   setAttribute(Qt::WA_Hover, false);
 }
 
-void Canvas::Backdrop(ResName picture) {
+void Canvas::Backdrop(PicName picture) {
   const QString name = QString::fromUtf8(picture.Text());
   backdropName_ = name;
   backdrop_ = Picture();

@@ -63,7 +63,6 @@ class ControlBase {
   void SetTop(int v) { self_->move(self_->x(), v); }
   void SetWidth(int v) { self_->resize(v, self_->height()); }
   void SetHeight(int v) { self_->resize(self_->width(), v); }
-  void SetBounds(int l, int t, int w, int h) { self_->setGeometry(l, t, w, h); }
   bool Visible() const { return !self_->isHidden(); }
   void SetVisible(bool v) { self_->setVisible(v); }
   bool Enabled() const { return self_->isEnabled(); }
@@ -89,7 +88,7 @@ class Canvas : private QWidget, public ControlBase {
  public:
   explicit Canvas(QWidget* parent);
   // Named picture resource as backdrop (no name: none).
-  void Backdrop(ResName name);
+  void Backdrop(PicName name);
   void SetBackdropPicture(const Picture& p);
   const Picture& BackdropPicture() const;
   QString BackdropName() const { return backdropName_; }
@@ -365,7 +364,7 @@ struct ButtonDesign {
 struct CanvasDesign {
   QString name;
   Bounds at;
-  ResName picture;  // backdrop picture; none: none
+  PicName picture;  // backdrop picture; none: none
   bool visible = true;
   std::function<void()> click;
   Canvas** to = nullptr;

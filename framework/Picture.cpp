@@ -168,8 +168,13 @@ Graphics::Graphics(QPaintDevice* device) : painter_(new QPainter(device)), owns_
 Graphics::Graphics(QPainter* painter) : painter_(painter), owns_(false) {}
 
 Graphics::Graphics(Graphics&& o) noexcept
-    : painter_(o.painter_), owns_(o.owns_), color_(o.color_), family_(o.family_),
-      size_(o.size_), bold_(o.bold_), italic_(o.italic_), underline_(o.underline_),
+    : painter_(o.painter_),
+      owns_(o.owns_),
+      color_(o.color_),
+      family_(o.family_),
+      size_(o.size_),
+      bold_(o.bold_),
+      underline_(o.underline_),
       penWidth_(o.penWidth_) {
   o.painter_ = nullptr;
   o.owns_ = false;
@@ -190,7 +195,6 @@ QFont Graphics::font() const {
   if (!family_.isEmpty() && family_ != "System") f.setFamily(InstalledFamily(family_));
   f.setPixelSize(std::max(1, size_));
   f.setBold(bold_);
-  f.setItalic(italic_);
   f.setUnderline(underline_);
   return f;
 }

@@ -29,12 +29,9 @@ class Picture {
 
   // The named resource; a null picture when no resource has that name (tried again at
   // the next use).
-  static Picture Named(ResName name) { return named(QString::fromUtf8(name.Text())); }
+  static Picture Named(PicName name) { return named(QString::fromUtf8(name.Text())); }
   static bool Exists(const QString& name);
-  static bool Exists(ResName name) { return Exists(QString::fromUtf8(name.Text())); }
-  // Starts decoding a named picture on a worker thread, so that a window's pictures are
-  // decoded while the window is being built; Named() then waits for it if needed.
-  static void Prefetch(ResName name) { prefetch(QString::fromUtf8(name.Text())); }
+  static bool Exists(PicName name) { return Exists(QString::fromUtf8(name.Text())); }
   // The workers that decode prefetched pictures.
   static QThreadPool& Decoders();
   static Picture FromFile(const QString& path);
@@ -54,9 +51,11 @@ class Picture {
   Graphics GetGraphics();
 
  private:
-  // By a name that has passed the resource check (a ResName's, a canvas's backdrop), or any
+  // By a name that has passed the resource check (a PicName's, a canvas's backdrop), or any
   // name for the tests that hold whole lists of names against the resources.
   static Picture named(const QString& name);
+  // Starts decoding a canvas's backdrop on a worker thread, so that a window's pictures are
+  // decoded while the window is being built; named() then waits for it if needed.
   static void prefetch(const QString& name);
   friend class Canvas;
   friend Picture testing::PictureNamed(const QString& name);
@@ -79,7 +78,6 @@ class Graphics {
   void SetTextFont(const QString& family) { family_ = family; }
   void SetTextSize(int px) { size_ = px; }
   void SetBold(bool b) { bold_ = b; }
-  void SetItalic(bool b) { italic_ = b; }
   void SetUnderline(bool b) { underline_ = b; }
   void SetPenWidth(int w) { penWidth_ = w; }
   void FillRect(int x, int y, int w, int h);
@@ -106,7 +104,7 @@ class Graphics {
   QColor color_ = Qt::black;
   QString family_ = "System";
   int size_ = 12;
-  bool bold_ = false, italic_ = false, underline_ = false;
+  bool bold_ = false, underline_ = false;
   int penWidth_ = 1;
 };
 

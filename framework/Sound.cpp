@@ -114,10 +114,10 @@ void Sound::FirstWindowPainted() {
 
 bool Sound::Exists(const QString& name) { return QFile::exists(":/snd/" + name); }
 
-void Sound::Play(ResName name) { start(QString::fromUtf8(name.Text()), false); }
-void Sound::PlayLooping(ResName name) { start(QString::fromUtf8(name.Text()), true); }
+void Sound::Play(SoundName name) { start(QString::fromUtf8(name.Text()), false); }
+void Sound::PlayLooping(SoundName name) { start(QString::fromUtf8(name.Text()), true); }
 
-void Sound::Stop(ResName name) { Installed().sound->Stop(QString::fromUtf8(name.Text())); }
+void Sound::Stop(SoundName name) { Installed().sound->Stop(QString::fromUtf8(name.Text())); }
 
 void Sound::StopAll() { Installed().sound->StopAll(); }
 

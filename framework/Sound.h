@@ -11,11 +11,11 @@ namespace fw {
 
 class Sound {
  public:
-  static void Play(ResName name);
-  static void PlayLooping(ResName name);
-  static void Stop(ResName name);
+  static void Play(SoundName name);
+  static void PlayLooping(SoundName name);
+  static void Stop(SoundName name);
   static bool Exists(const QString& name);
-  static bool Exists(ResName name) { return Exists(QString::fromUtf8(name.Text())); }
+  static bool Exists(SoundName name) { return Exists(QString::fromUtf8(name.Text())); }
   // Plays WAV bytes (for instance read from a database) under a tag for the log. The bytes
   // are played from a private, uniquely named temporary file, never a fixed shared name.
   static void PlayBytes(const QByteArray& wav, const QString& tag);

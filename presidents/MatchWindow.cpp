@@ -25,25 +25,42 @@ MatchWindow::MatchWindow()
   // A click on the game's texts answers as a click on the right picture does.
   const auto correct = [this] { Correct(); };
   std::vector<fw::ControlDesign> controls{
-      fw::LabelDesign{.name = "LabelFirst", .at = {20, 20, 350, 45},
-                      .text = "Presidential Vevudiv", .font = {kTimes, 36, false, false, true},
-                      .color = kGrey, .multiline = true,
-                      .click = [this] { LabelFirst_MouseDown(); }, .to = &LabelFirst},
-      fw::CanvasDesign{.name = "CanvasGray", .at = {20, 70, 300, 300}, .picture = RES("Gray300b"),
-                       .to = &CanvasGray},
-      fw::CanvasDesign{.name = "Canvas1", .at = {32, 82, 275, 275}, .picture = RES("Portrait360"),
-                       .to = &Canvas1},
-      fw::CanvasDesign{.name = "CanvasEndSession", .at = {20, 550, 395, 54},
-                       .picture = RES("EndSession54"),
+      fw::LabelDesign{.name = "LabelFirst",
+                      .at = {20, 20, 350, 45},
+                      .text = "Presidential Vevudiv",
+                      .font = {kTimes, 36, false, false, true},
+                      .color = kGrey,
+                      .multiline = true,
+                      .click = [this] { LabelFirst_MouseDown(); },
+                      .to = &LabelFirst},
+      fw::CanvasDesign{
+          .name = "CanvasGray", .at = {20, 70, 300, 300}, .picture = PIC("Gray300b"), .to = &CanvasGray},
+      fw::CanvasDesign{
+          .name = "Canvas1", .at = {32, 82, 275, 275}, .picture = PIC("Portrait360"), .to = &Canvas1},
+      fw::CanvasDesign{.name = "CanvasEndSession",
+                       .at = {20, 550, 395, 54},
+                       .picture = PIC("EndSession54"),
                        .click = [this] { CanvasEndSession_MouseDown(); },
                        .to = &CanvasEndSession},
-      fw::CanvasDesign{.name = "CanvasQuit", .at = {425, 550, 260, 54}, .picture = RES("Quit54"),
-                       .click = [this] { CanvasQuit_MouseDown(); }, .to = &CanvasQuit},
-      fw::LabelDesign{.name = "LabelPName", .at = {15, 380, 310, 36}, .text = first.name,
-                      .font = {kTimes, 28, true}, .color = kGrey, .align = fw::Align::Center,
-                      .click = correct, .to = &LabelPName},
-      fw::LabelDesign{.name = "LabelStudentName", .at = {20, 485, 300, 22}, .text = "Name: ",
-                      .font = {kTimes, 18, true}, .color = kGrey, .click = correct,
+      fw::CanvasDesign{.name = "CanvasQuit",
+                       .at = {425, 550, 260, 54},
+                       .picture = PIC("Quit54"),
+                       .click = [this] { CanvasQuit_MouseDown(); },
+                       .to = &CanvasQuit},
+      fw::LabelDesign{.name = "LabelPName",
+                      .at = {15, 380, 310, 36},
+                      .text = first.name,
+                      .font = {kTimes, 28, true},
+                      .color = kGrey,
+                      .align = fw::Align::Center,
+                      .click = correct,
+                      .to = &LabelPName},
+      fw::LabelDesign{.name = "LabelStudentName",
+                      .at = {20, 485, 300, 22},
+                      .text = "Name: ",
+                      .font = {kTimes, 18, true},
+                      .color = kGrey,
+                      .click = correct,
                       .to = &LabelStudentName},
   };
   // The form shows the first round until the first deal.
@@ -108,7 +125,7 @@ bool MatchWindow::CanvasQuit_MouseDown() {
 
 bool MatchWindow::CanvasEndSession_MouseDown() {
   if (end_.Ended()) return false;
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   end_.End(ScoresTimer);
   return false;
 }
@@ -120,7 +137,7 @@ void MatchWindow::ScoresTimer_Action() {
 void MatchWindow::NextTimer_Action() {
   // An ended game deals no round: its pictures would come back to be clicked.
   if (end_.Ended()) return;
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   const int n = VarnelModule.PNumber;
   if (const President* p = PresidentRow(n)) {
     if (n == 1) LabelClick->SetVisible(true);
@@ -134,7 +151,7 @@ void MatchWindow::NextTimer_Action() {
     answered_ = false;
   } else if (n == kPresidentCount + 1) {
     // The last president is answered: his picture stays where the answer put it.
-    fw::Sound::Play(RES("Tada"));
+    fw::Sound::Play(SND("Tada"));
     LabelInfo->SetVisible(false);
     end_.End(ScoresTimer);
     return;
@@ -173,7 +190,7 @@ void MatchWindow::ShiftTimer_Action() {
 
 bool MatchWindow::WrongPicture_MouseDown(int k) {
   if (end_.Ended()) return false;
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   Incorrect();
   CanvasMatch[k]->SetVisible(false);
   return false;
@@ -184,7 +201,7 @@ void MatchWindow::Correct() {
   // fact's pause would add 100 more and skip a president.
   if (answered_ || end_.Ended()) return;
   answered_ = true;
-  fw::Sound::Play(RES("Chimes"));
+  fw::Sound::Play(SND("Chimes"));
   VarnelModule.StudentScore += 100;
   ShowScore();
   LabelInfo->SetVisible(true);
@@ -220,7 +237,7 @@ bool MatchWindow::Event_KeyDown(const fw::Key&) {
     if (!Keyboard::AsyncKeyDown(k.code)) continue;
     // The key naming the right slot counts as the right pick; the pictures stay as dealt.
     if (k.slot == RNum) Correct();
-    else fw::Sound::Play(RES("Click"));
+    else fw::Sound::Play(SND("Click"));
   }
   return false;
 }

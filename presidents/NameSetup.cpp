@@ -10,7 +10,7 @@ namespace varnel {
 NameWindow::NameWindow()
     : WindowOf(kLook.Window("Varnelby Name Entry", 1088, 793), {.promptAfterMs = 100, .pageMs = 1000}) {
   const auto enter = [this] {
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Play(SND("Click"));
     Confirm();
   };
   std::vector<fw::ControlDesign> controls{
@@ -31,7 +31,7 @@ NameWindow::NameWindow()
                       .keyDown = [this](const fw::Key& k) { return NameField_KeyDown(k); },
                       .to = &NameField},
       fw::CanvasDesign{
-          .name = "CanvasEnter", .at = {310, 300, 280, 59}, .picture = RES("Enter59"), .click = enter},
+          .name = "CanvasEnter", .at = {310, 300, 280, 59}, .picture = PIC("Enter59"), .click = enter},
   };
   PortraitRow row;
   AddPortraitRow(controls, row);

@@ -52,18 +52,30 @@ NamesWindow::NamesWindow() : WindowOf(varnel::kLook.Window("Varnelby - Pick a Pr
   // A click on the student's name or score answers as a click on the right name does.
   const auto correct = [this] { Correct(); };
   std::vector<fw::ControlDesign> controls{
-      fw::LabelDesign{.name = "LabelFirst", .at = {20, 20, 350, 50}, .text = first.ordinal,
-                      .font = {kTimes, 40, false, false, true}, .color = kGrey,
-                      .multiline = true, .click = [this] { LabelFirst_MouseDown(); },
+      fw::LabelDesign{.name = "LabelFirst",
+                      .at = {20, 20, 350, 50},
+                      .text = first.ordinal,
+                      .font = {kTimes, 40, false, false, true},
+                      .color = kGrey,
+                      .multiline = true,
+                      .click = [this] { LabelFirst_MouseDown(); },
                       .to = &LabelFirst},
-      fw::CanvasDesign{.name = "Canvas1", .at = {20, 80, 275, 275}, .picture = RES("Portrait360"),
-                       .to = &Canvas1},
-      fw::CanvasDesign{.name = "CanvasHint2", .at = {290, 550, 260, 54}, .picture = RES("HintTwo54"),
-                       .click = [this] { CanvasHint2_MouseDown(); }, .to = &CanvasHint2},
-      fw::CanvasDesign{.name = "CanvasHint1", .at = {20, 550, 260, 54}, .picture = RES("HintOne54"),
-                       .click = [this] { CanvasHint1_MouseDown(); }, .to = &CanvasHint1},
-      fw::CanvasDesign{.name = "CanvasEnd", .at = {560, 550, 260, 54},
-                       .picture = RES("EndSession260"), .click = [this] { CanvasEnd_MouseDown(); },
+      fw::CanvasDesign{
+          .name = "Canvas1", .at = {20, 80, 275, 275}, .picture = PIC("Portrait360"), .to = &Canvas1},
+      fw::CanvasDesign{.name = "CanvasHint2",
+                       .at = {290, 550, 260, 54},
+                       .picture = PIC("HintTwo54"),
+                       .click = [this] { CanvasHint2_MouseDown(); },
+                       .to = &CanvasHint2},
+      fw::CanvasDesign{.name = "CanvasHint1",
+                       .at = {20, 550, 260, 54},
+                       .picture = PIC("HintOne54"),
+                       .click = [this] { CanvasHint1_MouseDown(); },
+                       .to = &CanvasHint1},
+      fw::CanvasDesign{.name = "CanvasEnd",
+                       .at = {560, 550, 260, 54},
+                       .picture = PIC("EndSession260"),
+                       .click = [this] { CanvasEnd_MouseDown(); },
                        .to = &CanvasEnd},
   };
   for (int n = 1; n <= 8; ++n) thumbnail(controls, n, 20 + 100 * (n - 1), 400, 90, true, true);
@@ -172,7 +184,7 @@ bool NamesWindow::LabelFirst_MouseDown() {
 
 bool NamesWindow::CanvasHint1_MouseDown() {
   if (end_.Ended()) return false;
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   LabelHint1->SetVisible(true);
   LabelName[4]->SetVisible(false);
   VarnelModule.StudentScore -= 30;
@@ -184,7 +196,7 @@ bool NamesWindow::CanvasHint1_MouseDown() {
 
 bool NamesWindow::CanvasHint2_MouseDown() {
   if (end_.Ended()) return false;
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   LabelHint2->SetVisible(true);
   LabelName[3]->SetVisible(false);
   VarnelModule.StudentScore -= 30;
@@ -196,7 +208,7 @@ bool NamesWindow::CanvasHint2_MouseDown() {
 
 bool NamesWindow::CanvasEnd_MouseDown() {
   if (end_.Ended()) return false;
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   end_.End(ScoresTimer);
   return false;
 }
@@ -214,7 +226,7 @@ void NamesWindow::ShowThumbnail(int n, bool shown) {
 void NamesWindow::NextTimer_Action() {
   // An ended game sets up no round: its names would come back to be clicked.
   if (end_.Ended()) return;
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   const int n = VarnelModule.PNumber;
   if (n >= 10 && n <= kPresidentCount + 1) {
     // The strip moves on once per president: presenting the same president again (Space)
@@ -268,7 +280,7 @@ bool NamesWindow::LabelName1_MouseDown() {
 
 bool NamesWindow::WrongName_MouseDown(int k) {
   if (end_.Ended()) return false;
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   Incorrect();
   LabelName[k]->SetTextColor(kWrongNameGrey);
   return false;
@@ -279,7 +291,7 @@ void NamesWindow::Correct() {
   // the right key) in the pause would add 100 more and skip the next president.
   if (answered_ || end_.Ended()) return;
   answered_ = true;
-  fw::Sound::Play(RES("Chimes"));
+  fw::Sound::Play(SND("Chimes"));
   LabelName[1]->SetTextColor(kRightGreen);
   for (int k = 2; k <= 4; ++k) LabelName[k]->SetVisible(false);
   VarnelModule.StudentScore += 100;
@@ -347,7 +359,7 @@ bool NamesWindow::Event_KeyDown(const fw::Key&) {
     if (k.row == RNum) {
       Correct();
     } else {
-      fw::Sound::Play(RES("Click"));
+      fw::Sound::Play(SND("Click"));
       const int label = RNum >= 1 && RNum <= 4 ? kRows[RNum][k.row] : k.row;
       LabelName[label]->SetTextColor(kRed);
     }

@@ -25,7 +25,7 @@ void VarnelIntro::Event_Open() {
 }
 
 void VarnelIntro::StartTimer_Action() {
-  fw::Sound::Play(RES("HailChief"));
+  fw::Sound::Play(SND("HailChief"));
   EndTimer->SetMode(fw::Timer::Single);
 }
 
@@ -36,7 +36,7 @@ bool VarnelIntro::Event_KeyDown(const fw::Key&) {
   namespace K = fw::Keys;
   if (Keyboard::AsyncKeyDown(K::Space) || Keyboard::AsyncKeyDown(K::Return) ||
       Keyboard::AsyncKeyDown(K::KeypadEnter) || Keyboard::AsyncKeyDown(K::Escape)) {
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Play(SND("Click"));
     StopIntro();
   }
   return false;
@@ -50,7 +50,7 @@ void VarnelIntro::StopIntro() {
   stopped_ = true;
   StartTimer->SetMode(fw::Timer::Off);
   EndTimer->SetMode(fw::Timer::Off);
-  fw::Sound::Stop(RES("HailChief"));
+  fw::Sound::Stop(SND("HailChief"));
   NameEntry::Show();
   PageTimer->SetMode(fw::Timer::Single);
 }

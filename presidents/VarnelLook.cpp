@@ -19,8 +19,7 @@ fw::LabelDesign Title(fw::Label** to) {
 }
 
 fw::CanvasDesign Portrait(fw::Canvas** to) {
-  return {.name = "PresidentialCanvas", .at = {20, 80, 275, 275}, .picture = RES("Portrait360"),
-          .to = to};
+  return {.name = "PresidentialCanvas", .at = {20, 80, 275, 275}, .picture = PIC("Portrait360"), .to = to};
 }
 
 void AddPortraitRow(std::vector<fw::ControlDesign>& controls, PortraitRow& row, bool visible) {

@@ -15,10 +15,10 @@ script::Table buildPortraitScript() {
                              "CanvasPres5", "CanvasPres6", "CanvasPres7", "CanvasPres8"};
   const char* captions[] = {"LabelPres1", "LabelPres2", "LabelPres3", "LabelPres4",
                             "LabelPres5", "LabelPres6", "LabelPres7", "LabelPres8"};
-  for (int i = 0; i < 8; ++i) t.At(i + 1, {Play(RES("Click")), Show(portraits[i]), Show(captions[i])});
+  for (int i = 0; i < 8; ++i) t.At(i + 1, {Play(SND("Click")), Show(portraits[i]), Show(captions[i])});
   // The eighth portrait springs up and lets the student's name out, which flies a loop while
   // the portrait bounces back into the row.
-  t.At(20, {Play(RES("Popp")), Top("CanvasPres8", 300)})
+  t.At(20, {Play(SND("Popp")), Top("CanvasPres8", 300)})
       .At(21, {Top("CanvasPres8", 250)})
       .At(22, {Top("CanvasPres8", 200), Show("LabelName")})
       .Track(Top, "LabelName", 23, {90, 50, 20, 5, 10, 20, 60, 50, 60, 55, 60, 58, 60})
@@ -38,22 +38,28 @@ const script::Table& VarnelMenu::PortraitScript() {
 VarnelMenu::VarnelMenu() : WindowOf(varnel::kLook.Window("Varnelby Menu", 1088, 793)) {
   SetMenu();
   using varnel::kTimes;
-  const auto button = [](const char* name, int top, fw::ResName picture,
-                         std::function<void()> click, fw::Canvas** to) {
+  const auto button = [](const char* name, int top, fw::PicName picture, std::function<void()> click,
+                         fw::Canvas** to) {
     return fw::CanvasDesign{.name = name, .at = {310, top, 280, 59}, .picture = picture,
                             .click = std::move(click), .to = to};
   };
   std::vector<fw::ControlDesign> controls{
       varnel::Title(&LabelVarnel),
       varnel::Portrait(&PresidentialCanvas),
-      fw::LabelDesign{.name = "LabelVersion", .at = {240, 52, 100, 15},
-                      .text = "version 9.05 f6", .font = {kTimes, 14}, .color = kGrey,
+      fw::LabelDesign{.name = "LabelVersion",
+                      .at = {240, 52, 100, 15},
+                      .text = "version 9.05 f6",
+                      .font = {kTimes, 14},
+                      .color = kGrey,
                       .to = &LabelVersion},
-      button("CanvasMatch", 153, RES("VevudIv59"), [this] { CanvasMatch_MouseDown(); }, &CanvasMatch),
-      button("CanvasTrivia", 226, RES("Trivia59"), [this] { CanvasTrivia_MouseDown(); },
-             &CanvasTrivia),
-      button("CanvasQuit", 299, RES("Quit59"), [this] { CanvasQuit_MouseDown(); }, &CanvasQuit),
-      button("CanvasNames", 80, RES("Names59"), [this] { CanvasNames_MouseDown(); }, &CanvasNames),
+      button(
+          "CanvasMatch", 153, PIC("VevudIv59"), [this] { CanvasMatch_MouseDown(); }, &CanvasMatch),
+      button(
+          "CanvasTrivia", 226, PIC("Trivia59"), [this] { CanvasTrivia_MouseDown(); }, &CanvasTrivia),
+      button(
+          "CanvasQuit", 299, PIC("Quit59"), [this] { CanvasQuit_MouseDown(); }, &CanvasQuit),
+      button(
+          "CanvasNames", 80, PIC("Names59"), [this] { CanvasNames_MouseDown(); }, &CanvasNames),
   };
   // The row is brought in by the animation.
   varnel::AddPortraitRow(controls, Row, false);
@@ -97,7 +103,7 @@ bool VarnelMenu::CanvasNames_MouseDown() {
   if (gameChosen_) return false;
   CanvasNames->SetVisible(false);
   LabelSoon->SetVisible(false);
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   gameChosen_ = true;
   NamesWindow::Show();
   PageTimer->SetMode(fw::Timer::Single);
@@ -108,7 +114,7 @@ bool VarnelMenu::CanvasMatch_MouseDown() {
   if (gameChosen_) return false;
   CanvasMatch->SetVisible(false);
   LabelSoon->SetVisible(false);
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   gameChosen_ = true;
   MatchWindow::Show();
   PageTimer->SetMode(fw::Timer::Single);
@@ -116,7 +122,7 @@ bool VarnelMenu::CanvasMatch_MouseDown() {
 }
 
 bool VarnelMenu::CanvasTrivia_MouseDown() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   LabelSoon->SetVisible(true);
   return false;
 }
@@ -127,7 +133,7 @@ bool VarnelMenu::CanvasQuit_MouseDown() {
 }
 
 void VarnelMenu::OpenNamesGame() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (gameChosen_) return;
   gameChosen_ = true;
   NamesWindow::Show();
@@ -139,7 +145,7 @@ bool VarnelMenu::Event_KeyDown(const fw::Key&) {
   namespace K = fw::Keys;
   if (Keyboard::AsyncKeyDown(K::Return) || Keyboard::AsyncKeyDown(K::KeypadEnter) ||
       Keyboard::AsyncKeyDown(K::Escape))
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Play(SND("Click"));
   // N, the top-row 1 and keypad 1 each open the names game; held together they open it once.
   for (int code : {int(K::N), int(K::N1), int(K::Keypad1)})
     if (Keyboard::AsyncKeyDown(code)) OpenNamesGame();

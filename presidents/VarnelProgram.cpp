@@ -12,7 +12,7 @@ namespace {
 // The score window at the end of a presidents game.
 class VarnelScoreWindow : public fw::WindowOf<VarnelScoreWindow, scores::LessonScoreWindow> {
  public:
-  VarnelScoreWindow() : WindowOf(scores::PresidentsLayout(RES("Thumb1"))) {}
+  VarnelScoreWindow() : WindowOf(scores::PresidentsLayout(PIC("Thumb1"))) {}
 
  protected:
   Lesson Finished() const override {

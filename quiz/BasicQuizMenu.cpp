@@ -13,12 +13,18 @@
 BasicQuizMenu::BasicQuizMenu()
     : WindowOf(sumquest::kLook.Window("Basic Math Knowledge Quizzes", kQuizMenuBlue)) {
   SetMenu();
-  const auto click = [] { fw::Sound::Play(RES("Click")); };
+  const auto click = [] { fw::Sound::Play(SND("Click")); };
   std::vector<fw::ControlDesign> controls{
-      fw::CanvasDesign{.name = "Canvas1", .at = {20, 20, 780, 110}, .picture = RES("SQBanner780"),
-                       .click = click, .to = &Canvas1},
-      fw::LabelDesign{.name = "LabelVersion", .at = {640, 35, 150, 20}, .text = "Version x.xx",
-                      .font = {"Times New Roman", 16, true}, .click = click,
+      fw::CanvasDesign{.name = "Canvas1",
+                       .at = {20, 20, 780, 110},
+                       .picture = PIC("SQBanner780"),
+                       .click = click,
+                       .to = &Canvas1},
+      fw::LabelDesign{.name = "LabelVersion",
+                      .at = {640, 35, 150, 20},
+                      .text = "Version x.xx",
+                      .font = {"Times New Roman", 16, true},
+                      .click = click,
                       .to = &LabelVersion},
   };
   // The quiz buttons, row by row and left to right.
@@ -35,12 +41,18 @@ BasicQuizMenu::BasicQuizMenu()
   controls.insert(
       controls.end(),
       {
-          fw::LineDesign{.name = "Line1", .x1 = 20, .y1 = 520, .x2 = 800, .y2 = 520,
-                         .width = 2, .to = &Line1},
-          fw::CanvasDesign{.name = "NewStudent", .at = {20, 530, 520, 52}, .picture = RES("New520"),
-                           .click = [this] { NewStudent_MouseDown(); }, .to = &NewStudent},
-          fw::CanvasDesign{.name = "QuitButton", .at = {545, 530, 255, 52},
-                           .picture = RES("Quit255"), .click = ClickThenQuit, .to = &QuitButton},
+          fw::LineDesign{
+              .name = "Line1", .x1 = 20, .y1 = 520, .x2 = 800, .y2 = 520, .width = 2, .to = &Line1},
+          fw::CanvasDesign{.name = "NewStudent",
+                           .at = {20, 530, 520, 52},
+                           .picture = PIC("New520"),
+                           .click = [this] { NewStudent_MouseDown(); },
+                           .to = &NewStudent},
+          fw::CanvasDesign{.name = "QuitButton",
+                           .at = {545, 530, 255, 52},
+                           .picture = PIC("Quit255"),
+                           .click = ClickThenQuit,
+                           .to = &QuitButton},
       });
   AddControls(controls);
 
@@ -54,7 +66,7 @@ BasicQuizMenu* BasicQuizMenu::ShowMenu() {
 }
 
 void BasicQuizMenu::Event_Open() {
-  fw::Sound::Play(RES("Chimes"));
+  fw::Sound::Play(SND("Chimes"));
   SQ1.GoodGuesses = 0;
   SQ1.StudentScore = 0;
   SQ1.QNTotal = 0;
@@ -70,7 +82,7 @@ bool BasicQuizMenu::Event_KeyDown(const fw::Key&) {
 }
 
 void BasicQuizMenu::QuizButton(const QString& quizName) {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   // Without the question bank no quiz can be answered: say so and stay on the menu.
   const bool opened = SQ1.OpenSQDB7(/*quiet=*/true);
   const bool bank = opened && SQ1.db->HasTable("Basic");
@@ -91,7 +103,7 @@ void BasicQuizMenu::QuizButton(const QString& quizName) {
 }
 
 void BasicQuizMenu::NewStudent_MouseDown() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   NameEntry::Show();
   PageTimer->SetMode(fw::Timer::Single);
 }

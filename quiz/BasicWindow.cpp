@@ -53,51 +53,59 @@ BasicWindow::BasicWindow() : WindowOf(sumquest::kLook.Window("Sumquest by Orvant
   // A click on an answer plays its sound first: the chimes for the right one.
   const auto click = [](std::function<void()> then) {
     return [then = std::move(then)] {
-      fw::Sound::Play(RES("Click"));
+      fw::Sound::Play(SND("Click"));
       then();
     };
   };
   const auto chimes = [this] {
-    fw::Sound::Play(RES("Chimes"));
+    fw::Sound::Play(SND("Chimes"));
     Correct1();
   };
   AddControls({
-      fw::CanvasDesign{.name = "SQCanvas", .at = {20, 20, 780, 72}, .picture = RES("Sumquest780"),
-                       .to = &SQCanvas},
-      fw::LabelDesign{.name = "LabelGrade", .at = {300, 54, 400, 30}, .text = "Inches and Feet",
-                      .font = {"Times", 24, true}, .color = kQuizTitleRed,
-                      .click = [] { fw::Sound::Play(RES("Click")); }, .to = &LabelGrade},
-      fw::LabelDesign{.name = "LabelQN", .at = {750, 50, 40, 30}, .text = "1",
-                      .font = {"Times New Roman", 28, false}, .color = Qt::black,
+      fw::CanvasDesign{
+          .name = "SQCanvas", .at = {20, 20, 780, 72}, .picture = PIC("Sumquest780"), .to = &SQCanvas},
+      fw::LabelDesign{.name = "LabelGrade",
+                      .at = {300, 54, 400, 30},
+                      .text = "Inches and Feet",
+                      .font = {"Times", 24, true},
+                      .color = kQuizTitleRed,
+                      .click = [] { fw::Sound::Play(SND("Click")); },
+                      .to = &LabelGrade},
+      fw::LabelDesign{.name = "LabelQN",
+                      .at = {750, 50, 40, 30},
+                      .text = "1",
+                      .font = {"Times New Roman", 28, false},
+                      .color = Qt::black,
                       .to = &LabelQN},
-      fw::CanvasDesign{.name = "Canvas1", .at = {45, 93, 725, 250}, .picture = RES("Blank780M"),
-                       .to = &Canvas1},
-      fw::CanvasDesign{.name = "CanvasAnswers", .at = {20, 343, 780, 170},
-                       .picture = RES("BottomBlank780"), .to = &CanvasAnswers},
+      fw::CanvasDesign{
+          .name = "Canvas1", .at = {45, 93, 725, 250}, .picture = PIC("Blank780M"), .to = &Canvas1},
+      fw::CanvasDesign{.name = "CanvasAnswers",
+                       .at = {20, 343, 780, 170},
+                       .picture = PIC("BottomBlank780"),
+                       .to = &CanvasAnswers},
       textLine("Answer1", 55, kTopA, "A.   Add two rule", Qt::black, chimes, &Answer1),
-      textLine("Answer4", 55, kTopD, "D.   Add four rule", Qt::black,
-               click([this] { Wrong4(); }), &Answer4),
-      textLine("Answer3", 55, kTopC, "C.   Add one rule", Qt::black,
-               click([this] { Wrong3(); }), &Answer3),
-      textLine("Answer2", 55, kTopB, "B.   Add three rule", Qt::black,
-               click([this] { Wrong2(); }), &Answer2),
+      textLine("Answer4", 55, kTopD, "D.   Add four rule", Qt::black, click([this] { Wrong4(); }), &Answer4),
+      textLine("Answer3", 55, kTopC, "C.   Add one rule", Qt::black, click([this] { Wrong3(); }), &Answer3),
+      textLine("Answer2", 55, kTopB, "B.   Add three rule", Qt::black, click([this] { Wrong2(); }), &Answer2),
       // A click on the question counts as the right answer.
       textLine("LabelQ", 40, 355, "Question", Qt::black, chimes, &LabelQ),
       // A click on the shown hint counts as picking the answer on Answer4.
-      textLine("LabelHint", 55, 485, "Hint...", kQuizHintRed, click([this] { Wrong4(); }),
-               &LabelHint),
-      fw::CanvasDesign{.name = "SQMenu", .at = {545, 530, 255, 52}, .picture = RES("Menu255"),
+      textLine("LabelHint", 55, 485, "Hint...", kQuizHintRed, click([this] { Wrong4(); }), &LabelHint),
+      fw::CanvasDesign{.name = "SQMenu",
+                       .at = {545, 530, 255, 52},
+                       .picture = PIC("Menu255"),
                        .click = click([this] { leaveFor([] { BasicQuizMenu::ShowMenu(); }); }),
                        .to = &SQMenu},
-      fw::CanvasDesign{.name = "Blank21", .at = {20, 530, 520, 52}, .picture = RES("Exit520"),
+      fw::CanvasDesign{.name = "Blank21",
+                       .at = {20, 530, 520, 52},
+                       .picture = PIC("Exit520"),
                        .click = click([this] { leaveFor([] { scores::ScoreWindow::Show(); }); }),
                        .to = &Blank21},
-      fw::CanvasDesign{.name = "Canvas2", .at = {820, 0, 160, 120}, .visible = false,
-                       .to = &Canvas2},
-      fw::CanvasDesign{.name = "Canvas3", .at = {20, 93, 25, 250}, .picture = RES("Blank30x250"),
-                       .to = &Canvas3},
-      fw::CanvasDesign{.name = "Canvas4", .at = {770, 93, 30, 250}, .picture = RES("Blank30x250"),
-                       .to = &Canvas4},
+      fw::CanvasDesign{.name = "Canvas2", .at = {820, 0, 160, 120}, .visible = false, .to = &Canvas2},
+      fw::CanvasDesign{
+          .name = "Canvas3", .at = {20, 93, 25, 250}, .picture = PIC("Blank30x250"), .to = &Canvas3},
+      fw::CanvasDesign{
+          .name = "Canvas4", .at = {770, 93, 30, 250}, .picture = PIC("Blank30x250"), .to = &Canvas4},
   });
   StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
   NextTimer = AddTimer("NextTimer", 4000, [this] { NextTimer_Action(); });
@@ -105,11 +113,11 @@ BasicWindow::BasicWindow() : WindowOf(sumquest::kLook.Window("Sumquest by Orvant
 }
 
 void BasicWindow::Event_Open() {
-  fw::Sound::Play(RES("Chimes"));
+  fw::Sound::Play(SND("Chimes"));
   SQ1.QN = 1;
   SQ1.QNTotal = 0;
   SQ1.ClickStatus = 0;
-  Canvas1->Backdrop(RES("Blank780M"));
+  Canvas1->Backdrop(PIC("Blank780M"));
   Canvas3->SetVisible(true);
   Canvas4->SetVisible(true);
   Canvas1->SetLeft(45);
@@ -134,7 +142,7 @@ void BasicWindow::StartTimer_Action() {
 
 void BasicWindow::NextTimer_Action() {
   SQ1.MixRandom = fw::Random::InRange(1, 2);
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   SQ1.GuessStatus = 1;
   SQ1.ClickStatus = 0;
   SQ1.QN += 1;
@@ -183,7 +191,7 @@ bool BasicWindow::Event_KeyDown(const fw::Key&) {
   if (Keyboard::AsyncKeyDown(K::C)) answerByKey(order2 ? Answer1 : Answer3);
   if (Keyboard::AsyncKeyDown(K::D)) answerByKey(Answer4);
   if (Keyboard::AsyncKeyDown(K::H)) {
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Play(SND("Click"));
     SQ1.GuessStatus = 0;
     LabelHint->SetVisible(true);
   }
@@ -277,7 +285,7 @@ void BasicWindow::ShowLabels() {
 }
 
 void BasicWindow::Correct1() {
-  fw::Sound::Play(RES("Chimes"));
+  fw::Sound::Play(SND("Chimes"));
   showAnswerPicture();
   if (SQ1.ClickStatus == 0) {
     Answer1->SetTextColor(kRightGreen);
@@ -296,7 +304,7 @@ void BasicWindow::showAnswerPicture() {
 }
 
 void BasicWindow::wrong(fw::Label* chosen) {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   showAnswerPicture();
   chosen->SetVisible(false);
   LabelHint->SetVisible(true);

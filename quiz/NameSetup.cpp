@@ -17,12 +17,12 @@ NameWindow::NameWindow()
   const auto nothing = [] {};
   AddControls({
       fw::CanvasDesign{
-          .name = "Canvas1", .at = {20, 20, 780, 110}, .picture = RES("SQBanner780"), .click = nothing},
+          .name = "Canvas1", .at = {20, 20, 780, 110}, .picture = PIC("SQBanner780"), .click = nothing},
       fw::LabelDesign{.name = "LabelVersion",
                       .at = {640, 35, 150, 20},
                       .text = "Version x.xx",
                       .font = {"Times New Roman", 16, true},
-                      .click = [] { fw::Sound::Play(RES("Click")); }},
+                      .click = [] { fw::Sound::Play(SND("Click")); }},
       fw::FieldDesign{.name = "NameField",
                       .at = {325, 148, 200, 35},
                       .font = {"Times New Roman", 22},
@@ -36,24 +36,24 @@ NameWindow::NameWindow()
                       .text = "Type In Your Name >",
                       .font = {"Times New Roman", 24},
                       .color = kTypeYellow},
-      fw::CanvasDesign{.name = "Canvas2", .at = {20, 200, 780, 320}, .picture = RES("SQ780P")},
+      fw::CanvasDesign{.name = "Canvas2", .at = {20, 200, 780, 320}, .picture = PIC("SQ780P")},
       fw::CanvasDesign{.name = "EnterName",
                        .at = {545, 138, 255, 52},
-                       .picture = RES("Enter255"),
+                       .picture = PIC("Enter255"),
                        .click =
                            [this] {
-                             fw::Sound::Play(RES("Click"));
+                             fw::Sound::Play(SND("Click"));
                              Confirm();
                            }},
       fw::CanvasDesign{
-          .name = "NewStudent", .at = {20, 530, 520, 52}, .picture = RES("New520"), .click = nothing},
+          .name = "NewStudent", .at = {20, 530, 520, 52}, .picture = PIC("New520"), .click = nothing},
       fw::CanvasDesign{
-          .name = "QuitButton", .at = {545, 530, 255, 52}, .picture = RES("Quit255"), .click = ClickThenQuit},
+          .name = "QuitButton", .at = {545, 530, 255, 52}, .picture = PIC("Quit255"), .click = ClickThenQuit},
   });
 }
 
 void NameWindow::OnOpen() {
-  fw::Sound::Play(RES("Chimes"));
+  fw::Sound::Play(SND("Chimes"));
   SQ1.GoodGuesses = 0;
   SQ1.StudentScore = 0;
   SQ1.QNTotal = 0;

@@ -14,7 +14,7 @@ struct Quiz {
   int left, top, width;
   // The key the rest of the program knows the quiz by (compared without regard to case).
   const char* name;
-  fw::ResName picture;  // the button's picture
+  fw::PicName picture;  // the button's picture
   int offset;           // its first row key less one
 };
 

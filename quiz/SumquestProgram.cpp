@@ -70,13 +70,13 @@ void SumquestScoreWindow::allScoresQuery() {
 }
 
 void SumquestScoreWindow::toMenu() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   GoTo([] { BasicQuizMenu::ShowMenu(); });
 }
 
 void SumquestScoreWindow::AddOwnControls() {
   AddControls({
-      fw::CanvasDesign{.name = "Canvas1", .at = {20, 20, 780, 72}, .picture = RES("Sumquest780")},
+      fw::CanvasDesign{.name = "Canvas1", .at = {20, 20, 780, 72}, .picture = PIC("Sumquest780")},
       fw::LabelDesign{.name = "LabelQuiz",
                       .at = {275, 49, 450, 36},
                       .text = "Scores",
@@ -84,7 +84,7 @@ void SumquestScoreWindow::AddOwnControls() {
                       .color = kQuizTitleRed,
                       .click =
                           [this] {
-                            fw::Sound::Play(RES("Click"));
+                            fw::Sound::Play(SND("Click"));
                             LabelCount->SetVisible(true);
                           },
                       .to = &LabelQuiz},
@@ -96,11 +96,11 @@ void SumquestScoreWindow::AddOwnControls() {
                       .visible = false,
                       .click =
                           [this] {
-                            fw::Sound::Play(RES("Click"));
+                            fw::Sound::Play(SND("Click"));
                             allScoresQuery();
                           },
                       .to = &LabelCount},
-      fw::CanvasDesign{.name = "Canvas2", .at = {20, 93, 780, 75}, .picture = RES("Blank780M")},
+      fw::CanvasDesign{.name = "Canvas2", .at = {20, 93, 780, 75}, .picture = PIC("Blank780M")},
       fw::LabelDesign{.name = "LabelScore",
                       .at = {50, 133, 600, 24},
                       .text = "You had  8/10 correct",
@@ -122,17 +122,17 @@ void SumquestScoreWindow::AddOwnControls() {
                      .to = &ListBoxScores},
       fw::CanvasDesign{.name = "NewStudent",
                        .at = {20, 530, 520, 52},
-                       .picture = RES("New520"),
+                       .picture = PIC("New520"),
                        .click =
                            [this] {
-                             fw::Sound::Play(RES("Click"));
+                             fw::Sound::Play(SND("Click"));
                              SQ1.StudentScore = 0;
                              SQ1.GoodGuesses = 0;
                              GoTo([] { NameEntry::Show(); });
                            }},
       fw::CanvasDesign{.name = "SumquestMenu",
                        .at = {545, 530, 255, 52},
-                       .picture = RES("Menu255"),
+                       .picture = PIC("Menu255"),
                        .click = [this] { toMenu(); }},
       fw::LineDesign{.name = "Line2", .x1 = 20, .y1 = 520, .x2 = 800, .y2 = 520, .width = 2},
   });
@@ -144,11 +144,11 @@ void SumquestScoreWindow::AddOwnControls() {
 void SumquestScoreWindow::Event_Open() {
   // The sound goes by the score as the quiz left it.
   if (SQ1.StudentScore == 0)
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Play(SND("Click"));
   else if (SQ1.StudentScore >= 10 && SQ1.StudentScore <= 90)
-    fw::Sound::Play(RES("Chimes"));
+    fw::Sound::Play(SND("Chimes"));
   else if (SQ1.StudentScore == 100)
-    fw::Sound::Play(RES("Tada"));
+    fw::Sound::Play(SND("Tada"));
   SQ1.d = fw::Date::Now();
   LabelScore->SetText("You had " + QString::number(SQ1.GoodGuesses) + "/10 correct");
   SQ1.StudentScore = SQ1.GoodGuesses * 10;
@@ -208,7 +208,7 @@ void SumquestScoreWindow::quit() {
 bool SumquestScoreWindow::Event_KeyDown(const fw::Key&) {
   using fw::Keyboard;
   namespace K = fw::Keys;
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (Keyboard::AsyncKeyDown(K::Escape)) quit();
   if (Keyboard::AsyncKeyDown(K::Return)) GoTo([] { BasicWindow::Show(); });
   if (Keyboard::AsyncKeyDown(K::KeypadEnter)) GoTo([] { BasicWindow::Show(); });

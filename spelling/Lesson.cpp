@@ -22,25 +22,26 @@ std::vector<script::Op> to(int n, int left, int top) {
 script::Table buildFlight(int dingTick) {
   using namespace script;
   Table t;
-  t.At(3, {{Play(RES("Zzt"))}, to(1, 290, 30)})
+  t.At(3, {{Play(SND("Zzt"))}, to(1, 290, 30)})
       .At(4, {to(1, 280, 40)})
       .At(5, {to(1, 270, 50)})
       .At(6, {to(1, 290, 60)})
       .At(7, {to(1, 310, 70)})
-      .At(8, {{Play(RES("Zzt"))}, to(1, 330, 80), to(2, 390, 30)})
+      .At(8, {{Play(SND("Zzt"))}, to(1, 330, 80), to(2, 390, 30)})
       .At(9, {to(1, 350, 90), to(2, 360, 40)})
       .At(10, {to(1, 320, 100), to(2, 330, 50)})
       .At(11, {to(1, 280, 110), to(2, 300, 60)})
-      .At(12, {{Play(RES("Zzt"))}, to(1, 240, 120), to(2, 260, 70), to(3, 460, 40)})
+      .At(12, {{Play(SND("Zzt"))}, to(1, 240, 120), to(2, 260, 70), to(3, 460, 40)})
       .At(13, {to(1, 200, 130), to(2, 220, 80), to(3, 470, 60)})
       .At(14, {to(1, 150, 140), to(2, 180, 85), to(3, 450, 80)})
-      .At(15, {Left(kBee[1], 100), Top(kBee[2], 90), Left(kBee[2], 140), Top(kBee[3], 100), Left(kBee[3], 410)})
+      .At(15,
+          {Left(kBee[1], 100), Top(kBee[2], 90), Left(kBee[2], 140), Top(kBee[3], 100), Left(kBee[3], 410)})
       .At(16, {Left(kBee[1], 50), Left(kBee[2], 100), Top(kBee[3], 110), Left(kBee[3], 350)})
       .At(17, {Left(kBee[2], 60), Top(kBee[3], 120), Left(kBee[3], 270), Hide(kBee[1])})
       .At(18, {Left(kBee[2], 20), Top(kBee[3], 125), Left(kBee[3], 180)})
       .At(19, {Left(kBee[3], 80), Hide(kBee[2])})
       .At(20, {Hide(kBee[3])});
-  if (dingTick) t.At(dingTick, {Play(RES("Ding"))});
+  if (dingTick) t.At(dingTick, {Play(SND("Ding"))});
   return t;
 }
 
@@ -49,14 +50,14 @@ script::Table buildFlight(int dingTick) {
 script::Table buildSting(const std::array<int, 6>& home) {
   using namespace script;
   Table t;
-  for (int n = 1; n <= 4; ++n) t.At(1, {Backdrop(kBee[n], RES("Bee62R"))});
+  for (int n = 1; n <= 4; ++n) t.At(1, {Backdrop(kBee[n], PIC("Bee62R"))});
   t.At(2, {Each(Top, {kBee[1], kBee[2], kBee[3], kBee[4]}, 20)})
-      .At(3, {{Play(RES("Zzt"))}, to(1, 270, 25), to(2, 300, 25), to(3, 330, 25), to(4, 360, 25)})
+      .At(3, {{Play(SND("Zzt"))}, to(1, 270, 25), to(2, 300, 25), to(3, 330, 25), to(4, 360, 25)})
       .At(4, {Left(kBee[2], 280), Left(kBee[3], 290), Left(kBee[4], 300)})
       .At(5, {to(1, 290, 10), to(2, 340, 10), to(3, 410, 10), to(4, 460, 10)});
   t.At(Insects::kStingLastTick, {Each(Top, {kBee[1], kBee[2], kBee[3], kBee[4]}, 15)});
   for (int n = 1; n <= 4; ++n) t.At(Insects::kStingLastTick, {Left(kBee[n], home[n])});
-  for (int n = 1; n <= 4; ++n) t.At(Insects::kStingLastTick, {Backdrop(kBee[n], RES("Bee60"))});
+  for (int n = 1; n <= 4; ++n) t.At(Insects::kStingLastTick, {Backdrop(kBee[n], PIC("Bee60"))});
   return t;
 }
 
@@ -67,11 +68,12 @@ script::Table buildSting16(int count, const std::array<int, 6>& home) {
   static const int kInLefts[] = {0, 280, 310, 340};
   Table t;
   for (int n = 1; n <= std::min(count, 3); ++n)
-    t.At(1, {Backdrop(kBee[n], RES("Bee62R"))})
+    t.At(1, {Backdrop(kBee[n], PIC("Bee62R"))})
         .At(2, {Top(kBee[n], 20)})
         .At(3, {to(n, kInLefts[n], 25)})
-        .At(Insects::kSting16LastTick, {{Top(kBee[n], 15), Left(kBee[n], home[n]), Backdrop(kBee[n], RES("Bee60"))}});
-  return t.At(3, {Play(RES("Zzt"))});
+        .At(Insects::kSting16LastTick,
+            {{Top(kBee[n], 15), Left(kBee[n], home[n]), Backdrop(kBee[n], PIC("Bee60"))}});
+  return t.At(3, {Play(SND("Zzt"))});
 }
 }  // namespace
 
@@ -111,17 +113,20 @@ void Insects::Add(std::vector<fw::ControlDesign>& controls, int n, int left,
   if (name.isEmpty()) name = QString("Bee%1").arg(n);
   // A bee takes its click even when it does nothing with it.
   if (!onClick) onClick = [] {};
-  controls.push_back(fw::CanvasDesign{.name = name, .at = {left, 15, 60, 45}, .picture = RES("Bee60"),
-                                      .click = std::move(onClick), .to = &bee_.at(n)});
+  controls.push_back(fw::CanvasDesign{.name = name,
+                                      .at = {left, 15, 60, 45},
+                                      .picture = PIC("Bee60"),
+                                      .click = std::move(onClick),
+                                      .to = &bee_.at(n)});
   home_.at(n) = left;
 }
 
 void Insects::Red(int n) {
-  if (bee_.at(n)) bee_[n]->Backdrop(RES("Bee62R"));
+  if (bee_.at(n)) bee_[n]->Backdrop(PIC("Bee62R"));
 }
 
 void Insects::Normal(int n) {
-  if (bee_.at(n)) bee_[n]->Backdrop(RES("Bee60"));
+  if (bee_.at(n)) bee_[n]->Backdrop(PIC("Bee60"));
 }
 
 const script::Table& Insects::Flight(int dingTick) {
@@ -146,10 +151,13 @@ void Insects::FlightStep(int tick, bool ding, int dingTick) {
 
 
 void WeekList::AddTitle(std::vector<fw::ControlDesign>& controls, int left, int top) {
-  controls.push_back(fw::LabelDesign{.name = "TextWeek", .at = {left, top, 175, 25},
-                                     .text = "Spelling Week 1", .font = {"Times New Roman", 20},
+  controls.push_back(fw::LabelDesign{.name = "TextWeek",
+                                     .at = {left, top, 175, 25},
+                                     .text = "Spelling Week 1",
+                                     .font = {"Times New Roman", 20},
                                      .color = kGreen,
-                                     .click = [] { fw::Sound::Play(RES("Click")); }, .to = &Title});
+                                     .click = [] { fw::Sound::Play(SND("Click")); },
+                                     .to = &Title});
 }
 
 void WeekList::AddWords(std::vector<fw::ControlDesign>& controls, int from, int to, int top1,
@@ -164,7 +172,7 @@ void WeekList::AddWords(std::vector<fw::ControlDesign>& controls, int from, int 
     if (n >= 17) {
       // The list's last words say themselves again, on a connection of their own.
       l.click = [this, n] {
-        fw::Sound::Stop(RES("Bumblebee"));
+        fw::Sound::Stop(SND("Bumblebee"));
         SayWord(Text[n]->Text());
       };
     }

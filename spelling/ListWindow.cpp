@@ -51,14 +51,14 @@ void ListWindow::StartFill() {
 void ListWindow::StartTimer_Action() {
   sl += 1;
   if (sl == 1) {
-    fw::Sound::Play(RES("SoftClick"));
+    fw::Sound::Play(SND("SoftClick"));
     TextGW->SetText("Spelling List - Week " + QString::number(QuillModule.WeekNumber));
     fillLine(1);
   } else if (sl <= 16) {
-    if (sl % 2 == 1) fw::Sound::Play(RES("SoftClick"));
+    if (sl % 2 == 1) fw::Sound::Play(SND("SoftClick"));
     fillLine(sl);
   } else {
-    fw::Sound::Play(RES("SoftClick"));
+    fw::Sound::Play(SND("SoftClick"));
     StartTimer->SetMode(fw::Timer::Off);
     sl = 0;
   }
@@ -97,7 +97,7 @@ void ListWindow::backToMenu() {
 
 bool ListWindow::Event_KeyDown(const fw::Key& key) {
   using fw::Keyboard;
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (key.text == "+") stepWeek(+1);
   else if (key.text == "-") stepWeek(-1);
   if (Keyboard::AsyncKeyDown(K::Left)) stepWeek(-1);
@@ -114,13 +114,13 @@ bool ListWindow::Event_KeyDown(const fw::Key& key) {
 }
 
 bool ListWindow::TextGW_MouseDown() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   backToMenu();
   return false;
 }
 
 void ListWindow::PushPrint_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   PrintWindow::ShowDrawn();
   Hide();
 }

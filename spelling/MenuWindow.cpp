@@ -134,8 +134,8 @@ bool MenuWindow::Event_KeyDown(const fw::Key& key) {
   if (Keyboard::AsyncKeyDown(K::Return) || Keyboard::AsyncKeyDown(K::KeypadEnter)) {
     PushWeekButton();
   } else if (Keyboard::AsyncKeyDown(K::P) || Keyboard::AsyncKeyDown(K::L)) {
-    fw::Sound::Stop(RES("Bumblebee"));  // every key ends the buzz
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Stop(SND("Bumblebee"));  // every key ends the buzz
+    fw::Sound::Play(SND("Click"));
     if (sixteen) {
       // The sixteen-word menu waits hidden, as it was, for the print window's way back.
       PrintWindow::ShowDrawn();
@@ -146,13 +146,13 @@ bool MenuWindow::Event_KeyDown(const fw::Key& key) {
     Close();
     return false;  // the menu is gone: nothing more of this key press
   } else if (Keyboard::AsyncKeyDown(K::F7)) {
-    fw::Sound::Stop(RES("Bumblebee"));
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Stop(SND("Bumblebee"));
+    fw::Sound::Play(SND("Click"));
     ControlPanel::Show();
     EndTimer->SetMode(fw::Timer::Single);
     return false;  // the menu is closing: nothing more of this key press
   } else {
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Play(SND("Click"));
   }
 
   // Stage 2: digits, a week number of one or two digits.
@@ -195,7 +195,7 @@ bool MenuWindow::Event_KeyDown(const fw::Key& key) {
 }
 
 void MenuWindow::ShowMenuList() {
-  fw::Sound::Stop(RES("Bumblebee"));
+  fw::Sound::Stop(SND("Bumblebee"));
   const int week = QuillModule.WeekNumber;
   // With no week selected there is no list to show: the labels stay empty, so what is
   // listed is always what Return would start.
@@ -224,14 +224,14 @@ void MenuWindow::Enable30() {
 }
 
 void MenuWindow::PushWeek_MouseEnter(int week) {
-  fw::Sound::Play(RES("SoftClick"));
+  fw::Sound::Play(SND("SoftClick"));
   TextWeek->SetText(SpelledWeekCaption(week));
   QuillModule.LoadWeek(week);
   ShowMenuList();
 }
 
 void MenuWindow::PushWeek_Action(int week) {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   QuillModule.WeekNumber = week;
   if (week <= quill::Edition().clickSetsModuleUpTo)
     QuillModule.CurrentModule = "Week " + QString::number(week);
@@ -242,7 +242,7 @@ void MenuWindow::PushWeek_Action(int week) {
 }
 
 bool MenuWindow::Text_MouseDown(int index) {
-  fw::Sound::Stop(RES("Bumblebee"));
+  fw::Sound::Stop(SND("Bumblebee"));
   QuillModule.SndName = Text[index]->Text();
   QuillModule.db.OpenOVDB7();
   QuillModule.PlaySound();
@@ -251,7 +251,7 @@ bool MenuWindow::Text_MouseDown(int index) {
 }
 
 bool MenuWindow::TextWeek_MouseDown() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (!quill::Edition().Sixteen()) return false;
   // The on-screen list of the week last loaded; a hidden list starts a new fill for it.
   const bool existed = ListWindow::Current() != nullptr;
@@ -262,15 +262,15 @@ bool MenuWindow::TextWeek_MouseDown() {
 }
 
 void MenuWindow::PushNew_MouseEnter() {
-  fw::Sound::Stop(RES("Bumblebee"));
-  fw::Sound::Play(RES("SoftClick"));
+  fw::Sound::Stop(SND("Bumblebee"));
+  fw::Sound::Play(SND("SoftClick"));
   UnloadMenuList();
 }
 
 void MenuWindow::PushQuit_MouseEnter() { PushNew_MouseEnter(); }
 
 void MenuWindow::PushNew_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   NameEntry* w = NameEntry::Show();
   if (w) w->Prompt()->SetMode(fw::Timer::Single);
   // The sixteen-word menu closes, so that the next student's menu starts afresh.
@@ -280,7 +280,7 @@ void MenuWindow::PushNew_Action() {
 
 
 void MenuWindow::StartTimer_Action() {
-  fw::Sound::Play(RES("Bumblebee"));
+  fw::Sound::Play(SND("Bumblebee"));
   QuillModule.WeekNumber = 0;
 }
 

@@ -30,7 +30,7 @@ NameWindow::NameWindow()
                                       .caption = "Enter",
                                       .font = {"Times New Roman", 16},
                                       .action = [this] {
-                                        fw::Sound::Play(RES("Click"));
+                                        fw::Sound::Play(SND("Click"));
                                         Confirm();
                                       }});
   AddBees(controls, e.nameBees, 3, e.nameBees.size());

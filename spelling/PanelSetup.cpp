@@ -65,7 +65,7 @@ PanelWindow::PanelWindow() : WindowOf(kLook.Window("Control Panel"), Placement::
                        .font = buttonFont,
                        .action =
                            [this] {
-                             fw::Sound::Play(RES("Click"));
+                             fw::Sound::Play(SND("Click"));
                              GoBack();
                            }},
       fw::ButtonDesign{.name = "PushQuit",
@@ -79,7 +79,7 @@ PanelWindow::PanelWindow() : WindowOf(kLook.Window("Control Panel"), Placement::
                       .font = {tnr, 18, true},
                       .color = kSupportYellow,
                       .click = quit},
-      fw::CanvasDesign{.name = "CanvasRep1", .at = {575, 50, 175, 175}, .picture = RES("AuthorPhoto175")},
+      fw::CanvasDesign{.name = "CanvasRep1", .at = {575, 50, 175, 175}, .picture = PIC("AuthorPhoto175")},
       fw::LabelDesign{.name = "LabelRep1",
                       .at = {575, 240, 175, 40},
                       .text = QStringLiteral("Orvanta was created by ") + SUITE_AUTHOR_NAME,

@@ -132,7 +132,7 @@ void PrintWindow::PrintList(fw::Graphics& g) {
   g.DrawString("Orvanta's " + quill::Edition().program + " Spelling List - Week " +
                    QString::number(m.WeekNumber),
                25, 45);
-  g.DrawPicture(fw::Picture::Named(RES("OV64")), 520, 10);
+  g.DrawPicture(fw::Picture::Named(PIC("OV64")), 520, 10);
   g.SetTextSize(18);
   g.SetUnderline(false);
 
@@ -154,7 +154,7 @@ void PrintWindow::PrintList(fw::Graphics& g) {
 }
 
 void PrintWindow::StartTimer_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   fw::Picture page(Canvas->Width(), Canvas->Height());
   {
     fw::Graphics g = page.GetGraphics();
@@ -178,17 +178,17 @@ void PrintWindow::step(int by) {
 }
 
 void PrintWindow::PushPrevious_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   step(-1);
 }
 
 void PrintWindow::PushPrevious1_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   step(+1);
 }
 
 void PrintWindow::PushMenu_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   MenuWindow::Show();
   Close();
 }
@@ -197,7 +197,7 @@ void PrintWindow::PushMenu_Action() {
 bool PrintWindow::Event_KeyDown(const fw::Key& key) {
   using fw::Keyboard;
   // The key's click stands for the click of the button it acts as.
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (key.text == "+") step(+1);
   else if (key.text == "-") step(-1);
   if (Keyboard::AsyncKeyDown(K::Left)) step(-1);

@@ -27,9 +27,8 @@ fw::LabelDesign GradeLine(int left, int top, int width, fw::Label** to) {
 void AddBees(std::vector<fw::ControlDesign>& controls, const std::vector<int>& lefts,
              size_t from, size_t to) {
   for (size_t i = from; i < to && i < lefts.size(); ++i)
-    controls.push_back(fw::CanvasDesign{.name = QString("Bee%1").arg(i + 1),
-                                        .at = {lefts[i], 15, 60, 45},
-                                        .picture = RES("Bee60")});
+    controls.push_back(fw::CanvasDesign{
+        .name = QString("Bee%1").arg(i + 1), .at = {lefts[i], 15, 60, 45}, .picture = PIC("Bee60")});
 }
 
 fw::LineDesign Rule(int x1, int x2, int y) {

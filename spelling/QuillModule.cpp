@@ -91,7 +91,7 @@ void QuillModuleState::PlaySound() {
     fw::Sound::PlayBytes(sounddata, key);
     return;
   }
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
 }
 
 void QuillModuleState::GetCurrentDef() {

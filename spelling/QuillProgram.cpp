@@ -17,7 +17,7 @@ class SpellingScoreWindow : public fw::WindowOf<SpellingScoreWindow, scores::Les
  public:
   SpellingScoreWindow()
       : WindowOf(scores::SpellingLayout(QuillModule.Edition->program, QuillModule.Edition->gradeLevel,
-                                        QuillModule.Edition->scoreBees, RES("Bee60"))) {}
+                                        QuillModule.Edition->scoreBees, PIC("Bee60"))) {}
 
  protected:
   Lesson Finished() const override {

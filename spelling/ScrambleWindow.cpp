@@ -72,10 +72,10 @@ script::Table buildTitle(const std::vector<QString>& frames, int bees) {
                                            {15, 10, 5, 0, 5, 10, 15, 15},
                                            {0, 5, 10, 15}};
   Table t;
-  for (int f = 1; f <= 14; ++f) t.At(kTicks[f], {Play(RES("Click")), Text("ScrambleText", frames[f])});
-  t.At(22, {Play(RES("POP")), Text("ScrambleText", frames[15])});
+  for (int f = 1; f <= 14; ++f) t.At(kTicks[f], {Play(SND("Click")), Text("ScrambleText", frames[f])});
+  t.At(22, {Play(SND("POP")), Text("ScrambleText", frames[15])});
   for (int k = 1; k <= std::min(bees, 5); ++k) t.Track(Top, kBee[k], k <= 4 ? 22 : 26, kWave[k]);
-  return t.At(35, {Play(RES("UnscrambleWord"))})
+  return t.At(35, {Play(SND("UnscrambleWord"))})
       .At(70, {Call(&ScrambleWindow::FirstWord), StartTimer("NextTimer", fw::Timer::Single)});
 }
 }  // namespace
@@ -204,8 +204,8 @@ bool ScrambleWindow::Event_KeyDown(const fw::Key& key) {
   if (fw::Keyboard::AsyncKeyDown(K::Escape)) {
     StartTimer->SetMode(fw::Timer::Off);
     NextTimer->SetMode(fw::Timer::Off);
-    fw::Sound::Stop(RES("UnscrambleWord"));
-    fw::Sound::Play(RES("Ding"));
+    fw::Sound::Stop(SND("UnscrambleWord"));
+    fw::Sound::Play(SND("Ding"));
     leave();
     scores::ScoreWindow::Show();
     EndTimer->SetMode(fw::Timer::Single);
@@ -240,7 +240,7 @@ void ScrambleWindow::PushSpelling_Action() {
   StartTimer->SetMode(fw::Timer::Off);
   NextTimer->SetMode(fw::Timer::Off);
   BuzzTimer->SetMode(fw::Timer::Off);
-  fw::Sound::Play(RES("Ding"));
+  fw::Sound::Play(SND("Ding"));
   leave();
   SpellingWindow::Show();
   EndTimer->SetMode(fw::Timer::Single);
@@ -289,7 +289,7 @@ void ScrambleWindow::SelectNextWord() {
     List.Text[20]->SetText(m.Word[20]);
     leave();
     SpellingWindow::Show();
-    fw::Sound::Play(RES("Ding"));
+    fw::Sound::Play(SND("Ding"));
     EndTimer->SetMode(fw::Timer::Single);
   }
   TextCW->SetText(m.CurrentWord);
@@ -308,7 +308,7 @@ void ScrambleWindow::selectNextWord16() {
     List.Text[n - 1]->SetText(m.Word[n - 1]);
   } else if (n == 17) {
     List.Text[16]->SetText(m.Word[16]);
-    fw::Sound::Play(RES("Ding"));
+    fw::Sound::Play(SND("Ding"));
     // No wrong answer in the quiz and no wrong letter here: 100 more.
     if (m.StudentScore == 3300) {
       m.StudentScore = 3400;
@@ -354,7 +354,7 @@ void ScrambleWindow::Push_Action(int k) {
   auto& m = QuillModule;
   if (leaving_ || !wordUp_) return;
   if (m.CurrentL == k) {
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Play(SND("Click"));
     Push[k]->SetVisible(false);
     QString done;
     for (int i = 1; i <= k; ++i) done += m.L[i];
@@ -397,7 +397,7 @@ void ScrambleWindow::Zzit() {
 void ScrambleWindow::Solved() {
   auto& m = QuillModule;
   wordUp_ = false;
-  fw::Sound::Play(RES("Chimes"));
+  fw::Sound::Play(SND("Chimes"));
   m.StudentScore += 100;
   scoreLine();
   m.WordNumber += 1;

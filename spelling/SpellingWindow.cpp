@@ -83,7 +83,7 @@ void SpellingWindow::Event_Open() {
 }
 
 void SpellingWindow::StartTimer_Action() {
-  fw::Sound::Play(RES("TimeToSpell"));
+  fw::Sound::Play(SND("TimeToSpell"));
   NextTimer->SetMode(fw::Timer::Single);
 }
 
@@ -125,7 +125,7 @@ void SpellingWindow::NextSpellingWord() {
                             QString::number(n));
     } else if (n == 17) {
       List.Text[16]->SetText(m.Word[16]);
-      fw::Sound::Play(RES("Ding"));
+      fw::Sound::Play(SND("Ding"));
       leaveForScores();
     }
     TextCW->SetText(m.CurrentWord);
@@ -141,9 +141,9 @@ void SpellingWindow::NextSpellingWord() {
     m.CurrentWord = m.Word[n];
     List.Text[n - 1]->SetText(m.Word[n - 1]);
   } else if (n == 21) {
-    fw::Sound::Play(RES("Ding"));
+    fw::Sound::Play(SND("Ding"));
     List.Text[20]->SetText(m.Word[20]);
-    fw::Sound::Play(RES("Ding"));
+    fw::Sound::Play(SND("Ding"));
     leaveForScores();
   }
 }
@@ -166,7 +166,7 @@ void SpellingWindow::WordField_TextChange() {
                  t.compare(m.CurrentWord.left(k), Qt::CaseInsensitive) == 0)) {
     GreenBees();
   } else {
-    fw::Sound::Play(RES("Zzt"));
+    fw::Sound::Play(SND("Zzt"));
     m.StudentScore -= 10;
     scoreLine();
     RedBees();
@@ -175,7 +175,7 @@ void SpellingWindow::WordField_TextChange() {
     // The word is answered: nothing more is judged until the next word is asked.
     asking_ = false;
     if (m.DoOver == 0) {
-      fw::Sound::Play(RES("Chimes"));
+      fw::Sound::Play(SND("Chimes"));
       m.StudentScore += 100;
       scoreLine();
       WordField->SetBackColor(kRightGreen);
@@ -204,8 +204,8 @@ bool SpellingWindow::WordField_KeyDown(const fw::Key&) {
   if (Keyboard::AsyncKeyDown(K::Escape)) {
     StartTimer->SetMode(fw::Timer::Off);
     NextTimer->SetMode(fw::Timer::Off);
-    fw::Sound::Stop(RES("TimeToSpell"));
-    fw::Sound::Play(RES("Ding"));
+    fw::Sound::Stop(SND("TimeToSpell"));
+    fw::Sound::Play(SND("Ding"));
     leaveForScores();
   }
   // Return and keypad Enter ask for the help, which only a shown button gives.
@@ -213,7 +213,7 @@ bool SpellingWindow::WordField_KeyDown(const fw::Key&) {
       PushSpell->Visible()) {
     PushSpell->Push();
   } else {
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Play(SND("Click"));
   }
   return false;
 }
@@ -259,12 +259,12 @@ void SpellingWindow::SpellTimer_Action() {
 
 void SpellingWindow::PushScores_Action() {
   if (leaving_) return;
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   StartTimer->SetMode(fw::Timer::Off);
   NextTimer->SetMode(fw::Timer::Off);
-  fw::Sound::Stop(RES("UnscrambleWord"));
+  fw::Sound::Stop(SND("UnscrambleWord"));
   // The sixteen-word drill's way out clicks only.
-  if (!quill::Edition().Sixteen()) fw::Sound::Play(RES("Ding"));
+  if (!quill::Edition().Sixteen()) fw::Sound::Play(SND("Ding"));
   leaveForScores();
 }
 

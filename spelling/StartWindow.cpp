@@ -24,10 +24,10 @@ void StartWindow::Event_Open() {
   F7Module.LoadSettingsRow(QuillModule.db);
 
   NameEntry::Show();
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   Close();
 }
 
-void StartWindow::StartTimer_Action() { fw::Sound::Play(RES("Click")); }
+void StartWindow::StartTimer_Action() { fw::Sound::Play(SND("Click")); }
 
 void StartWindow::EndTimer_Action() { Close(); }

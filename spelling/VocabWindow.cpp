@@ -139,7 +139,7 @@ void VocabWindow::Event_Open() {
 void VocabWindow::StartTimer_Action() {
   ResetVocab();
   QuillModule.WordNumber = 0;
-  fw::Sound::Play(RES("ClickCorrectDef"));
+  fw::Sound::Play(SND("ClickCorrectDef"));
   QuillModule.BeeStatus = 0;
   NextTimer->SetMode(fw::Timer::Single);
 }
@@ -147,18 +147,18 @@ void VocabWindow::StartTimer_Action() {
 bool VocabWindow::Event_KeyDown(const fw::Key& key) {
   if (leaving_) return false;
   const QuillEdition& e = quill::Edition();
-  if (e.vocabKeysClick) fw::Sound::Play(RES("Click"));
+  if (e.vocabKeysClick) fw::Sound::Play(SND("Click"));
   QuillModule.KeyNum = key.text;
   if (fw::Keyboard::AsyncKeyDown(K::Escape)) {
-    fw::Sound::Stop(RES("ClickCorrectDef"));
+    fw::Sound::Stop(SND("ClickCorrectDef"));
     NextTimer->SetMode(fw::Timer::Off);
-    fw::Sound::Play(RES("Ding"));
+    fw::Sound::Play(SND("Ding"));
     leaveForScores();
     (e.Sixteen() ? EndTimer : GoScoreTimer)->SetMode(fw::Timer::Single);
   } else if (fw::Keyboard::AsyncKeyDown(K::S)) {
-    fw::Sound::Stop(RES("ClickCorrectDef"));
+    fw::Sound::Stop(SND("ClickCorrectDef"));
     NextTimer->SetMode(fw::Timer::Off);
-    fw::Sound::Play(RES("Ding"));
+    fw::Sound::Play(SND("Ding"));
     leaving_ = true;
     asking_ = false;
     if (e.Sixteen()) ScrambleWindow::Show();
@@ -350,7 +350,7 @@ void VocabWindow::Correct() {
     Correct16();
     return;
   }
-  fw::Sound::Play(RES("Chimes"));
+  fw::Sound::Play(SND("Chimes"));
   m.StudentScore += 100;
   scoreLine();
   ShowList();
@@ -359,7 +359,7 @@ void VocabWindow::Correct() {
   if (m.WordNumber < 20) {
     NextTimer->SetMode(fw::Timer::Single);
   } else {
-    fw::Sound::Play(RES("Ding"));
+    fw::Sound::Play(SND("Ding"));
     leaving_ = true;
     EndTimer->SetMode(fw::Timer::Single);
   }
@@ -368,14 +368,14 @@ void VocabWindow::Correct() {
 void VocabWindow::Correct16() {
   auto& m = QuillModule;
   const bool tada = quill::Edition().vocabTadaEnding;
-  if (!tada) fw::Sound::Play(RES("Chimes"));
+  if (!tada) fw::Sound::Play(SND("Chimes"));
   m.StudentScore += 100;
   scoreLine();
   ShowList();
   for (fw::Label* l : {TextWrong[1], TextWrong[2], TextWrong[3], TextCorrect}) l->SetVisible(false);
   textfit::ShowWhole(TextWord, TextWord->Text() + " - " + m.TC, 0, lesson::kMinTextPx);
   if (m.WordNumber <= 15) {
-    if (tada) fw::Sound::Play(RES("Chimes"));
+    if (tada) fw::Sound::Play(SND("Chimes"));
     NextTimer->SetMode(fw::Timer::Single);
     return;
   }
@@ -387,12 +387,12 @@ void VocabWindow::Correct16() {
       m.StudentScore = 1700;
       scoreLine();
       TextBonus->SetVisible(true);
-      fw::Sound::Play(RES("Tada2"));
+      fw::Sound::Play(SND("Tada2"));
     } else {
-      fw::Sound::Play(RES("Chimes"));
+      fw::Sound::Play(SND("Chimes"));
     }
   } else {
-    fw::Sound::Play(RES("Ding"));
+    fw::Sound::Play(SND("Ding"));
     if (bonus) {
       m.StudentScore = 1700;
       TextBonus->SetVisible(true);
@@ -410,7 +410,7 @@ void VocabWindow::TadaTimer_Action() {
 
 void VocabWindow::Wrong(fw::Label* picked) {
   auto& m = QuillModule;
-  fw::Sound::Play(RES("ZzZo"));
+  fw::Sound::Play(SND("ZzZo"));
   // The sixteen-word editions' score has no floor.
   m.StudentScore = quill::Edition().Sixteen() ? m.StudentScore - 30 : std::max(0, m.StudentScore - 30);
   scoreLine();
@@ -467,14 +467,14 @@ void VocabWindow::EndTimer_Action() {
 
 void VocabWindow::PushScores_Action() {
   if (leaving_) return;
-  fw::Sound::Play(RES("Click"));
-  fw::Sound::Stop(RES("ClickCorrectDef"));
+  fw::Sound::Play(SND("Click"));
+  fw::Sound::Stop(SND("ClickCorrectDef"));
   StartTimer->SetMode(fw::Timer::Off);
   NextTimer->SetMode(fw::Timer::Off);
   leaving_ = true;
   asking_ = false;
   if (quill::Edition().Sixteen()) {
-    fw::Sound::Play(RES("Ding"));
+    fw::Sound::Play(SND("Ding"));
     ScrambleWindow::Show();
   }
   EndTimer->SetMode(fw::Timer::Single);

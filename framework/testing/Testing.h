@@ -81,7 +81,7 @@ QStringList& MessageLog();
 QStringList& LaunchLog();         // program paths asked to start
 QStringList& MissingResources();  // named pictures/sounds asked for but not embedded
 // The embedded picture of that name, whatever the name is made of (programs name a picture
-// only by a checked fw::ResName; a test holds whole lists of names, gathered at run time,
+// only by a checked fw::PicName; a test holds whole lists of names, gathered at run time,
 // against the resources).
 Picture PictureNamed(const QString& name);
 bool& QuitRequestedFlag();

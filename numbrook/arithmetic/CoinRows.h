@@ -12,8 +12,8 @@ namespace money {
 // second (or none) on Canvas2.
 struct CoinRow {
   int amount;
-  fw::ResName left;
-  fw::ResName right;  // none: Canvas2 is hidden
+  fw::PicName left;
+  fw::PicName right;  // none: Canvas2 is hidden
 };
 
 // The rows of levels 1 to 7, each ascending by amount.

@@ -61,7 +61,7 @@ script::Table buildSlideOut() {
            X2("Line3", 565)});
   // ... and back with a pop: fresh fields, the solved fraction beside them, the next problem
   // on its way.
-  t.At(4, {{Play(RES("Popp")), Left("LabelPlus", 350), Left("LabelN2", 400), Left("LabelD2", 400),
+  t.At(4, {{Play(SND("Popp")), Left("LabelPlus", 350), Left("LabelN2", 400), Left("LabelD2", 400),
             Show("Line2"), X2("Line2", 460), Left("LabelEquals", 475), Text("LabelN3", "?"),
             Text("LabelD3", "?"), Left("LabelN3", 525), Left("LabelD3", 525), X2("Line3", 585),
             Text("LabelA1", [] { return Num(MathModule.N3); }),
@@ -144,37 +144,35 @@ FractionAddWindow::FractionAddWindow() : WindowOf(FractionDesign(), FractionFlow
   };
   AddControls({
       bar("Line1", 280, 340, kBlack, &Line1),
-      LabelFrom("LabelModule", {270, 36, 190, 30, "Adding Fractions", 24, true, Align::Left},
-                &LabelModule, true, quit),
-      LabelFrom("LabelName", {30, 75, 250, 25, "Student Name", 24, true, Align::Left},
-                &LabelName, true, quit),
-      LabelFrom("LabelScore", {30, 100, 250, 25, "Score: 0", 24, true, Align::Left},
-                &LabelScore, true, quit),
-      LabelFrom("LabelTime", {30, 125, 250, 25, "Time remaining: 60", 24, true, Align::Left},
-                &LabelTime, true, quit),
-      LabelFrom("LabelLevel", {470, 36, 125, 30, "Level ", 24, true, Align::Left}, &LabelLevel,
+      LabelFrom("LabelModule", {270, 36, 190, 30, "Adding Fractions", 24, true, Align::Left}, &LabelModule,
                 true, quit),
-      LabelFrom("LabelGo", {75, 226, 130, 44, "Ready...", 40, false, Align::Left}, &LabelGo,
-                false, quit),
+      LabelFrom("LabelName", {30, 75, 250, 25, "Student Name", 24, true, Align::Left}, &LabelName, true,
+                quit),
+      LabelFrom("LabelScore", {30, 100, 250, 25, "Score: 0", 24, true, Align::Left}, &LabelScore, true, quit),
+      LabelFrom("LabelTime", {30, 125, 250, 25, "Time remaining: 60", 24, true, Align::Left}, &LabelTime,
+                true, quit),
+      LabelFrom("LabelLevel", {470, 36, 125, 30, "Level ", 24, true, Align::Left}, &LabelLevel, true, quit),
+      LabelFrom("LabelGo", {75, 226, 130, 44, "Ready...", 40, false, Align::Left}, &LabelGo, false, quit),
       digits("LabelN1", 280, 180, "1", &LabelN1),
       digits("LabelD1", 280, 260, "2", &LabelD1),
       digits("LabelN2", 400, 180, "1", &LabelN2),
-      LabelFrom("LabelEnd", {550, 540, 260, 25, "Click here to end session", 24, true,
-                             Align::Left},
+      LabelFrom("LabelEnd", {550, 540, 260, 25, "Click here to end session", 24, true, Align::Left},
                 &LabelEnd, true, [this] { LabelEnd_MouseDown(); }),
       LabelFrom("LabelPlus", {350, 225, 40, 40, "+", 48, true, Align::Center}, &LabelPlus, false),
       bar("Line2", 400, 460, kBlack, &Line2),
       digits("LabelD2", 400, 260, "2", &LabelD2),
-      LabelFrom("LabelEquals", {475, 225, 35, 40, "=", 48, true, Align::Center}, &LabelEquals,
-                false),
+      LabelFrom("LabelEquals", {475, 225, 35, 40, "=", 48, true, Align::Center}, &LabelEquals, false),
       digits("LabelN3", 525, 180, "?", &LabelN3),
       digits("LabelD3", 525, 260, "?", &LabelD3),
       bar("Line3", 525, 585, kBlack, &Line3),
       digits("LabelA1", kBeside, 180, "2", &LabelA1, kAnswerDigits),
       digits("LabelA2", kBeside, 260, "2", &LabelA2, kAnswerDigits),
       bar("LineA", kBeside, kBeside + 60, kAnswerBar, &LineA),
-      fw::CanvasDesign{.name = "LabelMath", .at = {20, 20, 240, 50}, .picture = RES("Numbrook240"),
-                       .click = quit, .to = &LabelMath},
+      fw::CanvasDesign{.name = "LabelMath",
+                       .at = {20, 20, 240, 50},
+                       .picture = PIC("Numbrook240"),
+                       .click = quit,
+                       .to = &LabelMath},
   });
 
   StartTimer = AddTimer("StartTimer", 90, [this] { StartTimer_Action(); });
@@ -223,7 +221,7 @@ void FractionAddWindow::StopRaceTimers() {
 }
 
 void FractionAddWindow::NextTimer_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   DrawFractionProblem();
   ShowAnswerColumn(false);
   LabelD1->SetText(Num(MathModule.D1));
@@ -254,7 +252,7 @@ void FractionAddWindow::OopsTimer_Action() {
 bool FractionAddWindow::Event_KeyDown(const fw::Key& key) {
   using fw::Keyboard;
   namespace K = fw::Keys;
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (Keyboard::AsyncKeyDown(K::Escape)) {
     EndRace(flow_.escape);
     EscapeStatus = 1;
@@ -327,7 +325,7 @@ void FractionAddWindow::Judge(QChar typed) {
     while (typedDigits.startsWith('0')) typedDigits.remove(0, 1);
     if (IsDigit(typed) && LabelD3->Text() != "?" &&
         typedDigits.size() >= Num(M.D3).size()) {
-      fw::Sound::Play(RES("Oops"));
+      fw::Sound::Play(SND("Oops"));
       LabelD3->SetText("?");
     }
     return;
@@ -340,7 +338,7 @@ void FractionAddWindow::Judge(QChar typed) {
 void FractionAddWindow::RightAnswer() {
   auto& M = MathModule;
   M.KBoard = 0;
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   M.StudentScore += M.Answer + M.DAnswer;
   LabelScore->SetText("Score: " + Num(M.StudentScore));
   LabelN3->SetTextColor(kYellow);
@@ -367,7 +365,7 @@ void FractionAddWindow::WrongNumerator() {
   for (fw::Label* l : {LabelPlus, LabelN2, LabelD2}) l->SetTextColor(kYellow);
   Line2->SetColor(kYellow);
   LabelEquals->SetTextColor(kYellow);
-  fw::Sound::Play(RES("Oops"));
+  fw::Sound::Play(SND("Oops"));
   MathModule.KBoard = 0;
   OopsTimer->SetMode(fw::Timer::Single);
 }

@@ -20,7 +20,7 @@ script::Table buildScript() {
   // The look-alike buttons vanish one every ten ticks.
   const char* vanish[] = {"PushAdd", "PushSubtract", "PushMultiply", "PushDivide",
                           "PushTime", "PushMoney", "PushQuit"};
-  for (int i = 0; i < 7; ++i) t.At(10 * (i + 1), {Play(RES("SoftClick")), Hide(vanish[i])});
+  for (int i = 0; i < 7; ++i) t.At(10 * (i + 1), {Play(SND("SoftClick")), Hide(vanish[i])});
   // The Fractions button widens on the odd ticks from 101 to 119 (top and height stay).
   const int widen[][2] = {{290, 175}, {270, 205}, {250, 235}, {230, 265}, {210, 285},
                           {190, 315}, {170, 345}, {150, 375}, {130, 405}, {110, 435}};
@@ -28,15 +28,16 @@ script::Table buildScript() {
     t.At(101 + 2 * i, {Left("PushFractions", widen[i][0]), Width("PushFractions", widen[i][1])});
   // It splits into the two fraction buttons, which settle by tick 124; the script then runs
   // faster for the typing.
-  t.At(121, {Play(RES("Popp")), Show("PushFAdd"), Show("PushFMultiply"), Hide("PushFractions")})
+  t.At(121, {Play(SND("Popp")), Show("PushFAdd"), Show("PushFMultiply"), Hide("PushFractions")})
       .Track(Left, "PushFAdd", 121, {75, 80, 83, 84})
       .Track(Left, "PushFMultiply", 121, {325, 320, 317, 316})
       .At(124, {TimerPeriod("MenuTimer", 30)});
   // The version label types itself out, a soft click a character.
   const QString version = FractionsMenu::VersionText();
   for (int step = 1; step <= kTypingSteps; ++step)
-    t.At(kTypingTicks[step - 1], {Play(RES("SoftClick")), Text("LabelBeta", FractionsMenu::TypedVersion(version, step)),
-                                  Show("LabelBeta")});
+    t.At(kTypingTicks[step - 1],
+         {Play(SND("SoftClick")), Text("LabelBeta", FractionsMenu::TypedVersion(version, step)),
+          Show("LabelBeta")});
   return t.At(FractionsMenu::kLastTick, {StopTimer("MenuTimer"), Call(&fw::Window::SetFocus)});
 }
 
@@ -116,7 +117,7 @@ void FractionsMenu::MenuTimer_Action() {
 }
 
 void FractionsMenu::PushFAdd_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   MathModule.MathPage = 6;
   MathModule.FALevel = 1;
   MathModule.MaxScore = 0;
@@ -126,19 +127,19 @@ void FractionsMenu::PushFAdd_Action() {
 }
 
 void FractionsMenu::PushFMultiply_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   LabelNextUpgrade->SetVisible(true);
 }
 
 // The look-alikes only click.
-void FractionsMenu::PushFractions_Action() { fw::Sound::Play(RES("Click")); }
-void FractionsMenu::PushAdd_Action() { fw::Sound::Play(RES("Click")); }
-void FractionsMenu::PushSubtract_Action() { fw::Sound::Play(RES("Click")); }
-void FractionsMenu::PushMultiply_Action() { fw::Sound::Play(RES("Click")); }
-void FractionsMenu::PushDivide_Action() { fw::Sound::Play(RES("Click")); }
-void FractionsMenu::PushTime_Action() { fw::Sound::Play(RES("Click")); }
-void FractionsMenu::PushMoney_Action() { fw::Sound::Play(RES("Click")); }
-void FractionsMenu::PushQuit_Action() { fw::Sound::Play(RES("Click")); }
+void FractionsMenu::PushFractions_Action() { fw::Sound::Play(SND("Click")); }
+void FractionsMenu::PushAdd_Action() { fw::Sound::Play(SND("Click")); }
+void FractionsMenu::PushSubtract_Action() { fw::Sound::Play(SND("Click")); }
+void FractionsMenu::PushMultiply_Action() { fw::Sound::Play(SND("Click")); }
+void FractionsMenu::PushDivide_Action() { fw::Sound::Play(SND("Click")); }
+void FractionsMenu::PushTime_Action() { fw::Sound::Play(SND("Click")); }
+void FractionsMenu::PushMoney_Action() { fw::Sound::Play(SND("Click")); }
+void FractionsMenu::PushQuit_Action() { fw::Sound::Play(SND("Click")); }
 
 void FractionsMenu::LabelName_MouseDown() { ClickThenQuit(); }
 void FractionsMenu::LabelNextUpgrade_MouseDown() { ClickThenQuit(); }
@@ -156,7 +157,7 @@ bool FractionsMenu::Event_KeyDown(const fw::Key& key) {
   } else if (c == 'm') {
     if (!done.multiply) PushFMultiply_Action();
   } else {
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Play(SND("Click"));
   }
   return false;
 }

@@ -20,14 +20,14 @@ fw::ButtonDesign MenuButton(const ButtonPlace& b, bool visible, std::function<vo
 
 fw::CanvasDesign SignDesign(Sign sign, const char* name, bool visible, fw::Canvas** to) {
   struct Place {
-    fw::ResName picture;
+    fw::PicName picture;
     int left, top;
   };
   static constexpr Place kPlaces[] = {
-      {RES("Times801"), 260, 75},
-      {RES("Divide801"), 20, 180},
-      {RES("Plus80"), 140, 320},
-      {RES("Equals801"), 400, 215},
+      {PIC("Times801"), 260, 75},
+      {PIC("Divide801"), 20, 180},
+      {PIC("Plus80"), 140, 320},
+      {PIC("Equals801"), 400, 215},
   };
   const Place& p = kPlaces[sign];
   return {.name = name, .at = {p.left, p.top, 80, 80}, .picture = p.picture, .visible = visible,
@@ -36,10 +36,10 @@ fw::CanvasDesign SignDesign(Sign sign, const char* name, bool visible, fw::Canva
 
 fw::CanvasDesign Logo(int width, int height, std::function<void()> click, fw::Canvas** to) {
   // A canvas laid out smaller than the logo would cut its bottom or its right side off.
-  const fw::Picture logo = fw::Picture::Named(RES("Numbrook250"));
+  const fw::Picture logo = fw::Picture::Named(PIC("Numbrook250"));
   return {.name = "LabelMath",
           .at = {20, 20, std::max(width, logo.Width()), std::max(height, logo.Height())},
-          .picture = RES("Numbrook250"),
+          .picture = PIC("Numbrook250"),
           .click = std::move(click),
           .to = to};
 }

@@ -35,6 +35,6 @@ extern const std::span<const Range> kMultiplicationRanges;
 extern const std::span<const Range> kDivisionRanges;
 
 // The recordings that say the levels 1 to 20.
-extern const std::span<const fw::ResName> kLevelSounds;
+extern const std::span<const fw::SoundName> kLevelSounds;
 
 }  // namespace levels

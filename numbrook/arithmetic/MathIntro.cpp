@@ -65,7 +65,7 @@ script::Table buildScript() {
   t.Track(Top, "CanvasTimes", 78, Cat({Run(-80, 20, 20), {30, 40, 50, 60, 65, 70, 73, 74, 75}}));
   t.Track(Left, "CanvasDivide", 80, Cat({Run(-60, 0, 10), {5, 10, 15, 18, 19, 20}}));
 
-  t.At(2, {Play(RES("Fanfrel")), Show("PushSubtract")})
+  t.At(2, {Play(SND("Fanfrel")), Show("PushSubtract")})
       .At(8, {Show("PushAdd"), Show("PushMultiply")})
       .At(24, {Show("PushOptions"), Show("PushDivide")})
       .At(35, {Show("PushQuit")})
@@ -75,8 +75,8 @@ script::Table buildScript() {
       .At(80, {Show("CanvasDivide")});
   // The buttons vanish one a tick with a soft click, the last first; one more click ends it.
   const char* vanish[] = {"PushQuit", "PushOptions", "PushDivide", "PushMultiply", "PushSubtract", "PushAdd"};
-  for (int i = 0; i < 6; ++i) t.At(100 + i, {Play(RES("SoftClick")), Hide(vanish[i])});
-  t.At(106, {Play(RES("SoftClick"))})
+  for (int i = 0; i < 6; ++i) t.At(100 + i, {Play(SND("SoftClick")), Hide(vanish[i])});
+  t.At(106, {Play(SND("SoftClick"))})
       .At(MathIntro::kNameTick, {Call([] { NameEntry::Show(); })})
       .At(MathIntro::kCloseTick, {Close()});
   return t;
@@ -116,10 +116,10 @@ void MathIntro::IntroTimer_Action() {
 }
 
 void MathIntro::SkipToName(bool withNoSound) {
-  fw::Sound::Play(RES("Click"));
-  fw::Sound::Stop(RES("Fanfrel"));
+  fw::Sound::Play(SND("Click"));
+  fw::Sound::Stop(SND("Fanfrel"));
   NameEntry::Show();
-  if (withNoSound) fw::Sound::Play(RES("NoSound"));
+  if (withNoSound) fw::Sound::Play(SND("NoSound"));
   Close();
 }
 

@@ -20,10 +20,10 @@ script::Table buildReveal() {
   // The eight buttons, one a tick with a soft click.
   const char* buttons[] = {"PushAdd",  "PushSubtract", "PushMultiply",  "PushDivide",
                            "PushTime", "PushMoney",    "PushFractions", "PushQuit"};
-  for (int i = 0; i < 8; ++i) t.At(i + 1, {Play(RES("SoftClick")), Show(buttons[i])});
+  for (int i = 0; i < 8; ++i) t.At(i + 1, {Play(SND("SoftClick")), Show(buttons[i])});
   // The logo slides left and springs back while the name comes in.
   return t.Track(Left, "LabelMath", 9, {25, 20, 15, 10, 8, 6})
-      .At(16, {Play(RES("Popp")), Show("LabelName"), Left("LabelMath", 40)})
+      .At(16, {Play(SND("Popp")), Show("LabelName"), Left("LabelMath", 40)})
       .At(17, {Left("LabelMath", 30), nameAfter(6)})
       .At(18, {Left("LabelMath", 25), nameAfter(10)})
       .At(19, {Left("LabelMath", 20), nameAfter(11)})
@@ -110,7 +110,7 @@ enum { kAdd, kSubtract, kMultiply, kDivide, kTime, kMoney };
 
 void MathMenu::StartActivity(int activity) {
   const Activity& a = ActivityTable()[activity];
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   // Everything the race window reads when it opens is written before it is shown.
   if (a.mathPage) MathModule.MathPage = a.mathPage;
   if (a.level) MathModule.*(a.level) = 1;
@@ -129,13 +129,13 @@ void MathMenu::PushTime_Action() { StartActivity(kTime); }
 void MathMenu::PushMoney_Action() { StartActivity(kMoney); }
 
 void MathMenu::PushFractions_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   FractionsMenu::Show();
   PageTimer->SetMode(fw::Timer::Single);
 }
 
 void MathMenu::PushQuit_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (ShowLauncher()) PageTimer->SetMode(fw::Timer::Single);
 }
 
@@ -164,7 +164,7 @@ bool MathMenu::Event_KeyDown(const fw::Key& key) {
   } else if (c == '6') {
     PushMoney_Action();
   } else {
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Play(SND("Click"));
   }
   return false;
 }

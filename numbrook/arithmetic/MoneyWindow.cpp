@@ -92,34 +92,28 @@ MoneyWindow::MoneyWindow() : WindowOf(kMoneyRules) {
       &LabelReset, false, [this] { LabelReset_MouseDown(); });
   reset.color = kResetYellow;
   AddControls({
-      LabelFrom("LabelModule", {340, 36, 88, 32, "Money", 28, true, Align::Left}, &LabelModule,
-                true, quit),
-      LabelFrom("LabelName", {30, 75, 250, 25, "Student Name", 24, true, Align::Left},
-                &LabelName, true, quit),
-      LabelFrom("LabelScore", {30, 100, 250, 25, "Score: 0", 24, true, Align::Left},
-                &LabelScore, true, quit),
-      LabelFrom("LabelTime", {30, 125, 250, 25, "Time: 60", 24, true, Align::Left}, &LabelTime,
-                true, quit),
-      LabelFrom("LabelLevel", {430, 36, 150, 32, "Level ", 28, true, Align::Left}, &LabelLevel,
-                true, quit),
-      fw::CanvasDesign{.name = "Canvas1", .at = {160, 140, 250, 200}, .to = &Canvas1},
-      LabelFrom("LabelN3", {240, 370, 240, 48, "1 cent", 54, false, Align::Center}, &LabelN3,
-                false),
-      hint,
-      LabelFrom("LabelEnd", {520, 540, 260, 25, "Click here to end session", 24, true,
-                             Align::Left},
-                &LabelEnd, true, [this] { LabelEnd_MouseDown(); }),
-      fw::CanvasDesign{.name = "Canvas2", .at = {410, 140, 250, 200}, .picture = RES("Red250x200"),
-                       .to = &Canvas2},
-      LabelFrom("LabelN1", {30, 535, 35, 32, "12", 28, true, Align::Left}, &LabelN1, false,
+      LabelFrom("LabelModule", {340, 36, 88, 32, "Money", 28, true, Align::Left}, &LabelModule, true, quit),
+      LabelFrom("LabelName", {30, 75, 250, 25, "Student Name", 24, true, Align::Left}, &LabelName, true,
                 quit),
+      LabelFrom("LabelScore", {30, 100, 250, 25, "Score: 0", 24, true, Align::Left}, &LabelScore, true, quit),
+      LabelFrom("LabelTime", {30, 125, 250, 25, "Time: 60", 24, true, Align::Left}, &LabelTime, true, quit),
+      LabelFrom("LabelLevel", {430, 36, 150, 32, "Level ", 28, true, Align::Left}, &LabelLevel, true, quit),
+      fw::CanvasDesign{.name = "Canvas1", .at = {160, 140, 250, 200}, .to = &Canvas1},
+      LabelFrom("LabelN3", {240, 370, 240, 48, "1 cent", 54, false, Align::Center}, &LabelN3, false),
+      hint,
+      LabelFrom("LabelEnd", {520, 540, 260, 25, "Click here to end session", 24, true, Align::Left},
+                &LabelEnd, true, [this] { LabelEnd_MouseDown(); }),
+      fw::CanvasDesign{
+          .name = "Canvas2", .at = {410, 140, 250, 200}, .picture = PIC("Red250x200"), .to = &Canvas2},
+      LabelFrom("LabelN1", {30, 535, 35, 32, "12", 28, true, Align::Left}, &LabelN1, false, quit),
       reset,
-      LabelFrom("LabelN4", {485, 370, 305, 48, "= $1.35 cents", 54, false, Align::Left},
-                &LabelN4, false),
-      LabelFrom("LabelGo", {30, 187, 118, 44, "Ready...", 36, false, Align::Left}, &LabelGo,
-                false, quit),
-      fw::CanvasDesign{.name = "LabelMath", .at = {20, 20, 240, 50}, .picture = RES("Numbrook240"),
-                       .click = quit, .to = &LabelMath},
+      LabelFrom("LabelN4", {485, 370, 305, 48, "= $1.35 cents", 54, false, Align::Left}, &LabelN4, false),
+      LabelFrom("LabelGo", {30, 187, 118, 44, "Ready...", 36, false, Align::Left}, &LabelGo, false, quit),
+      fw::CanvasDesign{.name = "LabelMath",
+                       .at = {20, 20, 240, 50},
+                       .picture = PIC("Numbrook240"),
+                       .click = quit,
+                       .to = &LabelMath},
   });
 
   StartTimer = MakeTimer("StartTimer", 100, &PictureRace::StartTimer_Action);
@@ -138,7 +132,7 @@ void MoneyWindow::AddCountdownSteps(script::Table& countdown) const {
 }
 
 void MoneyWindow::NextTimer_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   MathModule.OldN1 = MathModule.N1;
   const int level = Level() >= 1 && Level() <= 7 ? Level() : 7;
   const auto& d = money::kDraws[level - 1];
@@ -173,7 +167,7 @@ void MoneyWindow::ShowCoins(int level) {
 bool MoneyWindow::Event_KeyDown(const fw::Key& key) {
   using fw::Keyboard;
   namespace K = fw::Keys;
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   LabelGo->SetVisible(false);
   if (Keyboard::AsyncKeyDown(K::H)) {
     // A hint costs its amount.
@@ -236,7 +230,7 @@ void MoneyWindow::ClockTick() {
 void MoneyWindow::OopsTimer_Action() { EndPause(); }
 
 bool MoneyWindow::LabelReset_MouseDown() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   LabelN1->SetVisible(true);
   return false;
 }

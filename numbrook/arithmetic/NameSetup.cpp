@@ -10,7 +10,7 @@ MathNameWindow::MathNameWindow()
     : WindowOf(front::kLook.Window("Type in your name and click 'Enter'"),
                {.prompt = "NameTimer", .promptAfterMs = 1500}) {
   const auto enter = [this] {
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Play(SND("Click"));
     Confirm();
   };
   AddControls({

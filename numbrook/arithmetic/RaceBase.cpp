@@ -9,12 +9,13 @@ script::Table buildCountdown(const races::Flow& flow) {
   using namespace script;
   const races::Countdown& t = flow.ticks;
   Table s;
-  s.At(t.level, {Play(RES("Level")), TextColor("LabelLevel", kYellow), Text("LabelLevel", "Level  ")})
+  s.At(t.level, {Play(SND("Level")), TextColor("LabelLevel", kYellow), Text("LabelLevel", "Level  ")})
       .At(t.say, {Call(&RaceBase::SayLevel)})
-      .At(t.ready, {Show("LabelGo"), Play(RES("Ready"))})
-      .At(t.set, {Text("LabelGo", "Set..."), Play(RES("Set"))})
+      .At(t.ready, {Show("LabelGo"), Play(SND("Ready"))})
+      .At(t.set, {Text("LabelGo", "Set..."), Play(SND("Set"))})
       .At(t.go, {Text("LabelGo", "Go...")})
-      .At(t.start, {Play(RES("Go")), Show("LabelTime"), TextColor("LabelLevel", kBlack), Text("LabelScore", "Score: 0")});
+      .At(t.start, {Play(SND("Go")), Show("LabelTime"), TextColor("LabelLevel", kBlack),
+                    Text("LabelScore", "Score: 0")});
   if (!flow.endText.isEmpty()) {
     const QString end = flow.endText;
     s.At(t.start, {Text("LabelEnd", [end] { return end + QString::number(MathModule.RaceCount + 1); })});
@@ -90,7 +91,7 @@ void RaceBase::ScoreTimer_Action() {
 }
 
 bool RaceBase::LabelEnd_MouseDown() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   EndRace(flow_.endLabel);
   return false;
 }

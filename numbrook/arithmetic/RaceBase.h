@@ -84,7 +84,10 @@ class RaceBase : public fw::Window {
 
   // The countdown StartTimer plays, made from the race's ticks when the race opens: "Level" in
   // yellow, the spoken level, "Ready...", "Set...", "Go...", the start (first problem, score,
-  // end label) and the clock, which ends it.
+  // end label) and the clock, which ends it. Read only by the tests, which hold the table
+  // against the window (every control and timer it names is there, and it starts the race):
+  // the table is built from the race's own ticks and steps when the window opens, and the
+  // screen shows only the steps that ran, not the names a step passes over.
   const script::Table& Countdown() const { return countdown_; }
   // The countdown's spoken level, and the level shown after "Level".
   void SayLevel();

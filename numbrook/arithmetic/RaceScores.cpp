@@ -150,9 +150,9 @@ class RaceScoreWindow : public fw::WindowOf<RaceScoreWindow, ScoreWindow> {
   // Shift(k) is the shift of place k (1 to 7): places k to 7 move down one, the entry of
   // place 8 drops off, the student takes place k in yellow.
   void Shift(int place);
-  void ShowBadge(fw::ResName picture, const QString& caption);
+  void ShowBadge(fw::PicName picture, const QString& caption);
   // Ranks the race; a score of `from` or more shows `badge` with its caption.
-  void RankBeating(int from, fw::ResName badge, const QString& caption);
+  void RankBeating(int from, fw::PicName badge, const QString& caption);
   bool BoardLabel_MouseDown();
   // Keyboard to "Play Again" (the window's own when the series is locked).
   void FocusPlayAgain();
@@ -303,7 +303,7 @@ void RaceScoreWindow::AddRaceControls() {
                           .font = {kFont, 22, false, false, true}, .color = kBoardRed,
                           .click =
                               [this] {
-                                fw::Sound::Play(RES("Click"));
+                                fw::Sound::Play(SND("Click"));
                                 LabelRT->SetVisible(true);
                               },
                           .to = &TextTopScores},
@@ -385,7 +385,7 @@ void RaceScoreWindow::Event_Open() {
 
   if (MathModule.StudentScore < 1) {
     MathModule.StudentScore = 0;
-    fw::Sound::Play(RES("Oops"));
+    fw::Sound::Play(SND("Oops"));
   } else {
     InsertTimer->SetMode(fw::Timer::Single);
   }
@@ -395,11 +395,11 @@ void RaceScoreWindow::Event_Open() {
   // does not beat it (strictly) locks the series.
   MathModule.RaceCount += 1;
   if (race_.score > MathModule.MaxScore) {
-    fw::Sound::Play(RES("Chimes"));
+    fw::Sound::Play(SND("Chimes"));
     MathModule.MaxOut = 0;
     MathModule.MaxScore = race_.score;
   } else if (MathModule.RaceCount > 9) {
-    fw::Sound::Play(RES("Popp"));
+    fw::Sound::Play(SND("Popp"));
     MathModule.MaxOut = 1;
   }
 
@@ -447,7 +447,7 @@ void RaceScoreWindow::StartTimer_Action() {
   MathModule.CloseDb();
 
   TextNumbrookScores->SetFont({kFont, 32, false, false, true});
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   race_.page = MathModule.MathPage;
   if (const Activity* a = FindActivity(race_.page)) {
     TextNumbrookScores->SetText(QString("Numbrook Scores - ") + a->name);
@@ -511,7 +511,7 @@ void RaceScoreWindow::Shift(int place) {
   TextScore[place]->SetTextColor(kYellow);
 }
 
-void RaceScoreWindow::ShowBadge(fw::ResName picture, const QString& caption) {
+void RaceScoreWindow::ShowBadge(fw::PicName picture, const QString& caption) {
   CanvasE->SetBackdropPicture(fw::Picture::Named(picture));
   CanvasE->SetVisible(true);
   if (!caption.isEmpty()) {
@@ -520,7 +520,7 @@ void RaceScoreWindow::ShowBadge(fw::ResName picture, const QString& caption) {
   }
 }
 
-void RaceScoreWindow::RankBeating(int from, fw::ResName badge, const QString& caption) {
+void RaceScoreWindow::RankBeating(int from, fw::PicName badge, const QString& caption) {
   RankStudent();
   if (race_.score >= from) {
     CanvasE->Backdrop(badge);
@@ -532,14 +532,14 @@ void RaceScoreWindow::RankBeating(int from, fw::ResName badge, const QString& ca
   }
 }
 
-void RaceScoreWindow::RankStudentA() { RankBeating(300, RES("Quorvin101"), "You beat Quorvin!"); }
+void RaceScoreWindow::RankStudentA() { RankBeating(300, PIC("Quorvin101"), "You beat Quorvin!"); }
 
-void RaceScoreWindow::RankStudentM() { RankBeating(2000, RES("Talvesh101"), "You beat Talvesh!"); }
+void RaceScoreWindow::RankStudentM() { RankBeating(2000, PIC("Talvesh101"), "You beat Talvesh!"); }
 
 void RaceScoreWindow::RankMoneyStudent() {
   RankStudent();
   CanvasE->SetWidth(240);
-  const fw::ResName badge = MoneyBadge(race_.score);
+  const fw::PicName badge = MoneyBadge(race_.score);
   if (badge.IsEmpty()) CanvasE->SetVisible(false);
   else ShowBadge(badge, {});  // the banknote speaks for itself: no caption
 }
@@ -578,7 +578,7 @@ void RaceScoreWindow::Insert() {
   // Why the last try failed, for the message.
   auto fault = std::make_shared<fw::Database::Fault>(fw::Database::Fault::Other);
   write.attempt = [path = write.file, race = race_, activity, fault](int attempt) {
-    if (attempt > 1) fw::Sound::Play(RES("NoSound"));
+    if (attempt > 1) fw::Sound::Play(SND("NoSound"));
     return InsertRace(path, race, activity, fault.get());
   };
   write.finished = [fault](LockRetry::Result r) {
@@ -643,7 +643,7 @@ bool RaceScoreWindow::BoardLabel_MouseDown() {
 void RaceScoreWindow::Leave() { PageTimer->SetMode(fw::Timer::Single); }
 
 void RaceScoreWindow::PushAgain_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   // The next race's level rule reads the score of this race.
   MathModule.StudentScore = race_.score;
   MathModule.PreviousScore = race_.score;
@@ -656,7 +656,7 @@ void RaceScoreWindow::PushAgain_Action() {
 }
 
 void RaceScoreWindow::PushNew_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   MathModule.StudentScore = 0;
   MathModule.MaxOut = 0;
   MathModule.MaxScore = 0;
@@ -665,7 +665,7 @@ void RaceScoreWindow::PushNew_Action() {
 }
 
 void RaceScoreWindow::PushMenu_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   MathModule.PreviousScore = 0;
   MathModule.MaxOut = 0;
   MathModule.MaxScore = 0;
@@ -675,7 +675,7 @@ void RaceScoreWindow::PushMenu_Action() {
 }
 
 void RaceScoreWindow::PushQuit_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   ShowLauncher();
   Leave();
 }
@@ -699,7 +699,7 @@ bool RaceScoreWindow::Event_KeyDown(const fw::Key&) {
   } else if (Keyboard::AsyncKeyDown(K::M)) {
     PushMenu->Push();
   } else if (Keyboard::AsyncKeyDown(K::J)) {
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Play(SND("Click"));
     MathModule.MaxOut = 0;
     MaxTimer->SetMode(fw::Timer::Off);
     PushAgain->SetEnabled(true);
@@ -729,15 +729,15 @@ QString MaxOutEnding(int maxScore) {
   return bangs == 0 ? QString(" points.") : " points" + QString(bangs, '!');
 }
 
-fw::ResName MoneyBadge(int score) {
+fw::PicName MoneyBadge(int score) {
   struct Band {
     int from;
-    fw::ResName picture;
+    fw::PicName picture;
   };
   static const Band bands[] = {
-      {1600, RES("HundredDollars240")}, {1200, RES("FiftyDollars240")}, {800, RES("TwentyDollars240")},
-      {600, RES("TenDollars240")},      {400, RES("FiveDollars240")},   {200, RES("TwoDollars240")},
-      {100, RES("OneDollar240")},
+      {1600, PIC("HundredDollars240")}, {1200, PIC("FiftyDollars240")}, {800, PIC("TwentyDollars240")},
+      {600, PIC("TenDollars240")},      {400, PIC("FiveDollars240")},   {200, PIC("TwoDollars240")},
+      {100, PIC("OneDollar240")},
   };
   for (const Band& b : bands)
     if (score >= b.from) return b.picture;

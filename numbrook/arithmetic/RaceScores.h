@@ -35,4 +35,4 @@ QString ActivityName(int mathPage);
 // The ending of the max-out line for a series best ("points." to "points!!!!!!!").
 QString MaxOutEnding(int maxScore);
 // The money badge of a money score; empty below 100.
-fw::ResName MoneyBadge(int score);
+fw::PicName MoneyBadge(int score);

@@ -31,8 +31,8 @@ RaceWindow::RaceWindow(const races::RaceRules& r)
   hint.color = kHintYellow;
   // The award pictures, hidden until a score earns them.
   const auto quorvin = [](const char* name, int left, fw::Canvas** to) {
-    return fw::CanvasDesign{.name = name, .at = {left, 136, 130, 116}, .picture = RES("Quorvin131"),
-                            .visible = false, .to = to};
+    return fw::CanvasDesign{
+        .name = name, .at = {left, 136, 130, 116}, .picture = PIC("Quorvin131"), .visible = false, .to = to};
   };
 
   std::vector<fw::ControlDesign> controls{
@@ -90,10 +90,10 @@ std::function<void()> RaceWindow::ClickAction(races::Click what) {
     case races::Click::Quit:
       return ClickThenQuit;
     case races::Click::Nothing:
-      return [] { fw::Sound::Play(RES("Click")); };
+      return [] { fw::Sound::Play(SND("Click")); };
     case races::Click::ShowPeriod:
       return [this] {
-        fw::Sound::Play(RES("Click"));
+        fw::Sound::Play(SND("Click"));
         if (LabelPeriod) LabelPeriod->SetVisible(true);
       };
   }
@@ -110,7 +110,7 @@ void RaceWindow::AddCountdownSteps(script::Table& countdown) const {
 }
 
 void RaceWindow::NextTimer_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   AnswerLabel()->SetTextColor(kBlack);
   AnswerLabel()->SetText("");
   LabelHint->SetVisible(false);
@@ -151,7 +151,7 @@ void RaceWindow::RaceEnded(const races::Ending& how) {
 bool RaceWindow::Event_KeyDown(const fw::Key& key) {
   using fw::Keyboard;
   namespace K = fw::Keys;
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (!rules_.spaceAfterJudging && Keyboard::AsyncKeyDown(K::Space)) AnswerLabel()->SetText("");
   if (MathModule.KBoard == 1 && !Ended()) {
     TypedCharacter(key.ch());
@@ -160,7 +160,7 @@ bool RaceWindow::Event_KeyDown(const fw::Key& key) {
   LabelScore->SetText("Score: " + Num(MathModule.StudentScore));
   if (Keyboard::AsyncKeyDown(K::Escape)) EndRace(rules_.escape);
   if (rules_.spaceAfterJudging && Keyboard::AsyncKeyDown(K::Space)) {
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Play(SND("Click"));
     AnswerLabel()->SetText("");
   }
   if (MathModule.StudentScore == 0 && !Ended()) LevelKeys();
@@ -207,7 +207,7 @@ void RaceWindow::Judge() {
     answer->SetText(rules_.worked());
     answer->SetTextColor(kYellow);
     MathModule.StudentScore -= rules_.wrongCost();
-    fw::Sound::Play(RES("Oops"));
+    fw::Sound::Play(SND("Oops"));
     MathModule.KBoard = 0;
     OopsTimer->SetMode(fw::Timer::Single);
   }
@@ -223,11 +223,11 @@ void RaceWindow::LevelKeys() {
   using fw::Keyboard;
   namespace K = fw::Keys;
   const auto minus = [this](int floor) {
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Play(SND("Click"));
     if (Level() > floor) SetLevel(Level() - 1, "Level ");
   };
   const auto plus = [this] {
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Play(SND("Click"));
     if (Level() < rules_.plusCeiling)
       SetLevel(rules_.plusJumps ? rules_.plusCeiling : Level() + 1, "Level ");
   };

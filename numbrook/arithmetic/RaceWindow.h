@@ -42,7 +42,7 @@ struct RaceTable {
   int line1[4];                 // x1, y1, x2, y2
   bool awards;                  // CanvasQuorvin1 and CanvasQuorvin2
   bool periodLabel;             // LabelPeriod
-  fw::ResName logo;
+  fw::PicName logo;
   int logoWidth, logoHeight;
   int startPeriod, nextPeriod, clockPeriod, pagePeriod;
   Countdown ticks;
@@ -97,8 +97,6 @@ extern const RaceRules kMultiplication;
 class RaceWindow : public RaceBase {
  public:
   explicit RaceWindow(const races::RaceRules& rules);
-
-  const races::RaceRules& Rules() const { return rules_; }
 
   bool Event_KeyDown(const fw::Key& key) override;
   void NextTimer_Action();

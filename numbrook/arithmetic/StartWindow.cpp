@@ -18,6 +18,6 @@ void StartWindow::Event_Open() {
 }
 
 bool StartWindow::Event_KeyDown(const fw::Key&) {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   return false;
 }

@@ -12,19 +12,19 @@ namespace {
 // The clock faces by hour and quarter (on the hour, a quarter past, half past, a quarter to),
 // written out whole so that the build checks every name; twelve o'clock's face is spelt
 // "Oclock".
-const fw::ResName kFaces[12][4] = {
-    {RES("OneOClock"), RES("OneFifteen"), RES("OneThirty"), RES("OneFortyFive")},
-    {RES("TwoOClock"), RES("TwoFifteen"), RES("TwoThirty"), RES("TwoFortyFive")},
-    {RES("ThreeOClock"), RES("ThreeFifteen"), RES("ThreeThirty"), RES("ThreeFortyFive")},
-    {RES("FourOClock"), RES("FourFifteen"), RES("FourThirty"), RES("FourFortyFive")},
-    {RES("FiveOClock"), RES("FiveFifteen"), RES("FiveThirty"), RES("FiveFortyFive")},
-    {RES("SixOClock"), RES("SixFifteen"), RES("SixThirty"), RES("SixFortyFive")},
-    {RES("SevenOClock"), RES("SevenFifteen"), RES("SevenThirty"), RES("SevenFortyFive")},
-    {RES("EightOClock"), RES("EightFifteen"), RES("EightThirty"), RES("EightFortyFive")},
-    {RES("NineOClock"), RES("NineFifteen"), RES("NineThirty"), RES("NineFortyFive")},
-    {RES("TenOClock"), RES("TenFifteen"), RES("TenThirty"), RES("TenFortyFive")},
-    {RES("ElevenOClock"), RES("ElevenFifteen"), RES("ElevenThirty"), RES("ElevenFortyFive")},
-    {RES("TwelveOclock"), RES("TwelveFifteen"), RES("TwelveThirty"), RES("TwelveFortyFive")},
+const fw::PicName kFaces[12][4] = {
+    {PIC("OneOClock"), PIC("OneFifteen"), PIC("OneThirty"), PIC("OneFortyFive")},
+    {PIC("TwoOClock"), PIC("TwoFifteen"), PIC("TwoThirty"), PIC("TwoFortyFive")},
+    {PIC("ThreeOClock"), PIC("ThreeFifteen"), PIC("ThreeThirty"), PIC("ThreeFortyFive")},
+    {PIC("FourOClock"), PIC("FourFifteen"), PIC("FourThirty"), PIC("FourFortyFive")},
+    {PIC("FiveOClock"), PIC("FiveFifteen"), PIC("FiveThirty"), PIC("FiveFortyFive")},
+    {PIC("SixOClock"), PIC("SixFifteen"), PIC("SixThirty"), PIC("SixFortyFive")},
+    {PIC("SevenOClock"), PIC("SevenFifteen"), PIC("SevenThirty"), PIC("SevenFortyFive")},
+    {PIC("EightOClock"), PIC("EightFifteen"), PIC("EightThirty"), PIC("EightFortyFive")},
+    {PIC("NineOClock"), PIC("NineFifteen"), PIC("NineThirty"), PIC("NineFortyFive")},
+    {PIC("TenOClock"), PIC("TenFifteen"), PIC("TenThirty"), PIC("TenFortyFive")},
+    {PIC("ElevenOClock"), PIC("ElevenFifteen"), PIC("ElevenThirty"), PIC("ElevenFortyFive")},
+    {PIC("TwelveOclock"), PIC("TwelveFifteen"), PIC("TwelveThirty"), PIC("TwelveFortyFive")},
 };
 
 std::array<ClockTime, 48> MakeTimes() {
@@ -44,7 +44,7 @@ std::array<ClockTime, 48> MakeTimes() {
       minutes = index % 2 == 1 ? 15 : 45;
     }
     const QString word = kHours[hour - 1];
-    const fw::ResName picture = kFaces[hour - 1][minutes / 15];
+    const fw::PicName picture = kFaces[hour - 1][minutes / 15];
     QString spoken;
     switch (minutes) {
       case 0: break;
@@ -132,28 +132,24 @@ TellTimeWindow::TellTimeWindow() : WindowOf(kTimeRules) {
       &LabelReset, false);
   reset.color = kResetYellow;
   AddControls({
-      fw::CanvasDesign{.name = "LabelMath", .at = {20, 20, 240, 50}, .picture = RES("Numbrook240"),
-                       .click = quit, .to = &LabelMath},
-      LabelFrom("LabelModule", {290, 36, 132, 30, "Telling Time", 24, true, Align::Left},
-                &LabelModule, true, quit),
-      LabelFrom("LabelLevel", {434, 36, 150, 30, "", 24, true, Align::Left}, &LabelLevel, true,
+      fw::CanvasDesign{.name = "LabelMath",
+                       .at = {20, 20, 240, 50},
+                       .picture = PIC("Numbrook240"),
+                       .click = quit,
+                       .to = &LabelMath},
+      LabelFrom("LabelModule", {290, 36, 132, 30, "Telling Time", 24, true, Align::Left}, &LabelModule, true,
                 quit),
-      LabelFrom("LabelName", {30, 75, 250, 25, "", 24, true, Align::Left}, &LabelName, true,
-                quit),
-      LabelFrom("LabelScore", {30, 100, 250, 25, "Score: 0", 24, true, Align::Left},
-                &LabelScore, true, quit),
-      LabelFrom("LabelTime", {30, 125, 250, 25, "", 24, true, Align::Left}, &LabelTime, true,
-                quit),
-      fw::CanvasDesign{.name = "CanvasClock", .at = {350, 110, 150, 150}, .picture = RES("RedClock"),
-                       .to = &CanvasClock},
-      LabelFrom("LabelGo", {141, 183, 130, 44, "Ready...", 40, false, Align::Left}, &LabelGo,
-                false, quit),
-      LabelFrom("LabelN3", {225, 260, 400, 55, "12:00", 48, false, Align::Center}, &LabelN3,
-                false),
+      LabelFrom("LabelLevel", {434, 36, 150, 30, "", 24, true, Align::Left}, &LabelLevel, true, quit),
+      LabelFrom("LabelName", {30, 75, 250, 25, "", 24, true, Align::Left}, &LabelName, true, quit),
+      LabelFrom("LabelScore", {30, 100, 250, 25, "Score: 0", 24, true, Align::Left}, &LabelScore, true, quit),
+      LabelFrom("LabelTime", {30, 125, 250, 25, "", 24, true, Align::Left}, &LabelTime, true, quit),
+      fw::CanvasDesign{
+          .name = "CanvasClock", .at = {350, 110, 150, 150}, .picture = PIC("RedClock"), .to = &CanvasClock},
+      LabelFrom("LabelGo", {141, 183, 130, 44, "Ready...", 40, false, Align::Left}, &LabelGo, false, quit),
+      LabelFrom("LabelN3", {225, 260, 400, 55, "12:00", 48, false, Align::Center}, &LabelN3, false),
       hint,
       reset,
-      LabelFrom("LabelEnd", {520, 540, 260, 25, "Click here to end session", 24, true,
-                             Align::Left},
+      LabelFrom("LabelEnd", {520, 540, 260, 25, "Click here to end session", 24, true, Align::Left},
                 &LabelEnd, true, [this] { LabelEnd_MouseDown(); }),
   });
 
@@ -171,7 +167,7 @@ void TellTimeWindow::AddCountdownSteps(script::Table& countdown) const {
 }
 
 void TellTimeWindow::NextTimer_Action() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   LabelN3->SetTextColor(kBlack);
   LabelN3->SetText("");
   LabelHint->SetVisible(false);
@@ -219,7 +215,7 @@ void TellTimeWindow::ShowOClock() {
 bool TellTimeWindow::Event_KeyDown(const fw::Key& key) {
   using fw::Keyboard;
   namespace K = fw::Keys;
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   ClearOnResetKey();
   if (MathModule.KBoard == 1 && !Ended()) {
     const QChar c = key.ch();
@@ -261,7 +257,7 @@ void TellTimeWindow::Judge() {
                                   : "Try " + QString::number(MathModule.N1));
     LabelN3->SetTextColor(kYellow);
     CanvasClock->SetVisible(false);
-    fw::Sound::Play(RES("Oops"));
+    fw::Sound::Play(SND("Oops"));
     MathModule.KBoard = 0;
     OopsTimer->SetMode(fw::Timer::Single);
   }

@@ -13,7 +13,7 @@ namespace telltime {
 struct ClockTime {
   int index;
   QString text;     // "1:30"
-  fw::ResName picture;  // the clock face: "OneThirty", "TwelveOclock"
+  fw::PicName picture;  // the clock face: "OneThirty", "TwelveOclock"
   QString name;     // "One" for a full hour, else the time in words: "one thirty"
   int answer;       // the typed form as a number: 1, 130, 1245
 };

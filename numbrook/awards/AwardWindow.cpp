@@ -47,51 +47,107 @@ AwardWindow::AwardWindow() : WindowOf(design()) {
   const auto keys = [this](const fw::Key& k) { return Field_KeyDown(k); };
   const fw::FontSpec font{kFont, 16};
   std::vector<fw::ControlDesign> controls{
-      fw::FieldDesign{.name = "StudentField", .at = {158, 58, 175, 22}, .font = font,
-                      .color = Qt::black, .back = Qt::white, .keyDown = keys, .to = &StudentField},
-      fw::FieldDesign{.name = "ScoreField", .at = {158, 92, 100, 22}, .font = font,
-                      .color = Qt::black, .back = Qt::white, .keyDown = keys,
-                      .textChange = [this] { ScoreField_TextChange(); }, .to = &ScoreField},
-      fw::FieldDesign{.name = "TeacherField", .at = {158, 150, 250, 22}, .font = font,
-                      .color = Qt::black, .back = Qt::white, .keyDown = keys, .to = &TeacherField},
-      fw::FieldDesign{.name = "PrincipalField", .at = {158, 182, 250, 22}, .font = font,
-                      .color = Qt::black, .back = Qt::white, .keyDown = keys,
+      fw::FieldDesign{.name = "StudentField",
+                      .at = {158, 58, 175, 22},
+                      .font = font,
+                      .color = Qt::black,
+                      .back = Qt::white,
+                      .keyDown = keys,
+                      .to = &StudentField},
+      fw::FieldDesign{.name = "ScoreField",
+                      .at = {158, 92, 100, 22},
+                      .font = font,
+                      .color = Qt::black,
+                      .back = Qt::white,
+                      .keyDown = keys,
+                      .textChange = [this] { ScoreField_TextChange(); },
+                      .to = &ScoreField},
+      fw::FieldDesign{.name = "TeacherField",
+                      .at = {158, 150, 250, 22},
+                      .font = font,
+                      .color = Qt::black,
+                      .back = Qt::white,
+                      .keyDown = keys,
+                      .to = &TeacherField},
+      fw::FieldDesign{.name = "PrincipalField",
+                      .at = {158, 182, 250, 22},
+                      .font = font,
+                      .color = Qt::black,
+                      .back = Qt::white,
+                      .keyDown = keys,
                       .to = &PrincipalField},
-      fw::FieldDesign{.name = "SchoolField", .at = {158, 216, 250, 22}, .font = font,
-                      .color = Qt::black, .back = Qt::white, .keyDown = keys, .to = &SchoolField},
-      fw::FieldDesign{.name = "DateField", .at = {440, 58, 250, 22}, .font = font,
-                      .color = Qt::black, .back = Qt::white, .keyDown = keys, .to = &DateField},
-      fw::LabelDesign{.name = "StaticText1", .at = {54, 59, 100, 20}, .text = "Student Name:",
-                      .font = font, .to = &StaticText1},
-      fw::LabelDesign{.name = "StaticText2", .at = {54, 218, 100, 20}, .text = "School Name:",
-                      .font = font, .to = &StaticText2},
-      fw::LabelDesign{.name = "StaticText3", .at = {55, 94, 100, 20}, .text = "Student Score:",
-                      .font = font, .to = &StaticText3},
-      fw::LabelDesign{.name = "StaticText4", .at = {390, 59, 40, 20}, .text = "Date:",
-                      .font = font, .to = &StaticText4},
-      fw::LabelDesign{.name = "StaticText5", .at = {40, 150, 109, 20}, .text = "Teacher's Name:",
-                      .font = font, .to = &StaticText5},
-      fw::LabelDesign{.name = "StaticText6", .at = {31, 184, 115, 20},
-                      .text = "Principal's Name:", .font = font, .to = &StaticText6},
+      fw::FieldDesign{.name = "SchoolField",
+                      .at = {158, 216, 250, 22},
+                      .font = font,
+                      .color = Qt::black,
+                      .back = Qt::white,
+                      .keyDown = keys,
+                      .to = &SchoolField},
+      fw::FieldDesign{.name = "DateField",
+                      .at = {440, 58, 250, 22},
+                      .font = font,
+                      .color = Qt::black,
+                      .back = Qt::white,
+                      .keyDown = keys,
+                      .to = &DateField},
+      fw::LabelDesign{.name = "StaticText1",
+                      .at = {54, 59, 100, 20},
+                      .text = "Student Name:",
+                      .font = font,
+                      .to = &StaticText1},
+      fw::LabelDesign{.name = "StaticText2",
+                      .at = {54, 218, 100, 20},
+                      .text = "School Name:",
+                      .font = font,
+                      .to = &StaticText2},
+      fw::LabelDesign{.name = "StaticText3",
+                      .at = {55, 94, 100, 20},
+                      .text = "Student Score:",
+                      .font = font,
+                      .to = &StaticText3},
+      fw::LabelDesign{
+          .name = "StaticText4", .at = {390, 59, 40, 20}, .text = "Date:", .font = font, .to = &StaticText4},
+      fw::LabelDesign{.name = "StaticText5",
+                      .at = {40, 150, 109, 20},
+                      .text = "Teacher's Name:",
+                      .font = font,
+                      .to = &StaticText5},
+      fw::LabelDesign{.name = "StaticText6",
+                      .at = {31, 184, 115, 20},
+                      .text = "Principal's Name:",
+                      .font = font,
+                      .to = &StaticText6},
       fw::CanvasDesign{.name = "CanvasQ", .at = {435, 143, 250, 225}, .to = &CanvasQ},
-      fw::CanvasDesign{.name = "QuitButton1", .at = {554, 510, 175, 50}, .picture = RES("Quit175x50"),
-                       .click = [this] { QuitButton1_MouseDown(); }, .to = &QuitButton1},
-      fw::CanvasDesign{.name = "CanvasMenu1", .at = {15, 510, 350, 50},
-                       .picture = RES("OrvantaMenu350"), .click = [this] { CanvasMenu1_MouseDown(); },
+      fw::CanvasDesign{.name = "QuitButton1",
+                       .at = {554, 510, 175, 50},
+                       .picture = PIC("Quit175x50"),
+                       .click = [this] { QuitButton1_MouseDown(); },
+                       .to = &QuitButton1},
+      fw::CanvasDesign{.name = "CanvasMenu1",
+                       .at = {15, 510, 350, 50},
+                       .picture = PIC("OrvantaMenu350"),
+                       .click = [this] { CanvasMenu1_MouseDown(); },
                        .to = &CanvasMenu1},
-      fw::CanvasDesign{.name = "CanvasCreateQuorvin", .at = {375, 455, 350, 50},
-                       .picture = RES("CreateQuorvin350"),
+      fw::CanvasDesign{.name = "CanvasCreateQuorvin",
+                       .at = {375, 455, 350, 50},
+                       .picture = PIC("CreateQuorvin350"),
                        .click = [this] { CanvasCreateQuorvin_MouseDown(); },
                        .to = &CanvasCreateQuorvin},
-      fw::CanvasDesign{.name = "CanvasDoubleQuorvin", .at = {15, 455, 350, 50},
-                       .picture = RES("CreateDoubleQuorvin350"), .visible = false,
+      fw::CanvasDesign{.name = "CanvasDoubleQuorvin",
+                       .at = {15, 455, 350, 50},
+                       .picture = PIC("CreateDoubleQuorvin350"),
+                       .visible = false,
                        .click = [this] { CanvasDoubleQuorvin_MouseDown(); },
                        .to = &CanvasDoubleQuorvin},
-      fw::CanvasDesign{.name = "QuitButton11", .at = {375, 510, 175, 50},
-                       .picture = RES("ControlPanel175x50"),
-                       .click = [this] { QuitButton11_MouseDown(); }, .to = &QuitButton11},
-      fw::CanvasDesign{.name = "CanvasCreateTalvesh", .at = {375, 390, 350, 50},
-                       .picture = RES("CreateTalvesh350"), .visible = false,
+      fw::CanvasDesign{.name = "QuitButton11",
+                       .at = {375, 510, 175, 50},
+                       .picture = PIC("ControlPanel175x50"),
+                       .click = [this] { QuitButton11_MouseDown(); },
+                       .to = &QuitButton11},
+      fw::CanvasDesign{.name = "CanvasCreateTalvesh",
+                       .at = {375, 390, 350, 50},
+                       .picture = PIC("CreateTalvesh350"),
+                       .visible = false,
                        .click = [this] { CanvasCreateTalvesh_MouseDown(); },
                        .to = &CanvasCreateTalvesh},
   };
@@ -108,7 +164,7 @@ AwardWindow::AwardWindow() : WindowOf(design()) {
 }
 
 void AwardWindow::Event_Open() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   // A missing database or row has been reported by the helper (or holds nothing to offer):
   // the three fields then stay empty for the teacher to fill in.
   ProgramDatabase& db = NumbrookDatabase();
@@ -122,9 +178,9 @@ void AwardWindow::Event_Open() {
   }
   mode_ = AwardModule.WhichAward;
   if (mode_ == 1) {
-    CanvasQ->Backdrop(RES("Quorvin225"));
+    CanvasQ->Backdrop(PIC("Quorvin225"));
   } else if (mode_ == 2) {
-    CanvasQ->Backdrop(RES("Talvesh225"));
+    CanvasQ->Backdrop(PIC("Talvesh225"));
     CanvasCreateQuorvin->SetVisible(false);
     CanvasCreateTalvesh->SetTop(450);
     CanvasCreateTalvesh->SetVisible(true);
@@ -150,7 +206,7 @@ void AwardWindow::ScoreField_TextChange() {
 }
 
 bool AwardWindow::Field_KeyDown(const fw::Key&) {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   return false;
 }
 
@@ -202,7 +258,7 @@ void AwardWindow::SaveSchoolDetails() {
 }
 
 void AwardWindow::Create(const Award& award) {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   AwardModule.WhichAward = award.certificate;
   SaveSchoolDetails();
 
@@ -228,12 +284,12 @@ void AwardWindow::Create(const Award& award) {
 }
 
 void AwardWindow::CanvasMenu1_MouseDown() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (ShowLauncher()) PageTimer->SetMode(fw::Timer::Single);
 }
 
 void AwardWindow::QuitButton11_MouseDown() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (ControlPanel::Show() != nullptr) PageTimer->SetMode(fw::Timer::Single);
 }
 

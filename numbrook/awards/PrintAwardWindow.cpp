@@ -48,14 +48,15 @@ struct Certificate {
 std::optional<Certificate> certificate(int type, bool printed) {
   switch (type) {
     case 1:
-      return Certificate{"Talvesh Award",
-                         printed ? fw::Picture::Named(RES("Talvesh300")) : fw::Picture::Named(RES("Talvesh200")), 200};
+      return Certificate{
+          "Talvesh Award",
+          printed ? fw::Picture::Named(PIC("Talvesh300")) : fw::Picture::Named(PIC("Talvesh200")), 200};
     case 2:
-      return Certificate{"Quorvin Award",
-                         printed ? fw::Picture::Named(RES("Quorvin300")) : fw::Picture::Named(RES("Quorvin200"))};
+      return Certificate{"Quorvin Award", printed ? fw::Picture::Named(PIC("Quorvin300"))
+                                                  : fw::Picture::Named(PIC("Quorvin200"))};
     case 3:
-      return Certificate{"Double Quorvin Award", printed ? fw::Picture::Named(RES("DoubleQuorvin350"))
-                                                         : fw::Picture::Named(RES("DoubleQuorvin200"))};
+      return Certificate{"Double Quorvin Award", printed ? fw::Picture::Named(PIC("DoubleQuorvin350"))
+                                                         : fw::Picture::Named(PIC("DoubleQuorvin200"))};
     default:
       return std::nullopt;
   }
@@ -116,16 +117,26 @@ PrintAwardWindow::PrintAwardWindow() : WindowOf(design()) {
   PageTimer = AddPageTimer("PageTimer", 100);
   AddControls({
       fw::CanvasDesign{.name = "Canvas_T", .at = {20, 5, 450, 590}, .to = &Canvas_T},
-      fw::CanvasDesign{.name = "QuitButton", .at = {500, 510, 250, 50}, .picture = RES("Quit250"),
-                       .click = [this] { QuitButton_MouseDown(); }, .to = &QuitButton},
-      fw::CanvasDesign{.name = "CanvasControl", .at = {500, 450, 250, 50},
-                       .picture = RES("ControlPanel250"), .click = [this] { CanvasControl_MouseDown(); },
+      fw::CanvasDesign{.name = "QuitButton",
+                       .at = {500, 510, 250, 50},
+                       .picture = PIC("Quit250"),
+                       .click = [this] { QuitButton_MouseDown(); },
+                       .to = &QuitButton},
+      fw::CanvasDesign{.name = "CanvasControl",
+                       .at = {500, 450, 250, 50},
+                       .picture = PIC("ControlPanel250"),
+                       .click = [this] { CanvasControl_MouseDown(); },
                        .to = &CanvasControl},
-      fw::LabelDesign{.name = "StaticTextQ11", .at = {515, 192, 242, 40}, .text = "Print Preview",
-                      .font = {kFont, 36, true}, .to = &StaticTextQ11},
-      fw::CanvasDesign{.name = "CanvasPrintAward", .at = {500, 250, 250, 50},
-                       .picture = RES("PrintAward250"),
-                       .click = [this] { CanvasPrintAward_MouseDown(); }, .to = &CanvasPrintAward},
+      fw::LabelDesign{.name = "StaticTextQ11",
+                      .at = {515, 192, 242, 40},
+                      .text = "Print Preview",
+                      .font = {kFont, 36, true},
+                      .to = &StaticTextQ11},
+      fw::CanvasDesign{.name = "CanvasPrintAward",
+                       .at = {500, 250, 250, 50},
+                       .picture = PIC("PrintAward250"),
+                       .click = [this] { CanvasPrintAward_MouseDown(); },
+                       .to = &CanvasPrintAward},
   });
 }
 
@@ -147,13 +158,13 @@ void PrintAwardWindow::doTalvesh(fw::Graphics& g) { drawCertificate(g, kPrinted,
 void PrintAwardWindow::dohalfT(fw::Graphics& g) { drawCertificate(g, kPreview, false); }
 
 void PrintAwardWindow::CanvasPrintAward_MouseDown() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   // Cancelling the dialog gives no page: nothing is drawn or printed.
   if (std::unique_ptr<fw::PrintedPage> page = fw::OpenPrinterDialog()) doTalvesh(page->GetGraphics());
 }
 
 void PrintAwardWindow::CanvasControl_MouseDown() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (ControlPanel::Show() != nullptr) PageTimer->SetMode(fw::Timer::Single);
 }
 

@@ -22,31 +22,52 @@ const QString kFont = "Times New Roman";
 
 SScoresWindow::SScoresWindow() : WindowOf(design()) {
   AddControls({
-      fw::LabelDesign{.name = "LabelScores", .at = {20, 30, 440, 30}, .text = "Student Scores ",
-                      .font = {kFont, 32}, .click = [this] { LabelScores_MouseDown(); },
+      fw::LabelDesign{.name = "LabelScores",
+                      .at = {20, 30, 440, 30},
+                      .text = "Student Scores ",
+                      .font = {kFont, 32},
+                      .click = [this] { LabelScores_MouseDown(); },
                       .to = &LabelScores},
-      fw::LabelDesign{.name = "TextCount", .at = {734, 30, 41, 26}, .font = {kFont, 16, true},
-                      .to = &TextCount},
-      fw::ListDesign{.name = "ListBoxScores", .at = {20, 70, 560, 510}, .columns = 4,
-                     .font = {kFont, 20}, .to = &ListBoxScores},
-      fw::FieldDesign{.name = "NameField", .at = {602, 70, 170, 30}, .font = {kFont, 20},
-                      .color = Qt::black, .back = Qt::white,
+      fw::LabelDesign{
+          .name = "TextCount", .at = {734, 30, 41, 26}, .font = {kFont, 16, true}, .to = &TextCount},
+      fw::ListDesign{.name = "ListBoxScores",
+                     .at = {20, 70, 560, 510},
+                     .columns = 4,
+                     .font = {kFont, 20},
+                     .to = &ListBoxScores},
+      fw::FieldDesign{.name = "NameField",
+                      .at = {602, 70, 170, 30},
+                      .font = {kFont, 20},
+                      .color = Qt::black,
+                      .back = Qt::white,
                       .keyDown = [this](const fw::Key& k) { return NameField_KeyDown(k); },
                       .to = &NameField},
-      fw::CanvasDesign{.name = "SearchButton", .at = {600, 112, 175, 50},
-                       .picture = RES("SearchScores175x50"),
-                       .click = [this] { SearchButton_MouseDown(); }, .to = &SearchButton},
-      fw::LabelDesign{.name = "TextModule1", .at = {602, 174, 168, 39},
+      fw::CanvasDesign{.name = "SearchButton",
+                       .at = {600, 112, 175, 50},
+                       .picture = PIC("SearchScores175x50"),
+                       .click = [this] { SearchButton_MouseDown(); },
+                       .to = &SearchButton},
+      fw::LabelDesign{.name = "TextModule1",
+                      .at = {602, 174, 168, 39},
                       .text = "Type student name and click \"Search Scores\"",
-                      .font = {kFont, 16, true}, .multiline = true, .to = &TextModule1},
-      fw::CanvasDesign{.name = "OVMenuButton", .at = {600, 420, 175, 50},
-                       .picture = RES("OVMenu175x50"), .click = [this] { OVMenuButton_MouseDown(); },
+                      .font = {kFont, 16, true},
+                      .multiline = true,
+                      .to = &TextModule1},
+      fw::CanvasDesign{.name = "OVMenuButton",
+                       .at = {600, 420, 175, 50},
+                       .picture = PIC("OVMenu175x50"),
+                       .click = [this] { OVMenuButton_MouseDown(); },
                        .to = &OVMenuButton},
-      fw::CanvasDesign{.name = "F7Button", .at = {600, 475, 175, 50},
-                       .picture = RES("ControlPanel175x50"), .click = [this] { F7Button_MouseDown(); },
+      fw::CanvasDesign{.name = "F7Button",
+                       .at = {600, 475, 175, 50},
+                       .picture = PIC("ControlPanel175x50"),
+                       .click = [this] { F7Button_MouseDown(); },
                        .to = &F7Button},
-      fw::CanvasDesign{.name = "QuitButton", .at = {600, 530, 175, 50}, .picture = RES("Quit175x50"),
-                       .click = [this] { QuitButton_MouseDown(); }, .to = &QuitButton},
+      fw::CanvasDesign{.name = "QuitButton",
+                       .at = {600, 530, 175, 50},
+                       .picture = PIC("Quit175x50"),
+                       .click = [this] { QuitButton_MouseDown(); },
+                       .to = &QuitButton},
   });
   PageTimer = AddPageTimer("PageTimer", 100);
 }
@@ -78,7 +99,7 @@ void SScoresWindow::SearchScores() {
 
 bool SScoresWindow::KeyCommon() {
   namespace K = fw::Keys;
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (!fw::Keyboard::AsyncKeyDown(K::Return)) return false;
   if (fw::Keyboard::AsyncKeyDown(K::Escape)) {
     ClickThenQuit();
@@ -98,12 +119,12 @@ bool SScoresWindow::Event_KeyDown(const fw::Key&) {
 }
 
 void SScoresWindow::SearchButton_MouseDown() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   SearchScores();
 }
 
 void SScoresWindow::GoTo(bool controlPanel) {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   const bool shown = controlPanel ? ControlPanel::Show() != nullptr : ShowLauncher();
   if (shown) PageTimer->SetMode(fw::Timer::Single);
 }

@@ -54,13 +54,13 @@ InstructionsWindow::InstructionsWindow() : WindowOf(design()) {
 }
 
 bool InstructionsWindow::Event_KeyDown(const fw::Key&) {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   Close();
   return false;
 }
 
 bool InstructionsWindow::Event_MouseDown(int, int) {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   Close();
   return false;
 }

@@ -56,7 +56,7 @@ NumbrookPanel::NumbrookPanel() : WindowOf(design(), {8, 4, 3, 3}) {
   for (const RunCount& r : kRunCounts)
     controls.push_back(fw::LabelDesign{.name = r.name, .at = {20, r.top, 320, 24},
                                        .font = {kFont, 20, true},
-                                       .click = [] { fw::Sound::Play(RES("Click")); }});
+                                       .click = [] { fw::Sound::Play(SND("Click")); }});
   controls.insert(
       controls.end(),
       {
@@ -74,7 +74,7 @@ NumbrookPanel::NumbrookPanel() : WindowOf(design(), {8, 4, 3, 3}) {
                           .action = [this] { SwitchTo(1); },
                           .to = &Radio800},
           fw::CanvasDesign{
-              .name = "CanvasAuthor", .at = {580, 30, 150, 150}, .picture = RES("AuthorPhoto150")},
+              .name = "CanvasAuthor", .at = {580, 30, 150, 150}, .picture = PIC("AuthorPhoto150")},
           fw::LabelDesign{.name = "LabelRep1",
                           .at = {580, 185, 158, 35},
                           .text = SUITE_AUTHOR_CREDIT,
@@ -83,30 +83,30 @@ NumbrookPanel::NumbrookPanel() : WindowOf(design(), {8, 4, 3, 3}) {
                           .click = quit},
           fw::CanvasDesign{.name = "CanvasTalvesh",
                            .at = {380, 330, 175, 140},
-                           .picture = RES("TalveshAward141"),
+                           .picture = PIC("TalveshAward141"),
                            .click = [this] { HandOver(ShowAwardWindow(2)); }},
           fw::CanvasDesign{.name = "CanvasQuorvin",
                            .at = {569, 330, 175, 140},
-                           .picture = RES("QuorvinAward141"),
+                           .picture = PIC("QuorvinAward141"),
                            .click = [this] { HandOver(ShowAwardWindow(1)); }},
           fw::CanvasDesign{.name = "CanvasCheckScores",
                            .at = {15, 360, 350, 112},
-                           .picture = RES("CheckScores350x112"),
+                           .picture = PIC("CheckScores350x112"),
                            .click =
                                [this] {
-                                 fw::Sound::Play(RES("Click"));
+                                 fw::Sound::Play(SND("Click"));
                                  HandOver(ShowScoreBrowser());
                                }},
           fw::CanvasDesign{.name = "CanvasMenu",
                            .at = {14, 480, 350, 50},
-                           .picture = RES("OrvantaMenu350"),
+                           .picture = PIC("OrvantaMenu350"),
                            .click =
                                [this] {
-                                 fw::Sound::Play(RES("Click"));
+                                 fw::Sound::Play(SND("Click"));
                                  GoBack();
                                }},
           fw::CanvasDesign{
-              .name = "QuitButton", .at = {569, 480, 175, 50}, .picture = RES("Quit175x50"), .click = quit},
+              .name = "QuitButton", .at = {569, 480, 175, 50}, .picture = PIC("Quit175x50"), .click = quit},
       });
   AddControls(controls);
 }
@@ -130,7 +130,7 @@ void NumbrookPanel::Event_Open() {
 bool NumbrookPanel::Event_KeyDown(const fw::Key&) {
   using fw::Keyboard;
   namespace K = fw::Keys;
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (Keyboard::AsyncKeyDown(K::F7) || Keyboard::AsyncKeyDown(K::Escape) ||
       Keyboard::AsyncKeyDown(K::M))
     GoBack();

@@ -24,32 +24,32 @@ enum class TileKind { Launch, Message, Arithmetic };
 struct Tile {
   const char* name;
   int left, top, width, height;
-  fw::ResName picture;
+  fw::PicName picture;
   TileKind kind;
   const char* what;  // bundle to launch, or the program named in the message
 };
 
 // Program tiles in design order.
 const Tile kTiles[] = {
-    {"Pipw", 385, 156, 175, 70, RES("Pipwick175"), TileKind::Message, "Pipwick"},
-    {"TwoQ", 575, 156, 175, 70, RES("TwoQuill175"), TileKind::Launch, "2Quill.app"},
-    {"Alpha", 20, 237, 160, 70, RES("Letterfen161"), TileKind::Launch, "Letterfen.app"},
-    {"States", 195, 237, 175, 70, RES("Statlin176"), TileKind::Message, "Statlin"},
-    {"Varnel", 385, 237, 175, 68, RES("Varnel176"), TileKind::Launch, "Varnelby.app"},
-    {"ThreeQ", 575, 237, 175, 70, RES("ThreeQuill175"), TileKind::Launch, "3Quill.app"},
-    {"Sumquest", 20, 318, 160, 70, RES("Sumquest161"), TileKind::Launch, "Sumquest.app"},
-    {"World", 195, 318, 175, 70, RES("Globrin176"), TileKind::Message, "Globrin"},
-    {"FourWH", 385, 318, 175, 70, RES("Hatchwords175"), TileKind::Message, "Wordhatch"},
-    {"FourQ", 575, 318, 175, 70, RES("FourQuill175"), TileKind::Launch, "4Quill.app"},
-    {"Math", 20, 399, 160, 70, RES("Numbrook161"), TileKind::Arithmetic, ""},
-    {"Bird", 195, 399, 175, 70, RES("Chirrow176"), TileKind::Message, "Chirrow"},
-    {"Palab", 385, 399, 175, 70, RES("Palabrix175"), TileKind::Message, "Palabrix"},
-    {"FiveQ", 575, 399, 175, 70, RES("FiveQuill175"), TileKind::Launch, "5Quill.app"},
+    {"Pipw", 385, 156, 175, 70, PIC("Pipwick175"), TileKind::Message, "Pipwick"},
+    {"TwoQ", 575, 156, 175, 70, PIC("TwoQuill175"), TileKind::Launch, "2Quill.app"},
+    {"Alpha", 20, 237, 160, 70, PIC("Letterfen161"), TileKind::Launch, "Letterfen.app"},
+    {"States", 195, 237, 175, 70, PIC("Statlin176"), TileKind::Message, "Statlin"},
+    {"Varnel", 385, 237, 175, 68, PIC("Varnel176"), TileKind::Launch, "Varnelby.app"},
+    {"ThreeQ", 575, 237, 175, 70, PIC("ThreeQuill175"), TileKind::Launch, "3Quill.app"},
+    {"Sumquest", 20, 318, 160, 70, PIC("Sumquest161"), TileKind::Launch, "Sumquest.app"},
+    {"World", 195, 318, 175, 70, PIC("Globrin176"), TileKind::Message, "Globrin"},
+    {"FourWH", 385, 318, 175, 70, PIC("Hatchwords175"), TileKind::Message, "Wordhatch"},
+    {"FourQ", 575, 318, 175, 70, PIC("FourQuill175"), TileKind::Launch, "4Quill.app"},
+    {"Math", 20, 399, 160, 70, PIC("Numbrook161"), TileKind::Arithmetic, ""},
+    {"Bird", 195, 399, 175, 70, PIC("Chirrow176"), TileKind::Message, "Chirrow"},
+    {"Palab", 385, 399, 175, 70, PIC("Palabrix175"), TileKind::Message, "Palabrix"},
+    {"FiveQ", 575, 399, 175, 70, PIC("FiveQuill175"), TileKind::Launch, "5Quill.app"},
 };
 
 // A program tile: starts its program, says it is coming, or opens the arithmetic.
 void tileClicked(ShellWindow* shell, const Tile& tile) {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   switch (tile.kind) {
     case TileKind::Launch:
       fw::LaunchSibling(tile.what);
@@ -70,32 +70,40 @@ const fw::FontSpec kLabelFont{"Times New Roman", 17, true};
 
 ShellWindow::ShellWindow() : WindowOf(design()) {
   std::vector<fw::ControlDesign> controls{
-      fw::CanvasDesign{.name = "Canvas1", .at = {0, 10, 780, 135}, .picture = RES("OVLogo900"),
-                       .to = &Canvas1},
+      fw::CanvasDesign{
+          .name = "Canvas1", .at = {0, 10, 780, 135}, .picture = PIC("OVLogo900"), .to = &Canvas1},
   };
   for (const Tile& t : kTiles)
     controls.push_back(fw::CanvasDesign{.name = t.name,
                                         .at = {t.left, t.top, t.width, t.height},
                                         .picture = t.picture,
                                         .click = [this, &t] { tileClicked(this, t); }});
-  controls.insert(
-      controls.end(),
-      {
-          fw::LabelDesign{.name = "LabelRep", .at = {25, 167, 325, 22}, .text = "Source: Rep Name",
-                          .font = kLabelFont, .color = kContactYellow,
-                          .click = [this] { LabelRep_MouseDown(); }, .to = &LabelRep},
-          fw::LabelDesign{.name = "LabelEmail", .at = {25, 195, 325, 22},
-                          .text = QStringLiteral("Email: ") + SUITE_CONTACT_EMAIL,
-                          .font = kLabelFont, .color = kContactYellow,
-                          .click = [this] { LabelEmail_MouseDown(); }, .to = &LabelEmail},
-          fw::CanvasDesign{.name = "InstructionsButton", .at = {385, 480, 175, 50},
-                           .picture = RES("Instructions175x50"),
-                           .click = [this] { InstructionsButton_MouseDown(); },
-                           .to = &InstructionsButton},
-          fw::CanvasDesign{.name = "QuitButton", .at = {575, 480, 175, 50},
-                           .picture = RES("Quit175x50"), .click = [this] { QuitButton_MouseDown(); },
-                           .to = &QuitButton},
-      });
+  controls.insert(controls.end(), {
+                                      fw::LabelDesign{.name = "LabelRep",
+                                                      .at = {25, 167, 325, 22},
+                                                      .text = "Source: Rep Name",
+                                                      .font = kLabelFont,
+                                                      .color = kContactYellow,
+                                                      .click = [this] { LabelRep_MouseDown(); },
+                                                      .to = &LabelRep},
+                                      fw::LabelDesign{.name = "LabelEmail",
+                                                      .at = {25, 195, 325, 22},
+                                                      .text = QStringLiteral("Email: ") + SUITE_CONTACT_EMAIL,
+                                                      .font = kLabelFont,
+                                                      .color = kContactYellow,
+                                                      .click = [this] { LabelEmail_MouseDown(); },
+                                                      .to = &LabelEmail},
+                                      fw::CanvasDesign{.name = "InstructionsButton",
+                                                       .at = {385, 480, 175, 50},
+                                                       .picture = PIC("Instructions175x50"),
+                                                       .click = [this] { InstructionsButton_MouseDown(); },
+                                                       .to = &InstructionsButton},
+                                      fw::CanvasDesign{.name = "QuitButton",
+                                                       .at = {575, 480, 175, 50},
+                                                       .picture = PIC("Quit175x50"),
+                                                       .click = [this] { QuitButton_MouseDown(); },
+                                                       .to = &QuitButton},
+                                  });
   AddControls(controls);
 
   PageTimer = AddPageTimer("PageTimer", 200);
@@ -105,7 +113,7 @@ ShellWindow::ShellWindow() : WindowOf(design()) {
 }
 
 void ShellWindow::Event_Open() {
-  fw::Sound::Play(RES("Chimes"));
+  fw::Sound::Play(SND("Chimes"));
   NumbrookToday() = fw::Date::Now();
 
   if (F7Module.ReadSellerFile()) {
@@ -123,13 +131,13 @@ bool ShellWindow::Event_KeyDown(const fw::Key&) {
   if (Keyboard::AsyncKeyDown(K::Escape) || Keyboard::AsyncKeyDown(K::F7)) {
     ShowF7Window();
   } else if (Keyboard::AsyncKeyDown(K::M)) {
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Play(SND("Click"));
     // The M key keeps the series counters of earlier races.
     ShowStartWindow(false);
   } else if (Keyboard::AsyncKeyDown(K::C)) {
     ShowF7Window();
   } else if (Keyboard::AsyncKeyDown(K::I)) {
-    fw::Sound::Play(RES("Click"));
+    fw::Sound::Play(SND("Click"));
     InstructionsWindow::Show();
   }
   return true;
@@ -138,7 +146,7 @@ bool ShellWindow::Event_KeyDown(const fw::Key&) {
 void ShellWindow::Math_MouseDown() { ShowStartWindow(true); }
 
 void ShellWindow::InstructionsButton_MouseDown() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   InstructionsWindow::Show();
 }
 
@@ -147,12 +155,12 @@ void ShellWindow::QuitButton_MouseDown() {
 }
 
 void ShellWindow::LabelRep_MouseDown() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   if (ShowPostScoreWindow()) PageTimer->SetMode(fw::Timer::Single);
 }
 
 void ShellWindow::LabelEmail_MouseDown() {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   ShowF7Window();
 }
 

@@ -168,7 +168,7 @@ TEST_F(BoardTables, NoTwoLetterCardsOfDifferentLettersLookAlike) {
 TEST_F(BoardTables, TheLowerCaseLIsOnePlainTallStroke) {
   // A child learns the lower-case l as a plain tall stroke: no hook at the top and no foot at the
   // bottom (those make it a letter of another alphabet), and taller than it is wide by far.
-  const QImage img = fw::Picture::Named(RES("L99")).Image().convertToFormat(QImage::Format_ARGB32);
+  const QImage img = fw::Picture::Named(PIC("L99")).Image().convertToFormat(QImage::Format_ARGB32);
   const auto inked = [&](int x, int y) {
     const QColor c = img.pixelColor(x, y);
     return c.hsvSaturationF() > 0.5 && c.valueF() > 0.4;

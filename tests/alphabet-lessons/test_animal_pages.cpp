@@ -470,7 +470,7 @@ TEST_F(AnimalPageTest, EveryPictureAndSoundOfThePagesExists) {
     }
     for (const script::Table* t : {&d->start, &d->correct})
       for (const QString& s : t->Sounds()) EXPECT_TRUE(fw::Sound::Exists(s)) << s.toStdString();
-    for (const fw::ResName& s : d->praise) {
+    for (const fw::SoundName& s : d->praise) {
       if (s) {
         EXPECT_TRUE(fw::Sound::Exists(s)) << s;
       }

@@ -384,7 +384,7 @@ TEST_F(RainbowTwoTest, TheMenuLabelGoesBackOnceAndTheLastRoundAddsNoSecondReturn
 TEST_F(RainbowTwoTest, EveryPictureAndSoundOfTheRoundsExists) {
   for (const ColourRound& r : kColourRounds) {
     for (const char* p : r.objects) EXPECT_TRUE(fw::Picture::Exists(p)) << p;
-    for (const fw::ResName& p : r.swatches) {
+    for (const fw::PicName& p : r.swatches) {
       if (p) {
         EXPECT_TRUE(fw::Picture::Exists(p)) << p;
       }

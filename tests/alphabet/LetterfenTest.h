@@ -23,6 +23,7 @@ class LetterfenTest : public SuiteTest {
   QStringList FilesToCopy() const override { return {}; }
   void ResetModules() override {
     F7Module = F7ModuleState{};
+    DatabaseFaultsTold().clear();
     fw::Application::SetMenuBar(MenuBarPrint());
     alpha::Lessons() = alpha::LessonTable();  // no lesson yet
     Opened.clear();

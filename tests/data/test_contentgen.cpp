@@ -168,13 +168,13 @@ TEST_F(ContentGen, SoundTablesAreWrittenOut) {
   ASSERT_EQ(r.status, 0) << r.output;
   EXPECT_NE(outText().find("static_assert(kPresidentCount == 1"), std::string::npos);
   // Pictures are written as the programs hold them, checked names; texts stay plain.
-  EXPECT_NE(outText().find("\"First President\", RES(\"Portrait1\"), RES(\"Thumb1\")"), std::string::npos)
+  EXPECT_NE(outText().find("\"First President\", PIC(\"Portrait1\"), PIC(\"Thumb1\")"), std::string::npos)
       << outText();
 
   write(moneyFixture());
   r = run("money");
   ASSERT_EQ(r.status, 0) << r.output;
-  EXPECT_NE(outText().find("{2, RES(\"TwoPenny\"), {}}"), std::string::npos);
+  EXPECT_NE(outText().find("{2, PIC(\"TwoPenny\"), {}}"), std::string::npos);
 
   // Every field of a race's ending is named, the flags it does not set as false; a board is
   // filled up to its eight places; a level table keeps its rows in order.
@@ -182,21 +182,23 @@ TEST_F(ContentGen, SoundTablesAreWrittenOut) {
   r = run("arithmetic");
   ASSERT_EQ(r.status, 0) << r.output;
   const std::string arithmetic = outText();
-  for (const char* expected :
-       {".timeOut = {.time = TimeAtEnd::Hide, .nameYellow = true, .scoreYellow = true, .hideEnd = false, "
-        ".badges = true, .timeYellow = false, .keepPicture = false},",
-        ".endLabel = {.time = TimeAtEnd::ShowScore, .nameYellow = false, .scoreYellow = false, .hideEnd = false, "
-        ".badges = false, .timeYellow = false, .keepPicture = false},",
-        ".back = &kRaceBack,", ".logo = RES(\"Logo240\"),", ".jumpPrefix = \"Level \",", ".clickMath = Click::None,",
-        ".labelLevel = {.left = 380, .top = 36, .width = 150, .height = 30, .text = \"Level \", .size = 24, "
-        ".bold = true, .align = fw::Align::Left},",
-        ".ticks = {.level = 5, .say = 15, .ready = 40, .set = 50, .go = 59, .start = 60, .clock = 70},",
-        "constinit const Board kAddSubtract{{\n    {\"Ada Quorvin\", 599},\n    {\"Euclid\", 187},\n    "
-        "{\"Daniel\", 0},\n    {\"\", 0},\n    {\"\", 0},\n    {\"\", 0},\n    {\"\", 0},\n    {\"\", 0},\n}};",
-        "const Band kDivisionBandsRows[] = {\n    {100, 200, 1, 2, 3},\n    {200, 300, 2, 3, 4},\n};",
-        "const std::span<const Range> kAdditionRanges(kAdditionRangesRows);",
-        "constinit const Range kAdditionOther{6, 100};",
-        "const fw::ResName kLevelSoundsRows[] = {\n    RES(\"One\"),\n    RES(\"Two\"),\n};"})
+  for (
+      const char* expected :
+      {".timeOut = {.time = TimeAtEnd::Hide, .nameYellow = true, .scoreYellow = true, .hideEnd = false, "
+       ".badges = true, .timeYellow = false, .keepPicture = false},",
+       ".endLabel = {.time = TimeAtEnd::ShowScore, .nameYellow = false, .scoreYellow = false, .hideEnd = false, "
+       ".badges = false, .timeYellow = false, .keepPicture = false},",
+       ".back = &kRaceBack,", ".logo = PIC(\"Logo240\"),", ".jumpPrefix = \"Level \",",
+       ".clickMath = Click::None,",
+       ".labelLevel = {.left = 380, .top = 36, .width = 150, .height = 30, .text = \"Level \", .size = 24, "
+       ".bold = true, .align = fw::Align::Left},",
+       ".ticks = {.level = 5, .say = 15, .ready = 40, .set = 50, .go = 59, .start = 60, .clock = 70},",
+       "constinit const Board kAddSubtract{{\n    {\"Ada Quorvin\", 599},\n    {\"Euclid\", 187},\n    "
+       "{\"Daniel\", 0},\n    {\"\", 0},\n    {\"\", 0},\n    {\"\", 0},\n    {\"\", 0},\n    {\"\", 0},\n}};",
+       "const Band kDivisionBandsRows[] = {\n    {100, 200, 1, 2, 3},\n    {200, 300, 2, 3, 4},\n};",
+       "const std::span<const Range> kAdditionRanges(kAdditionRangesRows);",
+       "constinit const Range kAdditionOther{6, 100};",
+       "const fw::SoundName kLevelSoundsRows[] = {\n    SND(\"One\"),\n    SND(\"Two\"),\n};"})
     EXPECT_NE(arithmetic.find(expected), std::string::npos) << expected << "\n" << arithmetic;
 }
 
@@ -539,8 +541,8 @@ TEST_F(ContentGen, SumquestsQuizListAndBankAreWrittenOut) {
   ASSERT_EQ(r.status, 0) << r.output;
   const std::string list = outText();
   // In menu order, each with the offset of its rows.
-  const size_t second = list.find("{\"Second\", 285, 136, 255, \"Second Quiz\", RES(\"Portrait1\"), 20},");
-  const size_t first = list.find("{\"First\", 20, 136, 260, \"First Quiz\", RES(\"Thumb1\"), 0},");
+  const size_t second = list.find("{\"Second\", 285, 136, 255, \"Second Quiz\", PIC(\"Portrait1\"), 20},");
+  const size_t first = list.find("{\"First\", 20, 136, 260, \"First Quiz\", PIC(\"Thumb1\"), 0},");
   EXPECT_NE(second, std::string::npos) << list;
   EXPECT_NE(first, std::string::npos) << list;
   EXPECT_LT(second, first) << list;

@@ -64,26 +64,27 @@ TEST_F(LetterfenContent, TheSuitesTablesPassAndAreWrittenOut) {
   const Outcome r = run(suiteTables());
   ASSERT_EQ(r.status, 0) << r.output;
   const std::string text = readText(out());
-  for (const char* expected : {
-           // A board's card, its deal and its sounds.
-           "{\"Apple1\", RES(\"Apple99\"), 145, 80, K::Pair, \"Apple2\", \"Apple\", false, false},",
-           "{\"EmptyButton5\", RES(\"White99\"), 670, 495, K::Bonus, nullptr, nullptr, true, false},",
-           "{\"Pink1\", RES(\"Pink99\"), 145, 185, K::Pair, \"Pink2\", \"Pink\", false, true},",
-           "{\"O1\", \"O2\", },",
-           ".intro = RES(\"ThisIsVevudiv\"),\n       .hint = RES(\"ClickTwoSquares\")},",
-           // An animal page, its opening and what it opens.
-           "const AnimalPageData kAfricaOne{",
-           "AnimalPage::OpeningScript({{1, RES(\"ThisIsAfricanSafari\")}, {35, RES(\"ToGetStartedClick\")}, }, 70),",
-           "[] { AfricaTwo::Show(); },",
-           "{0, 1, 5, 4, 2, 3, },",
-           // The colour rounds: the gray one, and a sentence without "The".
-           "{\"White\", 2, {RES(\"Black250\"), RES(\"Gray250\"), RES(\"Brown250\"), }, "
-           "{RES(\"Snail250\"), RES(\"Bug250\"), RES(\"Turtle250\")}, RES(\"Turtle\"), RES(\"Gray\"), 2, 3, "
-           "RES(\"The\"), RES(\"IsTheColor\")},",
-           "RES(\"Blueberries\"), RES(\"Blue\"), 3, 1, {}, RES(\"Are\")},",
-           // The finale.
-           "{\"FF2\", RES(\"FF99\")},",
-       })
+  for (
+      const char* expected : {
+          // A board's card, its deal and its sounds.
+          "{\"Apple1\", PIC(\"Apple99\"), 145, 80, K::Pair, \"Apple2\", \"Apple\", false, false},",
+          "{\"EmptyButton5\", PIC(\"White99\"), 670, 495, K::Bonus, nullptr, nullptr, true, false},",
+          "{\"Pink1\", PIC(\"Pink99\"), 145, 185, K::Pair, \"Pink2\", \"Pink\", false, true},",
+          "{\"O1\", \"O2\", },",
+          ".intro = SND(\"ThisIsVevudiv\"),\n       .hint = SND(\"ClickTwoSquares\")},",
+          // An animal page, its opening and what it opens.
+          "const AnimalPageData kAfricaOne{",
+          "AnimalPage::OpeningScript({{1, SND(\"ThisIsAfricanSafari\")}, {35, SND(\"ToGetStartedClick\")}, }, 70),",
+          "[] { AfricaTwo::Show(); },",
+          "{0, 1, 5, 4, 2, 3, },",
+          // The colour rounds: the gray one, and a sentence without "The".
+          "{\"White\", 2, {PIC(\"Black250\"), PIC(\"Gray250\"), PIC(\"Brown250\"), }, "
+          "{PIC(\"Snail250\"), PIC(\"Bug250\"), PIC(\"Turtle250\")}, SND(\"Turtle\"), SND(\"Gray\"), 2, 3, "
+          "SND(\"The\"), SND(\"IsTheColor\")},",
+          "SND(\"Blueberries\"), SND(\"Blue\"), 3, 1, {}, SND(\"Are\")},",
+          // The finale.
+          "{\"FF2\", PIC(\"FF99\")},",
+      })
     EXPECT_NE(text.find(expected), std::string::npos) << expected;
 }
 

@@ -11,6 +11,7 @@ class EditionTest : public LessonTest {
   void ResetModules() override {
     QuillModule = QuillModuleState{};
     F7Module = F7ModuleState{};
+    DatabaseFaultsTold().clear();
     QuillHooks::ShowVocabWindow = nullptr;
     QuillProgramStart(*edition_);
     QuillModule.StudentName = "Ada";

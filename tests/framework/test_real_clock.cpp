@@ -25,7 +25,7 @@ class ClockWindow : public fw::WindowOf<ClockWindow> {
 // built (the way every window's design sets them).
 class PictureWindow : public fw::WindowOf<PictureWindow> {
  public:
-  static inline std::vector<fw::ResName> names;
+  static inline std::vector<fw::PicName> names;
   PictureWindow() : WindowOf(fw::WindowDesign{"Pictures", 600, 100}) {
     for (int i = 0; i < int(names.size()); ++i)
       AddCanvas(QString("Canvas%1").arg(i), 10 + 190 * i, 10, 180, 80)->Backdrop(names[i]);
@@ -125,11 +125,12 @@ TEST_F(RealClockTest, ClosingTheWindowStopsItsTimers) {
 TEST_F(RealClockTest, PicturesPrefetchedWhileTheWindowIsBuiltAreShownInItsFirstFrame) {
   const struct {
     const char* what;
-    std::vector<fw::ResName> names;
+    std::vector<fw::PicName> names;
     bool closedUnpainted, workersBusy;
-  } cases[] = {{"a first window", {RES("Numbrook161"), RES("Letterfen161")}, false, false},
-               {"after a window closed before it was drawn", {RES("Varnel176"), RES("Sumquest161")}, true, false},
-               {"every worker busy", {RES("FourQuill175"), RES("Quit175x50")}, false, true}};
+  } cases[] = {
+      {"a first window", {PIC("Numbrook161"), PIC("Letterfen161")}, false, false},
+      {"after a window closed before it was drawn", {PIC("Varnel176"), PIC("Sumquest161")}, true, false},
+      {"every worker busy", {PIC("FourQuill175"), PIC("Quit175x50")}, false, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     PictureWindow::names = c.names;

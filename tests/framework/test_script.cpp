@@ -51,12 +51,12 @@ class ScriptTest : public SuiteTest {
 script::Table Everything() {
   using namespace script;
   return Table()
-      .At(1, {Play(RES("Click")), Show("Sign"), Left("Sign", 30)})
+      .At(1, {Play(SND("Click")), Show("Sign"), Left("Sign", 30)})
       .At(2, {Top("Sign", 40), Width("Sign", 150), Height("Board", 60), Hide("Go")})
       .At(3, {Text("Sign", "three"), TextSize("Sign", 31), TextColor("Sign", QColor(1, 2, 3))})
-      .At(4, {Backdrop("Board", RES("Apple250")), Text("Sign", [] { return "hi " + g_name; })})
+      .At(4, {Backdrop("Board", PIC("Apple250")), Text("Sign", [] { return "hi " + g_name; })})
       .Track(Left, "Board", 5, {70, 90, 110})
-      .At(6, {Play(RES("SoftClick")), Call(&Stage::Counted), StartTimer("Other", fw::Timer::Single)})
+      .At(6, {Play(SND("SoftClick")), Call(&Stage::Counted), StartTimer("Other", fw::Timer::Single)})
       .At(8, {StopTimer("Beat")});
 }
 
@@ -99,7 +99,7 @@ TEST_F(ScriptTest, EachFiringPerformsTheRowOfItsTickInOrderAndTheLastStopsTheTim
 
 TEST_F(ScriptTest, RewindLetsTheNextStartPlayFromTheFirstTick) {
   using namespace script;
-  const Table t = Table().At(1, {Play(RES("Click"))}).At(3, {Play(RES("Popp")), StopTimer("Beat"), Rewind()});
+  const Table t = Table().At(1, {Play(SND("Click"))}).At(3, {Play(SND("Popp")), StopTimer("Beat"), Rewind()});
   Stage* s = PlayFor(t, 3);
   EXPECT_EQ(s->Count, 0);
   EXPECT_EQ(Sounds(), (QStringList{"Click", "Popp"}));
@@ -110,7 +110,8 @@ TEST_F(ScriptTest, RewindLetsTheNextStartPlayFromTheFirstTick) {
 
 TEST_F(ScriptTest, APeriodSetByAStepAppliesFromTheNextFiring) {
   using namespace script;
-  const Table t = Table().At(2, {TimerPeriod("Beat", 30)}).At(3, {Play(RES("Click"))}).At(4, {Play(RES("Popp"))});
+  const Table t =
+      Table().At(2, {TimerPeriod("Beat", 30)}).At(3, {Play(SND("Click"))}).At(4, {Play(SND("Popp"))});
   Stage* s = PlayFor(t, 2);
   Advance(29);
   EXPECT_EQ(s->Count, 2);
@@ -122,7 +123,9 @@ TEST_F(ScriptTest, APeriodSetByAStepAppliesFromTheNextFiring) {
 
 TEST_F(ScriptTest, CloseEndsTheRowAndTheScriptWithTheWindow) {
   using namespace script;
-  const Table t = Table().At(2, {Play(RES("Click")), Close(), Play(RES("Popp")), Show("Sign")}).At(3, {Play(RES("Ding"))});
+  const Table t = Table()
+                      .At(2, {Play(SND("Click")), Close(), Play(SND("Popp")), Show("Sign")})
+                      .At(3, {Play(SND("Ding"))});
   PlayFor(t, 2);  // the window is gone by the time it returns
   EXPECT_EQ(Stage::Current(), nullptr);
   EXPECT_EQ(Sounds(), QStringList{"Click"}) << "nothing after the close runs";

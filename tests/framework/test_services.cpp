@@ -38,10 +38,10 @@ TEST_F(ServicesTest, DatesHaveFixedLocaleIndependentForms) {
 }
 
 TEST_F(ServicesTest, SoundsAreLoggedInOrderWithTheirTime) {
-  fw::Sound::Play(RES("Click"));
+  fw::Sound::Play(SND("Click"));
   Advance(250);
-  fw::Sound::Stop(RES("Click"));
-  fw::Sound::PlayLooping(RES("Chimes"));
+  fw::Sound::Stop(SND("Click"));
+  fw::Sound::PlayLooping(SND("Chimes"));
   const auto& log = fw::testing::SoundLog();
   ASSERT_EQ(log.size(), 3u);
   EXPECT_EQ(log[0].name, "Click");
@@ -53,8 +53,8 @@ TEST_F(ServicesTest, SoundsAreLoggedInOrderWithTheirTime) {
 }
 
 TEST_F(ServicesTest, AMissingNamedResourceIsRecorded) {
-  fw::Sound::Play(RES("NoSuchSoundAnywhere"));
-  EXPECT_TRUE(fw::Picture::Named(RES("NoSuchPicture")).IsNull());
+  fw::Sound::Play(SND("NoSuchSoundAnywhere"));
+  EXPECT_TRUE(fw::Picture::Named(PIC("NoSuchPicture")).IsNull());
   EXPECT_EQ(fw::testing::MissingResources(),
             (QStringList{"sound NoSuchSoundAnywhere", "picture NoSuchPicture"}));
 }

@@ -1,14 +1,19 @@
 // Starts the application object as a program does and prints the names of the process's
 // threads, one per line: with no argument once its start-up workers are done, with "after"
-// once the application object is gone again. Run by test_start_threads.
+// once the application object is gone again, with "names" while a pooled worker runs and the
+// message bus was asked for, after the start-up measures' work before main (the bus address it
+// leaves is printed first). Run by test_start_threads.
 #include <QByteArray>
+#include <QDBusConnection>
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QThreadPool>
 
 #include <cstdio>
 #include <optional>
 
+#include "framework/StartupMeasures.h"
 #include "framework/fw.h"
 
 namespace {
@@ -26,6 +31,22 @@ void printThreads() {
 
 int main(int argc, char** argv) {
   const bool after = argc > 1 && QByteArray(argv[1]) == "after";
+  if (argc > 1 && QByteArray(argv[1]) == "names") {
+    fw::measures::BeforeMain();
+    std::printf("bus address: %s\n", qgetenv("DBUS_SESSION_BUS_ADDRESS").constData());
+    std::optional<fw::Application> app(std::in_place, argc, argv);
+    QSemaphore running, hold;
+    QThreadPool::globalInstance()->start([&] {
+      running.release();
+      hold.acquire();
+    });
+    running.acquire();
+    // Only where there is an address: without one the bus library would try to start a bus.
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) QDBusConnection::sessionBus();
+    printThreads();
+    hold.release();
+    return 0;
+  }
   std::optional<fw::Application> app(std::in_place, argc, argv);
   QThreadPool::globalInstance()->waitForDone();
   if (!after) {

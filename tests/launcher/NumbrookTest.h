@@ -15,6 +15,7 @@ class NumbrookTest : public SuiteTest {
     MathModule = MathModuleState{};
     AwardModule = AwardModuleState{};
     F7Module = F7ModuleState{};
+    DatabaseFaultsTold().clear();
     NumbrookProgramStart();
   }
 };

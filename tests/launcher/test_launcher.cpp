@@ -175,6 +175,7 @@ TEST_F(LauncherTest, AnEmptyOrTablelessSuiteDatabaseIsToldAtStartOnce) {
   for (const auto& c : cases) {
     fw::testing::MessageLog().clear();
     F7Module = F7ModuleState{};
+    DatabaseFaultsTold().clear();
     {
       QFile f(File("OVDB7.rsd"));
       ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -84,8 +84,8 @@ TEST_F(LessonTest, EveryActivityPlacesItselfByTheDisplayMode) {
 }
 
 TEST_F(LessonTest, TheRedBeeIsTheBeeInRed) {
-  const fw::Picture plain = fw::Picture::Named(RES("Bee60"));
-  const fw::Picture red = fw::Picture::Named(RES("Bee62R"));
+  const fw::Picture plain = fw::Picture::Named(PIC("Bee60"));
+  const fw::Picture red = fw::Picture::Named(PIC("Bee62R"));
   ASSERT_FALSE(plain.IsNull());
   ASSERT_EQ(red.Width(), 60);
   ASSERT_EQ(red.Height(), 45);

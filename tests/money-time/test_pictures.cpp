@@ -19,7 +19,7 @@ TEST_F(MoneyPictures, EveryRowCoversItsLevelAndIsEmbedded) {
     const auto table = money::CoinTable(l.level);
     EXPECT_EQ(static_cast<int>(table.size()), l.rows) << l.level;
     for (const money::CoinRow& row : table) {
-      for (const fw::ResName& p : {row.left, row.right})
+      for (const fw::PicName& p : {row.left, row.right})
         if (p) pictures.insert(p.Text());
     }
     for (int a = l.lo; a <= l.hi; a += l.step) {
@@ -242,7 +242,7 @@ TEST_F(PictureRacePlacement, DisplayModesPlaceBothRaces) {
 // that format's decoder alone) gives the pixels Qt's reader gives when it looks for itself: a
 // clock face stored as JPEG and a program's tile stored as PNG with transparency.
 TEST_F(MoneyPictures, APictureDecodesToThePixelsOfQtsOwnReader) {
-  for (const fw::ResName& name : {RES("SixFortyFive"), RES("Numbrook161")}) {
+  for (const fw::PicName& name : {PIC("SixFortyFive"), PIC("Numbrook161")}) {
     const QString text = QString::fromUtf8(name.Text());
     const QImage own = fw::Picture::Named(name).Image();
     const QImage qt = QImage(":/pic/" + text).convertToFormat(own.format());

@@ -14,6 +14,7 @@ class VarnelTest : public SuiteTest {
   void ResetModules() override {
     VarnelModule = VarnelModuleState{};
     F7Module = F7ModuleState{};
+    DatabaseFaultsTold().clear();
     fw::Application::OnClose() = nullptr;
     VarnelProgramStart();
   }

@@ -145,8 +145,8 @@ TEST_F(ContentTest, EveryPictureARowNamesIsMade) {
   }
   EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
   EXPECT_TRUE(fw::Picture::Exists("Thumb1")) << "the score window's picture";
-  EXPECT_EQ(fw::Picture::Named(RES("Portrait5")).Width(), 275);
-  EXPECT_EQ(fw::Picture::Named(RES("Thumb5")).Height(), 110);
+  EXPECT_EQ(fw::Picture::Named(PIC("Portrait5")).Width(), 275);
+  EXPECT_EQ(fw::Picture::Named(PIC("Thumb5")).Height(), 110);
   EXPECT_TRUE(fw::Sound::Exists("HailChief"));
 }
 

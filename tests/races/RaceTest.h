@@ -33,11 +33,20 @@ class RaceTest : public NumbrookTest {
     if constexpr (std::is_same_v<W, TimesWindow>) return &races::kMultiplication;
     return nullptr;
   }
+  // The rules a race window was opened with, known from which race it is.
+  static const races::RaceRules& RulesOf(const RaceWindow* w) {
+    if (dynamic_cast<const AddWindow*>(w)) return races::kAddition;
+    if (dynamic_cast<const SubtractWindow*>(w)) return races::kSubtraction;
+    if (dynamic_cast<const DivideWindow*>(w)) return races::kDivision;
+    if (dynamic_cast<const TimesWindow*>(w)) return races::kMultiplication;
+    ADD_FAILURE() << "not one of the four races";
+    return races::kAddition;
+  }
 
   // Runs the countdown up to the first problem, drawn from these values (clamped into the
   // level's range by the scripted random source).
   void ToFirstProblem(RaceWindow* w, std::vector<int> draws = {}) {
-    const races::RaceRules& r = w->Rules();
+    const races::RaceRules& r = RulesOf(w);
     Advance(static_cast<qint64>(r.ticks.start) * r.startPeriod - 1);
     if (!draws.empty()) fw::testing::ScriptRandom(draws);
     Advance(1 + r.nextPeriod);
@@ -45,7 +54,7 @@ class RaceTest : public NumbrookTest {
   // Sets the problem that the next right answer's NextTimer draws.
   void NextProblem(RaceWindow* w, std::vector<int> draws) {
     fw::testing::ScriptRandom(draws);
-    Advance(w->Rules().nextPeriod);
+    Advance(RulesOf(w).nextPeriod);
   }
 
   void Type(fw::Window* w, const QString& text) { fw::testing::TypeText(w, text); }

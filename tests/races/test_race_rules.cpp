@@ -11,7 +11,7 @@ class RaceRules : public RaceTest {
   // Puts a race at a level after its opening (whose rule may move the level it was given).
   void Relevel(RaceWindow* w, int level) {
     w->Level() = level;
-    (MathModule.*(w->Rules().highLow))();
+    (MathModule.*(RulesOf(w).highLow))();
   }
 };
 
@@ -383,7 +383,7 @@ TEST_F(RaceRules, EveryPictureTheTablesNameIsEmbedded) {
        {&races::kAddition, &races::kSubtraction, &races::kDivision, &races::kMultiplication})
     EXPECT_TRUE(fw::Picture::Exists(QString::fromUtf8(r->logo.Text()))) << r->logo.Text();
   for (int score : {100, 200, 400, 600, 800, 1200, 1600}) {
-    const fw::ResName badge = MoneyBadge(score);
+    const fw::PicName badge = MoneyBadge(score);
     EXPECT_TRUE(fw::Picture::Exists(QString::fromUtf8(badge.Text()))) << badge.Text();
     EXPECT_EQ(fw::Picture::Named(badge).Width(), 240);
     EXPECT_EQ(fw::Picture::Named(badge).Height(), 100);

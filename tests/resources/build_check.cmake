@@ -3,7 +3,8 @@
 # picture name misspelt (the build must stop, name the file, the line and the name, and leave no
 # program behind), then with a misspelt picture written as plain text on each way a name reaches
 # a picture in the programs' code (the build must stop at that line: only a checked name gets
-# there). The same for a name in a table written from data/: Sumquest's quiz list and
+# there), then with a name of the other kind or not written as one literal (the compiler
+# refuses them in the table's own library). The same for a name in a table written from data/: Sumquest's quiz list and
 # Letterfen's lessons, each with one picture misspelt, stop the build as well.
 #   cmake -DSUITE_REPO=<repo> -DRESGEN=<resgen> -DCONTENTGEN=<contentgen> -DWORK=<scratch folder> -DGENERATOR=<gen>
 #         -DCXX=<compiler> -P build_check.cmake
@@ -78,21 +79,53 @@ function(expect_stop what said)
   message(STATUS "a misspelt picture name ${what}: the build stops (${said})")
 endfunction()
 
+# Builds only the library that holds the table put last, which waits for no check: the compiler
+# itself must stop at `line` of the table and say `said`.
+function(expect_no_compile what line said)
+  execute_process(COMMAND "${CMAKE_COMMAND}" --build "${WORK}/build" --target fixture_tables
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(rc EQUAL 0)
+    message(FATAL_ERROR "the table compiles with ${what}:\n${out}")
+  endif()
+  foreach(s "tables.cpp:${line}:" "${said}")
+    string(FIND "${out}" "${s}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the compiler stopped without saying '${s}' (${what}):\n${out}")
+    endif()
+  endforeach()
+  message(STATUS "${what}: the compiler stops at tables.cpp:${line}")
+endfunction()
+
 # Marked, in a table: the check names the file, the line and the name.
-put_table("{\"CanvasBanner\", RES(\"FxBanner\")}" "{\"CanvasBanner\", RES(\"NoSuchPicture\")}")
+put_table("{\"CanvasBanner\", PIC(\"FxBanner\")}" "{\"CanvasBanner\", PIC(\"NoSuchPicture\")}")
 expect_stop("in a table"
-            "tables.cpp:7: RES(\"NoSuchPicture\"): no manifest makes a picture or sound named 'NoSuchPicture'")
+            "tables.cpp:7: PIC(\"NoSuchPicture\"): no manifest makes the picture 'NoSuchPicture'")
+# A sound's name, made by the manifest, is no picture's: the check stops it as a picture ...
+put_table("{\"CanvasBanner\", PIC(\"FxBanner\")}" "{\"CanvasBanner\", PIC(\"FxChimes\")}")
+expect_stop("naming a sound"
+            "tables.cpp:7: PIC(\"FxChimes\"): no manifest makes the picture 'FxChimes' (a sound of that name exists)")
+# ... and where a picture is kept, the compiler refuses a checked sound, and the other way round.
+put_table("{\"Inches\", PIC(\"FxBanner\")}" "{\"Inches\", SND(\"FxChimes\")}")
+expect_no_compile("a sound's name kept as a picture" 17 "ResName<fw::ResKind::Sound>")
+put_table("kSound = SND(\"FxChimes\")" "kSound = PIC(\"FxTile\")")
+expect_no_compile("a picture's name kept as a sound" 25 "ResName<fw::ResKind::Picture>")
+# Only one literal as written: two that the compiler would join, or a macro that expands to one,
+# are refused by the compiler (and the check, which reads the text, refuses them too).
+put_table("{\"CanvasBanner\", PIC(\"FxBanner\")}" "{\"CanvasBanner\", PIC(\"Fx\" \"Banner\")}")
+expect_no_compile("two literals joined into a name" 7 "a_picture_or_sound_is_named_by_one_string_literal_as_written")
+put_table("kSound = SND(\"FxChimes\")" "kSound = SND(CHIMES)" "// A sound," "#define CHIMES \"FxChimes\"\n// A sound,")
+expect_no_compile("a macro that expands to a name" 26 "a_picture_or_sound_is_named_by_one_string_literal_as_written")
 # Plain text on each way a name reaches a picture in the programs' code: the compiler stops at
 # the line where it would become a picture's name. A table's text field copied into a design:
 put_table("    Name picture" "    const char *picture"
-          "{\"Inches\", RES(\"FxBanner\")}" "{\"Inches\", \"FxBaner\"}")
+          "{\"Inches\", PIC(\"FxBanner\")}" "{\"Inches\", \"FxBaner\"}")
 expect_stop("given as plain text in a table field copied into a design" "tables.cpp:21:")
 # the picture of a script step, the call's second argument:
-put_table("Backdrop(kBee[1], RES(\"FxTile\"))" "Backdrop(kBee[1], \"FxTiel\")")
+put_table("Backdrop(kBee[1], PIC(\"FxTile\"))" "Backdrop(kBee[1], \"FxTiel\")")
 expect_stop("given as plain text as a script step's second argument" "tables.cpp:22:")
 # a helper that takes plain text and hands it on as a design's picture:
 put_table("Design picture(const char *name, Name image)" "Design picture(const char *name, const char *image)"
-          "picture(\"Rainbow1\", RES(\"FxEmoji\"))" "picture(\"Rainbow1\", \"FxEmojj\")")
+          "picture(\"Rainbow1\", PIC(\"FxEmoji\"))" "picture(\"Rainbow1\", \"FxEmojj\")")
 expect_stop("given as plain text through a helper" "tables.cpp:19:")
 
 # `text` with `from` misspelt as `to`, in `out_text`, and the number of the line it stands on,

@@ -13,6 +13,7 @@ class QuillTest : public SuiteTest {
   void ResetModules() override {
     QuillModule = QuillModuleState{};
     F7Module = F7ModuleState{};
+    DatabaseFaultsTold().clear();
     QuillHooks::ShowVocabWindow = nullptr;
     QuillProgramStart(Editions::Fourth());
   }

@@ -303,7 +303,7 @@ struct PresidentsModule {
 PresidentsModule* presidentsModule = nullptr;
 class PresidentsScoreWindow : public fw::WindowOf<PresidentsScoreWindow, scores::LessonScoreWindow> {
  public:
-  PresidentsScoreWindow() : WindowOf(scores::PresidentsLayout(RES("Thumb1"))) {}
+  PresidentsScoreWindow() : WindowOf(scores::PresidentsLayout(PIC("Thumb1"))) {}
 
  protected:
   Lesson Finished() const override {

@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     // Each run as a fresh start of the program would leave the modules.
     MathModule = MathModuleState{};
     F7Module = F7ModuleState{};
+    DatabaseFaultsTold().clear();
     MathModule.StudentName = "Ada";
     MathModule.StudentScore = score;
     MathModule.CurrentModule = "Addition";

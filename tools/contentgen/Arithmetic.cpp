@@ -265,7 +265,7 @@ std::string raceValue(const Row& r, const Field& field, const RaceContext& ctx) 
         fail(r.where(), what + ": \"" + v[0] + "\" is a " + res->second.kind + ", not a picture");
         return {};
       }
-      return content::res(v[0]);
+      return content::pic(v[0]);
     }
     case Kind::Label: {
       if (!count(8, "left, top, width, height, \"text\", size, bold or plain, left, center or right"))
@@ -496,7 +496,7 @@ std::string levels(const std::string& file, const std::map<std::string, Resource
         if (res == made.end()) fail(r.where(), at + ": sound \"" + r.f[1] + "\" is made by no resource manifest");
         else if (res->second.kind != "sound")
           fail(r.where(), at + ": \"" + r.f[1] + "\" is a " + res->second.kind + ", not a sound");
-        rows << "    " << content::res(r.f[1]) << ",\n";
+        rows << "    " << content::snd(r.f[1]) << ",\n";
         continue;
       }
       std::vector<int> n(fields - 1);
@@ -522,7 +522,10 @@ std::string levels(const std::string& file, const std::map<std::string, Resource
       for (size_t i = 0; i < n.size(); ++i) rows << (i ? ", " : "") << n[i];
       rows << "},\n";
     }
-    const std::string type = kind == "up" ? "int" : kind == "bands" ? "Band" : kind == "ranges" ? "Range" : "fw::ResName";
+    const std::string type = kind == "up"       ? "int"
+                             : kind == "bands"  ? "Band"
+                             : kind == "ranges" ? "Range"
+                                                : "fw::SoundName";
     const std::string array = name + "Rows";
     o << "const " << type << " " << array << "[] = {\n" << rows.str() << "};\n";
     o << "constinit const std::span<const " << type << "> " << name << "(" << array << ");\n" << other.str() << "\n";

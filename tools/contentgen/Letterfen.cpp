@@ -295,9 +295,9 @@ std::string boardsCode(const std::vector<Board>& boards) {
     for (const BoardCard& c : b.cards) {
       std::string kind = c.kind;
       kind[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(kind[0])));
-      o << "           {" << lit(c.name) << ", " << content::res(c.face) << ", " << c.left << ", " << c.top << ", K::" << kind
-        << ", " << litOrNull(c.partner) << ", " << litOrNull(c.label) << ", " << (c.hidden ? "true" : "false")
-        << ", " << (c.click ? "true" : "false") << "},\n";
+      o << "           {" << lit(c.name) << ", " << content::pic(c.face) << ", " << c.left << ", " << c.top
+        << ", K::" << kind << ", " << litOrNull(c.partner) << ", " << litOrNull(c.label) << ", "
+        << (c.hidden ? "true" : "false") << ", " << (c.click ? "true" : "false") << "},\n";
     }
     o << "       },\n       .pairs = " << b.pairs << ",\n       .arrangements = {\n";
     for (const Deal& d : b.deals) {
@@ -310,7 +310,8 @@ std::string boardsCode(const std::vector<Board>& boards) {
       for (const std::string& s : d.show) o << lit(s) << ", ";
       o << "}},\n";
     }
-    o << "       },\n       .intro = " << content::res(b.intro) << ",\n       .hint = " << content::res(b.hint) << "},\n";
+    o << "       },\n       .intro = " << content::snd(b.intro)
+      << ",\n       .hint = " << content::snd(b.hint) << "},\n";
   }
   o << "  };\n  return boards;\n}\n\n}  // namespace alpha::content\n\n";
   return o.str();
@@ -444,8 +445,9 @@ std::string pagesCode(const std::vector<Page>& pages) {
       << lit(p.titleText) << ",\n    " << (p.key ? "true" : "false") << ",\n    " << p.labelLeft << ",\n    {";
     for (const Animal& a : p.animals) {
       o << "{";
-      // The name and the canvas's design name are text; the rest are pictures and sounds.
-      for (size_t i = 0; i < a.f.size(); ++i) o << (i < 2 ? lit(a.f[i]) : content::res(a.f[i])) << ", ";
+      // The name and the canvas's design name are text; then its picture, then its sounds.
+      for (size_t i = 0; i < a.f.size(); ++i)
+        o << (i < 2 ? lit(a.f[i]) : i == 2 ? content::pic(a.f[i]) : content::snd(a.f[i])) << ", ";
       o << "{";
       for (const auto& pl : a.place) o << "{" << pl[0] << ", " << pl[1] << "}, ";
       o << "}},\n     ";
@@ -453,12 +455,12 @@ std::string pagesCode(const std::vector<Page>& pages) {
     o << "},\n    {";
     for (int i : p.form) o << i << ", ";
     o << "},\n    AnimalPage::OpeningScript({";
-    for (const auto& [tick, sound] : p.opening) o << "{" << tick << ", " << content::res(sound) << "}, ";
+    for (const auto& [tick, sound] : p.opening) o << "{" << tick << ", " << content::snd(sound) << "}, ";
     o << "}, " << p.openingLast << "),\n    AnimalPage::RightScript(" << p.rightLast << "),\n    " << p.pageMs << ",\n    ";
     if (p.next.empty()) o << "nullptr";
     else o << "[] { " << p.next << "::Show(); }";
     o << ",\n    {";
-    for (size_t i = 0; i < 3; ++i) o << (i < p.praise.size() ? content::res(p.praise[i]) : "{}") << ", ";
+    for (size_t i = 0; i < 3; ++i) o << (i < p.praise.size() ? content::snd(p.praise[i]) : "{}") << ", ";
     o << "},\n};\n\n";
   }
   return o.str();
@@ -505,9 +507,10 @@ std::string roundsCode(const std::string& path, const Resources& res) {
       fail(r.where(), "the right object \"" + f[4 + rightObject] + "\" is not the object said, " + f[8]);
     if (f[5] == f[6] || f[5] == f[7] || f[6] == f[7]) fail(r.where(), "an object is shown twice in one round");
     o << "    {" << lit(f[0]) << ", " << pass << ", {";
-    for (size_t i = 2; i < 5; ++i) o << (ownSwatches ? content::res(f[i]) : "{}") << ", ";
-    o << "}, {" << content::res(f[5]) << ", " << content::res(f[6]) << ", " << content::res(f[7]) << "}, " << content::res(f[8]) << ", " << content::res(f[9])
-      << ", " << rightSwatch << ", " << rightObject << ", " << content::res(f[12]) << ", " << content::res(f[13]) << "},\n";
+    for (size_t i = 2; i < 5; ++i) o << (ownSwatches ? content::pic(f[i]) : "{}") << ", ";
+    o << "}, {" << content::pic(f[5]) << ", " << content::pic(f[6]) << ", " << content::pic(f[7]) << "}, "
+      << content::snd(f[8]) << ", " << content::snd(f[9]) << ", " << rightSwatch << ", " << rightObject
+      << ", " << content::snd(f[12]) << ", " << content::snd(f[13]) << "},\n";
   }
   if (t.rows.empty()) fail(path, "holds no round");
   o << "};\n}  // namespace\nconst std::span<const ColourRound> kColourRounds(kRounds);\n\n";
@@ -532,7 +535,7 @@ std::string finaleCode(const std::string& path, const Resources& res, const std:
     if (!names.insert(lowerCase(r.f[0])).second) fail(r.where(), "a second card \"" + r.f[0] + "\"");
     res.Need(r, "the picture", r.f[1], false);
     if (!faces.count(r.f[1])) fail(r.where(), "the picture \"" + r.f[1] + "\" is no card of the boards");
-    o << "    {" << lit(r.f[0]) << ", " << content::res(r.f[1]) << "},\n";
+    o << "    {" << lit(r.f[0]) << ", " << content::pic(r.f[1]) << "},\n";
   }
   if (t.rows.empty()) fail(path, "holds no card");
   if (int(t.rows.size()) > kColumns * kRows)

@@ -382,7 +382,7 @@ int runSumquest(const std::string& data, const std::vector<std::string>& manifes
     << "namespace sumquest {\nnamespace {\nconst Quiz kList[] = {\n";
   for (const MenuQuiz& q : quizzes) {
     const auto& f = q.row->f;
-    o << "    {" << lit(f[0]) << ", " << f[1] << ", " << f[2] << ", " << f[3] << ", " << lit(f[4]) << ", RES("
+    o << "    {" << lit(f[0]) << ", " << f[1] << ", " << f[2] << ", " << f[3] << ", " << lit(f[4]) << ", PIC("
       << lit(f[5]) << "), " << q.offset << "},\n";
   }
   o << "};\n}  // namespace\n\nconst std::span<const Quiz> kQuizzes(kList);\n}  // namespace sumquest\n";

@@ -76,7 +76,8 @@ std::string lit(const std::string& s) {
   return o + "\"";
 }
 std::string litOrNull(const std::string& s) { return s.empty() ? "nullptr" : lit(s); }
-std::string res(const std::string& s) { return s.empty() ? "{}" : "RES(" + lit(s) + ")"; }
+std::string pic(const std::string& s) { return s.empty() ? "{}" : "PIC(" + lit(s) + ")"; }
+std::string snd(const std::string& s) { return s.empty() ? "{}" : "SND(" + lit(s) + ")"; }
 
 // Writes `text` to `path` unless the file already holds exactly that.
 bool writeIfChanged(const std::string& path, const std::string& text) {

@@ -36,8 +36,10 @@ bool toInt(const std::string& s, int& out);
 // A C++ string literal of `s` (or nullptr for an empty optional text).
 std::string lit(const std::string& s);
 std::string litOrNull(const std::string& s);
-// A picture or sound name as the programs hold one (fw::ResName); none when empty.
-std::string res(const std::string& s);
+// A picture's or a sound's name as the programs hold one (fw::PicName, fw::SoundName); none
+// when empty.
+std::string pic(const std::string& s);
+std::string snd(const std::string& s);
 
 // Writes `text` to `path` unless the file already holds exactly that.
 bool writeIfChanged(const std::string& path, const std::string& text);

@@ -566,10 +566,10 @@ int runPresidents(const std::string& data, const std::vector<std::string>& manif
   o << "const std::array<President, kPresidentCount> kPresidents{{\n";
   for (const Row& r : t.rows) {
     const auto& f = r.f;
-    o << "    {" << f[0] << ", " << lit(f[1]) << ", " << lit(f[2]) << ", " << lit(f[3]) << ", " << res(f[4])
-      << ", " << res(f[5]) << ",\n     {" << lit(f[6]) << ", " << lit(f[7]) << ", " << lit(f[8])
+    o << "    {" << f[0] << ", " << lit(f[1]) << ", " << lit(f[2]) << ", " << lit(f[3]) << ", " << pic(f[4])
+      << ", " << pic(f[5]) << ",\n     {" << lit(f[6]) << ", " << lit(f[7]) << ", " << lit(f[8])
       << "},\n     " << lit(f[9]) << ",\n     " << lit(f[10]) << ",\n     " << lit(f[11]) << ",\n     "
-      << res(f[12]) << ", {" << res(f[13]) << ", " << res(f[14]) << ", " << res(f[15]) << "}},\n";
+      << pic(f[12]) << ", {" << pic(f[13]) << ", " << pic(f[14]) << ", " << pic(f[15]) << "}},\n";
   }
   o << "}};\n";
   return writeIfChanged(out, o.str()) ? 0 : 1;
@@ -664,7 +664,8 @@ int runMoney(const std::string& data, const std::vector<std::string>& manifests,
   for (int l = 1; l <= kLevels; ++l) {
     o << "const CoinRow kLevel" << l << "[] = {\n";
     for (const Row* r : levels[l])
-      o << "    {" << r->f[1] << ", " << res(r->f[2]) << ", " << res(r->f.size() == 4 ? r->f[3] : "") << "},\n";
+      o << "    {" << r->f[1] << ", " << pic(r->f[2]) << ", " << pic(r->f.size() == 4 ? r->f[3] : "")
+        << "},\n";
     o << "};\n";
   }
   o << "}  // namespace\n\nconst std::span<const CoinRow> kCoinLevels[" << kLevels << "] = {";

@@ -1,16 +1,16 @@
 // resgen --check: fails when source code names a picture or sound that no manifest makes.
 //
-// Program code names a resource only as RES("Name") (framework/ResourceName.h): every call that
-// shows or plays one takes a fw::ResName, which nothing else makes, so the compiler refuses a
-// name the check could not see. The check reads every such literal, in one of three places:
-//   - the first argument of a call named Play / PlayLooping / Stop (a sound) or Named /
-//     Backdrop (a picture), where the name must be of that kind, e.g.
-//       fw::Sound::Play(RES("Click"))   fw::Picture::Named(RES("OVLogo900"))
-//   - a control design's picture, `.picture = RES("Bee60")` (a picture);
-//   - anywhere else: a table, a field, a helper's argument, a conditional expression. There the
-//     name may be a picture or a sound.
-// In the first two places a bare literal, `Play("Click")`, is read the same way, for code that
-// does not build against fw (the check's own fixtures).
+// Program code names a picture only as PIC("Name") and a sound only as SND("Name")
+// (framework/ResourceName.h): every call that shows a picture takes a fw::PicName and every call
+// that plays a sound a fw::SoundName, which nothing else makes, and each macro takes one string
+// literal as written and nothing else, so the compiler refuses a name the check could not read.
+// The check reads every PIC and SND wherever it stands (a call, a design, a table, a field, a
+// helper's argument, a conditional expression) and holds it to its kind: PIC to the pictures,
+// SND to the sounds of the manifests. A PIC or SND it cannot read as one literal (two literals,
+// a macro, a variable: what a macro of its own might hand on) fails the check as well.
+// Code that does not build against fw (the check's own fixtures) may write a bare literal as
+// the first argument of a call named Play / PlayLooping / Stop (a sound) or Named / Backdrop (a
+// picture), or as a control design's `.picture = "Bee60"`; those are read for the call's kind.
 // Comments are skipped, so a name written in a comment is neither checked nor needed. The scan
 // runs over whole files (a call may span lines). Each miss is printed as file:line so editors
 // and build logs can jump to it.
@@ -130,17 +130,25 @@ int runCheck(const QStringList& manifests, const QStringList& sources) {
     for (const Line& l : lines) (l.isSound() ? sounds : pictures).insert(l.name);
   }
 
-  // The literal may be marked (RES("Click")) or bare ("Click").
-  static const QRegularExpression call(QStringLiteral(
-      "\\b(Play|PlayLooping|Stop|Named|Backdrop)\\s*\\(\\s*(?:RES\\s*\\(\\s*)?\"([^\"]+)\""));
-  static const QRegularExpression marked(QStringLiteral("\\b(RES)\\s*\\(\\s*\"([^\"]*)\"\\s*\\)"));
-  // A control design's picture: `.picture = RES("Bee60")`.
-  static const QRegularExpression designed(
-      QStringLiteral("\\.(picture)\\s*=\\s*(?:RES\\s*\\(\\s*)?\"([^\"]+)\""));
+  // A bare literal in a call or a design (the fixtures' code): read for the call's kind.
+  static const QRegularExpression call(
+      QStringLiteral("\\b(Play|PlayLooping|Stop|Named|Backdrop)\\s*\\(\\s*\"([^\"]+)\""));
+  static const QRegularExpression designed(QStringLiteral("\\.(picture)\\s*=\\s*\"([^\"]+)\""));
+  // A marked name: its kind is its macro's. What follows the parenthesis must be one literal.
+  static const QRegularExpression marked(QStringLiteral("\\b(PIC|SND)\\s*\\("));
+  static const QRegularExpression literal(QStringLiteral("\\G\\s*\"([^\"\\\\\\n]*)\"\\s*\\)"));
+  // The macros' own definitions (#define PIC(name) ...) name nothing.
+  static const QRegularExpression definition(QStringLiteral("#\\s*define\\s+$"));
   QStringList paths;
   for (const QString& source : sources)
     if (!collectSources(source, paths, err)) return 2;
   int files = 0, references = 0, missing = 0;
+  struct Hit {
+    qsizetype at;  // where the reference starts, for its line
+    QString what;  // as the message names it: the call, the design field or the macro
+    QString name;  // empty when the macro's argument is not one literal
+    bool sound;
+  };
   for (const QString& path : paths) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -149,40 +157,49 @@ int runCheck(const QStringList& manifests, const QStringList& sources) {
     }
     const QString text = withoutComments(QString::fromUtf8(f.readAll()));
     ++files;
-    QList<QRegularExpressionMatch> hits;
-    // A marked literal in a call or a design is checked there, for its kind, and only there.
-    QSet<qsizetype> placed;
+    QList<Hit> hits;
     for (const QRegularExpression* re : {&call, &designed})
       for (auto m = re->globalMatch(text); m.hasNext();) {
-        hits << m.next();
-        placed.insert(hits.last().capturedStart(2));
+        const QRegularExpressionMatch hit = m.next();
+        const QString fn = hit.captured(1);
+        hits << Hit{
+            hit.capturedStart(0), fn, hit.captured(2),
+            fn == QLatin1String("Play") || fn == QLatin1String("PlayLooping") || fn == QLatin1String("Stop")};
       }
     for (auto m = marked.globalMatch(text); m.hasNext();) {
       const QRegularExpressionMatch hit = m.next();
-      if (!placed.contains(hit.capturedStart(2))) hits << hit;
-    }
-    std::sort(hits.begin(), hits.end(),
-              [](const auto& a, const auto& b) { return a.capturedStart(0) < b.capturedStart(0); });
-    for (const auto& hit : hits) {
-      ++references;
-      const QString fn = hit.captured(1);
-      const QString name = hit.captured(2);
-      const bool anyKind = fn == QLatin1String("RES");
-      const bool sound =
-          fn == QLatin1String("Play") || fn == QLatin1String("PlayLooping") || fn == QLatin1String("Stop");
-      if (anyKind ? sounds.contains(name) || pictures.contains(name)
-                  : (sound ? sounds : pictures).contains(name))
+      const qsizetype lineStart = text.lastIndexOf(QLatin1Char('\n'), hit.capturedStart(0)) + 1;
+      if (definition.match(QStringView(text).mid(lineStart, hit.capturedStart(0) - lineStart)).hasMatch())
         continue;
+      const QRegularExpressionMatch lit =
+          literal.match(text, hit.capturedEnd(0), QRegularExpression::NormalMatch,
+                        QRegularExpression::AnchorAtOffsetMatchOption);
+      hits << Hit{hit.capturedStart(0), hit.captured(1), lit.hasMatch() ? lit.captured(1) : QString(),
+                  hit.captured(1) == QLatin1String("SND")};
+    }
+    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.at < b.at; });
+    for (const Hit& hit : hits) {
+      ++references;
+      if (!hit.name.isEmpty() && (hit.sound ? sounds : pictures).contains(hit.name)) continue;
       ++missing;
-      const int lineNo = int(QStringView(text).left(hit.capturedStart(0)).count(QLatin1Char('\n'))) + 1;
-      err << path << ':' << lineNo << ": " << fn << "(\"" << name << "\"): no manifest makes ";
-      if (anyKind) {
-        err << "a picture or sound named '" << name << "'";
-      } else {
-        err << "the " << (sound ? "sound" : "picture") << " '" << name << "'";
-        if ((sound ? pictures : sounds).contains(name))
-          err << " (a " << (sound ? "picture" : "sound") << " of that name exists)";
+      const int lineNo = int(QStringView(text).left(hit.at).count(QLatin1Char('\n'))) + 1;
+      err << path << ':' << lineNo << ": ";
+      if (hit.name.isEmpty()) {
+        // As written, up to its closing parenthesis or the end of its line.
+        const qsizetype open = text.indexOf(QLatin1Char('('), hit.at);
+        qsizetype end = text.indexOf(QLatin1Char('\n'), open);
+        if (end < 0) end = text.size();
+        const qsizetype close = text.indexOf(QLatin1Char(')'), open);
+        if (close >= 0 && close < end) end = close + 1;
+        err << text.mid(hit.at, end - hit.at).trimmed() << ": " << hit.what
+            << " takes one string literal, which this is not; write " << hit.what << "(\"Name\") here\n";
+        continue;
       }
+      const bool sound = hit.sound;
+      err << hit.what << "(\"" << hit.name << "\"): no manifest makes the " << (sound ? "sound" : "picture")
+          << " '" << hit.name << "'";
+      if ((sound ? pictures : sounds).contains(hit.name))
+        err << " (a " << (sound ? "picture" : "sound") << " of that name exists)";
       err << '\n';
     }
   }

@@ -9,7 +9,7 @@
 //       (see <out>/.resgen-cache); --force remakes everything. Files are rewritten only when
 //       their bytes change, and <out>/<manifest>.stamp only when anything did.
 //   resgen --check --manifest <m.tsv> [--manifest ...] <source file or folder>...
-//       fails when the code names a resource no manifest makes, directly or marked RES("...")
+//       fails when the code names a resource no manifest makes, directly or marked PIC("...") / SND("...")
 //       (see check.cpp).
 //   resgen --sheet <out.png> <manifest.tsv or picture folder>...
 //       draws every picture of the manifests (straight from their recipes, so no build folder is
