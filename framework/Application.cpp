@@ -29,6 +29,7 @@
 #include <future>
 
 #include "Keyboard.h"
+#include "Window.h"
 #include "Picture.h"
 #include "Sound.h"
 #include "Backends.h"
@@ -93,6 +94,8 @@ std::atomic<int>& unwaitedRunning() {
 class KeyStateFilter : public QObject {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
+    // A key press that must not act is not down for the key-state table either.
+    if (Window::InputBlocked(o, e)) return true;
     if (Keyboard::Filter(o, e)) return true;
     switch (e->type()) {
       case QEvent::Paint:

@@ -16,10 +16,14 @@
 
 #include "Backends.h"
 #include "Clock.h"
+#include "Window.h"
 
 namespace fw {
 
-void MsgBox(const QString& text) { Installed().messageBox(text); }
+void MsgBox(const QString& text) {
+  Installed().messageBox(text);
+  Window::NoteMessageBoxClosed();
+}
 
 int Screen::Width() { return Installed().screenSize().width(); }
 
