@@ -16,14 +16,10 @@
 
 #include "Backends.h"
 #include "Clock.h"
-#include "Window.h"
 
 namespace fw {
 
-void MsgBox(const QString& text) {
-  Installed().messageBox(text);
-  Window::NoteMessageBoxClosed();
-}
+void MsgBox(const QString& text) { Installed().messageBox(text); }
 
 int Screen::Width() { return Installed().screenSize().width(); }
 

@@ -107,8 +107,6 @@ struct LastInput {
   int key = -1;
   qint64 keyAtMs = kNever;
   quint64 keyShowings = 0;
-  qint64 clickAtMs = kNever;
-  quint64 clickShowings = 0;
   bool pressBlocked = false;
   qint64 boxClosedAtMs = kNever;
   int releasedKey = -1;
@@ -414,10 +412,6 @@ bool Window::InputBlocked(QObject* receiver, QEvent* e) {
     }
   } else if (press) {
     if (now - l.boxClosedAtMs < doubleClickMs()) blocked = true;
-    // A second click, within the double-click interval, after the first handed over.
-    if (now - l.clickAtMs < doubleClickMs() && l.clickShowings != showings()) blocked = true;
-    l.clickAtMs = now;
-    l.clickShowings = showings();
     l.pressBlocked = blocked;
   } else {
     blocked = blocked || l.pressBlocked;

@@ -36,10 +36,10 @@
 //
 // Input that must not act: a key or click that reaches a window on its way out (Leaving()) is
 // ignored, so that it never acts on a window the child has already left; a second press of
-// the same key, or a second click, within the double-click interval, after the first one
-// handed over to another window, is ignored (a double Return acts once); and so is a click
-// within the double-click interval after a message box closed (the second click of a double
-// click on its button or close box).
+// the same key within the double-click interval, after the first one handed over to another
+// window, is ignored (a double Return acts once); and so is a click within the double-click
+// interval after a message box closed (the second click of a double click on its button or
+// close box).
 //
 // Frames: a window manager adds a frame (a title bar, borders) around each window. A window
 // marked screen-sized gives up, once its frame is known, what the frame would push beyond
@@ -217,7 +217,7 @@ class Window : public QWidget {
   static bool InputBlocked(QObject* receiver, QEvent* e);
   // Forgets the input and the keyboard's holder seen so far (tests, between two runs).
   static void ForgetInput();
-  // Told by the message box when it closes.
+  // Told by the message box when the child has closed it.
   static void NoteMessageBoxClosed();
   // Whether a window that opens now may take the keyboard (see above).
   static bool MayTakeKeyboard();

@@ -7,6 +7,7 @@
 #include <QStyleHints>
 #include <algorithm>
 
+#include "framework/Backends.h"
 #include "tests/support/SuiteTest.h"
 
 namespace K = fw::Keys;
@@ -152,6 +153,19 @@ TEST_F(InputGuardTest, ASecondPressAcrossTheHandOverActsOnlyAfterTheDoubleClickI
 // A click within the double-click interval after a message box closed does nothing, in any
 // window; the next one after it acts.
 TEST_F(InputGuardTest, AClickJustAfterAMessageBoxClosedDoesNothing) {
+  // The box is answered at once, as the program's own box tells when the child closes it.
+  fw::Backends answered = fw::Installed();
+  const auto log = answered.messageBox;
+  answered.messageBox = [log](const QString& text) {
+    log(text);
+    fw::Window::NoteMessageBoxClosed();
+  };
+  const fw::Backends before = fw::Installed();
+  fw::Install(answered);
+  struct Restore {
+    fw::Backends b;
+    ~Restore() { fw::Install(b); }
+  } restore{before};
   GuardMenu* m = GuardMenu::Show();
   fw::testing::Click(m->Box);
   ASSERT_EQ(Messages().size(), 1);
