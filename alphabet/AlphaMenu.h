@@ -12,6 +12,8 @@ class AlphaMenu : public fw::WindowOf<AlphaMenu> {
   AlphaMenu();
   void Event_Open() override;
   bool Event_KeyDown(const fw::Key& key) override;
+  // From the first exit or hand-over on, keys and clicks reach the menu no more.
+  bool LeavingByItself() const override { return Leaving; }
 
   void PushAnimals_Action();
   void ButtonTimer_Action();

@@ -19,6 +19,7 @@
 #include <cstdlib>
 
 #include "Keyboard.h"
+#include "Window.h"
 #include "Picture.h"
 #include "Sound.h"
 #include "Backends.h"
@@ -53,6 +54,8 @@ std::atomic<int>& unwaitedRunning() {
 class KeyStateFilter : public QObject {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override {
+    // A key press that must not act is not down for the key-state table either.
+    if (Window::InputBlocked(o, e)) return true;
     if (Keyboard::Filter(o, e)) return true;
     switch (e->type()) {
       case QEvent::Paint:

@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include "System.h"
+#include "Window.h"
 
 namespace fw {
 namespace {
@@ -35,6 +36,7 @@ Backends RealBackends() {
     box.setText(text);
     box.setIcon(QMessageBox::NoIcon);
     box.exec();
+    Window::NoteMessageBoxClosed();
   };
   b.notice = [](const QString& text) -> std::function<void()> {
     auto* box = new QMessageBox;

@@ -14,6 +14,7 @@
 #include <QThreadPool>
 #include <QWindow>
 #include <algorithm>
+#include <limits>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -53,6 +54,73 @@ quint64& showings() {
   return n;
 }
 
+// No moment yet: far enough in the past that no interval reaches it.
+constexpr qint64 kNever = std::numeric_limits<qint64>::min() / 4;
+
+// How long after the child's last input to the program, or after its active window closed in a
+// hand-over, a window that opens still takes the keyboard (a hand-over that takes its time, a
+// menu's leaving animation, runs within it).
+constexpr qint64 kHandOverMs = 4000;
+
+// Who has the keyboard, as far as the program can tell.
+struct KeyboardHolder {
+  qint64 inputAtMs = kNever;    // the child's last key or click in one of the program's windows
+  qint64 gaveUpAtMs = kNever;   // the program's active window closed or hid
+  qint64 lostAtMs = kNever;     // another program took the keyboard
+  qint64 startedAtMs = kNever;  // the program's first window opened
+  bool ownLoss = false;         // the next loss of the keyboard is the program's own closing
+  bool watching = false;
+};
+
+KeyboardHolder& holder() {
+  static KeyboardHolder h;
+  return h;
+}
+
+// Follows the keyboard focus: a loss that the program's own closing does not explain is another
+// program taking the keyboard.
+void watchKeyboard() {
+  KeyboardHolder& h = holder();
+  if (h.watching || !qApp) return;
+  h.watching = true;
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* w) {
+    KeyboardHolder& h = holder();
+    const bool ours = w && std::any_of(allWindows().begin(), allWindows().end(),
+                                       [w](const Window* win) { return win->windowHandle() == w; });
+    if (!ours && !(!w && h.ownLoss)) h.lostAtMs = Clock::NowMs();
+    h.ownLoss = false;
+  });
+}
+
+// The window that is active gives the keyboard up as it leaves the screen.
+void notingKeyboardGivenUp(const QWidget* w) {
+  if (!w->isVisible() || !w->isActiveWindow()) return;
+  holder().gaveUpAtMs = Clock::NowMs();
+  holder().ownLoss = true;
+}
+
+// The last input that counted, for the guards against a second press or click.
+struct LastInput {
+  const QEvent* event = nullptr;
+  QEvent::Type type = QEvent::None;
+  ulong stamp = 0;
+  bool answer = false;
+  int key = -1;
+  qint64 keyAtMs = kNever;
+  quint64 keyShowings = 0;
+  bool pressBlocked = false;
+  qint64 boxClosedAtMs = kNever;
+  int releasedKey = -1;
+  ulong releasedStamp = 0;
+};
+
+LastInput& lastInput() {
+  static LastInput l;
+  return l;
+}
+
+qint64 doubleClickMs() { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }
+
 void quitIfNoWindowLeft() {
   for (Window* w : allWindows())
     if (!w->IsClosed() && w->isVisible()) return;
@@ -63,6 +131,7 @@ void quitIfNoWindowLeft() {
 Window::Window(const WindowDesign& d)
     : QWidget(nullptr), width_(d.width), height_(d.height), back_(d.backColor), place_(d.place) {
   allWindows().push_back(this);
+  watchKeyboard();
   setAttribute(Qt::WA_DeleteOnClose, false);
   setWindowTitle(d.title);
   // A click on the window's background (or a label, a picture) leaves the keyboard focus where
@@ -205,19 +274,39 @@ void prepareScreenBuffer(QWidget* w) {
 }
 }  // namespace
 
+bool Window::MayTakeKeyboard() {
+  KeyboardHolder& h = holder();
+  if (showings() == 0) h.startedAtMs = Clock::NowMs();
+  if (ProgramActive() || showings() == 0) return true;
+  // The windows that follow the first at the program's start (before the window manager has
+  // given it the keyboard) take it as the first does.
+  const qint64 own = std::max({h.inputAtMs, h.gaveUpAtMs, h.startedAtMs});
+  return own > h.lostAtMs && Clock::NowMs() - own <= kHandOverMs;
+}
+
 void Window::Show() {
   if (closed_) return;
+  // Opening a window brings it to the front with the keyboard when the program may take it;
+  // else it opens behind, asking for attention. Showing one that is on screen already brings
+  // it to the front only while the program is the active one (a timer that shows its window
+  // again must not take the keyboard from another program).
+  const bool opening = !isVisible();
+  const bool take = opening ? MayTakeKeyboard() : ProgramActive();
   shownNo_ = ++showings();
   shownAtMs_ = Clock::NowMs();
-  // Opening a window brings it to the front; showing one that is on screen already does so
-  // only while the program is the active one (a timer that shows its window again must not
-  // take the keyboard from another program).
-  const bool opening = !isVisible();
-  if (opening) prepareScreenBuffer(this);
+  if (opening) {
+    prepareScreenBuffer(this);
+    // Mapped without the keyboard: a window manager that would give a new window the focus
+    // leaves it where it is.
+    setAttribute(Qt::WA_ShowWithoutActivating, !take);
+    if (QWindow* h = windowHandle()) h->setProperty("_q_showWithoutActivating", !take);
+  }
   show();
-  if (opening || ProgramActive()) {
+  if (take) {
     raise();
     activateWindow();
+  } else if (opening) {
+    QApplication::alert(this);
   }
   if (opening && screenSized_) {
     // The window manager frames the window after it is mapped; its frame extents come with
@@ -314,6 +403,7 @@ bool Window::event(QEvent* e) {
 
 void Window::Hide() {
   if (opening_) hiddenWhileOpening_ = true;
+  notingKeyboardGivenUp(this);
   hide();
 }
 
@@ -324,12 +414,77 @@ bool Window::Closing() const {
   return false;
 }
 
+bool Window::Leaving() const { return closed_ || LeavingByItself() || (Closing() && shownNo_ < showings()); }
+
+void Window::ForgetInput() {
+  const bool watching = holder().watching;
+  holder() = KeyboardHolder{};
+  holder().watching = watching;
+  lastInput() = LastInput{};
+}
+
+void Window::NoteMessageBoxClosed() { lastInput().boxClosedAtMs = Clock::NowMs(); }
+
+bool Window::InputBlocked(QObject* receiver, QEvent* e) {
+  const QEvent::Type type = e->type();
+  if (type == QEvent::KeyRelease) {
+    // A press with its release's time stamp is the display server's repeat of a held key.
+    const auto* k = static_cast<const QKeyEvent*>(e);
+    lastInput().releasedKey = Keyboard::MacCodeOf(k);
+    lastInput().releasedStamp = k->timestamp();
+    return false;
+  }
+  const bool key = type == QEvent::KeyPress;
+  const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+  const bool release = type == QEvent::MouseButtonRelease;
+  if (!key && !press && !release) return false;
+  // The widget's turn counts (Qt hands the event to the window system's window first).
+  auto* widget = qobject_cast<QWidget*>(receiver);
+  if (!widget) return false;
+  auto* win = qobject_cast<Window*>(widget->window());
+  if (!win) return false;
+  LastInput& l = lastInput();
+  const auto* input = static_cast<const QInputEvent*>(e);
+  // A key or click that a control leaves goes on to its parents, the same event: same answer.
+  if (e == l.event && type == l.type && input->timestamp() != 0 && input->timestamp() == l.stamp)
+    return l.answer;
+  const qint64 now = Clock::NowMs();
+  bool blocked = win->Leaving();
+  if (key) {
+    const auto* k = static_cast<const QKeyEvent*>(e);
+    const int code = Keyboard::MacCodeOf(k);
+    const bool repeat = k->isAutoRepeat() ||
+                        (code == l.releasedKey && k->timestamp() != 0 && k->timestamp() == l.releasedStamp);
+    if (!repeat) {
+      // A second press of the key, within the double-click interval, after the first handed
+      // over to another window.
+      if (code == l.key && now - l.keyAtMs < doubleClickMs() && l.keyShowings != showings()) blocked = true;
+      l.key = code;
+      l.keyAtMs = now;
+      l.keyShowings = showings();
+    }
+  } else if (press) {
+    if (now - l.boxClosedAtMs < doubleClickMs()) blocked = true;
+    l.pressBlocked = blocked;
+  } else {
+    blocked = blocked || l.pressBlocked;
+  }
+  // Input that acts is the child's: the program has the keyboard (a click gives it).
+  if (!blocked && (key || press)) holder().inputAtMs = now;
+  l.event = e;
+  l.type = type;
+  l.stamp = input->timestamp();
+  l.answer = blocked;
+  return blocked;
+}
+
 void Window::Close() {
   if (closed_) return;
   closed_ = true;
   if (forget_) forget_();
   Event_Close();
   for (Timer* t : timers_) t->SetMode(Timer::Off);
+  notingKeyboardGivenUp(this);
   hide();
   deleteLater();
   quitIfNoWindowLeft();

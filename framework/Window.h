@@ -29,9 +29,21 @@
 //
 // Keyboard focus: a window never takes the keyboard focus from its text field on a click;
 // keys reach Event_KeyDown whatever has the focus, except the keys a text field takes.
-// A program takes the keyboard from another program only when it opens a window: SetFocus
-// moves the focus inside the program's own windows, and activates one only while the program
-// is the active one already.
+// A window that opens takes the keyboard only when its program may have it: one of its windows
+// is the active one, the child's own input to the program led to it (a key or a click, or the
+// program's active window closed in a hand-over, a moment before, and no other program took
+// the keyboard since), or it is the program's first window. Any other window opens behind
+// without the keyboard, asking for attention (a race that ends in the background, an intro
+// that hands over to its menu while the child types in another program). SetFocus moves the
+// focus inside the program's own windows, and activates one only while the program is the
+// active one already.
+//
+// Input that must not act: a key or click that reaches a window on its way out (Leaving()) is
+// ignored, so that it never acts on a window the child has already left; a second press of
+// the same key within the double-click interval, after the first one handed over to another
+// window, is ignored (a double Return acts once); and so is a click within the double-click
+// interval after a message box closed (the second click of a double click on its button or
+// close box).
 //
 // Frames: a window manager adds a frame (a title bar, borders) around each window. A window
 // marked screen-sized gives up, once its frame is known, what the frame would push beyond
@@ -138,8 +150,12 @@ class Window : public QWidget {
   virtual bool Event_KeyDown(const Key&) { return false; }
   virtual bool Event_MouseDown(int /*x*/, int /*y*/) { return false; }
   // True while the window is already on its way to the next one by itself (a race that has
-  // ended and is about to show its score): its close box then waits for that hand-over.
+  // ended and is about to show its score, a menu playing its leaving animation): its close box
+  // then waits for that hand-over, and keys and clicks reach it no more.
   virtual bool LeavingByItself() const { return false; }
+  // On its way out: leaving by itself, or handed over to a window shown after it while its
+  // close timer runs.
+  bool Leaving() const;
   // The close box of a window whose Escape ends the program (a score window) takes its "menu"
   // control instead: a close box never quits, and the control stores what the window holds.
   // True when the window left that way.
@@ -204,6 +220,15 @@ class Window : public QWidget {
   void dispatchKey(QKeyEvent* e);
   void dispatchMouse(int x, int y);
   static std::vector<Window*> OpenWindows();
+  // Whether an input event on its way to `receiver` must not act (see above); the
+  // application's event filter swallows it then.
+  static bool InputBlocked(QObject* receiver, QEvent* e);
+  // Forgets the input and the keyboard's holder seen so far (tests, between two runs).
+  static void ForgetInput();
+  // Told by the message box when the child has closed it.
+  static void NoteMessageBoxClosed();
+  // Whether a window that opens now may take the keyboard (see above).
+  static bool MayTakeKeyboard();
 
  protected:
   void closeEvent(QCloseEvent* e) override;

@@ -14,13 +14,15 @@ class BasicQuizMenu : public fw::WindowOf<BasicQuizMenu> {
 
   void Event_Open() override;
   bool Event_KeyDown(const fw::Key& key) override;
+  // A quiz or the name window has opened and the menu hides in a moment.
+  bool LeavingByItself() const override { return PageTimer && PageTimer->Mode() != fw::Timer::Off; }
   void QuizButton(const QString& quizName);
   void NewStudent_MouseDown();
   void PageTimer_Action();
 
   fw::Canvas* Canvas1;
   fw::Label* LabelVersion;
-  fw::Timer* PageTimer;
+  fw::Timer* PageTimer = nullptr;
   fw::Line* Line1;
   fw::Canvas* NewStudent;
   fw::Canvas* QuitButton;

@@ -162,6 +162,7 @@ void Reset() {
   s.quits = 0;
   Keyboard::ClearAll();
   UseVirtualClock(true);
+  Window::ForgetInput();
 }
 
 std::vector<SoundEvent>& SoundLog() { return st().sounds; }

@@ -278,7 +278,12 @@ TEST_P(QuizTest, TheMenuLabelAndTheTitle) {
   Click(q.click);
   EXPECT_TRUE(Sounds().isEmpty());
   EXPECT_TRUE(Shown(AlphaMenu::Current()));
+  // The quiz is on its way out: its title takes no click then.
   Click(q.window->Control<fw::Label>("LabelSpellingQuill"));
+  EXPECT_FALSE(fw::testing::QuitRequestedFlag());
+  Advance(1000);
+  Quiz again = Open();
+  Click(again.window->Control<fw::Label>("LabelSpellingQuill"));
   EXPECT_TRUE(fw::testing::QuitRequestedFlag());
 }
 

@@ -444,10 +444,13 @@ TEST_F(MenuTest, FractionKeysWorkBeforeTheButtonsAreShown) {
   FractionsMenu* f = FractionsMenu::Show();
   Advance(200);
   Dirty();
-  fw::testing::PressKey(f, K::A, "A");
-  EXPECT_EQ(MathModule.MathPage, 6);
   fw::testing::PressKey(f, K::M, "m");
   EXPECT_TRUE(f->LabelNextUpgrade->Visible());
+  fw::testing::PressKey(f, K::A, "A");
+  EXPECT_EQ(MathModule.MathPage, 6);
+  EXPECT_EQ(Sounds().count("Click"), 2);
+  // The menu has handed over to the race: a key that still reaches it does nothing.
+  fw::testing::PressKey(f, K::M, "m");
   EXPECT_EQ(Sounds().count("Click"), 2);
 }
 

@@ -27,6 +27,8 @@ TEST_F(BankTest, EveryQuizOfTheMenuHasItsTwentyPlayableRows) {
   ASSERT_EQ(menu->QuizButtons.size(), 18u);
   QSet<int> offsets;
   for (fw::Canvas* button : menu->QuizButtons) {
+    // Back on the menu (a menu on its way to a quiz takes no click).
+    BasicQuizMenu::ShowMenu();
     fw::testing::Click(button);
     const QString quiz = SQ1.CurrentModule;
     const int offset = sumquest::RowOffset(quiz);
