@@ -37,7 +37,7 @@ void ControlPanel::SwitchTo(int mode) {
     showMode();
     return;
   }
-  if (!modeRetry_) modeRetry_ = std::make_unique<LockRetry>(this);
+  if (!modeRetry_) modeRetry_ = std::make_unique<fw::PendingWrites::Handle>(this);
   WriteScreenSize(*modeRetry_, *s_.db, mode, [this, mode, showMode](bool written) {
     if (written) {
       fw::Sound::Play(RES("Chimes"));

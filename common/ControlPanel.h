@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 
-#include "common/LockRetry.h"
 #include "common/Placement.h"
 #include "common/ProgramDatabase.h"
 #include "framework/fw.h"
@@ -69,5 +68,5 @@ class ControlPanel : public fw::WindowOf<ControlPanel> {
  private:
   panel::Setup s_;
   fw::Timer* page_;
-  std::unique_ptr<LockRetry> modeRetry_;  // made at the first switch
+  std::unique_ptr<fw::PendingWrites::Handle> modeRetry_;  // made at the first switch
 };

@@ -12,6 +12,7 @@
 // closes. At the end it prints "message <text>" for each
 // message box the window showed.
 #include <QApplication>
+#include <QThread>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -53,6 +54,12 @@ int main(int argc, char** argv) {
     fw::testing::Advance(3000);
     w->Close();
     fw::testing::ProcessEvents();
+    // On the window's thread a try does not wait for the other process's lock: the virtual
+    // clock's tries again are paced in real time, so the run is over once it is counted.
+    for (int wait = 0; fw::PendingWrites::Any() && wait < 2000; ++wait) {
+      QThread::msleep(5);
+      fw::testing::Advance(1000);
+    }
     std::printf("counted %d\n", i + 1);
     std::fflush(stdout);
   }
