@@ -6,8 +6,17 @@
 bool WriteScreenSize(fw::PendingWrites::Handle& retry, ProgramDatabase& slot, int mode,
                      std::function<void(bool)> done) {
   using R = fw::PendingWrites::Result;
-  const QString path = fw::Files::InData("OVDB7.rsd");
-  // A try that could not open the file at all (told by the opener afterwards).
+  if (retry.Pending()) return false;
+  // A missing or unconnectable file is told by the opener, as every other use of the file is,
+  // and nothing is written; the program's object keeps the file, closed.
+  if (!slot.OpenOVDB7()) {
+    slot.reset();
+    if (done) done(false);
+    return true;
+  }
+  const QString path = slot->Path();
+  slot.Close();
+  // A try that could not open the file at all (it went since).
   auto unopened = std::make_shared<bool>(false);
   // Each try on a connection of its own: it may be made on the writer thread.
   auto attempt = [path, mode, unopened](int) {
@@ -37,7 +46,7 @@ bool WriteScreenSize(fw::PendingWrites::Handle& retry, ProgramDatabase& slot, in
     } else if (*unopened) {
       // The opener tells a file it cannot open, as every other use of the file does.
       if (slot.OpenOVDB7()) fw::MsgBox("Window size not changed...");
-      slot.reset();
+      slot.Close();
     } else {
       fw::MsgBox("Window size not changed...");
     }

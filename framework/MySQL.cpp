@@ -55,9 +55,8 @@ MySQLCommunityServer::ConnectFault MySQLCommunityServer::ConnectFaultOf(int clie
       static const QRegularExpression number(R"(\((\d+)[^()]*\)\s*$)");
       const auto m = number.match(text.trimmed());
       const int err = m.hasMatch() ? m.captured(1).toInt() : 0;
-      // 110 timed out, 113 no route to the host, 101 no route to its network, 115 the
-      // client's own connect time-out ran out with no answer.
-      if (err == 110 || err == 113 || err == 101 || err == 115) return ConnectFault::Unreachable;
+      // 110 timed out, 113 no route to the host, 101 no route to its network.
+      if (err == 110 || err == 113 || err == 101) return ConnectFault::Unreachable;
       return ConnectFault::ServerDown;
     }
     default:

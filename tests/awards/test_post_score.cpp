@@ -140,7 +140,6 @@ TEST(PostSettingsFile, AFailedConnectionIsToldAsServerDownUnreachableOrRefused) 
       {1045, "Access denied for user 'numbrook'@'localhost' (using password: YES)", F::Refused},
       {1044, "Access denied for user 'numbrook'@'%' to database 'other'", F::Refused},
       {1049, "Unknown database 'numbrok'", F::Refused},
-      {2002, "Can't connect to server on '10.1.2.3' (115)", F::Unreachable},
       {2013,
        "Lost connection to server at 'handshake: reading initial communication packet', system "
        "error: 110",

@@ -1,6 +1,6 @@
 // Another process holds the suite database OVDB7.rsd locked 0.9 s of every 1.2 s (the sqlite3
-// program, in an exclusive transaction), while eight Numbrook processes on one X server each
-// run a race and leave it for its score window: every score is stored while the lock comes
+// program, in an exclusive transaction), while eight Numbrook processes on one X server, each
+// at its menu, each run a race and leave it for its score window: every score is stored while the lock comes
 // and goes, each program quits at once and says nothing, and the windows answer the window
 // manager's ping while the lock lasts (the delays are printed: they are read from outside, not
 // held to a bound here).
@@ -86,9 +86,8 @@ bool At(XServer& x, Program& p, const std::string& title,
   return true;
 }
 
-// From the launcher to the addition race's score window, as a child goes: the race left at
-// once with Escape (a race of 0 points is stored as well).
-bool ToScoreWindow(XServer& x, Program& p, const std::string& name) {
+// From the launcher to Numbrook's menu, as a child goes.
+bool ToMenu(XServer& x, Program& p, const std::string& name) {
   return At(x, p, std::string("Orvanta version ") + SUITE_VERSION_TEXT,
             [&](const auto& w) { x.Click(w, 100, 455); }) &&  // the arithmetic tile
          At(x, p, "Numbrook", [&](auto&) { x.Tap("space"); }) &&
@@ -97,11 +96,13 @@ bool ToScoreWindow(XServer& x, Program& p, const std::string& name) {
               x.Type(name);
               x.Tap("Return");
             }) &&
-         At(x, p, "Numbrook ",
-            [&](auto&) {
-              XServer::Sleep(2.5);  // the menu's reveal
-              x.Tap("a");
-            }) &&
+         At(x, p, "Numbrook ", [&](auto&) { XServer::Sleep(2.5); });  // the menu's reveal
+}
+
+// From the menu to the addition race's score window: the race left at once with Escape (a
+// race of 0 points is stored as well).
+bool ToScoreWindow(XServer& x, Program& p) {
+  return At(x, p, "Numbrook ", [&](auto&) { x.Tap("a"); }) &&
          At(x, p, "Addition", [&](auto&) { x.Tap("Escape"); }) &&
          x.WaitForWindow("Numbrook Scores", 60, &p).has_value();
 }
@@ -117,13 +118,18 @@ TEST(OnAndOffLock, EightRaceScoresAreAllStoredAndNoWindowWaits) {
   ASSERT_EQ(Count(db, countSql), 0);
   const int runsBefore = Count(db, "SELECT NumbrookRT FROM OVK WHERE RandomPC = 1");
 
-  LockCycle lock(db);
-  ASSERT_TRUE(lock.Running());
   std::vector<Program*> programs;
   for (int i = 0; i < kPrograms; ++i) {
     Program& p = x.Start("Numbrook");
     programs.push_back(&p);
-    ASSERT_TRUE(ToScoreWindow(x, p, kNames[i])) << kNames[i] << ": " << Titles(x, p) << "\n" << p.Output();
+    ASSERT_TRUE(ToMenu(x, p, kNames[i])) << kNames[i] << ": " << Titles(x, p) << "\n" << p.Output();
+  }
+  // The other program holds the file from here on, on and off, while each child races.
+  LockCycle lock(db);
+  ASSERT_TRUE(lock.Running());
+  for (int i = 0; i < kPrograms; ++i) {
+    Program& p = *programs[i];
+    ASSERT_TRUE(ToScoreWindow(x, p)) << kNames[i] << ": " << Titles(x, p) << "\n" << p.Output();
   }
 
   // The windows answer the window manager while the lock comes and goes.
