@@ -441,9 +441,10 @@ double XServer::Ping(const Window& w, double seconds) {
   ::Display* dpy = XOpenDisplay(display_.c_str());
   if (!dpy) return -1;
   const ::Window root = DefaultRootWindow(dpy);
-  // The answer goes to the root window with the substructure masks; a window manager holds the
-  // redirect, the notify mask is anyone's.
-  XSelectInput(dpy, root, SubstructureNotifyMask);
+  // The answer goes to the root window with the (sub)structure notify and redirect masks (Qt
+  // sends it with StructureNotify); a window manager holds the redirect, the notify masks are
+  // anyone's.
+  XSelectInput(dpy, root, StructureNotifyMask | SubstructureNotifyMask);
   const Atom protocols = XInternAtom(dpy, "WM_PROTOCOLS", False);
   const Atom ping = XInternAtom(dpy, "_NET_WM_PING", False);
   static long serial = 0x5000;
