@@ -1,9 +1,11 @@
 // Another process holds the suite database OVDB7.rsd locked 0.9 s of every 1.2 s (the sqlite3
 // program, in an exclusive transaction), while eight Numbrook processes on one X server, each
-// at its menu, each run a race and leave it for its score window: every score is stored while the lock comes
-// and goes, each program quits at once and says nothing, and the windows answer the window
+// at its menu, each run a race, leave it for its score window and quit: the run that each score
+// window counts (a write the program keeps, as it keeps a score) is stored while the lock
+// comes and goes, each program ends without a message, and the windows answer the window
 // manager's ping while the lock lasts (the delays are printed: they are read from outside, not
-// held to a bound here).
+// held to a bound here). A race left at once scores 0, and a score of 0 makes no row: the
+// count is the write every score window makes.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -25,7 +27,7 @@ using xserver::XServer;
 namespace {
 
 constexpr int kPrograms = 8;
-// Names typed one letter a key: each program's student, so its row can be counted.
+// Names typed one letter a key.
 const char* const kNames[kPrograms] = {"Ann", "Bea", "Cal", "Dot", "Eve", "Fay", "Gus", "Hal"};
 
 // The other process: sqlite3 reading its statements from a shell loop, so that each lock lasts
@@ -109,14 +111,13 @@ bool ToScoreWindow(XServer& x, Program& p) {
 
 }  // namespace
 
-TEST(OnAndOffLock, EightRaceScoresAreAllStoredAndNoWindowWaits) {
+TEST(OnAndOffLock, EveryScoreWindowsRunCountIsStoredAndNoWindowWaits) {
   XServer x({.windowManager = true});
   ASSERT_TRUE(x.Ok()) << x.Problem();
   const std::string db = x.Folder() + "/OVDB7.rsd";
-  const std::string names = "'Ann','Bea','Cal','Dot','Eve','Fay','Gus','Hal'";
-  const std::string countSql = "SELECT count(*) FROM Scores WHERE StudentName IN (" + names + ")";
-  ASSERT_EQ(Count(db, countSql), 0);
-  const int runsBefore = Count(db, "SELECT NumbrookRT FROM OVK WHERE RandomPC = 1");
+  const std::string runsSql = "SELECT NumbrookRT FROM OVK WHERE RandomPC = 1";
+  const int runsBefore = Count(db, runsSql);
+  ASSERT_GE(runsBefore, 0);
 
   std::vector<Program*> programs;
   for (int i = 0; i < kPrograms; ++i) {
@@ -124,51 +125,37 @@ TEST(OnAndOffLock, EightRaceScoresAreAllStoredAndNoWindowWaits) {
     programs.push_back(&p);
     ASSERT_TRUE(ToMenu(x, p, kNames[i])) << kNames[i] << ": " << Titles(x, p) << "\n" << p.Output();
   }
-  // The other program holds the file from here on, on and off, while each child races.
+  // The other program holds the file from here on, on and off, while each child races, sees
+  // the score window and quits at once.
   LockCycle lock(db);
   ASSERT_TRUE(lock.Running());
+  std::vector<double> delays;
   for (int i = 0; i < kPrograms; ++i) {
     Program& p = *programs[i];
     ASSERT_TRUE(ToScoreWindow(x, p)) << kNames[i] << ": " << Titles(x, p) << "\n" << p.Output();
-  }
-
-  // The windows answer the window manager while the lock comes and goes.
-  std::vector<double> delays;
-  for (int round = 0; round < 3; ++round) {
-    for (Program* p : programs) {
-      const auto w = x.FindWindow("Numbrook Scores", p);
-      if (!w) continue;
+    const auto w = x.FindWindow("Numbrook Scores", &p);
+    ASSERT_TRUE(w) << Titles(x, p);
+    // The window answers the window manager while the lock comes and goes.
+    for (int k = 0; k < 4; ++k) {
       delays.push_back(x.Ping(*w));
-      XServer::Sleep(0.13);
+      XServer::Sleep(0.17);
     }
-  }
-  std::sort(delays.begin(), delays.end());
-  std::cout << "ping delays (s) of the score windows under the lock: ";
-  for (double d : delays) std::cout << d << " ";
-  std::cout << "\n";
-  ASSERT_FALSE(delays.empty());
-  EXPECT_GE(delays.front(), 0) << "a window did not answer the ping within 5 s";
-
-  // Every score is in while the lock still comes and goes.
-  int stored = 0;
-  XServer::WaitUntil([&] { return (stored = Count(db, countSql)) == kPrograms; }, 30);
-  std::cout << "scores stored under the lock: " << stored << " of " << kPrograms << "\n";
-  EXPECT_EQ(stored, kPrograms);
-
-  // Quitting finds nothing waiting: each program ends at once, with no message.
-  for (Program* p : programs) {
-    const auto w = x.FindWindow("Numbrook Scores", p);
-    ASSERT_TRUE(w) << Titles(x, *p);
     x.Focus(*w);
     x.KeyDown("Control_L");
     x.Tap("q");
     x.KeyUp("Control_L");
-    EXPECT_TRUE(XServer::WaitUntil([&] { return !p->Alive(); }, 20)) << "still running: " << Titles(x, *p);
+    // A count it could not store would be told in a message box, which keeps it running.
+    EXPECT_TRUE(XServer::WaitUntil([&] { return !p.Alive(); }, 20))
+        << kNames[i] << " still running: " << Titles(x, p);
   }
+  std::sort(delays.begin(), delays.end());
+  std::cout << "ping delays (s) of the score windows under the lock:";
+  for (double d : delays) std::cout << " " << d;
+  std::cout << "\n";
+  EXPECT_GE(delays.front(), 0) << "a window did not answer the ping within 5 s";
   lock.Stop();
-  EXPECT_EQ(Count(db, countSql), kPrograms);
-  if (runsBefore >= 0)
-    EXPECT_EQ(Count(db, "SELECT NumbrookRT FROM OVK WHERE RandomPC = 1"), runsBefore + kPrograms)
-        << "each score window counts one run";
+  const int stored = Count(db, runsSql) - runsBefore;
+  std::cout << "score windows' runs stored under the lock: " << stored << " of " << kPrograms << "\n";
+  EXPECT_EQ(stored, kPrograms);
   for (Program* p : programs) EXPECT_EQ(p->ExitCode(), 0) << p->Output();
 }
