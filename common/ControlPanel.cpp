@@ -36,7 +36,7 @@ void ControlPanel::SwitchTo(int mode) {
     showMode();
     return;
   }
-  if (!modeRetry_) modeRetry_ = std::make_unique<LockRetry>(this);
+  if (!modeRetry_) modeRetry_ = std::make_unique<fw::PendingWrites::Handle>(this);
   WriteScreenSize(*modeRetry_, Db(), mode, [this, mode, showMode](bool written) {
     if (written) {
       fw::Sound::Play(SND("Chimes"));

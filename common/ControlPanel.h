@@ -10,7 +10,6 @@
 #include <QString>
 #include <memory>
 
-#include "common/LockRetry.h"
 #include "common/Placement.h"
 #include "common/ProgramDatabase.h"
 #include "framework/fw.h"
@@ -51,7 +50,7 @@ class ControlPanel : public fw::Window {
  private:
   PlacementParams switched_;
   fw::Timer* page_;
-  std::unique_ptr<LockRetry> modeRetry_;  // made at the first switch
+  std::unique_ptr<fw::PendingWrites::Handle> modeRetry_;  // made at the first switch
 };
 
 namespace panel {

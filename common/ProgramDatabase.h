@@ -1,10 +1,16 @@
 #pragma once
-// The one database object of a program. It owns the connection the program has open now
-// (the suite database, the picture database, a score file, ...): opening another file closes
-// the one held before, so the program's own reads and writes never hold two connections at once.
-// A list box that shows a query (fw::ListQuery) is the one exception: it reads its rows through
-// a connection of its own to the file it is given, for as long as it shows them. The program's
-// module owns this object; the shared windows and helpers that use a database are handed it.
+// The program's database object for its reads on the window's thread. It owns the connection
+// the program reads through now (the suite database, the picture database, a score file, ...):
+// opening another file closes the one held before, so these reads never hold two connections
+// at once. Other connections exist beside it, each for as long as its one job lasts:
+//  - a list box that shows a query (fw::ListQuery) reads its rows through a connection of its
+//    own to the file it is given, for as long as it shows them;
+//  - each try of a write that must not be lost (a score, a count, a setting:
+//    fw::PendingWrites) opens a connection of its own and closes it before the try ends, on
+//    the window's thread or, while another program holds the file locked, on the program's
+//    writer thread; so while a write waits, the program holds one connection to the file more.
+// The program's module owns this object; the shared windows and helpers that use a database
+// are handed it.
 //
 // It reads like the handle it holds: `db->SQLSelect(...)`, `if (db && db->IsConnected())`.
 #include <QString>

@@ -54,6 +54,17 @@ Fault PrepareScoreFile(const QString& path, bool* notCreated) {
   return f;
 }
 
+namespace pending {
+
+QString ScoreOf(const QString& student, int points) {
+  const QString score = QString::number(points) + (points == 1 ? " point" : " points");
+  return student.isEmpty() ? "the score of " + score : "the score of " + student + " (" + score + ")";
+}
+
+QString RunCount(const QString& program) { return "the count of " + program + "'s runs"; }
+
+}  // namespace pending
+
 ScoreFile::ScoreFile(fw::Window* window, QString fileName, QString label)
     : fileName_(std::move(fileName)), label_(std::move(label)), retry_(window) {}
 
@@ -88,7 +99,7 @@ bool ScoreFile::Connect(std::unique_ptr<fw::Database>& slot) {
 
 void ScoreFile::Store(const QString& what, const ScoreRow& scoreRow, std::function<void()> after,
                       int tries) {
-  using R = LockRetry::Result;
+  using R = fw::PendingWrites::Result;
   // Whatever a try could not open, told by `finished` (0: nothing).
   struct Unopened {
     bool missing = false;
@@ -97,7 +108,7 @@ void ScoreFile::Store(const QString& what, const ScoreRow& scoreRow, std::functi
   };
   auto unopened = std::make_shared<Unopened>();
   const QString path = fw::Files::InData(fileName_);
-  LockRetry::Write write;
+  fw::PendingWrites::Write write;
   write.what = what;
   write.file = path;
   const QVariantList row{scoreRow.student, scoreRow.score, scoreRow.date, scoreRow.gradeLevel,
@@ -116,7 +127,7 @@ void ScoreFile::Store(const QString& what, const ScoreRow& scoreRow, std::functi
       if (saved) saved = db.Commit();
     }
     if (!saved) unopened->store = FaultOf(db);
-    const R r = LockRetry::Outcome(db, saved);
+    const R r = fw::PendingWrites::Outcome(db, saved);
     db.Close();
     return r;
   };

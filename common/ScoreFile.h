@@ -14,8 +14,14 @@
 #include <memory>
 #include <vector>
 
-#include "common/LockRetry.h"
 #include "framework/fw.h"
+
+// What a pending write stores, as the program names it when it is asked to quit before the
+// write could be made.
+namespace pending {
+QString ScoreOf(const QString& student, int points);
+QString RunCount(const QString& program);
+}  // namespace pending
 
 // Makes the score file at `path` ready: created when missing, its table created (in a
 // transaction) when it has none. Returns the fault found, None when the file is ready.
@@ -72,5 +78,5 @@ class ScoreFile {
   QString fileName_, label_;
   // Shared with a store that outlives the window, which tells its fault the same way.
   std::shared_ptr<bool> told_ = std::make_shared<bool>(false);
-  LockRetry retry_;
+  fw::PendingWrites::Handle retry_;
 };

@@ -7,8 +7,10 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QUrl>
 #include <fcntl.h>
+#include <mutex>
 #include <set>
 #include <unistd.h>
 
@@ -52,13 +54,22 @@ QString newConnectionName() {
 namespace {
 // Connections still open when the application object goes away (a module's handle kept to
 // the end) are closed while Qt's SQL layer still exists.
+// Connections are made on the writer thread as well as on the window's.
+std::mutex& liveMutex() {
+  static auto* m = new std::mutex;
+  return *m;
+}
 std::set<Database*>& liveDatabases() {
   // Never destroyed: modules holding a connection are destroyed after any static here.
   static auto* s = new std::set<Database*>;
   return *s;
 }
 void closeAllAtExit() {
-  const auto live = liveDatabases();
+  std::set<Database*> live;
+  {
+    std::lock_guard<std::mutex> g(liveMutex());
+    live = liveDatabases();
+  }
   for (Database* d : live) d->Close();
 }
 }  // namespace
@@ -69,11 +80,13 @@ Database::Database(const QString& path) : path_(path), connName_(newConnectionNa
     return true;
   }();
   (void)hooked;
+  std::lock_guard<std::mutex> g(liveMutex());
   liveDatabases().insert(this);
 }
 
 Database::~Database() {
   Close();
+  std::lock_guard<std::mutex> g(liveMutex());
   liveDatabases().erase(this);
 }
 
@@ -132,8 +145,10 @@ bool Database::open(bool create) {
     QUrl url = QUrl::fromLocalFile(QFileInfo(path_).absoluteFilePath());
     url.setQuery(create ? "mode=rwc" : "mode=rw");
     d.setDatabaseName(url.toString(QUrl::FullyEncoded));
-    d.setConnectOptions(
-        QString("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    const QCoreApplication* app = QCoreApplication::instance();
+    const bool windowThread = app && QThread::currentThread() == app->thread();
+    d.setConnectOptions(QString("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1")
+                            .arg(windowThread ? kWindowBusyTimeoutMs : kWriterBusyTimeoutMs));
     if (!d.open()) {
       fail(d.lastError());
     } else {

@@ -1,9 +1,10 @@
 #pragma once
 // Single-file SQL databases (SQLite). A file the program expects to exist is never created
-// by opening it; every value goes in as a bound parameter. Two programs may share a file:
-// a statement waits a short while (kBusyTimeoutMs) for another program's lock and then fails
-// with Busy() set, so that the window stays alive; callers that must not lose a write try
-// again from a timer (common/LockRetry.h) rather than blocking the window.
+// by opening it; every value goes in as a bound parameter. Two programs may share a file.
+// On the window's thread a statement never waits for another program's lock: it fails at
+// once with Busy() set, so that the window stays alive, and the caller falls back to what it
+// had (a read) or hands a write that must not be lost to the program's writer thread
+// (framework/PendingWrites.h), whose connections wait for the lock.
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -56,8 +57,11 @@ class RecordSet {
 
 class Database {
  public:
-  // How long one statement waits for another program's lock before it gives up.
-  static constexpr int kBusyTimeoutMs = 100;
+  // How long one statement waits for another program's lock before it gives up: not at all
+  // on the window's thread, this long on any other (the writer thread tries again after it,
+  // and ends between two tries when the program ends).
+  static constexpr int kWindowBusyTimeoutMs = 0;
+  static constexpr int kWriterBusyTimeoutMs = 500;
   // What went wrong with the last call.
   enum class Fault {
     None,

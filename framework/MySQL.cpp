@@ -43,6 +43,11 @@ MySQLCommunityServer::ConnectFault MySQLCommunityServer::ConnectFaultOf(int clie
       return ConnectFault::Refused;
     case 2005:  // unknown host name
       return ConnectFault::Unreachable;
+    case 2013:  // the connection was taken, but no server greeted the client before its time-out
+      return text.contains("handshake", Qt::CaseInsensitive) ||
+                     text.contains("initial communication", Qt::CaseInsensitive)
+                 ? ConnectFault::Unreachable
+                 : ConnectFault::Other;
     case 2002:  // no server at the socket or port
     case 2003: {
       // The client names the system's error: "... (111)". A refused connection means the host
@@ -100,6 +105,7 @@ QString MySQLCommunityServer::InsertStatement(const QString& table, const Databa
 
 void MySQLCommunityServer::InsertRecord(const QString& table, const DatabaseRecord& record) {
   error_ = true;
+  errorCode_ = 0;
   const QString sql = InsertStatement(table, record);
   if (!connected_ || sql.isEmpty()) {
     message_ = connected_ ? "not a plain table or column name" : "not connected";
@@ -108,11 +114,13 @@ void MySQLCommunityServer::InsertRecord(const QString& table, const DatabaseReco
   QSqlQuery q(QSqlDatabase::database(connName_, false));
   if (!q.prepare(sql)) {
     message_ = q.lastError().text();
+    errorCode_ = q.lastError().nativeErrorCode().toInt();
     return;
   }
   for (const QVariant& v : record.Values()) q.addBindValue(v);
   if (!q.exec()) {
     message_ = q.lastError().text();
+    errorCode_ = q.lastError().nativeErrorCode().toInt();
     return;
   }
   error_ = false;

@@ -62,6 +62,9 @@ class MySQLCommunityServer {
   // Whether the last operation failed.
   bool Error() const { return error_; }
   QString ErrorMessage() const { return message_; }
+  // The server's error number of the last failed statement (1146 no such table, 1142 not
+  // allowed, 1406 a value longer than its column, ...); 0 when there is none.
+  int ErrorCode() const { return errorCode_; }
   void Commit();
   void Rollback();
   void Close();
@@ -71,6 +74,7 @@ class MySQLCommunityServer {
   bool connected_ = false;
   bool error_ = false;
   QString message_;
+  int errorCode_ = 0;
   ConnectFault connectFault_ = ConnectFault::None;
 };
 

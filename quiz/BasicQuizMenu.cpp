@@ -91,8 +91,11 @@ void BasicQuizMenu::QuizButton(const QString& quizName) {
   const fw::Database::Fault fault = !opened ? SQ1.db.OpenFault() : FaultOf(*SQ1.db);
   if (SQ1.db) SQ1.db->Close();
   if (!bank) {
-    fw::MsgBox(DatabaseFaultMessage("The quizzes are missing: their questions could not be read "
-                                    "from SQDB7.rsd.",
+    fw::MsgBox(DatabaseFaultMessage(fault == fw::Database::Fault::Busy
+                                        ? "The quiz cannot start now: its questions could not "
+                                          "be read from SQDB7.rsd."
+                                        : "The quizzes are missing: their questions could not "
+                                          "be read from SQDB7.rsd.",
                                     "SQDB7.rsd", fault));
     return;
   }

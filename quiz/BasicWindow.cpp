@@ -6,6 +6,7 @@
 #include "SQ1.h"
 #include "common/ScoreWindow.h"
 #include "common/Colours.h"
+#include "common/F7Module.h"
 
 namespace {
 constexpr int kTopA = 380, kTopB = 405, kTopC = 430, kTopD = 455;
@@ -221,9 +222,10 @@ void BasicWindow::SelectData() {
   if (offset >= 0) {
     SQ1.PN += offset;
     SQ1.rs.reset();
-    if (connected)
-      SQ1.rs = QuestionBank(*SQ1.db).Question(SQ1.PN);
+    if (connected) SQ1.rs = QuestionBank(*SQ1.db).Question(SQ1.PN);
   }
+  // Another program's lock is told as a busy file, not as a missing question.
+  const bool busy = connected && !SQ1.rs && SQ1.db && SQ1.db->Busy();
   const int pn = SQ1.PN;
   const bool haveRow = offset >= 0 && SQ1.rs && SQ1.rs->RecordCount() > 0;
   if (haveRow && pn >= 0 && pn <= SQ1State::kLastIndex) {
@@ -248,6 +250,12 @@ void BasicWindow::SelectData() {
     loadInto("Image1", Canvas1);
     if (!rs.Column("Image1").StringValue().isEmpty()) question_ = Canvas1->BackdropPicture();
     loadInto("Image2", Canvas2);
+  } else if (busy && offset >= 0) {
+    reportOnce(
+        rowReported_,
+        DatabaseFaultMessage(
+            QString("Question %1 of the quiz \"%2\" could not be read.").arg(pn).arg(SQ1.CurrentModule),
+            "SQDB7.rsd", fw::Database::Fault::Busy));
   } else if (connected && offset >= 0) {
     reportOnce(rowReported_, QString("Question %1 of the quiz \"%2\" is missing from SQDB7.rsd.")
                                  .arg(pn)

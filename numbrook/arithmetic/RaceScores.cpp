@@ -11,7 +11,7 @@
 #include "common/NameEntry.h"
 #include "common/Colours.h"
 #include "common/F7Module.h"
-#include "common/LockRetry.h"
+#include "common/ScoreFile.h"
 #include "common/ScoreDates.h"
 #include "common/ScoreWindow.h"
 #include "common/SuiteStore.h"
@@ -66,29 +66,35 @@ const DesignPlace kDesignBoard[9] = {
 
 fw::Database* Db() { return MathModule.db.get(); }
 
+// What a try read, for the window's thread to take in once the write is over.
+struct Counted {
+  std::optional<int> count;
+  std::optional<int> lastIndex;
+};
+
 // One try of counting a run in the settings row, on a connection of its own (the try may come
-// after the window has closed); the next Idx is found as well.
-LockRetry::Result CountRunIn(const QString& path) {
-  using R = LockRetry::Result;
+// after the window has closed, on the writer thread); the last Idx is read as well.
+fw::PendingWrites::Result CountRunIn(const QString& path, Counted* out) {
+  using R = fw::PendingWrites::Result;
   fw::Database db(path);
   if (!db.Connect()) return R::Failed;
   SuiteStore store(db);
   std::optional<int> count;
   const bool ok = db.Begin() && (count = store.CountNumbrookRun()) && db.Commit();
-  const R r = LockRetry::Outcome(db, ok);
-  if (ok) F7Module.NumbrookRT = *count;
-  if (const auto last = store.LastRaceIndex())
-    MathModule.NextIDX = std::max(MathModule.NextIDX, *last + 1);
+  const R r = fw::PendingWrites::Outcome(db, ok);
+  if (ok) out->count = count;
+  if (const auto last = store.LastRaceIndex()) out->lastIndex = *last;
   db.Close();
   return r;
 }
 
-// One try of storing the race as a row of Scores, on a connection of its own. The index is
-// taken in the same transaction as the insert, so it is always the largest stored plus 1,
-// even when another program stored a row since the window opened.
-LockRetry::Result InsertRace(const QString& path, const Race& race, const QString& activity,
-                             fw::Database::Fault* fault) {
-  using R = LockRetry::Result;
+// One try of storing the race as a row of Scores, on a connection of its own (it may be made on
+// the writer thread). The index is taken in the same transaction as the insert, so it is
+// always the largest stored plus 1 (at least `index`), even when another program stored a row
+// since the window opened; *index is the one stored.
+fw::PendingWrites::Result InsertRace(const QString& path, const Race& race, const QString& activity,
+                                     int* index, fw::Database::Fault* fault) {
+  using R = fw::PendingWrites::Result;
   fw::Database db(path);
   if (!db.FileExists()) {
     *fault = fw::Database::Fault::Missing;
@@ -102,14 +108,17 @@ LockRetry::Result InsertRace(const QString& path, const Race& race, const QStrin
   bool saved = db.Begin();
   if (saved) {
     const auto last = store.LastRaceIndex();
-    if (last) MathModule.NextIDX = std::max(MathModule.NextIDX, *last + 1);
+    if (last) *index = std::max(*index, *last + 1);
     saved = last &&
-            store.InsertRace({.index = MathModule.NextIDX, .student = race.student,
-                              .score = race.score, .date = race.date, .activity = activity}) &&
+            store.InsertRace({.index = *index,
+                              .student = race.student,
+                              .score = race.score,
+                              .date = race.date,
+                              .activity = activity}) &&
             db.Commit();
   }
   if (!saved) *fault = FaultOf(db);
-  const R r = LockRetry::Outcome(db, saved);
+  const R r = fw::PendingWrites::Outcome(db, saved);
   db.Close();
   return r;
 }
@@ -186,8 +195,8 @@ class RaceScoreWindow : public fw::WindowOf<RaceScoreWindow, ScoreWindow> {
   Race race_;
   bool stored_ = false;
   bool dbFailed_ = false;
-  std::unique_ptr<LockRetry> storeRetry_;
-  std::unique_ptr<LockRetry> countRetry_;  // made when the run is counted
+  std::unique_ptr<fw::PendingWrites::Handle> storeRetry_;
+  std::unique_ptr<fw::PendingWrites::Handle> countRetry_;  // made when the run is counted
   // Tries of the store that fail for another reason than a lock: the first and ten retries.
   static constexpr int kStoreAttempts = 11;
 };
@@ -344,7 +353,7 @@ fw::WindowDesign design() {
 RaceScoreWindow::RaceScoreWindow()
     // The race is stored in the suite database by the window's own writes, not through a
     // score file.
-    : WindowOf(design(), QString(), QString()), storeRetry_(std::make_unique<LockRetry>(this)) {
+    : WindowOf(design(), QString(), QString()), storeRetry_(std::make_unique<fw::PendingWrites::Handle>(this)) {
   AddRaceControls();
   AddScoreTimers(/*insertPeriodMs=*/200, /*pagePeriodMs=*/300);
   StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
@@ -425,13 +434,18 @@ void RaceScoreWindow::CountRun() {
   const bool opened = OpenDb();
   MathModule.CloseDb();
   if (!opened) return;
-  if (!countRetry_) countRetry_ = std::make_unique<LockRetry>(this);
-  LockRetry::Write write;
+  if (!countRetry_) countRetry_ = std::make_unique<fw::PendingWrites::Handle>(this);
+  fw::PendingWrites::Write write;
   write.what = pending::RunCount("Numbrook");
   write.file = fw::Files::InData("OVDB7.rsd");
-  write.attempt = [path = write.file](int) { return CountRunIn(path); };
-  countRetry_->Run(std::move(write), [this](LockRetry::Result r) {
-    if (r == LockRetry::Result::Done) LabelRT->SetText(QString::number(F7Module.NumbrookRT));
+  auto counted = std::make_shared<Counted>();
+  write.attempt = [path = write.file, counted](int) { return CountRunIn(path, counted.get()); };
+  write.finished = [counted](fw::PendingWrites::Result) {
+    if (counted->count) F7Module.NumbrookRT = *counted->count;
+    if (counted->lastIndex) MathModule.NextIDX = std::max(MathModule.NextIDX, *counted->lastIndex + 1);
+  };
+  countRetry_->Run(std::move(write), [this](fw::PendingWrites::Result r) {
+    if (r == fw::PendingWrites::Result::Done) LabelRT->SetText(QString::number(F7Module.NumbrookRT));
   });
 }
 
@@ -570,26 +584,28 @@ void RaceScoreWindow::Insert() {
   // The store is the program's: it goes on after the window has closed. Eleven attempts
   // that fail (the first and ten retries, one after the other); while the file is locked,
   // a try every second until it is stored. Each retry is announced by NoSound.
-  LockRetry::Write write;
+  fw::PendingWrites::Write write;
   write.what = pending::ScoreOf(race_.student, race_.score);
   write.file = fw::Files::InData("OVDB7.rsd");
   write.tries = kStoreAttempts;
   write.againAtOnce = true;
   // Why the last try failed, for the message.
   auto fault = std::make_shared<fw::Database::Fault>(fw::Database::Fault::Other);
-  write.attempt = [path = write.file, race = race_, activity, fault](int attempt) {
-    if (attempt > 1) fw::Sound::Play(SND("NoSound"));
-    return InsertRace(path, race, activity, fault.get());
+  auto index = std::make_shared<int>(MathModule.NextIDX);
+  write.attempt = [path = write.file, race = race_, activity, fault, index](int attempt) {
+    if (attempt > 1) fw::PendingWrites::OnWindowThread([] { fw::Sound::Play(SND("NoSound")); });
+    return InsertRace(path, race, activity, index.get(), fault.get());
   };
-  write.finished = [fault](LockRetry::Result r) {
-    if (r != LockRetry::Result::Done)
-      fw::MsgBox(DatabaseFaultMessage("Numbrook was prevented from saving this score...", "OVDB7.rsd",
-                                      r == LockRetry::Result::Locked ? fw::Database::Fault::Busy
-                                                                     : *fault));
+  write.finished = [fault, index](fw::PendingWrites::Result r) {
+    if (r == fw::PendingWrites::Result::Done) MathModule.NextIDX = std::max(MathModule.NextIDX, *index);
+    if (r != fw::PendingWrites::Result::Done)
+      fw::MsgBox(
+          DatabaseFaultMessage("Numbrook was prevented from saving this score...", "OVDB7.rsd",
+                               r == fw::PendingWrites::Result::Locked ? fw::Database::Fault::Busy : *fault));
   };
   // A window that closes leaves the first try to the program's timer, and does not wait.
   storeRetry_->Run(
-      std::move(write), [this](LockRetry::Result) { ScoreQuery(); }, !Closed());
+      std::move(write), [this](fw::PendingWrites::Result) { ScoreQuery(); }, !Closed());
 }
 
 void RaceScoreWindow::ScoreQuery() {

@@ -1,5 +1,7 @@
 #include "AwardWindow.h"
 
+#include <mutex>
+
 #include "AwardModule.h"
 #include "CertificateStore.h"
 #include "HandOvers.h"
@@ -8,7 +10,6 @@
 #include "common/Colours.h"
 #include "common/ControlPanel.h"
 #include "common/F7Module.h"
-#include "common/LockRetry.h"
 #include "common/Placement.h"
 #include "common/Quit.h"
 
@@ -226,13 +227,18 @@ void AwardWindow::SaveSchoolDetails() {
   // The save is the program's: while another program holds the file locked it is tried again
   // after this window has gone as well, and the certificate goes on meanwhile. The details
   // typed last are the ones stored, also by a save that is still waiting.
+  // The writer thread reads them while the window may type new ones.
+  static std::mutex latestMutex;
   static CertificateStore::SchoolDetails latest;
   static fw::PendingWrites::Id waiting = 0;
-  latest = {SchoolField->Text(), TeacherField->Text(), PrincipalField->Text()};
+  {
+    std::lock_guard<std::mutex> g(latestMutex);
+    latest = {SchoolField->Text(), TeacherField->Text(), PrincipalField->Text()};
+  }
   if (fw::PendingWrites::Pending(waiting)) return;
   using R = fw::PendingWrites::Result;
   fw::PendingWrites::Write write;
-  write.what = pending::SchoolDetails();
+  write.what = "the school details of the certificate";
   write.file = path;
   // Why the last try failed, for the message.
   auto fault = std::make_shared<fw::Database::Fault>(fw::Database::Fault::Other);
@@ -242,7 +248,12 @@ void AwardWindow::SaveSchoolDetails() {
       *fault = db.FileExists() ? FaultOf(db) : fw::Database::Fault::Missing;
       return R::Failed;
     }
-    const bool saved = db.Begin() && CertificateStore(db).SaveDetails(latest) && db.Commit();
+    CertificateStore::SchoolDetails details;
+    {
+      std::lock_guard<std::mutex> g(latestMutex);
+      details = latest;
+    }
+    const bool saved = db.Begin() && CertificateStore(db).SaveDetails(details) && db.Commit();
     if (!saved) *fault = FaultOf(db);
     // Nothing half-written stays and no connection is left open.
     const R r = fw::PendingWrites::Outcome(db, saved);

@@ -1,6 +1,8 @@
 #include "PostScoreWindow.h"
 
 #include <QHash>
+#include <QRegularExpression>
+#include <utility>
 
 #include "HandOvers.h"
 #include "ScoreText.h"
@@ -89,12 +91,42 @@ std::optional<PostSettings> PostSettings::Parse(const QString& text, QString* pr
       return std::nullopt;
     }
   }
+  // A detail longer than the server's column would make every post fail: it is told now, with
+  // the key to correct.
+  const std::pair<const char*, const QString*> school[] = {{"schoolid", &s.schoolId},
+                                                           {"schoolname", &s.schoolName},
+                                                           {"teachername", &s.teacherName},
+                                                           {"teachercode", &s.teacherCode},
+                                                           {"city", &s.city},
+                                                           {"state", &s.state},
+                                                           {"county", &s.county},
+                                                           {"zip", &s.zip}};
+  for (const auto& [key, value] : school) {
+    const int chars = static_cast<int>(value->toUcs4().size());
+    const int most = PostColumnChars(key);
+    if (chars <= most) continue;
+    if (problem)
+      *problem = QString(
+                     "Score posting is not set up: the %1 in the [school] section of %2 has "
+                     "%3 characters (\"%4\"), but the server stores at most %5. Shorten it "
+                     "in %2, then post again.")
+                     .arg(key, FileName())
+                     .arg(chars)
+                     .arg(*value)
+                     .arg(most);
+    return std::nullopt;
+  }
   return s;
 }
 
-PostOutcome SendScoreRow(const PostSettings& settings, const QString& name, int score,
-                         const QString& grade, const fw::Date& when,
-                         const std::atomic<bool>* abandoned) {
+int PostColumnChars(const char* column) {
+  for (const PostColumn& c : kPostColumns)
+    if (qstrcmp(c.name, column) == 0) return c.maxChars;
+  return 0;
+}
+
+PostOutcome SendScoreRow(const PostSettings& settings, const QString& name, int score, const QString& grade,
+                         const fw::Date& when, const std::atomic<bool>* abandoned, QString* serverSaid) {
   const auto gone = [abandoned] { return abandoned && abandoned->load(); };
   fw::MySQLCommunityServer server;
   server.Host = settings.host;
@@ -135,9 +167,21 @@ PostOutcome SendScoreRow(const PostSettings& settings, const QString& name, int 
     return PostOutcome::NotPosted;
   }
   const bool failed = server.Error();
+  const int code = server.ErrorCode();
+  if (failed && serverSaid) *serverSaid = server.ErrorMessage();
   if (failed) server.Rollback();
   server.Close();
-  return failed ? PostOutcome::NotPosted : PostOutcome::Posted;
+  if (!failed) return PostOutcome::Posted;
+  switch (code) {
+    case 1146:
+      return PostOutcome::NoTable;  // no such table
+    case 1142:
+      return PostOutcome::NotAllowed;  // the command is denied to the user
+    case 1406:
+      return PostOutcome::TooLong;  // data too long for a column
+    default:
+      return PostOutcome::NotPosted;
+  }
 }
 
 QString NotConnectedMessage(PostOutcome outcome, const PostSettings& s) {
@@ -165,6 +209,41 @@ QString NotConnectedMessage(PostOutcome outcome, const PostSettings& s) {
       break;
   }
   return "Not able to connect to Database\n\n" + why;
+}
+
+QString NotPostedMessage(PostOutcome outcome, const PostSettings& s, const QString& serverSaid) {
+  const QString where = s.host + " (port " + QString::number(s.port) + ")";
+  const QString table = "the table NumbrookScores of the database \"" + s.database + "\" on " + where;
+  QString why;
+  switch (outcome) {
+    case PostOutcome::NoTable:
+      why = "The table is missing: the database \"" + s.database + "\" on " + where +
+            " has no table NumbrookScores. Ask whoever looks after the "
+            "server to run the suite's posting-server.sql there, or check the database in " +
+            PostSettings::FileName() + ".";
+      break;
+    case PostOutcome::NotAllowed:
+      why = "Not allowed: the user \"" + s.user + "\" may not add rows to " + table +
+            ". Ask whoever looks after the server to let it (posting-server.sql does), or "
+            "check the user in " +
+            PostSettings::FileName() + ".";
+      break;
+    case PostOutcome::TooLong: {
+      static const QRegularExpression column("column '([^']+)'");
+      const auto m = column.match(serverSaid);
+      why = "A value is too long: the server's column " +
+            (m.hasMatch() ? "\"" + m.captured(1) + "\"" : QString("for it")) + " in " + table +
+            " holds fewer characters. Shorten it (a school detail in " + PostSettings::FileName() +
+            ") and post again, or ask whoever looks after the server to widen the column.";
+      break;
+    }
+    default:
+      why = "The server at " + where + " did not take the score" +
+            (serverSaid.trimmed().isEmpty() ? QString(".") : " (it said: " + serverSaid.trimmed() + ").") +
+            " Post again; if it fails again, show this message to whoever looks after the server.";
+      break;
+  }
+  return "New score not posted...\n\n" + why + "\n\nWhat was typed is kept.";
 }
 
 PostScoreWindow::PostScoreWindow() : WindowOf(design()) {
@@ -238,6 +317,20 @@ bool PostScoreWindow::PostNewScore() {
     fw::MsgBox("The score must be a number, such as 350.");
     return false;
   }
+  // The form sends no more than the server stores: a longer name or grade is told before
+  // anything is sent, and kept for the teacher to shorten.
+  const std::pair<const char*, fw::TextField*> typed[] = {{"name", NameField}, {"grade", GradeField}};
+  for (const auto& [what, field] : typed) {
+    const int chars = static_cast<int>(field->Text().toUcs4().size());
+    const int most = PostColumnChars(field == NameField ? "studentname" : "grade");
+    if (chars <= most) continue;
+    fw::MsgBox(QString("The %1 is too long to post: the server stores at most %2 characters, "
+                       "and this one has %3. Shorten it, then post again.")
+                   .arg(what)
+                   .arg(most)
+                   .arg(chars));
+    return false;
+  }
   QString problem;
   const std::optional<PostSettings> settings = PostSettings::Load(&problem);
   if (!settings) {
@@ -250,13 +343,15 @@ bool PostScoreWindow::PostNewScore() {
   // sends nothing (see Event_Close).
   setBusy(true);
   abandoned_ = std::make_shared<std::atomic<bool>>(false);
+  // The server's words, written off the window's thread before the outcome comes back.
+  auto serverSaid = std::make_shared<QString>();
   RunInBackground(
       [abandoned = abandoned_, settings = *settings, name = NameField->Text(), score = *score,
-       grade = GradeField->Text(), now] {
-        return SendScoreRow(settings, name, score, grade, now, abandoned.get());
+       grade = GradeField->Text(), now, serverSaid] {
+        return SendScoreRow(settings, name, score, grade, now, abandoned.get(), serverSaid.get());
       },
-      [this, abandoned = abandoned_, settings = *settings](PostOutcome outcome) {
-        if (!*abandoned) postFinished(outcome, settings);
+      [this, abandoned = abandoned_, settings = *settings, serverSaid](PostOutcome outcome) {
+        if (!*abandoned) postFinished(outcome, settings, *serverSaid);
       });
   return true;
 }
@@ -266,7 +361,8 @@ void PostScoreWindow::Event_Close() {
   if (abandoned_) *abandoned_ = true;
 }
 
-void PostScoreWindow::postFinished(PostOutcome outcome, const PostSettings& settings) {
+void PostScoreWindow::postFinished(PostOutcome outcome, const PostSettings& settings,
+                                   const QString& serverSaid) {
   setBusy(false);
   switch (outcome) {
     case PostOutcome::NotConnected:
@@ -276,7 +372,10 @@ void PostScoreWindow::postFinished(PostOutcome outcome, const PostSettings& sett
       fw::MsgBox(NotConnectedMessage(outcome, settings));
       return;
     case PostOutcome::NotPosted:
-      fw::MsgBox("New score not posted...");
+    case PostOutcome::NoTable:
+    case PostOutcome::NotAllowed:
+    case PostOutcome::TooLong:
+      fw::MsgBox(NotPostedMessage(outcome, settings, serverSaid));
       return;
     case PostOutcome::Posted:
       break;

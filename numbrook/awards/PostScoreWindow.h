@@ -31,25 +31,54 @@ struct PostSettings {
 
   static QString FileName() { return "NumbrookPost.ini"; }
   // Reads the settings file; nothing (and *problem says why, naming the missing keys) when
-  // the file is missing or names no host, database or user, has no password line, or names
-  // a port that is not a number from 1 to 65535.
+  // the file is missing or names no host, database or user, has no password line, names
+  // a port that is not a number from 1 to 65535, or gives a school detail longer than the
+  // server's column for it stores (kPostColumns).
   static std::optional<PostSettings> Load(QString* problem = nullptr);
   // The same from the file's text.
   static std::optional<PostSettings> Parse(const QString& text, QString* problem = nullptr);
 };
 
+// The text columns of the server's table NumbrookScores and the most characters each stores
+// (data/posting-server.sql makes the table).
+struct PostColumn {
+  const char* name;
+  int maxChars;
+};
+inline constexpr PostColumn kPostColumns[] = {
+    {"schoolid", 3}, {"schoolname", 100}, {"teachername", 100}, {"teachercode", 11}, {"studentname", 40},
+    {"grade", 10},   {"city", 60},        {"state", 2},         {"county", 60},      {"zip", 5},
+};
+int PostColumnChars(const char* column);
+
 // What one post came to. A connection that failed says why: nothing listens on the server's
 // port (ServerDown), the host was not reached (Unreachable), the server refused the login or
-// the database (Refused), or anything else (NotConnected).
-enum class PostOutcome { Posted, NotConnected, NotPosted, ServerDown, Unreachable, Refused };
+// the database (Refused), or anything else (NotConnected). A row the server did not take says
+// why: the table is missing (NoTable), the user may not add rows to it (NotAllowed), a value
+// is longer than its column (TooLong), or anything else (NotPosted).
+enum class PostOutcome {
+  Posted,
+  NotConnected,
+  NotPosted,
+  ServerDown,
+  Unreachable,
+  Refused,
+  NoTable,
+  NotAllowed,
+  TooLong
+};
 // "Not able to connect to Database", then why and what to check, naming the host, the port,
 // the user and the database of the settings (never the password).
 QString NotConnectedMessage(PostOutcome outcome, const PostSettings& settings);
+// "New score not posted...", then why the server did not take the row and what a teacher can
+// do, naming the table, the user and the database; `serverSaid` is the server's own words.
+QString NotPostedMessage(PostOutcome outcome, const PostSettings& settings, const QString& serverSaid);
 // Sends one row (connect, insert, commit, close) on the calling thread. Once `*abandoned`
-// is set, nothing more is sent and nothing is committed.
-PostOutcome SendScoreRow(const PostSettings& settings, const QString& name, int score,
-                         const QString& grade, const fw::Date& when,
-                         const std::atomic<bool>* abandoned = nullptr);
+// is set, nothing more is sent and nothing is committed. A row not taken leaves the server's
+// words in *serverSaid.
+PostOutcome SendScoreRow(const PostSettings& settings, const QString& name, int score, const QString& grade,
+                         const fw::Date& when, const std::atomic<bool>* abandoned = nullptr,
+                         QString* serverSaid = nullptr);
 
 class PostScoreWindow : public fw::WindowOf<PostScoreWindow> {
  public:
@@ -78,7 +107,7 @@ class PostScoreWindow : public fw::WindowOf<PostScoreWindow> {
   fw::Timer* PageTimer;
 
  private:
-  void postFinished(PostOutcome outcome, const PostSettings& settings);
+  void postFinished(PostOutcome outcome, const PostSettings& settings, const QString& serverSaid);
   void setBusy(bool busy);
   bool posting_ = false;
   std::shared_ptr<std::atomic<bool>> abandoned_;

@@ -140,7 +140,11 @@ TEST(PostSettingsFile, AFailedConnectionIsToldAsServerDownUnreachableOrRefused) 
       {1045, "Access denied for user 'numbrook'@'localhost' (using password: YES)", F::Refused},
       {1044, "Access denied for user 'numbrook'@'%' to database 'other'", F::Refused},
       {1049, "Unknown database 'numbrok'", F::Refused},
-      {2013, "Lost connection to server at 'handshake'", F::Other},
+      {2013,
+       "Lost connection to server at 'handshake: reading initial communication packet', system "
+       "error: 110",
+       F::Unreachable},
+      {2013, "Lost connection to server during query", F::Other},
   };
   for (const auto& c : cases)
     EXPECT_EQ(fw::MySQLCommunityServer::ConnectFaultOf(c.error, c.text), c.fault) << c.text;

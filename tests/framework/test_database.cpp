@@ -1,6 +1,12 @@
 // Databases: never created by opening, bound parameters, failures told, nothing half-written.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
+#include <QThread>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include "tests/support/SuiteTest.h"
 
@@ -121,4 +127,151 @@ TEST_F(DatabaseTest, FaultsOfFilesThatCannotBeUsed) {
     EXPECT_FALSE(db.Connect()) << c.file;
     EXPECT_EQ(db.LastFault(), c.fault) << c.file;
   }
+}
+
+namespace {
+
+// Another program's lock that comes and goes: a connection of its own on a thread of its own
+// holds the file in an exclusive transaction `heldMs` of every `heldMs + freeMs`.
+class LockCycle {
+ public:
+  LockCycle(const QString& path, int heldMs, int freeMs) {
+    thread_ = std::thread([=, this] {
+      const QString name = "lock-cycle";
+      {
+        QSqlDatabase d = QSqlDatabase::addDatabase("QSQLITE", name);
+        d.setDatabaseName(path);
+        d.setConnectOptions("QSQLITE_BUSY_TIMEOUT=5000");
+        if (d.open()) {
+          QSqlQuery q(d);
+          while (!stop_) {
+            if (q.exec("BEGIN EXCLUSIVE")) {
+              ++held_;
+              QThread::msleep(heldMs);
+              q.exec("COMMIT");
+            }
+            QThread::msleep(freeMs);
+          }
+          q.finish();
+          d.close();
+        }
+      }
+      QSqlDatabase::removeDatabase(name);
+    });
+  }
+  ~LockCycle() {
+    stop_ = true;
+    thread_.join();
+  }
+  int Held() const { return held_; }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::atomic<int> held_{0};
+  std::thread thread_;
+};
+
+// A write of one row of Scores, as the programs' pending writes make it.
+fw::PendingWrites::Write RowWrite(const QString& path, int idx,
+                                  std::vector<fw::PendingWrites::Result>* results) {
+  using R = fw::PendingWrites::Result;
+  fw::PendingWrites::Write w;
+  w.what = QString("row %1").arg(idx);
+  w.file = path;
+  w.attempt = [path, idx](int) {
+    fw::Database db(path);
+    if (!db.Connect()) return R::Failed;
+    const bool saved = db.Begin() &&
+                       db.SQLExecute(
+                           "INSERT INTO Scores (Idx, StudentName, StudentScore, ScoreDate, ModuleName) "
+                           "VALUES (?, 'Ann', 1, '2026-12-16 10:00:00', 'Addition')",
+                           {idx}) &&
+                       db.Commit();
+    const R r = fw::PendingWrites::Outcome(db, saved);
+    db.Close();
+    return r;
+  };
+  w.finished = [results](R r) { results->push_back(r); };
+  return w;
+}
+
+int RowsFrom(const QString& path, int first) {
+  return QueryValue(path, "SELECT count(*) FROM Scores WHERE Idx >= ?", {first}).toInt();
+}
+
+}  // namespace
+
+// On the window's thread a statement does not wait for another program's lock: it says busy
+// at once (the window would otherwise stand still for the wait).
+TEST_F(DatabaseTest, OnTheWindowsThreadALockedStatementDoesNotWait) {
+  HeldLock lock(File("OVDB7.rsd"));
+  ASSERT_TRUE(lock.Holding());
+  fw::Database db(File("OVDB7.rsd"));
+  ASSERT_TRUE(db.Connect());
+  QElapsedTimer t;
+  t.start();
+  for (int i = 0; i < 20; ++i) EXPECT_FALSE(db.Begin());
+  // 20 statements that each waited even the shortest wait would take a second or more.
+  EXPECT_LT(t.elapsed(), 1000) << "20 locked statements took " << t.elapsed() << " ms";
+  EXPECT_TRUE(db.Busy());
+}
+
+// On the real clock a write that finds the file locked goes to the program's writer thread,
+// whose connection waits for the lock: a file another program frees only a quarter of the
+// time lets every write in, while the window's thread goes on, and each write is made once.
+TEST_F(DatabaseTest, WritesThatFindTheFileLockedAreAllMadeByTheWriterWhileTheLockComesAndGoes) {
+  fw::testing::UseVirtualClock(false);
+  const QString path = File("OVDB7.rsd");
+  std::vector<fw::PendingWrites::Result> results;
+  {
+    HeldLock lock(path);
+    ASSERT_TRUE(lock.Holding());
+    for (int i = 0; i < 8; ++i) fw::PendingWrites::Start(RowWrite(path, 9000 + i, &results));
+    EXPECT_TRUE(fw::PendingWrites::Any()) << "every write found the file locked";
+    EXPECT_TRUE(results.empty());
+  }
+  {
+    LockCycle cycle(path, 90, 30);
+    QElapsedTimer t;
+    t.start();
+    while (fw::PendingWrites::Any() && t.elapsed() < 30000) {
+      fw::testing::ProcessEvents();
+      QThread::msleep(5);
+    }
+    EXPECT_GT(cycle.Held(), 0);
+  }
+  EXPECT_FALSE(fw::PendingWrites::Any());
+  EXPECT_EQ(results, std::vector<fw::PendingWrites::Result>(8, fw::PendingWrites::Result::Done));
+  EXPECT_EQ(RowsFrom(path, 9000), 8) << "each write made once";
+  fw::testing::UseVirtualClock(true);
+}
+
+// Quitting with a write the writer still waits for: the program waits at most kQuitWaitMs,
+// then says which write could not be saved and where, and ends; the writer's try is ended
+// first, so nothing is stored after the message.
+TEST_F(DatabaseTest, AWriteTheWriterStillWaitsForAtQuittingIsToldAndNotStoredAfterwards) {
+  fw::testing::UseVirtualClock(false);
+  const QString path = File("OVDB7.rsd");
+  std::vector<fw::PendingWrites::Result> results;
+  auto lock = std::make_unique<HeldLock>(path);
+  fw::PendingWrites::Start(RowWrite(path, 9100, &results));
+  ASSERT_TRUE(fw::PendingWrites::Any());
+  bool quit = false;
+  ASSERT_TRUE(fw::PendingWrites::DelayQuit([&] { quit = true; }));
+  QElapsedTimer t;
+  t.start();
+  while (!quit && t.elapsed() < fw::PendingWrites::kQuitWaitMs + 10000) {
+    fw::testing::ProcessEvents();
+    QThread::msleep(10);
+  }
+  EXPECT_TRUE(quit);
+  EXPECT_GE(t.elapsed(), fw::PendingWrites::kQuitWaitMs - 500);
+  lock.reset();
+  EXPECT_EQ(RowsFrom(path, 9100), 0);
+  const QStringList said = fw::testing::MessageLog();
+  ASSERT_EQ(said.size(), 2) << said.join(" | ").toStdString();
+  EXPECT_TRUE(said[0].startsWith("Still saving row 9100...")) << said[0].toStdString();
+  EXPECT_TRUE(said[1].startsWith("Row 9100 could not be saved in OVDB7.rsd")) << said[1].toStdString();
+  EXPECT_TRUE(results.empty()) << "a write given up has no outcome";
+  fw::testing::UseVirtualClock(true);
 }

@@ -45,6 +45,16 @@ class ServerEnvironment : public ::testing::Environment {
                                            "GRANT SELECT ON numbrook.* TO 'reader'@'%';")
                                        .arg(kReaderPassword)))
         << server().Problem().toStdString();
+    // A database the posting account may add to that has no posting table, and one whose
+    // table keeps a shorter zip code than the suite's script makes.
+    ASSERT_TRUE(
+        server().RunScript("CREATE DATABASE numbrook_bare;\n"
+                           "GRANT INSERT ON numbrook_bare.* TO 'numbrook'@'%';\n"
+                           "CREATE DATABASE numbrook_narrow;\n"
+                           "CREATE TABLE numbrook_narrow.NumbrookScores LIKE numbrook.NumbrookScores;\n"
+                           "ALTER TABLE numbrook_narrow.NumbrookScores MODIFY zip VARCHAR(4);\n"
+                           "GRANT INSERT ON numbrook_narrow.NumbrookScores TO 'numbrook'@'%';"))
+        << server().Problem().toStdString();
   }
   void TearDown() override { server().Stop(); }
 };
@@ -72,15 +82,16 @@ class PostingTest : public NumbrookTest {
     qInstallMessageHandler(previous_);
     NumbrookTest::TearDown();
   }
-  void WriteSettings(int port, const QString& user = "numbrook", const QString& password = kPassword) {
+  void WriteSettings(int port, const QString& user = "numbrook", const QString& password = kPassword,
+                     const QString& database = "numbrook", const QString& schoolId = "PH4") {
     QFile f(File("NumbrookPost.ini"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QString("[server]\nhost = 127.0.0.1\nport = %1\ndatabase = numbrook\nuser = %2\npassword = %3\n"
-                    "[school]\nschoolid = PH4\nschoolname = Smith, Jones Elementary; \"West\"\n"
+    f.write(QString("[server]\nhost = 127.0.0.1\nport = %1\ndatabase = %4\nuser = %2\npassword = %3\n"
+                    "[school]\nschoolid = %5\nschoolname = Smith, Jones Elementary; \"West\"\n"
                     "teachername = Ann Lark\nteachercode = Lark4821999\nteacherid = 777\ncity = Maple\n"
                     "state = OR\ncounty = Lane\nzip = 97401\n")
                 .arg(port)
-                .arg(user, password)
+                .arg(user, password, database, schoolId)
                 .toUtf8());
   }
   PostScoreWindow* Open() {
@@ -160,28 +171,41 @@ TEST_F(PostingTest, EveryColumnArrivesAsTyped) {
 }
 
 TEST_F(PostingTest, EveryFailureSaysWhyKeepsTheEntryAndTheButton) {
-  // The sentence first, then which of the three it was.
+  // The sentence first, then which it was and what to do.
   const QString refused = "Not able to connect to Database\n\nAccess refused";
   const QString down = "Not able to connect to Database\n\nThe server is down";
-  const QString notPosted = "New score not posted...";
+  const QString notPosted = "New score not posted...\n\n";
   const struct {
     const char* what;
     int port;  // 0: the server's port, -1: a port where nothing listens
     const char* user;
     const char* password;
+    const char* database;
+    const char* schoolId;
     QString name;
     const char* score;
     QString message;
   } cases[] = {
-      {"name longer than its column", 0, "numbrook", kPassword, QString(41, 'A'), "350", notPosted},
-      {"a user without insert rights", 0, "reader", kReaderPassword, "Ann", "350", notPosted},
-      {"wrong password", 0, "numbrook", "not-the-Passw0rd", "Ann", "350", refused},
-      {"no such user", 0, "nobody-here", kPassword, "Ann", "350", refused},
-      {"nothing listens", -1, "numbrook", kPassword, "Ann", "350", down},
-      {"score not a number", 0, "numbrook", kPassword, "Ann", "lots", "The score must be a number, such as 350."},
+      {"name longer than its column", 0, "numbrook", kPassword, "numbrook", "PH4", QString(41, 'A'), "350",
+       "The name is too long to post: the server stores at most 40 characters, and this one has 41."},
+      {"school id longer than its column", 0, "numbrook", kPassword, "numbrook", "PH4X", "Ann", "350",
+       "Score posting is not set up: the schoolid in the [school] section of NumbrookPost.ini has 4 "
+       "characters (\"PH4X\"), but the server stores at most 3."},
+      {"a user without insert rights", 0, "reader", kReaderPassword, "numbrook", "PH4", "Ann", "350",
+       notPosted + "Not allowed: the user \"reader\" may not add rows to the table NumbrookScores"},
+      {"no posting table", 0, "numbrook", kPassword, "numbrook_bare", "PH4", "Ann", "350",
+       notPosted + "The table is missing: the database \"numbrook_bare\" on 127.0.0.1"},
+      {"a column narrower on the server", 0, "numbrook", kPassword, "numbrook_narrow", "PH4", "Ann", "350",
+       notPosted + "A value is too long: the server's column \"zip\""},
+      {"wrong password", 0, "numbrook", "not-the-Passw0rd", "numbrook", "PH4", "Ann", "350", refused},
+      {"no such user", 0, "nobody-here", kPassword, "numbrook", "PH4", "Ann", "350", refused},
+      {"nothing listens", -1, "numbrook", kPassword, "numbrook", "PH4", "Ann", "350", down},
+      {"score not a number", 0, "numbrook", kPassword, "numbrook", "PH4", "Ann", "lots",
+       "The score must be a number, such as 350."},
   };
   for (const auto& c : cases) {
-    WriteSettings(c.port == 0 ? server().Port() : FreeLocalPort(), c.user, c.password);
+    WriteSettings(c.port == 0 ? server().Port() : FreeLocalPort(), c.user, c.password, c.database,
+                  c.schoolId);
     fw::testing::MessageLog().clear();
     PostScoreWindow* w = Open();
     Type(w, c.name, c.score, "4");

@@ -259,6 +259,24 @@ TEST_F(QuizTest, AMissingQuestionBankIsReportedOnceAndTheQuizStillRuns) {
   EXPECT_TRUE(w->Visible());
 }
 
+// A question bank that another program holds while the quiz window reads its question is told
+// as busy, never as a missing question, and the window stays.
+TEST_F(QuizTest, AQuestionReadWhileAnotherProgramHoldsTheBankIsToldAsBusy) {
+  HeldLock lock(File("SQDB7.rsd"));
+  ASSERT_TRUE(lock.Holding());
+  SQ1.StudentName = "Sam";
+  SQ1.CurrentModule = "3D Geometry";
+  SQ1.ModDescription = " ";
+  fw::testing::ScriptRandom({1});
+  BasicWindow* w = BasicWindow::Show();
+  ASSERT_NE(w, nullptr);
+  Advance(200);
+  ASSERT_EQ(Messages().size(), 1) << Messages().join(" | ").toStdString();
+  EXPECT_FALSE(Messages()[0].contains("missing")) << Messages()[0].toStdString();
+  EXPECT_TRUE(Messages()[0].contains("busy")) << Messages()[0].toStdString();
+  EXPECT_TRUE(w->Visible());
+}
+
 TEST_F(QuizTest, AMissingRowOrAPictureThatDoesNotDecodeIsReportedOnce) {
   ASSERT_TRUE(ExecSql(File("SQDB7.rsd"), "DELETE FROM Basic WHERE MNumber = '101'"));
   ASSERT_TRUE(ExecSql(File("SQDB7.rsd"), "UPDATE Basic SET Image1 = 'bm90IGEgcGljdHVyZQ==' WHERE MNumber = '82'"));
@@ -312,10 +330,11 @@ TEST_F(QuizTest, WithNoQuestionBankAQuizButtonSaysTheQuizzesAreMissingAndStaysOn
     QByteArray content;  // empty: no file at all
     bool locked;         // another program holds the file
     const char* cause;
+    const char* lead;  // the message's first words
   } cases[] = {
-      {"no file", {}, false, "is not in the programs' folder"},
-      {"a file that is no database", QByteArray(2048, 'q'), false, "damaged"},
-      {"a bank another program keeps locked", bank, true, "busy"},
+      {"no file", {}, false, "is not in the programs' folder", "The quizzes are missing"},
+      {"a file that is no database", QByteArray(2048, 'q'), false, "damaged", "The quizzes are missing"},
+      {"a bank another program keeps locked", bank, true, "busy", "The quiz cannot start now"},
   };
   for (const auto& c : cases) {
     fw::testing::MessageLog().clear();
@@ -336,7 +355,7 @@ TEST_F(QuizTest, WithNoQuestionBankAQuizButtonSaysTheQuizzesAreMissingAndStaysOn
     Advance(2000);
     EXPECT_EQ(BasicWindow::Current(), nullptr) << c.what;
     EXPECT_TRUE(m->Visible()) << c.what;
-    EXPECT_TRUE(OneMessage("The quizzes are missing", "SQDB7.rsd")) << c.what;
+    EXPECT_TRUE(OneMessage(c.lead, "SQDB7.rsd")) << c.what;
     if (!Messages().isEmpty()) {
       EXPECT_TRUE(Messages()[0].contains(c.cause)) << c.what << ": " << Messages()[0].toStdString();
       if (c.locked) {

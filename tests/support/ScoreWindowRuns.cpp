@@ -12,6 +12,8 @@
 // closes. At the end it prints "message <text>" for each
 // message box the window showed.
 #include <QApplication>
+#include <QPointer>
+#include <QThread>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -50,9 +52,16 @@ int main(int argc, char** argv) {
     MathModule.StudentName = "Ada";
     MathModule.StudentScore = score;
     MathModule.CurrentModule = "Addition";
-    scores::ScoreWindow* w = scores::ScoreWindow::Show();
+    const QPointer<scores::ScoreWindow> w = scores::ScoreWindow::Show();
     fw::testing::Advance(3000);
-    w->Close();
+    // On the window's thread a try does not wait for the other process's lock: the tries again
+    // of the virtual clock are paced in real time here, while the window is open, so the run
+    // is over once it is counted and stored.
+    for (int wait = 0; fw::PendingWrites::Any() && wait < 4000; ++wait) {
+      QThread::msleep(3);
+      fw::testing::Advance(1000);
+    }
+    if (w && !w->IsClosed()) w->Close();
     fw::testing::ProcessEvents();
     std::printf("counted %d\n", i + 1);
     std::fflush(stdout);

@@ -436,6 +436,48 @@ std::string XServer::FocusTitle() {
   return {};
 }
 
+double XServer::Ping(const Window& w, double seconds) {
+  // A connection of its own, so that the answer is not taken by another wait for events.
+  ::Display* dpy = XOpenDisplay(display_.c_str());
+  if (!dpy) return -1;
+  const ::Window root = DefaultRootWindow(dpy);
+  // The answer goes to the root window with the (sub)structure notify and redirect masks (Qt
+  // sends it with StructureNotify); a window manager holds the redirect, the notify masks are
+  // anyone's.
+  XSelectInput(dpy, root, StructureNotifyMask | SubstructureNotifyMask);
+  const Atom protocols = XInternAtom(dpy, "WM_PROTOCOLS", False);
+  const Atom ping = XInternAtom(dpy, "_NET_WM_PING", False);
+  static long serial = 0x5000;
+  const long stamp = ++serial;
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w.id;
+  e.xclient.message_type = protocols;
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(ping);
+  e.xclient.data.l[1] = stamp;
+  e.xclient.data.l[2] = static_cast<long>(w.id);
+  const auto sent = std::chrono::steady_clock::now();
+  XSendEvent(dpy, w.id, False, NoEventMask, &e);
+  XFlush(dpy);
+  const auto deadline = sent + std::chrono::milliseconds(static_cast<long>(seconds * 1000));
+  double delay = -1;
+  while (delay < 0 && std::chrono::steady_clock::now() < deadline) {
+    while (XPending(dpy)) {
+      XEvent got;
+      XNextEvent(dpy, &got);
+      if (got.type == ClientMessage && got.xclient.message_type == protocols &&
+          static_cast<Atom>(got.xclient.data.l[0]) == ping && got.xclient.data.l[1] == stamp) {
+        delay = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+        break;
+      }
+    }
+    if (delay < 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  XCloseDisplay(dpy);
+  return delay;
+}
+
 void XServer::Focus(const Window& w) {
   XSetInputFocus(impl_->dpy, w.id, RevertToParent, CurrentTime);
   sync();

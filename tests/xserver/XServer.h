@@ -113,6 +113,12 @@ class XServer {
   static bool WaitUntil(const std::function<bool()>& check, double seconds);
   static void Sleep(double seconds);
 
+  // ---- Responsiveness
+  // Sends the window a _NET_WM_PING as a window manager does and waits up to `seconds` for its
+  // answer, which Qt gives on the window's thread: the delay in seconds, or a negative number
+  // when no answer came.
+  double Ping(const Window& w, double seconds = 5);
+
   // ---- Keys: keysym names as X knows them ("Escape", "Return", "space", "a", "KP_Enter").
   void KeyDown(const std::string& key);
   void KeyUp(const std::string& key);
