@@ -135,7 +135,10 @@ run_case() {
   sums_before=$(cd "$dir" && md5sum ./*.rsd 2>/dev/null)
   local start end
   start=$(date +%s%N)
-  timeout -k 5 180 "$FAULT_ROAD_TOOL" "$dir" "$program" "$roads/$program.road" "${opts[@]}" >"$dir/road.txt" 2>&1
+  # A program may have a road of its own for one file (Numbrook's certificates).
+  local road_file=$roads/$program.road
+  [ -f "$roads/$program.${db%.rsd}.road" ] && road_file=$roads/$program.${db%.rsd}.road
+  timeout -k 5 180 "$FAULT_ROAD_TOOL" "$dir" "$program" "$road_file" "${opts[@]}" >"$dir/road.txt" 2>&1
   end=$(date +%s%N)
   local after="" sums_after
   for f in "$dir"/*.rsd; do after+="$(basename "$f" .rsd):$(rows_of "$f") "; done
@@ -147,7 +150,7 @@ run_case() {
   # "480 at 1.2 s in ..." -> "480@1.2"
   local pingat
   pingat=$(printf '%s' "$ping" | awk '{ print $1 "@" $3 }')
-  score_file=$(awk '$1 == "score" { print $2; exit }' "$roads/$program.road")
+  score_file=$(awk '$1 == "score" { print $2; exit }' "$road_file")
 
   # The messages: each one's first line, the file it names and the cause it gives.
   local messages
@@ -188,7 +191,10 @@ run_case() {
   local rb=${rows%% *} ra=${rows##* } stored=no
   local best=$rb; [ "$best" -lt 0 ] 2>/dev/null && best=0
   [ "$ra" -gt "$best" ] 2>/dev/null && stored=yes
-  if [ "$stored" = no ]; then
+  if [ -z "$score_file" ]; then
+    # A program that stores nothing (Letterfen) goes its road to the end, or tells why not.
+    [ "$road" = done ] || [ "$told" = yes ] || why+=("road: ${road:-no result}")
+  elif [ "$stored" = no ]; then
     if [ "$must_store" = yes ] || [ "$told" = no ]; then
       [ "$road" = done ] && why+=("lost score") || why+=("road: ${road:-no result}")
     fi
@@ -246,7 +252,13 @@ for program in Numbrook Letterfen 2Quill 3Quill 4Quill 5Quill Varnelby Sumquest;
   [ -x "$suite/$program" ] || { echo "faults.sh: $suite/$program is not built" >&2; exit 2; }
   [ -f "$roads/$program.road" ] || { echo "faults.sh: no road $roads/$program.road" >&2; exit 2; }
   for db in $(files_of "$program"); do
-    for state in $states; do list+=("$program $db $state"); done
+    road_file=$roads/$program.road
+    [ -f "$roads/$program.${db%.rsd}.road" ] && road_file=$roads/$program.${db%.rsd}.road
+    for state in $states; do
+      # A file the program uses at its start only has no lock while it is in use later.
+      [ "$state" = locked-use ] && ! grep -Eq "^lock( .*)? $db( |\$)" "$road_file" && continue
+      list+=("$program $db $state")
+    done
   done
 done
 

@@ -13,7 +13,7 @@
 // --nobody runs the program as the user nobody (root writes any file).
 //
 // The road's steps, one a line ('#' starts a comment):
-//   score FILE TABLE   the table whose rows the road adds one to (counted before the start)
+//   score FILE TABLE [WHERE ...]  the rows the road adds one to (counted before the start)
 //   window TITLE       waits (30 s) for a visible window of the program with this title
 //   key NAME           a key tapped (X keysym names; "Control_L+q" for a chord)
 //   type TEXT          letters typed
@@ -59,7 +59,10 @@ long rowsOf(const std::string& file, const std::string& table) {
   if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     sqlite3_busy_timeout(db, 200);
     sqlite3_stmt* st = nullptr;
-    const std::string sql = "SELECT count(*) FROM \"" + table + "\"";
+    // "Talvesh WHERE School = 'Brook'": the rows that hold what the road stores.
+    const auto space = table.find(' ');
+    const std::string sql = "SELECT count(*) FROM \"" + table.substr(0, space) + "\"" +
+                            (space == std::string::npos ? "" : table.substr(space));
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
       n = sqlite3_column_int64(st, 0);
     sqlite3_finalize(st);
@@ -312,8 +315,9 @@ std::vector<Step> readRoad(const std::string& path, std::string* scoreFile, std:
     s.verb = text.substr(0, sp);
     s.rest = sp == std::string::npos ? "" : text.substr(sp + 1);
     if (s.verb == "score") {
-      std::istringstream ss(s.rest);
-      ss >> *scoreFile >> *scoreTable;
+      const auto sp2 = s.rest.find(' ');
+      *scoreFile = s.rest.substr(0, sp2);
+      *scoreTable = sp2 == std::string::npos ? "" : s.rest.substr(sp2 + 1);
       continue;
     }
     steps.push_back(s);
