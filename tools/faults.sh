@@ -175,14 +175,14 @@ run_case() {
   if printf '%s\n' "$messages" | awk -F'\t' -v f="$db" -v c="$want" '$2 == f && $3 == c { found = 1 } END { exit !found }'; then
     told=yes
   fi
-  # What the case asks of the program. A score file that is not there, is empty or has no
-  # table yet is made on first use: nothing to tell, and the score goes in. A lock ends, so
+  # What the case asks of the program. A program's score file (*Scores.rsd) that is not
+  # there, is empty or has no table yet is made on first use: nothing to tell, and the score goes in. A lock ends, so
   # the score must be stored after it; so must it when a file other than the score's own
   # cannot be written. Where a file the road needs is missing or damaged, the program may
   # not be able to go on: telling it is enough.
   local needs_telling=yes must_store=told-or-stored
   case $state in
-    missing|empty|no-tables) [ "$db" = "$score_file" ] && { needs_telling=no; must_store=yes; } ;;
+    missing|empty|no-tables) case $db in *Scores.rsd) needs_telling=no; must_store=yes ;; esac ;;
     read-only) [ "$db" = "$score_file" ] || must_store=yes ;;
     locked-*) must_store=yes ;;
   esac
@@ -230,7 +230,7 @@ run_case() {
         why+=("$db changed")
       ;;
   esac
-  [ "$state" = missing ] && [ "$db" != "$score_file" ] && [ -e "$target" ] && why+=("$db created")
+  case $db in *Scores.rsd) ;; *) [ "$state" = missing ] && [ -e "$target" ] && why+=("$db created") ;; esac
   local verdict=ok
   [ ${#why[@]} -gt 0 ] && verdict="FAIL: $(IFS=';'; echo "${why[*]}")"
   # Where a road stopped is said even when the case passes.

@@ -19,9 +19,10 @@
 //   type TEXT          letters typed
 //   click X Y          a click at a point of the last window waited for
 //   wait SECONDS
+//   shot FILE.ppm      the screen saved (for a person mending a road)
 //   lock FILE ...      where --at use takes its lock on one of these files (none named: any)
-// After the last step the driver waits for the score row (while the lock lasts and 15 s
-// more), then quits the program with Ctrl+Q and waits for it to end.
+// After the last step the driver waits for the score row (while the lock lasts and 6 s
+// more: a write waiting for a lock is tried again every second), then quits the program with Ctrl+Q and waits for it to end.
 //
 // It prints "key value" lines: first_window_ms, road ("done" or where it stopped), lock
 // (taken, proved at start and at the end), ping_max_ms (the longest wait for an answer, with
@@ -405,6 +406,10 @@ int main(int argc, char** argv) {
             return box.has_value();
           },
           5);
+      // A box that names no window it belongs to is the program's top window.
+      if (!box)
+        for (const auto& w : x.Windows())
+          if (w.pid == p.Pid()) box = w;
       if (box) {
         x.Focus(*box);
         x.Tap("Return");
@@ -483,6 +488,8 @@ int main(int argc, char** argv) {
           if (w.id == current->id) current = w;
         x.Click(*current, cx, cy);
       }
+    } else if (s.verb == "shot") {
+      x.SaveScreen(s.rest);  // for a person mending a road
     } else if (s.verb == "wait") {
       pass(std::atof(s.rest.c_str()), nullptr);
     } else if (s.verb == "lock") {
@@ -500,11 +507,11 @@ int main(int argc, char** argv) {
   if (!lockFile.empty() && !lockTaken && stoppedAt.empty())
     stoppedAt = "the road has no lock step for " + lockFile;
 
-  // The score: while the lock lasts and 15 s more.
+  // The score: while the lock lasts and 6 s more.
   long rowsAfter = rowsBefore;
   if (!scoreFile.empty()) {
     pass(hold + 60, [&] { return lock.Released() || !lockTaken; });
-    pass(15, [&] { return rowsOf(scorePath, scoreTable) > std::max(rowsBefore, 0L); });
+    pass(6, [&] { return rowsOf(scorePath, scoreTable) > std::max(rowsBefore, 0L); });
     rowsAfter = rowsOf(scorePath, scoreTable);
   }
   lock.Finish();
