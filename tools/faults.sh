@@ -19,18 +19,22 @@
 # window manager's ping every 100 ms from the first window to the end, and quits with Ctrl+Q.
 # A lock is proved held when it is taken and again when it is let go.
 #
-# One table row per case. A case fails (the row names each failed check) when:
+# One table row per case. A case fails (the verdict names each failed check) when:
 #   untold      no message box names the file and the fault's cause (missing, damaged,
-#               read-only, busy); a score file that is missing is made on first use, no fault
-#   lost score  the road reached its score window and the score row is not in the file, while
-#               no fault of the score's own file was told
-#   road        the road stopped before its score window while nothing was told
+#               read-only, busy); a score file (*Scores.rsd) that is missing, empty or without
+#               its table is made on first use and needs no message
+#   lost score  the road reached its end and the score is not stored, where the fault was
+#               a lock (the score must follow once it ends), another file than the score's
+#               read-only, a score file to be made on first use, or a fault not told (a
+#               missing or damaged file that was told may keep the program from storing)
+#   road        the road stopped before its end while nothing was told
 #   not answering N ms   the window left a ping unanswered longer than 500 ms
 #   lock        the lock could not be proved held at its start and its end
 #   exit, did not end, repeated message, lost rows, a changed file that could not be read
+#   or written, a missing database (not a score file) made again
 # A road that stops after the fault was told (the program cannot go on without the file)
-# passes; its row says where it stopped. The last line is "N passed, N failed"; the exit code
-# is 1 when any case failed.
+# passes; its verdict says where it stopped. The last line is "N passed, N failed in S s";
+# the exit code is 1 when any case failed.
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
