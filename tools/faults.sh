@@ -22,7 +22,8 @@
 # One table row per case. A case fails (the verdict names each failed check) when:
 #   untold      no message box names the file and the fault's cause (missing, damaged,
 #               read-only, busy); a score file (*Scores.rsd) that is missing, empty or without
-#               its table is made on first use and needs no message
+#               its table is made on first use and needs no message, nor does the question
+#               bank (only read) when it is read-only
 #   lost score  the road reached its end and the score is not stored, where the fault was
 #               a lock (the score must follow once it ends), another file than the score's
 #               read-only, a score file to be made on first use, or a fault not told (a
@@ -187,7 +188,9 @@ run_case() {
   local needs_telling=yes must_store=told-or-stored
   case $state in
     missing|empty|no-tables) case $db in *Scores.rsd) needs_telling=no; must_store=yes ;; esac ;;
-    read-only) [ "$db" = "$score_file" ] || must_store=yes ;;
+    # The question bank is only read: that it cannot be written is no fault.
+    read-only) [ "$db" = "$score_file" ] || must_store=yes
+      [ "$db" = SQDB7.rsd ] && needs_telling=no ;;
     locked-*) must_store=yes ;;
   esac
   [ "$needs_telling" = yes ] && [ "$told" = no ] && why+=("untold")
