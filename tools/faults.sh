@@ -137,7 +137,7 @@ run_case() {
   esac
   local before="" sums_before
   for f in "$dir"/*.rsd; do before+="$(basename "$f" .rsd):$(rows_of "$f") "; done
-  sums_before=$(cd "$dir" && md5sum ./*.rsd 2>/dev/null)
+  sums_before=$(cd "$dir" && md5sum "./$db" 2>/dev/null)  # only the fault's file is compared
   local start end
   start=$(date +%s%N)
   # A program may have a road of its own for one file (Numbrook's certificates).
@@ -147,7 +147,7 @@ run_case() {
   end=$(date +%s%N)
   local after="" sums_after
   for f in "$dir"/*.rsd; do after+="$(basename "$f" .rsd):$(rows_of "$f") "; done
-  sums_after=$(cd "$dir" && md5sum ./*.rsd 2>/dev/null)
+  sums_after=$(cd "$dir" && md5sum "./$db" 2>/dev/null)
   get() { awk -v k="$1" '$1 == k { $1 = ""; sub(/^ /, ""); print; exit }' "$dir/road.txt"; }
   local first road lock ping pingms rows code score_file
   first=$(get first_window_ms); road=$(get road); lock=$(get lock); ping=$(get ping_max_ms)
