@@ -1,33 +1,56 @@
 #!/usr/bin/env bash
-# Fault injection over the built programs and their databases.
+# Fault injection over the built programs and their databases, each program driven on a
+# private X server from its first window to a stored score.
 #
-#   bash tools/faults.sh [SUITE_DIR] [JOBS]
+#   bash tools/faults.sh [SUITE_DIR] [JOBS] [PROGRAM ...]
 #
-# SUITE_DIR is a built programs' folder (default build/suite). For every program and every
-# database file it uses (the suite database OVDB7.rsd, the certificate database Q500.rsd, the
-# question bank SQDB7.rsd and the programs' own score files), each fault state is laid in a
-# fresh copy of the folder:
-#   missing, empty (0 bytes), no tables, random bytes, cut in half, read-only (the program
-#   run as nobody, since root writes any file), locked by another process for 8 s and 30 s;
-# then the real program is started there (offscreen, FW_REPORT_FIRST_PAINT and
-# FW_QUIT_AFTER_FIRST_PAINT: each message box is printed and answered, and the program quits
-# through its own Ctrl+Q once its first window is drawn).
+# SUITE_DIR is a built programs' folder (default build/suite); the driver is the build's
+# tests/xserver/fault_road (FAULT_ROAD names another). For every program and every database
+# file it uses (the suite database OVDB7.rsd, the certificate database Q500.rsd, the question
+# bank SQDB7.rsd and the programs' score files), each fault state is laid in a fresh copy of
+# the folder:
+#   missing, empty (0 bytes), no tables, random bytes, cut in half, read-only (the program run
+#   as nobody, since root writes any file), locked by another process from before the start
+#   (locked-start) and from just before the road next uses the file (locked-use), LOCK_S
+#   seconds each (default 4);
+# then fault_road starts the real program on an X server of its own (Xvfb -displayfd
+# -noreset) and drives it along tools/faults/PROGRAM.road, as a child goes, to the window that
+# stores a score; it answers each message box with Return, times the window's answer to the
+# window manager's ping every 100 ms from the first window to the end, and quits with Ctrl+Q.
+# A lock is proved held when it is taken and again when it is let go.
 #
-# It prints one table row per case: the time to the first window, how the program ended, the
-# messages it showed (each one's first sentence and the cause it names) and the rows of every
-# database file before and after. A case fails when the program does not draw its first window
-# within 10 s (a freeze), does not end by itself, ends with another code than 0, shows the same
-# message twice, loses a row, or changes a file it could not read as a database. The last line
-# is "N passed, N failed"; the exit code is 1 when any case failed.
+# One table row per case. A case fails (the verdict names each failed check) when:
+#   untold      no message box names the file and the fault's cause (missing, damaged,
+#               read-only, busy); a score file (*Scores.rsd) that is missing, empty or without
+#               its table is made on first use and needs no message, nor does the question
+#               bank (only read) when it is read-only
+#   lost score  the road reached its end and the score is not stored, where the fault was
+#               a lock (the score must follow once it ends), another file than the score's
+#               read-only, a score file to be made on first use, or a fault not told (a
+#               missing or damaged file that was told may keep the program from storing)
+#   road        the road stopped before its end while nothing was told
+#   not answering N ms   the window left a ping unanswered longer than 500 ms
+#   lock        the lock could not be proved held at its start and its end
+#   exit, did not end, repeated message, lost rows, a changed file that could not be read
+#   or written, a missing database (not a score file) made again
+# A road that stops after the fault was told (the program cannot go on without the file)
+# passes; its verdict says where it stopped. The last line is "N passed, N failed in S s";
+# the exit code is 1 when any case failed.
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 suite=${1:-$here/build/suite}
-jobs=${2:-${FAULTS_JOBS:-3}}
+jobs=${2:-${FAULTS_JOBS:-$(nproc 2>/dev/null || echo 4)}}
+shift 2 2>/dev/null || shift $#
+only=("$@")
 suite=$(cd "$suite" && pwd) || { echo "faults.sh: no programs' folder $1" >&2; exit 2; }
-for tool in sqlite3 setpriv timeout; do
+road_tool=${FAULT_ROAD:-$(cd "$suite/.." && pwd)/tests/xserver/fault_road}
+roads=$here/tools/faults
+lock_s=${LOCK_S:-4}
+for tool in sqlite3 setpriv timeout Xvfb; do
   command -v "$tool" >/dev/null || { echo "faults.sh: $tool is missing (tools/install-deps.sh installs it)" >&2; exit 2; }
 done
+[ -x "$road_tool" ] || { echo "faults.sh: no driver $road_tool: build the tests (BUILD_TESTING=ON) first" >&2; exit 2; }
 for f in OVDB7.rsd Q500.rsd SQDB7.rsd; do
   [ -f "$suite/$f" ] || { echo "faults.sh: $suite has no $f: build the suite first" >&2; exit 2; }
 done
@@ -36,32 +59,30 @@ done
 # cases), hard-linked into each case's folder.
 work=$(mktemp -d "${TMPDIR:-/tmp}/faults.XXXXXX") || exit 2
 chmod 755 "$work"
-cleanup() {
-  # Lock holders still running are ours: each wrote its process group's id into its folder.
-  for f in "$work"/*/holder.pid; do [ -f "$f" ] && kill -- "-$(cat "$f")" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 mkdir "$work/suite" && cp -a "$suite"/. "$work/suite/" && chmod -R a+rX "$work/suite" || exit 2
 
-# The score files as a program makes them on first use, so that their faults can be laid too.
+# The score files as a program makes them on first use, each with one row of an earlier
+# student, so that their faults can be laid too and a lost row shows.
 make_score_files() {
-  local dir=$1
-  sqlite3 "$dir/SpellingScores.rsd" "create table scores(StudentName VarChar, StudentScore Integer, ScoreDate Date, GradeLevel VarChar, ModuleName VarChar); insert into scores values ('Ann', 300, '2026-01-05 10:00:00', 'Fourth grade', 'Week 1');"
-  sqlite3 "$dir/SQScores.rsd" "create table Scores(StudentName VarChar, StudentScore Integer, ScoreDate Date, ModuleName VarChar); insert into Scores values ('Ann', 12, '2026-01-05 10:00:00', 'Money');"
+  local dir=$1 t
+  for t in SpellingScores VarnelScores; do  # the table as the programs make it
+    sqlite3 "$dir/$t.rsd" "create table scores(StudentName VarChar, StudentScore Integer, ScoreDate Date, GradeLevel VarChar, ModuleName VarChar); insert into scores values ('Ann', 300, '2026-01-05 10:00:00', 'Fourth grade', 'Week 1');"
+  done
+  sqlite3 "$dir/SQScores.rsd" "create table scores(StudentName VarChar, StudentScore Integer, ScoreDate Date, GradeLevel VarChar, ModuleName VarChar); insert into scores values ('Ann', 12, '2026-01-05 10:00:00', '', 'Money');"
 }
 
-# program: the database files it is given faults in.
-cases_of() {
+# program: the database files it uses.
+files_of() {
   case $1 in
     Numbrook) echo OVDB7.rsd Q500.rsd ;;
     Letterfen) echo OVDB7.rsd ;;
     [2345]Quill) echo OVDB7.rsd SpellingScores.rsd ;;
-    Varnelby) echo OVDB7.rsd SpellingScores.rsd ;;
+    Varnelby) echo OVDB7.rsd VarnelScores.rsd ;;
     Sumquest) echo OVDB7.rsd SQDB7.rsd SQScores.rsd ;;
   esac
 }
-states="missing empty no-tables random-bytes cut-in-half read-only locked-8s locked-30s"
+states="missing empty no-tables random-bytes cut-in-half read-only locked-start locked-use"
 
 # Rows of every table of a database file, "t1=3,t2=0"; "-" when it cannot be read.
 rows_of() {
@@ -77,7 +98,17 @@ rows_of() {
   echo "$out"
 }
 
-# One case: lays the fault, runs the program, prints one tab-separated result line.
+# The cause a message box must name for a fault state.
+cause_of() {
+  case $1 in
+    missing) echo missing ;;
+    empty|no-tables|random-bytes|cut-in-half) echo damaged ;;
+    read-only) echo read-only ;;
+    locked-*) echo busy ;;
+  esac
+}
+
+# One case: lays the fault, drives the program, prints one tab-separated result line.
 run_case() {
   local program=$1 db=$2 state=$3
   local dir="$work/$program-$db-$state"
@@ -93,136 +124,166 @@ run_case() {
   local target="$dir/$db"
   local size
   size=$(stat -c %s "$target")
-  local run_as=()
+  local opts=()
   case $state in
     missing) rm -f "$target" ;;
     empty) : >"$target" ;;
     no-tables) rm -f "$target"; sqlite3 "$target" "PRAGMA user_version = 7; VACUUM;" ;;
     random-bytes) head -c 65536 /dev/urandom >"$target" ;;
     cut-in-half) truncate -s $((size / 2)) "$target" ;;
-    read-only) chmod 444 "$target"; run_as=(setpriv --reuid=nobody --regid=nogroup --clear-groups) ;;
+    read-only) chmod 444 "$target"; opts=(--nobody) ;;
+    locked-start) opts=(--lock "$db" --hold "$lock_s" --at start) ;;
+    locked-use) opts=(--lock "$db" --hold "$lock_s" --at use) ;;
   esac
-  # Rows and a fingerprint of every database file before the program starts.
   local before="" sums_before
   for f in "$dir"/*.rsd; do before+="$(basename "$f" .rsd):$(rows_of "$f") "; done
-  sums_before=$(cd "$dir" && md5sum ./*.rsd 2>/dev/null)
-  local holder=""
-  case $state in
-    locked-8s|locked-30s)
-      local hold=${state#locked-}; hold=${hold%s}
-      # Another process inside an exclusive transaction for the whole hold.
-      # In a process group of its own, so that the holder and its timer end together.
-      setsid bash -c 'sleep "$1" | sqlite3 -cmd "BEGIN EXCLUSIVE;" -cmd "SELECT count(*) FROM sqlite_master;" "$2"' \
-        _ "$hold" "$target" >/dev/null 2>&1 &
-      holder=$!
-      echo "$holder" >"$dir/holder.pid"
-      # Held once a write of our own finds the file busy.
-      for _ in $(seq 50); do
-        sqlite3 -cmd ".timeout 0" "$target" "BEGIN IMMEDIATE; ROLLBACK;" >/dev/null 2>&1 || break
-        sleep 0.05
-      done
-      ;;
-  esac
-  local start end code
+  sums_before=$(cd "$dir" && md5sum "./$db" 2>/dev/null)  # only the fault's file is compared
+  local start end
   start=$(date +%s%N)
-  ( cd "$dir" && env -u DISPLAY HOME="$dir" XDG_RUNTIME_DIR="$dir" QT_QPA_PLATFORM=offscreen \
-      FW_REPORT_FIRST_PAINT=1 FW_QUIT_AFTER_FIRST_PAINT=1 \
-      timeout -k 2 40 "${run_as[@]}" "$dir/$program" >"$dir/out.txt" 2>"$dir/err.txt" )
-  code=$?
+  # A program may have a road of its own for one file (Numbrook's certificates).
+  local road_file=$roads/$program.road
+  [ -f "$roads/$program.${db%.rsd}.road" ] && road_file=$roads/$program.${db%.rsd}.road
+  timeout -k 5 180 "$FAULT_ROAD_TOOL" "$dir" "$program" "$road_file" "${opts[@]}" >"$dir/road.txt" 2>&1
   end=$(date +%s%N)
-  if [ -n "$holder" ]; then
-    kill -- "-$holder" 2>/dev/null
-    wait "$holder" 2>/dev/null
-    rm -f "$dir/holder.pid"
-  fi
   local after="" sums_after
   for f in "$dir"/*.rsd; do after+="$(basename "$f" .rsd):$(rows_of "$f") "; done
-  sums_after=$(cd "$dir" && md5sum ./*.rsd 2>/dev/null)
+  sums_after=$(cd "$dir" && md5sum "./$db" 2>/dev/null)
+  get() { awk -v k="$1" '$1 == k { $1 = ""; sub(/^ /, ""); print; exit }' "$dir/road.txt"; }
+  local first road lock ping pingms rows code score_file
+  first=$(get first_window_ms); road=$(get road); lock=$(get lock); ping=$(get ping_max_ms)
+  pingms=${ping%% *}; rows=$(get score_rows); code=$(get exit)
+  # "480 at 1.2 s in ..." -> "480@1.2"
+  local pingat
+  pingat=$(printf '%s' "$ping" | awk '{ print $1 "@" $3 }')
+  score_file=$(awk '$1 == "score" { print $2; exit }' "$road_file")
 
-  # The messages: each one's first line, and the cause its explanation names.
+  # The messages: each one's first line, the file it names and the cause it gives.
   local messages
   messages=$(awk '
-    function flush() { if (m != "") { print m (cause != "" ? " [" cause "]" : "") } m = ""; cause = "" }
-    /^message / { flush(); m = substr($0, 9); next }
-    /^(first-paint|ready) / { flush(); next }
-    m != "" {
-      if ($0 ~ /is not in the programs/) cause = "missing"
-      else if ($0 ~ /damaged, incomplete|damaged or/) cause = "damaged"
-      else if ($0 ~ /cannot be written/) cause = "read-only"
-      else if ($0 ~ /busy/) cause = "locked"
-      else if ($0 ~ /could not be used/) cause = "other"
-      next
+    function flush() { if (m != "") print m "\t" file "\t" cause; m = ""; file = ""; cause = "" }
+    function look(s) {
+      if (match(s, /[A-Za-z0-9]+\.rsd/) && file == "") file = substr(s, RSTART, RLENGTH)
+      if (s ~ /is not in /) cause = "missing"
+      else if (s ~ /damaged, incomplete|damaged or/) cause = "damaged"
+      else if (s ~ /cannot be written/) cause = "read-only"
+      else if (s ~ /busy/) cause = "busy"
+      else if (s ~ /could not be used/ && cause == "") cause = "other"
     }
-    END { flush() }' "$dir/err.txt")
-  local paint
-  paint=$(awk '/^first-paint / { printf "%d", $2; exit }' "$dir/err.txt")
-  local verdict="ok" why=()
-  [ -n "$paint" ] || why+=("no window")
-  [ -n "$paint" ] && [ "$paint" -gt 10000 ] && why+=("froze ${paint} ms")
-  [ "$code" -eq 124 ] || [ "$code" -eq 137 ] && why+=("did not end")
-  [ "$code" -ne 0 ] && [ "$code" -ne 124 ] && [ "$code" -ne 137 ] && why+=("exit $code")
+    /^message / { flush(); m = substr($0, 9); look(m); next }
+    /^(first-paint|ready) / { flush(); next }
+    m != "" { look($0) }
+    END { flush() }' "$dir/err.txt" 2>/dev/null)
+
+  local why=()
+  local told=no want
+  want=$(cause_of "$state")
+  if printf '%s\n' "$messages" | awk -F'\t' -v f="$db" -v c="$want" '$2 == f && $3 == c { found = 1 } END { exit !found }'; then
+    told=yes
+  fi
+  # What the case asks of the program. A program's score file (*Scores.rsd) that is not
+  # there, is empty or has no table yet is made on first use: nothing to tell, and the score goes in. A lock ends, so
+  # the score must be stored after it; so must it when a file other than the score's own
+  # cannot be written. Where a file the road needs is missing or damaged, the program may
+  # not be able to go on: telling it is enough.
+  local needs_telling=yes must_store=told-or-stored
+  case $state in
+    missing|empty|no-tables) case $db in *Scores.rsd) needs_telling=no; must_store=yes ;; esac ;;
+    # The question bank is only read: that it cannot be written is no fault.
+    read-only) [ "$db" = "$score_file" ] || must_store=yes
+      [ "$db" = SQDB7.rsd ] && needs_telling=no ;;
+    locked-*) must_store=yes ;;
+  esac
+  [ "$needs_telling" = yes ] && [ "$told" = no ] && why+=("untold")
+  [ -n "$lock" ] && case $lock in *"proved at start yes, at end yes"*) ;; *) why+=("lock: $lock") ;; esac
+  local rb=${rows%% *} ra=${rows##* } stored=no
+  local best=$rb; [ "$best" -lt 0 ] 2>/dev/null && best=0
+  [ "$ra" -gt "$best" ] 2>/dev/null && stored=yes
+  if [ -z "$score_file" ]; then
+    # A program that stores nothing (Letterfen) goes its road to the end, or tells why not.
+    [ "$road" = done ] || [ "$told" = yes ] || why+=("road: ${road:-no result}")
+  elif [ "$stored" = no ]; then
+    if [ "$must_store" = yes ] || [ "$told" = no ]; then
+      [ "$road" = done ] && why+=("lost score") || why+=("road: ${road:-no result}")
+    fi
+  fi
+  [ -n "$pingms" ] && [ "${pingms%.*}" -gt 500 ] 2>/dev/null && why+=("not answering ${pingms} ms")
+  case $code in
+    0) ;;
+    did-not-end) why+=("did not end") ;;
+    *) why+=("exit ${code:-?}") ;;
+  esac
   local repeated
-  repeated=$(printf '%s\n' "$messages" | grep -v '^$' | sort | uniq -d | head -1)
+  repeated=$(printf '%s\n' "$messages" | cut -f1 | grep -v '^$' | sort | uniq -d | head -1)
   [ -n "$repeated" ] && why+=("repeated message: $repeated")
-  # Rows: none of a table's rows may go.
-  local b a
+  # Rows: none of a table's rows may go (the score's new row aside).
+  local b
   for b in $before; do
-    local name=${b%%:*} rb=${b#*:} ra
-    ra=$(printf '%s\n' $after | awk -F: -v n="$name" '$1 == n { print substr($0, length(n) + 2) }')
-    if [ "$rb" != "-" ] && [ "$rb" != "none" ] && [ "$rb" != "0" ]; then
+    local name=${b%%:*} rb2=${b#*:} ra2
+    ra2=$(printf '%s\n' $after | awk -F: -v n="$name" '$1 == n { print substr($0, length(n) + 2) }')
+    if [ "$rb2" != "-" ] && [ "$rb2" != "none" ] && [ "$rb2" != "0" ]; then
       local IFS_=$IFS; IFS=,
-      for pair in $rb; do
+      for pair in $rb2; do
         local t=${pair%%=*} nb=${pair#*=} na
-        na=$(printf '%s\n' $ra | tr ',' '\n' | awk -F= -v t="$t" '$1 == t { print $2 }')
+        na=$(printf '%s\n' $ra2 | tr ',' '\n' | awk -F= -v t="$t" '$1 == t { print $2 }')
         if [ -z "$na" ] || [ "$na" = "?" ] || [ "$na" -lt "$nb" ] 2>/dev/null; then why+=("lost rows in $name.$t: $nb -> ${na:-none}"); fi
       done
       IFS=$IFS_
     fi
   done
-  # A file that was no readable database is left exactly as it was.
+  # A file that was no readable database, or could not be written, is left as it was.
   case $state in
     random-bytes|cut-in-half|read-only)
       [ "$(printf '%s\n' "$sums_before" | grep " ./$db$")" = "$(printf '%s\n' "$sums_after" | grep " ./$db$")" ] ||
         why+=("$db changed")
       ;;
   esac
-  [ "$state" = missing ] && [ -e "$target" ] && why+=("$db created")
+  case $db in *Scores.rsd) ;; *) [ "$state" = missing ] && [ -e "$target" ] && why+=("$db created") ;; esac
+  local verdict=ok
   [ ${#why[@]} -gt 0 ] && verdict="FAIL: $(IFS=';'; echo "${why[*]}")"
+  # Where a road stopped is said even when the case passes.
+  [ "$road" = done ] || case $verdict in *"road: "*) ;; *) verdict+=" (road stopped: $road)" ;; esac
   local shown
-  shown=$(printf '%s\n' "$messages" | grep -v '^$' | paste -sd '|' -)
+  shown=$(printf '%s\n' "$messages" | awk -F'\t' 'NF { print ($3 != "" ? $3 : "?") ($2 != "" ? " " $2 : "") }' | paste -sd '|' -)
   local wall=$(( (end - start) / 1000000 ))
-  printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$program" "$db" "$state" "${paint:--}" "$wall" "$code" \
-    "${shown:--}" "$(printf '%s' "$before" | sed 's/ $//')" "$verdict" >"$dir/result.tsv"
-  printf '%s\n' "$(printf '%s' "$after" | sed 's/ $//')" >"$dir/after.txt"
+  [ "$road" = done ] || road=stopped
+  printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$program" "$db" "$state" "${first:--}" "${pingat:--}" \
+    "$wall" "$road" "${rows:--}" "${shown:--}" "$verdict" >"$dir/result.tsv"
 }
-export -f run_case rows_of make_score_files
-export work suite
+export -f run_case rows_of make_score_files cause_of
+export work suite roads lock_s
+export FAULT_ROAD_TOOL=$road_tool
 
 list=()
 for program in Numbrook Letterfen 2Quill 3Quill 4Quill 5Quill Varnelby Sumquest; do
+  if [ ${#only[@]} -gt 0 ] && ! printf '%s\n' "${only[@]}" | grep -qx "$program"; then continue; fi
   [ -x "$suite/$program" ] || { echo "faults.sh: $suite/$program is not built" >&2; exit 2; }
-  for db in $(cases_of "$program"); do
-    for state in $states; do list+=("$program $db $state"); done
+  [ -f "$roads/$program.road" ] || { echo "faults.sh: no road $roads/$program.road" >&2; exit 2; }
+  for db in $(files_of "$program"); do
+    road_file=$roads/$program.road
+    [ -f "$roads/$program.${db%.rsd}.road" ] && road_file=$roads/$program.${db%.rsd}.road
+    for state in $states; do
+      # A file the program uses at its start only has no lock while it is in use later.
+      [ "$state" = locked-use ] && ! grep -Eq "^lock( .*)? $db( |\$)" "$road_file" && continue
+      list+=("$program $db $state")
+    done
   done
 done
 
+started=$(date +%s)
 printf '%s\n' "${list[@]}" | xargs -P "$jobs" -L 1 bash -c 'run_case "$0" "$1" "$2"'
 
 passed=0 failed=0
-printf '%-9s %-18s %-12s %6s %6s %4s  %-60s %s\n' program database fault paint_ms wall_ms exit messages "rows before -> after, verdict"
+printf '%-9s %-14s %-12s %6s %9s %6s  %-8s %-9s %-34s %s\n' program database fault first_ms ping_ms@s wall_ms road score messages verdict
 for c in "${list[@]}"; do
   set -- $c
   dir="$work/$1-$2-$3"
   if [ ! -f "$dir/result.tsv" ]; then
     printf '%-9s %-18s %-12s  FAIL: no result\n' "$1" "$2" "$3"; failed=$((failed + 1)); continue
   fi
-  IFS=$'\t' read -r p d s paint wall code shown before verdict <"$dir/result.tsv"
-  after=$(cat "$dir/after.txt")
-  # Only the rows of the file with the fault, to keep the line short.
-  rb=$(printf '%s\n' $before | awk -F: -v n="${d%.rsd}" '$1 == n { print substr($0, length(n) + 2) }')
-  ra=$(printf '%s\n' $after | awk -F: -v n="${d%.rsd}" '$1 == n { print substr($0, length(n) + 2) }')
-  printf '%-9s %-18s %-12s %6s %6s %4s  %-60s %s -> %s  %s\n' "$p" "$d" "$s" "$paint" "$wall" "$code" "$shown" "${rb:-none}" "${ra:-none}" "$verdict"
-  case $verdict in ok) passed=$((passed + 1)) ;; *) failed=$((failed + 1)) ;; esac
+  IFS=$'\t' read -r p d s first ping wall road rows shown verdict <"$dir/result.tsv"
+  printf '%-9s %-14s %-12s %6s %9s %6s  %-8s %-9s %-34s %s\n' "$p" "$d" "$s" "$first" "$ping" "$wall" \
+    "$road" "${rows/ /->}" "$shown" "$verdict"
+  case $verdict in ok*) passed=$((passed + 1)) ;; *) failed=$((failed + 1)) ;; esac
 done
-echo "faults: $passed passed, $failed failed"
+echo "faults: $passed passed, $failed failed in $(( $(date +%s) - started )) s"
 [ "$failed" -eq 0 ]

@@ -6,5 +6,6 @@ bash tools/build.sh -DBUILD_TESTING=ON -DSUITE_BENCH=ON
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc 2>/dev/null || echo 2)
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
-# The real programs started over every fault of their databases (tools/faults.sh).
+# The real programs driven on private X servers to a stored score over every fault of their
+# databases, one X server a case, as many cases at once as cores (tools/faults.sh).
 bash tools/faults.sh build/suite

@@ -150,7 +150,14 @@ XServer::XServer(Options options) : options_(options), impl_(std::make_unique<Im
     problem_ = "cannot make a temporary folder";
     return;
   }
-  folder_ = std::string(tmpl) + "/suite";
+  base_ = tmpl;
+  if (!options_.folder.empty()) {
+    folder_ = options_.folder;
+    if (!startServer()) return;
+    if (options_.windowManager && !startWindowManager()) return;
+    return;
+  }
+  folder_ = base_ + "/suite";
   // XSERVER_SUITE_DIR in the environment runs other builds of the programs (an older one, to
   // compare).
   const char* env = std::getenv("XSERVER_SUITE_DIR");
@@ -170,9 +177,9 @@ XServer::~XServer() {
   if (impl_ && impl_->dpy) XCloseDisplay(impl_->dpy);
   stopProcess(wmPid_);
   stopProcess(serverPid_);
-  if (!folder_.empty()) {
+  if (!base_.empty()) {
     std::error_code ec;
-    fs::remove_all(fs::path(folder_).parent_path(), ec);
+    fs::remove_all(base_, ec);
   }
 }
 
@@ -181,7 +188,7 @@ bool XServer::startServer() {
     problem_ = "Xvfb is not installed (tools/install-deps.sh installs it)";
     return false;
   }
-  const std::string base = fs::path(folder_).parent_path().string();
+  const std::string base = base_;
   const std::string fbdir = base + "/fb";
   fs::create_directories(fbdir);
   int fds[2];
@@ -257,7 +264,7 @@ bool XServer::startWindowManager() {
     problem_ = "openbox is not installed (tools/install-deps.sh installs it)";
     return false;
   }
-  const std::string base = fs::path(folder_).parent_path().string();
+  const std::string base = base_;
   const int pid = fork();
   if (pid == 0) {
     dieWithParent();
@@ -284,8 +291,7 @@ bool XServer::startWindowManager() {
 
 Program& XServer::Start(const std::string& program, const std::vector<std::string>& args) {
   static int started = 0;
-  const std::string log = fs::path(folder_).parent_path().string() + "/" + program + "." +
-                          std::to_string(++started) + ".log";
+  const std::string log = base_ + "/" + program + "." + std::to_string(++started) + ".log";
   const int pid = fork();
   if (pid == 0) {
     dieWithParent();
@@ -295,10 +301,11 @@ Program& XServer::Start(const std::string& program, const std::vector<std::strin
     setenv("QT_QPA_PLATFORM", "xcb", 1);  // the tests' own environment says offscreen
     setenv("FW_REPORT_FIRST_PAINT", "1", 1);
     unsetenv("FW_QUIT_AFTER_FIRST_PAINT");
-    std::vector<std::string> all = {folder_ + "/" + program};
+    std::vector<std::string> all = options_.runAs;
+    all.push_back(folder_ + "/" + program);
     all.insert(all.end(), args.begin(), args.end());
     auto argv = argvOf(all);
-    execv(all[0].c_str(), argv.data());
+    execvp(all[0].c_str(), argv.data());
     _exit(127);
   }
   programs_.push_back(std::make_unique<Program>(pid, program, log));
@@ -382,6 +389,8 @@ std::vector<Window> XServer::Windows(bool all) {
         w.width = a.width;
         w.height = a.height;
         w.viewable = a.map_state == IsViewable;
+        ::Window owner = 0;
+        if (XGetTransientForHint(dpy, c, &owner)) w.transientFor = owner;
         out.push_back(w);
       } else if (depth < 2) {
         walk(c, depth + 1);
@@ -654,14 +663,14 @@ Xwd readXwd(const std::string& path) {
 
 uint32_t XServer::Pixel(int x, int y) {
   sync();
-  const Xwd f = readXwd(fs::path(folder_).parent_path().string() + "/fb/Xvfb_screen0");
+  const Xwd f = readXwd(base_ + "/fb/Xvfb_screen0");
   if (!f.ok || x < 0 || y < 0 || uint32_t(x) >= f.width || uint32_t(y) >= f.height) return 0;
   return f.rgb(x, y);
 }
 
 bool XServer::SaveScreen(const std::string& path) {
   sync();
-  const Xwd f = readXwd(fs::path(folder_).parent_path().string() + "/fb/Xvfb_screen0");
+  const Xwd f = readXwd(base_ + "/fb/Xvfb_screen0");
   if (!f.ok) return false;
   std::ofstream out(path, std::ios::binary);
   out << "P6\n" << f.width << " " << f.height << "\n255\n";

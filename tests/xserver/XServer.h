@@ -41,6 +41,7 @@ struct Window {
   int x = 0, y = 0;        // content area's top-left corner on the screen
   int width = 0, height = 0;
   bool viewable = false;   // mapped and on screen
+  unsigned long transientFor = 0;  // the window it belongs to (a message box's), 0 if none
 };
 
 // A program started on the X server. Its output (stdout and stderr) goes to a file.
@@ -74,6 +75,10 @@ class XServer {
   struct Options {
     bool windowManager = false;  // openbox
     int width = 1024, height = 768;
+    // A programs' folder to run in as it is (not copied, not removed); empty: a copy.
+    std::string folder;
+    // A command the programs are started through (e.g. setpriv to run as another user).
+    std::vector<std::string> runAs;
   };
   XServer();
   explicit XServer(Options options);
@@ -88,6 +93,8 @@ class XServer {
   // The temporary programs' folder: a copy of build/suite (or of the folder named by the
   // environment variable XSERVER_SUITE_DIR).
   const std::string& Folder() const { return folder_; }
+  // The server's own temporary folder (its log, frame buffer and the programs' logs).
+  const std::string& Base() const { return base_; }
 
   // Starts a program of the copied programs' folder (working directory: that folder),
   // with DISPLAY set and the xcb platform. The XServer owns it.
@@ -158,6 +165,7 @@ class XServer {
   std::string problem_;
   std::string display_;
   std::string folder_;
+  std::string base_;
   int serverPid_ = 0;
   int wmPid_ = 0;
   std::vector<std::unique_ptr<Program>> programs_;
