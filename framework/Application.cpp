@@ -33,6 +33,7 @@
 #include "Sound.h"
 #include "Backends.h"
 #include "PendingWrites.h"
+#include "ProgramIdentity.h"
 #include "StartupReport.h"
 
 namespace fw {
@@ -280,8 +281,40 @@ void Application::StartReadingFontConfiguration() {
     });
 }
 
+namespace {
+ProgramIdentity& identity() {
+  static ProgramIdentity i;
+  return i;
+}
+
+// The program's identity, set before its first window: the name gives the class of its windows
+// on X (WM_CLASS), whatever name the command that started it has (a link on the PATH names it in
+// lower case), and the desktop file name and the icon let a task bar or dock put each window
+// with its menu entry and show its picture.
+void applyIdentity() {
+  const ProgramIdentity& id = identity();
+  if (!id.name) return;
+  QCoreApplication::setApplicationName(QString::fromUtf8(id.name));
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(id.desktopId));
+  QIcon icon;
+  for (int i = 0; i < id.iconCount; ++i) {
+    QPixmap picture;
+    if (picture.loadFromData(id.icons[i].png, uint(id.icons[i].size), "PNG")) icon.addPixmap(picture);
+  }
+  if (!icon.isNull()) QApplication::setWindowIcon(icon);
+}
+}  // namespace
+
+bool RegisterProgramIdentity(const ProgramIdentity& id) {
+  identity() = id;
+  return true;
+}
+
+const ProgramIdentity& RegisteredProgramIdentity() { return identity(); }
+
 Application::Application(int& argc, char** argv)
     : qt_(std::make_unique<QApplication>(argc, argv)) {
+  applyIdentity();
   // Qt reads the font configuration itself at its first font unless it has been read: two
   // readings at once would both be paid. InstallCommon waits for the reading begun at start.
   InstallCommon();
