@@ -100,7 +100,7 @@ step "installed files"
 files=$(in_root dpkg -L orvanta)
 echo "$(wc -l <<<"$files") paths; top folders: $(grep -o '^/[^/]*' <<<"$files" | sort -u | tr '\n' ' ')"
 grep -q '^/opt' <<<"$files" && bad "the package installs in /opt" || ok "nothing in /opt"
-missing=$(for f in "$root"/usr/lib/orvanta/*; do in_root ldd "/usr/lib/orvanta/$(basename "$f")" 2>/dev/null | grep 'not found'; done)
+missing=$(cd "$root" && for f in usr/lib/orvanta/* usr/lib/orvanta/modules/*; do [ -f "$f" ] && in_root ldd "/$f" 2>/dev/null | grep 'not found'; done)
 [ -z "$missing" ] && ok "every program and the sound module find their libraries" || bad "libraries missing: $missing"
 grep -rl --exclude='*.rsd' -F "$PWD" "$root/usr/lib/orvanta" "$root/usr/share/orvanta" "$root/usr/share/applications" \
   >/dev/null 2>&1 && bad "an installed file holds the build's path $PWD" || ok "no installed file holds the build's path"
@@ -159,7 +159,7 @@ if as ben sh -c 'test -w /var/lib/orvanta/OVDB7.rsd && test -w /var/lib/orvanta'
 
 step "the data folder missing"
 rm -rf "$root/var/lib/orvanta"
-said=$(as ada QT_QPA_PLATFORM=offscreen FW_REPORT_FIRST_PAINT=1 FW_QUIT_AFTER_FIRST_PAINT=1 /usr/bin/numbrook 2>/dev/null |
+said=$(as ada QT_QPA_PLATFORM=offscreen FW_REPORT_FIRST_PAINT=1 FW_QUIT_AFTER_FIRST_PAINT=1 /usr/bin/numbrook 2>&1 |
        sed -n '/^message /,/^first-paint/p' | grep -v '^first-paint' | head -n 6)
 echo "$said"
 [[ $said == *"could not be made (Permission denied)"*"administrator"* ]] && ok "the window tells the cause" || bad "the window does not tell the cause"

@@ -66,7 +66,8 @@ if has contents; then
   for p in "${programs[@]}"; do
     c=${p,,}
     [ -x "$bin/$p" ] || bad "$prefix/lib/orvanta/$p is not installed"
-    [ "$(readlink "$root$prefix/bin/$c")" = "../lib/orvanta/$p" ] || bad "the command $prefix/bin/$c does not start $p"
+    [ -x "$root$prefix/bin/$c" ] && grep -qxF "exec \"$prefix/lib/orvanta/$p\" \"\$@\"" "$root$prefix/bin/$c" \
+      || bad "the command $prefix/bin/$c does not start $p: $(cat "$root$prefix/bin/$c")"
     [ -f "$root$prefix/share/man/man1/$c.1.gz" ] || bad "no manual page for $c"
     [ -f "$apps/org.orvanta.$p.desktop" ] || bad "no menu entry for $p"
     for s in 48 128 256; do
@@ -80,7 +81,7 @@ if has contents; then
   for f in OVDB7.rsd Q500.rsd SQDB7.rsd; do
     [ -f "$root$prefix/share/orvanta/initial/$f" ] || bad "no initial copy of $f"
   done
-  [ -f "$bin/libfw_audio.so" ] || bad "the sound module is not installed beside the programs"
+  [ -f "$bin/modules/libfw_audio.so" ] || bad "the sound module is not installed in $prefix/lib/orvanta/modules"
   [ -f "$root$prefix/share/metainfo/org.orvanta.Suite.metainfo.xml" ] || bad "no AppStream metadata"
   for f in copyright changelog.gz; do
     [ -f "$root$prefix/share/doc/orvanta/$f" ] || bad "no $prefix/share/doc/orvanta/$f"
@@ -232,7 +233,7 @@ if has programs; then
   for case in "could not be made|$locked/new" "could not be copied|$locked/empty"; do
     what=${case%%|*} folder=${case#*|}
     out=$(cd "$work" && "${user[@]}" env -u XDG_RUNTIME_DIR HOME="$home" QT_QPA_PLATFORM=offscreen FW_REPORT_FIRST_PAINT=1 \
-          FW_QUIT_AFTER_FIRST_PAINT=1 ORVANTA_DATA_DIR="$folder" timeout 60 "$bin/Numbrook" 2>/dev/null)
+          FW_QUIT_AFTER_FIRST_PAINT=1 ORVANTA_DATA_DIR="$folder" timeout 60 "$bin/Numbrook" 2>&1)
     said=$(grep -A3 '^message ' <<<"$out")
     [[ $said == *"$what"*"(Permission denied)"*"administrator"* ]] || bad "with the data folder $folder the window said: $said"
     [[ $said != *"Copy it back"* ]] || bad "with the data folder $folder the window said to copy a file back: $said"
