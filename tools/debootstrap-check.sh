@@ -48,7 +48,14 @@ mounts=()
 cleanup() {
   [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
   for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount -l "${mounts[i]}" 2>/dev/null; done
-  if [ "${KEEP:-0}" = 1 ]; then echo "the root is kept in $root"; else rm -rf "$work"; fi
+  if [ "${KEEP:-0}" = 1 ]; then
+    echo "the root is kept in $root"
+  elif grep -qF " $root/" /proc/mounts; then
+    # Never delete through a folder still mounted from the machine (/dev, /tmp/.X11-unix...).
+    echo "the root $root still has mounts; left in place"
+  else
+    rm -rf "$work"
+  fi
 }
 trap cleanup EXIT
 in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"; }
@@ -122,7 +129,9 @@ for entry in "$root"/usr/share/applications/org.orvanta.*.desktop; do
   exec=$(sed -n 's/^Exec=//p' "$entry")
   wmclass=$(sed -n 's/^StartupWMClass=//p' "$entry")
   icon=$(sed -n 's/^Icon=//p' "$entry")
-  as ada DISPLAY=":$d" $exec >"$work/$id.log" 2>&1 &
+  # The command itself in the background (exec: its process id is the window's _NET_WM_PID).
+  (exec chroot --userspec=ada:ada --groups=users "$root" env -i PATH=/usr/bin:/bin HOME=/home/ada \
+    USER=ada LANG=C.UTF-8 DISPLAY=":$d" $exec) >"$work/$id.log" 2>&1 &
   pid=$!
   win=$(DISPLAY=":$d" timeout 60 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n1)
   if [ -z "$win" ]; then

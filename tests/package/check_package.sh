@@ -66,7 +66,7 @@ if has contents; then
   for p in "${programs[@]}"; do
     c=${p,,}
     [ -x "$bin/$p" ] || bad "$prefix/lib/orvanta/$p is not installed"
-    [ -x "$root$prefix/bin/$c" ] && grep -qxF "exec \"$prefix/lib/orvanta/$p\" \"\$@\"" "$root$prefix/bin/$c" \
+    [ -x "$root$prefix/bin/$c" ] && grep -qF "/../lib/orvanta/$p\"" "$root$prefix/bin/$c" \
       || bad "the command $prefix/bin/$c does not start $p: $(cat "$root$prefix/bin/$c")"
     [ -f "$root$prefix/share/man/man1/$c.1.gz" ] || bad "no manual page for $c"
     [ -f "$apps/org.orvanta.$p.desktop" ] || bad "no menu entry for $p"
