@@ -288,9 +288,9 @@ ProgramIdentity& identity() {
 }
 
 // The program's identity, set before its first window: the name gives the class of its windows
-// on X (WM_CLASS), whatever name the command that started it has (a link on the PATH names it in
-// lower case), and the desktop file name and the icon let a task bar or dock put each window
-// with its menu entry and show its picture.
+// on X (WM_CLASS), whatever name the command that started it has (Qt takes it from that name
+// otherwise: a link named in lower case would give another class), and the desktop file name and the icon let
+// a task bar or dock put each window with its menu entry and show its picture.
 void applyIdentity() {
   const ProgramIdentity& id = identity();
   if (!id.name) return;

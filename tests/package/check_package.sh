@@ -251,8 +251,7 @@ if has windows; then
   dataw=$work/dataw
   mkuserdir "$dataw"
   for p in "${programs[@]}"; do
-    # Started through its command, as the menu entry does: the command's name is in lower case,
-    # the class of the windows is still the program's name.
+    # Started through its command, as the menu entry does.
     (cd "$work" && exec "${user[@]}" env -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM HOME="$home" DISPLAY=":$dw" \
       ORVANTA_DATA_DIR="$dataw" "$root$prefix/bin/${p,,}") >"$work/window-$p.log" 2>&1 &
     pid=$!
