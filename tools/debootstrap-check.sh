@@ -150,7 +150,7 @@ for entry in "$root"/usr/share/applications/org.orvanta.*.desktop; do
   [ -n "$icons" ] || bad "$id: the window carries no icon"
   [ "$theme" = 3 ] || bad "$id: the icon theme has $theme sizes of $icon"
   [ "${colours:-0}" -gt 16 ] || bad "$id: the first window looks unpainted (${colours:-no} colours)"
-  DISPLAY=":$d" xdotool key --window "$win" ctrl+q
+  DISPLAY=":$d" xdotool key --window "$win" ctrl+q 2>/dev/null
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then
     bad "$id did not end on Ctrl+Q"
@@ -160,7 +160,7 @@ for entry in "$root"/usr/share/applications/org.orvanta.*.desktop; do
   rc=$?
   [ $rc -eq 0 ] || bad "$id ended with $rc: $(tail -n 5 "$work/$id.log")"
 done
-echo "data folder after the starts: $(ls -l "$root/var/lib/orvanta" | tail -n +2 | awk '{print $1, $3":"$4, $NF}' | paste -sd' ' | sed 's/ \([-d]r\)/; \1/g')"
+echo "data folder after the starts: $(in_root ls -l /var/lib/orvanta | tail -n +2 | awk '{print $1, $3":"$4, $NF}' | paste -sd';')"
 
 step "a second student shares the scores"
 # ben, another member of the group, writes a database ada's first start made.
@@ -177,24 +177,27 @@ in_root apt-get install -y -q --reinstall /tmp/orvanta.deb >>"$work/apt.log" 2>&
 
 step "the administrator's settings"
 in_root groupadd pupils
-chgrp pupils "$root/var/lib/orvanta"
-chmod 2770 "$root/var/lib/orvanta"
+in_root chgrp pupils /var/lib/orvanta
+in_root chmod 2770 /var/lib/orvanta
+owner() { in_root stat -c "$1" /var/lib/orvanta; }
 in_root apt-get install -y -q --reinstall /tmp/orvanta.deb >>"$work/apt.log" 2>&1 || bad "reinstall failed"
-echo "after a reinstall: $(stat -c '%U:%G %a' "$root/var/lib/orvanta")"
-[ "$(stat -c '%G %a' "$root/var/lib/orvanta")" = "pupils 2770" ] && ok "a reinstall keeps pupils 2770" || bad "a reinstall changed the folder"
+echo "after a reinstall: $(owner '%U:%G %a')"
+[ "$(owner '%G %a')" = "pupils 2770" ] && ok "a reinstall keeps pupils 2770" || bad "a reinstall changed the folder"
 in_root dpkg-statoverride --add root pupils 2750 /var/lib/orvanta
 in_root dpkg --configure -a >/dev/null 2>&1
 in_root apt-get install -y -q --reinstall /tmp/orvanta.deb >>"$work/apt.log" 2>&1 || bad "reinstall failed"
-echo "with dpkg-statoverride root pupils 2750: $(stat -c '%U:%G %a' "$root/var/lib/orvanta")"
-[ "$(stat -c '%U %G %a' "$root/var/lib/orvanta")" = "root pupils 2750" ] && ok "the override is honoured" || bad "the override is not honoured"
+echo "with dpkg-statoverride root pupils 2750: $(owner '%U:%G %a')"
+[ "$(owner '%U %G %a')" = "root pupils 2750" ] && ok "the override is honoured" || bad "the override is not honoured"
 in_root dpkg-statoverride --remove /var/lib/orvanta
+in_root chgrp users /var/lib/orvanta
+in_root chmod 2775 /var/lib/orvanta
 
 step "remove and purge"
 as ada QT_QPA_PLATFORM=offscreen FW_QUIT_AFTER_FIRST_PAINT=1 /usr/lib/orvanta/Numbrook >/dev/null 2>&1
 in_root apt-get remove -y -q orvanta >>"$work/apt.log" 2>&1 || bad "apt remove failed"
 echo "after remove: /opt $( [ -d "$root/opt" ] && echo present || echo gone), data folder: $(ls "$root/var/lib/orvanta" | paste -sd' ')"
 [ -d "$root/opt" ] || [ "$had_opt" = no ] && ok "/opt is as it was" || bad "apt remove deleted /opt"
-in_root apt-get purge -y -q orvanta >>"$work/apt.log" 2>&1 || bad "apt purge failed"
+in_root apt-get purge -y -q orvanta >>"$work/apt.log" 2>&1 || bad "apt purge failed: $(tail -n 5 "$work/apt.log")"
 echo "after purge: $(ls "$root/var/lib/orvanta" | paste -sd' ')"
 [ -f "$root/var/lib/orvanta/OVDB7.rsd" ] && ok "the scores survive purge" || bad "purge removed the scores"
 
