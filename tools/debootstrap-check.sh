@@ -150,8 +150,10 @@ for entry in "$root"/usr/share/applications/org.orvanta.*.desktop; do
   [ -n "$icons" ] || bad "$id: the window carries no icon"
   [ "$theme" = 3 ] || bad "$id: the icon theme has $theme sizes of $icon"
   [ "${colours:-0}" -gt 16 ] || bad "$id: the first window looks unpainted (${colours:-no} colours)"
-  DISPLAY=":$d" xdotool key --window "$win" ctrl+q 2>/dev/null
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  # Ctrl+Q typed into the focused window (XTest, as a keyboard does).
+  DISPLAY=":$d" xdotool windowfocus --sync "$win" 2>/dev/null
+  DISPLAY=":$d" xdotool key ctrl+q
+  for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then
     bad "$id did not end on Ctrl+Q"
     kill "$pid"
@@ -197,7 +199,8 @@ as ada QT_QPA_PLATFORM=offscreen FW_QUIT_AFTER_FIRST_PAINT=1 /usr/lib/orvanta/Nu
 in_root apt-get remove -y -q orvanta >>"$work/apt.log" 2>&1 || bad "apt remove failed"
 echo "after remove: /opt $( [ -d "$root/opt" ] && echo present || echo gone), data folder: $(ls "$root/var/lib/orvanta" | paste -sd' ')"
 [ -d "$root/opt" ] || [ "$had_opt" = no ] && ok "/opt is as it was" || bad "apt remove deleted /opt"
-in_root apt-get purge -y -q orvanta >>"$work/apt.log" 2>&1 || bad "apt purge failed: $(tail -n 5 "$work/apt.log")"
+# Installed from a file, the package is not in apt's lists once removed: dpkg purges it.
+in_root dpkg --purge orvanta >>"$work/apt.log" 2>&1 || bad "dpkg --purge failed: $(tail -n 5 "$work/apt.log")"
 echo "after purge: $(ls "$root/var/lib/orvanta" | paste -sd' ')"
 [ -f "$root/var/lib/orvanta/OVDB7.rsd" ] && ok "the scores survive purge" || bad "purge removed the scores"
 
