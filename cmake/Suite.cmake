@@ -18,10 +18,7 @@ function(suite_target_defaults target)
     -Wno-missing-field-initializers)
   target_compile_definitions(${target} PRIVATE
     QT_NO_KEYWORDS
-    SUITE_VERSION_TEXT="${SUITE_VERSION_TEXT}"
-    SUITE_MODULE_FROM_PROGRAMS="${SUITE_MODULE_FROM_PROGRAMS}"
-    SUITE_INITIAL_DATA_FROM_PROGRAMS="${SUITE_INITIAL_DATA_FROM_PROGRAMS}"
-    SUITE_MACHINE_DATA_DIR="${SUITE_MACHINE_DATA_DIR}")
+    SUITE_VERSION_TEXT="${SUITE_VERSION_TEXT}")
   if(A_PCH STREQUAL "fw_test_pch")
     # Test code is compiled without optimisation: it halves the cost of compiling a test file
     # (and of its precompiled header), while the code under test stays optimised in its libraries.

@@ -42,6 +42,10 @@ QString DatabaseFaultMessage(const QString& sentence, const QString& fileName, f
       break;
   }
   const QString folder = QDir::toNativeSeparators(fw::Files::DataFolder());
+  // A file missing because the data folder could not be made or filled: the cause is that,
+  // and copying the file back would not help.
+  if (fault == F::Missing && !fw::Files::DataFolderProblem().isEmpty())
+    return sentence + "\n\n" + fw::Files::DataFolderProblem();
   return sentence + "\n\n" + QString(what).arg(fileName, folder, fw::Files::DataFolderWords());
 }
 

@@ -25,6 +25,7 @@
 #include "Backends.h"
 #include "PendingWrites.h"
 #include "StartupMeasures.h"
+#include "ProgramIdentity.h"
 #include "StartupReport.h"
 
 namespace fw {
@@ -172,8 +173,40 @@ void Application::InstallCommon() {
 
 bool Application::OnXDisplay() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
+namespace {
+ProgramIdentity& identity() {
+  static ProgramIdentity i;
+  return i;
+}
+
+// The program's identity, set before its first window: the name gives the class of its windows
+// on X (WM_CLASS), whatever name the command that started it has (Qt takes it from that name
+// otherwise: a link named in lower case would give another class), and the desktop file name and the icon let
+// a task bar or dock put each window with its menu entry and show its picture.
+void applyIdentity() {
+  const ProgramIdentity& id = identity();
+  if (!id.name) return;
+  QCoreApplication::setApplicationName(QString::fromUtf8(id.name));
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(id.desktopId));
+  QIcon icon;
+  for (int i = 0; i < id.iconCount; ++i) {
+    QPixmap picture;
+    if (picture.loadFromData(id.icons[i].png, uint(id.icons[i].size), "PNG")) icon.addPixmap(picture);
+  }
+  if (!icon.isNull()) QApplication::setWindowIcon(icon);
+}
+}  // namespace
+
+bool RegisterProgramIdentity(const ProgramIdentity& id) {
+  identity() = id;
+  return true;
+}
+
+const ProgramIdentity& RegisteredProgramIdentity() { return identity(); }
+
 Application::Application(int& argc, char** argv)
     : qt_(std::make_unique<QApplication>(argc, argv)) {
+  applyIdentity();
   // InstallCommon waits for the font configuration's reading begun at start (StartupMeasures).
   InstallCommon();
   measures::WithApplication(OnXDisplay());

@@ -105,10 +105,14 @@ bool copyIfMissing(const QString& from, const QString& to, bool groupWrites, QSt
 
 bool Files::FillDataFolder(const DataPlace& place, QString* why) {
   if (place.initialCopies.isEmpty()) return true;
+  errno = 0;
   if (!QDir().mkpath(place.folder)) {
-    *why = QString("The data folder %1 could not be made. Ask the administrator to create it, "
-                   "writable by the students' group (or set ORVANTA_DATA_DIR to another folder).")
-               .arg(place.folder);
+    const QString cause = errno ? QString::fromLocal8Bit(std::strerror(errno)) : QString("unknown cause");
+    *why = QString(
+               "The data folder %1 could not be made (%2). An administrator makes it, for "
+               "the students' group to write: as root, mkdir -p %1; chgrp users %1; chmod "
+               "2775 %1 (reinstalling the package does the same).")
+               .arg(place.folder, cause);
     return false;
   }
   // Only the databases: a program folder used as the source holds programs beside them.
@@ -119,8 +123,10 @@ bool Files::FillDataFolder(const DataPlace& place, QString* why) {
     if (QFileInfo(target).exists() || QFileInfo(target).isSymLink()) continue;
     QString cause;
     if (!copyIfMissing(copy.filePath(), target, place.shared, &cause)) {
-      *why = QString("The file %1 could not be copied into the data folder %2 (%3). Ask the "
-                     "administrator to let the students' group write that folder.")
+      *why = QString(
+                 "The file %1 could not be copied into the data folder %2 (%3). An "
+                 "administrator lets the students' group write that folder: as root, chgrp "
+                 "users %2; chmod 2775 %2 (and puts the students' accounts in that group).")
                  .arg(copy.fileName(), place.folder, cause);
       return false;
     }
@@ -141,11 +147,25 @@ QString Files::DataFolder() {
       ::umask(old & ~mode_t(S_IWGRP));
     }
     QString why;
-    if (!FillDataFolder(place, &why)) std::fprintf(stderr, "%s\n", qPrintable(why));
+    if (!FillDataFolder(place, &why)) {
+      std::fprintf(stderr, "%s\n", qPrintable(why));
+      SetDataFolderProblem(why);
+    }
     return place.folder;
   }();
   return folder;
 }
+
+namespace {
+QString& dataFolderProblem() {
+  static QString why;
+  return why;
+}
+}  // namespace
+
+QString Files::DataFolderProblem() { return dataFolderProblem(); }
+
+void Files::SetDataFolderProblem(const QString& why) { dataFolderProblem() = why; }
 
 QString Files::InData(const QString& name) { return DataFolder() + "/" + name; }
 

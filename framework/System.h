@@ -50,6 +50,12 @@ DataPlace LocateData(const QString& programsDir, const QString& overrideDir, con
 // Copies made for a shared folder can be written by the folder's group. False, with the cause
 // in `why`, when the folder cannot be made or a missing file cannot be copied.
 bool FillDataFolder(const DataPlace& place, QString* why);
+// Why this run could not make or fill its data folder (FillDataFolder's cause, with what an
+// administrator does); empty when it could. A missing database is told with this cause, which
+// is the real one.
+QString DataFolderProblem();
+// Sets it (the data folder's first use; tests).
+void SetDataFolderProblem(const QString& why);
 bool Exists(const QString& path);
 // Reads the whole text of a file into `out` (UTF-8; Latin-1 where the bytes are not valid
 // UTF-8). Returns false, leaving `out` as it was, when the file cannot be read.

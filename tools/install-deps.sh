@@ -14,7 +14,7 @@ pkgs=(
   libx11-dev libxdamage-dev libxfixes-dev libxtst-dev
   xdotool imagemagick x11-utils
   poppler-utils
-  desktop-file-utils appstream file sqlite3 libsqlite3-dev
+  desktop-file-utils appstream file sqlite3 libsqlite3-dev lintian
   mariadb-server mariadb-client
   strace dbus-daemon
 )

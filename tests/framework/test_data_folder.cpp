@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "framework/Database.h"
 #include "framework/System.h"
@@ -29,11 +30,11 @@ ino_t inode(const QString& path) {
   return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
-// An installed tree: <root>/bin holds the programs, <root>/share/orvanta/initial the databases'
-// first copies.
+// An installed tree: <root>/lib/orvanta holds the programs, <root>/share/orvanta/initial the
+// databases' first copies.
 struct InstalledTree {
   QTemporaryDir root;
-  QString bin() const { return root.filePath("bin"); }
+  QString bin() const { return root.filePath("lib/orvanta"); }
   QString initial() const { return root.filePath("share/orvanta/initial"); }
   InstalledTree() {
     QDir().mkpath(bin());
@@ -122,6 +123,22 @@ TEST(DataFolder, AFolderThatCannotBeMadeIsNamedWithWhatToDo) {
   QString why;
   EXPECT_FALSE(fw::Files::FillDataFolder(place, &why));
   EXPECT_TRUE(why.contains(installed.root.filePath("plain/data"))) << why.toStdString();
+  EXPECT_TRUE(why.contains("(Not a directory)")) << "the system's cause: " << why.toStdString();
+  EXPECT_TRUE(why.contains("administrator")) << why.toStdString();
+}
+
+TEST(DataFolder, AFolderThatCannotBeWrittenIsNamedWithTheCause) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes any folder";
+  InstalledTree installed;
+  const QString data = installed.root.filePath("data");
+  ASSERT_TRUE(QDir().mkpath(data));
+  ASSERT_TRUE(QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  const fw::Files::DataPlace place = fw::Files::LocateData(installed.bin(), data, "/nonexistent");
+  QString why;
+  EXPECT_FALSE(fw::Files::FillDataFolder(place, &why));
+  QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  EXPECT_TRUE(why.contains(data)) << why.toStdString();
+  EXPECT_TRUE(why.contains("Permission denied")) << why.toStdString();
   EXPECT_TRUE(why.contains("administrator")) << why.toStdString();
 }
 

@@ -63,6 +63,22 @@ TEST_F(F7ModuleTest, MissingPictureDatabaseIsToldAndNotCreated) {
   EXPECT_FALSE(FetchStoredPicture(MathModule.db, "AwardStar"));
 }
 
+TEST_F(F7ModuleTest, AMissingDatabaseOfAFolderThatCouldNotBeFilledIsToldWithTheRealCause) {
+  // The data folder could not be made or filled at the start: a missing file is a consequence,
+  // and the window tells the cause and what an administrator does, not to copy the file back.
+  const QString why =
+      "The data folder /var/lib/orvanta could not be made (Permission denied). "
+      "An administrator makes it";
+  fw::Files::SetDataFolderProblem(why);
+  QFile::remove(File("Q500.rsd"));
+  EXPECT_FALSE(MathModule.db.OpenQ500());
+  fw::Files::SetDataFolderProblem({});
+  ASSERT_EQ(Messages().size(), 1);
+  EXPECT_TRUE(Messages()[0].contains("Could not find the database Q500")) << Messages()[0].toStdString();
+  EXPECT_TRUE(Messages()[0].contains(why)) << Messages()[0].toStdString();
+  EXPECT_FALSE(Messages()[0].contains("Copy it back")) << Messages()[0].toStdString();
+}
+
 TEST_F(F7ModuleTest, PictureFetchWritesTheDecodedJpeg) {
   ASSERT_TRUE(MathModule.db.OpenQ500());
   EXPECT_TRUE(FetchStoredPicture(MathModule.db, "AwardStar"));

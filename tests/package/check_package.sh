@@ -1,21 +1,31 @@
 #!/usr/bin/env bash
 # The Debian package as a school installs it: made by CPack from this build, unpacked into a
 # temporary root (dpkg-deb -x) and checked there.
-#   - what it holds and what it depends on (run-time packages only);
+#   - what it holds and where (Debian's layout: /usr/lib/orvanta, a command and a manual page
+#     for each program, /usr/share; nothing in /opt) and what it depends on (run-time only);
+#   - lintian finds no error;
 #   - the menu entries and the AppStream metadata pass desktop-file-validate and appstreamcli;
 #   - no file carries a path of the machine that built it;
+#   - the postinst makes the shared data folder with its owner and mode only when it is missing,
+#     and applies an owner and mode registered with dpkg-statoverride;
 #   - every installed program, started from the read-only installed folder with a temporary
 #     data folder (ORVANTA_DATA_DIR), shows its first window and quits with Ctrl+Q, exit 0; the
 #     first start fills the data folder, later starts copy nothing, and an existing score file
-#     is left untouched;
-#   - the installed launcher starts a sibling from its own folder (a private X server, a click).
+#     is left untouched; a data folder that cannot be made or written is told in the window
+#     with its cause;
+#   - on a private X server, every program's window has the class its menu entry names and
+#     carries its icon; the launcher, started through its command, starts a sibling from its
+#     own folder (a click).
 # As root the programs run as nobody (setpriv): root writes any folder, read-only or not.
-# Usage: check_package.sh <build folder> <source folder> <prefix> <section...>
-# (sections: contents validate strings programs launcher; none given: all of them)
+# Usage: check_package.sh <build folder> <source folder> <section...>
+# (sections: contents lintian validate strings postinst programs windows launcher; none
+# given: all of them)
 set -uo pipefail
-build=$1 source=$2 prefix=$3
-shift 3
-sections=${*:-contents validate strings programs launcher}
+build=$1 source=$2
+shift 2
+sections=${*:-contents lintian validate strings postinst programs windows launcher}
+# Where the package installs: Debian's layout.
+prefix=/usr
 
 fail=0
 bad() { echo "FAIL: $*"; fail=1; }
@@ -43,18 +53,23 @@ echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 root=$work/root
 dpkg-deb -x "$deb" "$root" || { echo "FAIL: dpkg-deb -x"; exit 1; }
 dpkg-deb -e "$deb" "$work/control" || bad "dpkg-deb -e"
-bin=$root$prefix/bin
+bin=$root$prefix/lib/orvanta
 if [ ! -d "$bin" ]; then
-  echo "FAIL: the package has no $prefix/bin; it holds:"
+  echo "FAIL: the package has no $prefix/lib/orvanta; it holds:"
   dpkg-deb -c "$deb" | head -n 20
   exit 1
 fi
 programs=(Numbrook Letterfen 2Quill 3Quill 4Quill 5Quill Varnelby Sumquest)
+apps=$root$prefix/share/applications
 
 if has contents; then
   for p in "${programs[@]}"; do
-    [ -x "$bin/$p" ] || bad "$prefix/bin/$p is not installed"
-    [ -f "$root$prefix/share/applications/org.orvanta.$p.desktop" ] || bad "no menu entry for $p"
+    c=${p,,}
+    [ -x "$bin/$p" ] || bad "$prefix/lib/orvanta/$p is not installed"
+    [ -x "$root$prefix/bin/$c" ] && grep -qF "/../lib/orvanta/$p\"" "$root$prefix/bin/$c" \
+      || bad "the command $prefix/bin/$c does not start $p: $(cat "$root$prefix/bin/$c")"
+    [ -f "$root$prefix/share/man/man1/$c.1.gz" ] || bad "no manual page for $c"
+    [ -f "$apps/org.orvanta.$p.desktop" ] || bad "no menu entry for $p"
     for s in 48 128 256; do
       icon=$root$prefix/share/icons/hicolor/${s}x${s}/apps/org.orvanta.$p.png
       if [ ! -f "$icon" ]; then bad "no ${s} px icon for $p"; continue; fi
@@ -66,19 +81,15 @@ if has contents; then
   for f in OVDB7.rsd Q500.rsd SQDB7.rsd; do
     [ -f "$root$prefix/share/orvanta/initial/$f" ] || bad "no initial copy of $f"
   done
-  [ -f "$root$prefix/lib/orvanta/libfw_audio.so" ] || bad "the sound module is not installed"
+  [ -f "$bin/modules/libfw_audio.so" ] || bad "the sound module is not installed in $prefix/lib/orvanta/modules"
   [ -f "$root$prefix/share/metainfo/org.orvanta.Suite.metainfo.xml" ] || bad "no AppStream metadata"
-  # Installed under /opt, the desktop finds the entries and icons through links in /usr/share.
-  if [[ $prefix == /opt/* ]]; then
-    for l in applications/org.orvanta.Numbrook.desktop icons/hicolor/48x48/apps/org.orvanta.Numbrook.png \
-             metainfo/org.orvanta.Suite.metainfo.xml; do
-      t=$(readlink "$root/usr/share/$l")
-      [ "$t" = "$prefix/share/$l" ] || bad "/usr/share/$l links to '$t', not $prefix/share/$l"
-    done
-  fi
-  # Nothing else lands outside the prefix and /usr/share.
-  outside=$(cd "$root" && find . -mindepth 1 \( -type f -o -type l \) | grep -v "^\.$prefix/" | grep -v '^\./usr/share/')
-  [ -z "$outside" ] || bad "files outside $prefix and /usr/share: $outside"
+  for f in copyright changelog.gz; do
+    [ -f "$root$prefix/share/doc/orvanta/$f" ] || bad "no $prefix/share/doc/orvanta/$f"
+  done
+  # Nothing outside /usr: no /opt, whose removal would take the system's own empty /opt away,
+  # and the shared data folder is made by the postinst, never shipped (an upgrade would reset it).
+  outside=$(cd "$root" && find . -mindepth 1 -maxdepth 1 ! -name usr)
+  [ -z "$outside" ] || bad "the package holds more than /usr: $outside"
   # Run-time dependencies only: the Qt libraries, the SQL drivers; no build tools, no -dev, no flite.
   depends=$(sed -n 's/^Depends: //p' "$work/control/control")
   echo "depends: $depends"
@@ -95,12 +106,27 @@ if has contents; then
   [ -x "$work/control/postinst" ] || bad "no postinst to make the shared data folder"
 fi
 
+if has lintian; then
+  # Debian's own check of a package: no error. Its warnings and notes are shown.
+  if command -v lintian >/dev/null; then
+    lintian --no-cfg --fail-on error "$deb" >"$work/lintian.log" 2>&1
+    rc=$?
+    cat "$work/lintian.log"
+    [ $rc -eq 0 ] || bad "lintian: $(grep -c '^E:' "$work/lintian.log") error(s)"
+  else
+    bad "lintian is not installed (tools/install-deps.sh installs it)"
+  fi
+fi
+
 if has validate; then
-  for f in "$root$prefix"/share/applications/*.desktop; do
+  for f in "$apps"/*.desktop; do
     out=$(desktop-file-validate "$f" 2>&1) || bad "desktop-file-validate $(basename "$f"): $out"
     [ -z "$out" ] || bad "desktop-file-validate $(basename "$f"): $out"
     grep -q '^Categories=Education;X-Kids;[A-Za-z]*;$' "$f" || bad "$(basename "$f"): $(grep ^Categories "$f")"
-    grep -q "^Exec=$prefix/bin/" "$f" || bad "$(basename "$f") does not start the installed program"
+    p=$(basename "$f" .desktop)
+    p=${p#org.orvanta.}
+    grep -qx "Exec=$prefix/bin/${p,,}" "$f" || bad "$(basename "$f") does not start the command of $p: $(grep ^Exec "$f")"
+    grep -qx "StartupWMClass=$p" "$f" || bad "$(basename "$f") does not name the class of $p's windows"
   done
   appstreamcli validate --no-net --explain "$root$prefix"/share/metainfo/org.orvanta.Suite.metainfo.xml \
     || bad "appstreamcli validate"
@@ -117,6 +143,35 @@ if has strings; then
   done < <(find "$root" -type f -print0)
 fi
 
+if has postinst; then
+  # The postinst on a folder of the temporary root (its path replaced), with a stand-in for
+  # dpkg-statoverride that answers what an administrator registered (nothing, or a line).
+  fake=$work/fakebin
+  mkdir -p "$fake"
+  printf '#!/bin/sh\n[ -s "%s" ] && cat "%s"\n' "$work/override" "$work/override" >"$fake/dpkg-statoverride"
+  chmod 755 "$fake/dpkg-statoverride"
+  var=$work/var/lib/orvanta
+  sed "s|^dir=.*|dir=\"$var\"|" "$work/control/postinst" >"$work/postinst-here"
+  configure() { PATH="$fake:$PATH" sh "$work/postinst-here" configure "$1"; }
+  : >"$work/override"
+  configure "" || bad "postinst configure failed on a new installation"
+  made=$(stat -c '%a' "$var" 2>/dev/null)
+  [ "$made" = 2775 ] || bad "postinst made the data folder with mode '$made', not 2775"
+  if getent group users >/dev/null; then
+    [ "$(stat -c %G "$var")" = users ] || bad "postinst made the data folder for group $(stat -c %G "$var"), not users"
+  fi
+  # The administrator's own choice survives an upgrade and a reinstall.
+  chmod 2770 "$var"
+  touch "$var/SQScores.rsd"
+  configure 10.2 || bad "postinst configure failed on an upgrade"
+  [ "$(stat -c '%a' "$var")" = 2770 ] || bad "an upgrade changed the data folder's mode to $(stat -c '%a' "$var")"
+  [ -f "$var/SQScores.rsd" ] || bad "an upgrade removed a score file"
+  # An owner and mode registered with dpkg-statoverride are applied.
+  echo "root root 2750 $var" >"$work/override"
+  configure 10.2 || bad "postinst configure failed with a registered override"
+  [ "$(stat -c '%a %U %G' "$var")" = "2750 root root" ] || bad "the override was not applied: $(stat -c '%a %U %G' "$var")"
+fi
+
 # --- the installed programs ----------------------------------------------------------------
 # Commands run as an ordinary user: nobody when this is root.
 user=()
@@ -125,7 +180,7 @@ mkuserdir() {
   mkdir -p "$1"
   [ "$(id -u)" -eq 0 ] && chown 65534:65534 "$1"
 }
-if has programs || has launcher; then
+if has programs || has windows || has launcher; then
   chmod -R a-w "$root$prefix"
   home=$work/home
   mkuserdir "$home"
@@ -168,6 +223,52 @@ if has programs; then
   [ "$after_q500" = "$before_q500" ] || bad "the existing Q500.rsd was changed: $before_q500 -> $after_q500"
   after_tree=$(cd "$root" && find . -printf '%p %s %T@\n' | sort)
   [ "$after_tree" = "$before_tree" ] || bad "the installed folder changed: $(diff <(echo "$before_tree") <(echo "$after_tree"))"
+
+  # A data folder that cannot be made (its parent is read-only), and an empty one that the
+  # account may not write: the window says so, with the system's cause and what an
+  # administrator does, not that a file should be copied back.
+  locked=$work/locked
+  mkdir -p "$locked/empty"
+  chmod 555 "$locked/empty" "$locked"
+  for case in "could not be made|$locked/new" "could not be copied|$locked/empty"; do
+    what=${case%%|*} folder=${case#*|}
+    out=$(cd "$work" && "${user[@]}" env -u XDG_RUNTIME_DIR HOME="$home" QT_QPA_PLATFORM=offscreen FW_REPORT_FIRST_PAINT=1 \
+          FW_QUIT_AFTER_FIRST_PAINT=1 ORVANTA_DATA_DIR="$folder" timeout 60 "$bin/Numbrook" 2>&1)
+    said=$(grep -A3 '^message ' <<<"$out")
+    [[ $said == *"$what"*"(Permission denied)"*"administrator"* ]] || bad "with the data folder $folder the window said: $said"
+    [[ $said != *"Copy it back"* ]] || bad "with the data folder $folder the window said to copy a file back: $said"
+  done
+  chmod 755 "$locked" "$locked/empty"
+fi
+
+if has windows; then
+  # A private X server on a free display (the server takes the first free display number itself
+  # and writes it once it accepts connections).
+  Xvfb -displayfd 1 -screen 0 1024x768x24 -noreset -nolisten tcp >"$work/display-w" 2>"$work/xvfb-w.log" &
+  pids+=($!)
+  for _ in $(seq 300); do grep -q . "$work/display-w" 2>/dev/null && break; sleep 0.1; done
+  dw=$(tr -d ' \n' <"$work/display-w")
+  dataw=$work/dataw
+  mkuserdir "$dataw"
+  for p in "${programs[@]}"; do
+    # Started through its command, as the menu entry does.
+    (cd "$work" && exec "${user[@]}" env -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM HOME="$home" DISPLAY=":$dw" \
+      ORVANTA_DATA_DIR="$dataw" "$root$prefix/bin/${p,,}") >"$work/window-$p.log" 2>&1 &
+    pid=$!
+    win=$(DISPLAY=":$dw" timeout 60 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n1)
+    if [ -z "$win" ]; then
+      bad "$p showed no window: $(cat "$work/window-$p.log")"
+    else
+      class=$(DISPLAY=":$dw" xprop -id "$win" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = //p')
+      entry=$(sed -n 's/^StartupWMClass=//p' "$apps/org.orvanta.$p.desktop")
+      [[ $class == *", \"$entry\"" ]] || bad "$p's window has the class $class, its menu entry names '$entry'"
+      icon=$(DISPLAY=":$dw" xprop -id "$win" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+      [[ $icon == *"Icon (48 x 48)"* ]] || bad "$p's window carries no icon of its own: ${icon:-none}"
+      echo "$p: class $class, icons ${icon% }"
+    fi
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+  done
 fi
 
 if has launcher; then
@@ -183,7 +284,7 @@ if has launcher; then
   mkuserdir "$data2"
   cd "$work" || exit 1
   "${user[@]}" env -u XDG_RUNTIME_DIR -u QT_QPA_PLATFORM HOME="$home" DISPLAY=":$d" \
-    ORVANTA_DATA_DIR="$data2" "$bin/Numbrook" >"$work/numbrook.log" 2>&1 &
+    ORVANTA_DATA_DIR="$data2" "$root$prefix/bin/numbrook" >"$work/numbrook.log" 2>&1 &
   pids+=($!)
   win=$(DISPLAY=":$d" timeout 60 xdotool search --sync --onlyvisible --name '^Orvanta version' | head -n1)
   if [ -z "$win" ]; then
