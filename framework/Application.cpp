@@ -1,6 +1,8 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImageReader>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -190,8 +192,16 @@ void applyIdentity() {
   QGuiApplication::setDesktopFileName(QString::fromUtf8(id.desktopId));
   QIcon icon;
   for (int i = 0; i < id.iconCount; ++i) {
-    QPixmap picture;
-    if (picture.loadFromData(id.icons[i].png, uint(id.icons[i].size), "PNG")) icon.addPixmap(picture);
+    // Told only the format, the reader would load every image plug-in to ask about it before
+    // it takes its own PNG decoder; without looking about it takes that decoder at once.
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(id.icons[i].png),
+                                               qsizetype(id.icons[i].size));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "PNG");
+    reader.setAutoDetectImageFormat(false);
+    const QImage picture = reader.read();
+    if (!picture.isNull()) icon.addPixmap(QPixmap::fromImage(picture));
   }
   if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }

@@ -16,7 +16,7 @@ pkgs=(
   poppler-utils
   desktop-file-utils appstream file sqlite3 libsqlite3-dev lintian
   mariadb-server mariadb-client
-  strace dbus-daemon
+  strace dbus-daemon clang-format
 )
 missing=()
 for p in "${pkgs[@]}"; do

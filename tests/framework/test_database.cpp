@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <atomic>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -135,7 +136,9 @@ namespace {
 // holds the file in an exclusive transaction `heldMs` of every `heldMs + freeMs`.
 class LockCycle {
  public:
-  LockCycle(const QString& path, int heldMs, int freeMs) {
+  // The first hold lasts `firstHeldMs` (when given), so that what starts once WaitUntilHeld()
+  // returns finds the file locked.
+  LockCycle(const QString& path, int heldMs, int freeMs, int firstHeldMs = 0) {
     thread_ = std::thread([=, this] {
       const QString name = "lock-cycle";
       {
@@ -146,8 +149,9 @@ class LockCycle {
           QSqlQuery q(d);
           while (!stop_) {
             if (q.exec("BEGIN EXCLUSIVE")) {
+              const bool first = held_ == 0;
               ++held_;
-              QThread::msleep(heldMs);
+              QThread::msleep(first && firstHeldMs > 0 ? firstHeldMs : heldMs);
               q.exec("COMMIT");
             }
             QThread::msleep(freeMs);
@@ -164,6 +168,12 @@ class LockCycle {
     thread_.join();
   }
   int Held() const { return held_; }
+  bool WaitUntilHeld(int ms) const {
+    QElapsedTimer t;
+    t.start();
+    while (held_ == 0 && t.elapsed() < ms) QThread::msleep(1);
+    return held_ > 0;
+  }
 
  private:
   std::atomic<bool> stop_{false};
@@ -223,22 +233,27 @@ TEST_F(DatabaseTest, WritesThatFindTheFileLockedAreAllMadeByTheWriterWhileTheLoc
   fw::testing::UseVirtualClock(false);
   const QString path = File("OVDB7.rsd");
   std::vector<fw::PendingWrites::Result> results;
+  std::optional<LockCycle> cycle;
   {
-    HeldLock lock(path);
-    ASSERT_TRUE(lock.Holding());
+    // The cycle holds the file when the writes start (its first hold is long enough for all
+    // of them to find it locked), and comes and goes after that: were the writes started under
+    // a lock of the test's own, a cycle could come too late on a loaded machine, and the
+    // writes would go in with no lock coming and going at all.
+    cycle.emplace(path, 90, 30, 1000);
+    ASSERT_TRUE(cycle->WaitUntilHeld(10000));
     for (int i = 0; i < 8; ++i) fw::PendingWrites::Start(RowWrite(path, 9000 + i, &results));
     EXPECT_TRUE(fw::PendingWrites::Any()) << "every write found the file locked";
     EXPECT_TRUE(results.empty());
   }
   {
-    LockCycle cycle(path, 90, 30);
     QElapsedTimer t;
     t.start();
     while (fw::PendingWrites::Any() && t.elapsed() < 30000) {
       fw::testing::ProcessEvents();
       QThread::msleep(5);
     }
-    EXPECT_GT(cycle.Held(), 0);
+    EXPECT_GT(cycle->Held(), 0);
+    cycle.reset();
   }
   EXPECT_FALSE(fw::PendingWrites::Any());
   EXPECT_EQ(results, std::vector<fw::PendingWrites::Result>(8, fw::PendingWrites::Result::Done));
