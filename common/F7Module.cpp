@@ -30,41 +30,12 @@ bool F7ModuleState::LoadSettingsRow(ProgramDatabase& db, int options) {
     rs = SuiteStore(*db).SettingsRow();
     if (rs || !db->Busy()) break;
   }
-  if (!rs && db->Busy())
+  if (!rs && db->Busy() && !(options & OnlyReads))
     TellFaultOnce("The settings could not be read, so this program uses its default settings "
                   "until it is started again.",
                   "OVDB7.rsd", fw::Database::Fault::Busy);
-  // A file damaged past its first page connects, then fails its reads.
-  const bool damaged = !rs && db->LastFault() == fw::Database::Fault::NotADatabase;
-  bool ok = rs && rs->RecordCount() > 0;
-  if (!suiteFaultTold && !db->Busy()) {
-    // A write that changes nothing finds a file that cannot be written.
-    const bool tables = db->HasTable("OVK") && db->HasTable("Scores");
-    bool writable = true;
-    if (db->Begin()) {
-      writable = SuiteStore(*db).TouchSettingsRow() ||
-                 db->LastFault() != fw::Database::Fault::ReadOnly;
-      db->Rollback();
-    } else {
-      writable = db->LastFault() != fw::Database::Fault::ReadOnly;
-    }
-    QString problem;
-    if (damaged)
-      problem = "The suite database OVDB7 is damaged, so the programs use their default "
-                "settings and cannot store scores.";
-    else if (!tables)
-      problem = "The suite database OVDB7 has no settings or no score table: it is empty or "
-                "incomplete, so the programs use their default settings and cannot store "
-                "scores.";
-    else if (!writable)
-      problem = "The suite database OVDB7 cannot be written, so scores cannot be stored.";
-    if (!problem.isEmpty()) {
-      suiteFaultTold = true;
-      TellFaultOnce(problem, "OVDB7.rsd",
-                    writable || damaged ? fw::Database::Fault::NotADatabase
-                                        : fw::Database::Fault::ReadOnly);
-    }
-  }
+  const bool ok = rs && rs->RecordCount() > 0;
+  TellSuiteFaults(*db, rs.get(), options);
   if (ok) {
     // A NULL column keeps the value in force.
     auto read = [&rs](const char* col, int& into) {
@@ -79,4 +50,37 @@ bool F7ModuleState::LoadSettingsRow(ProgramDatabase& db, int options) {
   }
   db->Close();
   return ok;
+}
+
+void F7ModuleState::TellSuiteFaults(fw::Database& db, const fw::RecordSet* settingsRow, int options) {
+  // A lock says nothing of the file itself; whoever waits for the file tells it.
+  if (suiteFaultTold || (!settingsRow && db.Busy())) return;
+  // A file damaged past its first page connects, then fails its reads.
+  const bool damaged = !settingsRow && db.LastFault() == fw::Database::Fault::NotADatabase;
+  const bool tables = db.HasTable("OVK") && db.HasTable("Scores");
+  bool writable = true;
+  if (!(options & OnlyReads) && !damaged && tables) {
+    // A write that changes nothing finds a file that cannot be written.
+    if (db.Begin()) {
+      writable = SuiteStore(db).TouchSettingsRow() || db.LastFault() != fw::Database::Fault::ReadOnly;
+      db.Rollback();
+    } else {
+      writable = db.LastFault() != fw::Database::Fault::ReadOnly;
+    }
+  }
+  QString problem;
+  if (damaged)
+    problem =
+        "The suite database OVDB7 is damaged, so the programs use their default "
+        "settings and cannot store scores.";
+  else if (!tables)
+    problem =
+        "The suite database OVDB7 has no settings or no score table: it is empty or "
+        "incomplete, so the programs use their default settings and cannot store "
+        "scores.";
+  else if (!writable) problem = "The suite database OVDB7 cannot be written, so scores cannot be stored.";
+  if (problem.isEmpty()) return;
+  suiteFaultTold = true;
+  TellFaultOnce(problem, "OVDB7.rsd",
+                writable || damaged ? fw::Database::Fault::NotADatabase : fw::Database::Fault::ReadOnly);
 }

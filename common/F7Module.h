@@ -40,8 +40,16 @@ struct F7ModuleState {
   // While another program holds the file locked, the read is tried this many times (each
   // waits the database's busy timeout), then the defaults stay in force and that is told.
   static constexpr int kSettingsReadTries = 5;
-  enum Counters { WithSixQuill = 1 };
+  // OnlyReads: the program never writes the suite database (its scores go to a file of its
+  // own), so a file that cannot be written and a passing lock need no message.
+  enum Options { WithSixQuill = 1, OnlyReads = 2 };
   bool LoadSettingsRow(ProgramDatabase& db, int options = 0);
+  // Tells, once a run, a suite database that is damaged, empty or without its tables, or
+  // (unless OnlyReads) cannot be written. `settingsRow` is what reading the settings row on
+  // the connected `db` just gave (null when the read failed); nothing is told while another
+  // program holds the file locked. The programs that hold the suite database for themselves
+  // call it after their own read.
+  void TellSuiteFaults(fw::Database& db, const fw::RecordSet* settingsRow, int options = 0);
   // The suite database's faults have been reported in this run (they are told once).
   bool suiteFaultTold = false;
 };

@@ -3,6 +3,7 @@
 #include "common/F7Module.h"
 #include "common/MenuBars.h"
 #include "common/ScoreWindow.h"
+#include "common/SuiteStore.h"
 #include "presidents/VarnelMenu.h"
 #include "presidents/VarnelModule.h"
 #include "presidents/NameSetup.h"
@@ -38,8 +39,14 @@ void VarnelProgramStart() {
 void VarnelAppOpen() {
   // The suite database is held from start to quit; it is never created by connecting, so a
   // missing file is a failed connection.
-  if (!VarnelModule.db.Connect(fw::Files::InData("OVDB7.rsd")))
+  if (!VarnelModule.db.Connect(fw::Files::InData("OVDB7.rsd"))) {
     TellFaultOnce("Did not connect to database OVDB7", "OVDB7.rsd", VarnelModule.db.OpenFault());
+    return;
+  }
+  // A file that connects may still be empty or damaged. This program never writes it (its
+  // scores go to a file of its own), so a read-only file needs no message.
+  const auto settings = SuiteStore(*VarnelModule.db).SettingsRow();
+  F7Module.TellSuiteFaults(*VarnelModule.db, settings.get(), F7ModuleState::OnlyReads);
 }
 
 void VarnelAppClose() {

@@ -5,6 +5,7 @@
 #include "SQ1.h"
 #include "common/Colours.h"
 #include "common/Quit.h"
+#include "common/F7Module.h"
 #include "common/SuiteStore.h"
 
 namespace sumquest {
@@ -60,8 +61,10 @@ void NameWindow::OnOpen() {
   Control<fw::Label>("LabelVersion")->SetText("version " + SQ1.VersionNumber);
 
   // The settings row is read for its display mode, but this program always runs screen-sized.
+  // Its scores go to its own file, so only a suite database that cannot be read is told.
   if (SQ1.OpenOVDB7()) {
     SQ1.rs = SuiteStore(*SQ1.db).SettingsRow();
+    F7Module.TellSuiteFaults(*SQ1.db, SQ1.rs.get(), F7ModuleState::OnlyReads);
     if (SQ1.rs && SQ1.rs->RecordCount() > 0) {
       const fw::Field f = SQ1.rs->Column("ScreenSize");
       if (!f.IsNull()) SQ1.ScreenStatus = f.IntegerValue();

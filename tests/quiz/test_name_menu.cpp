@@ -1,6 +1,8 @@
 // The name window and the quiz menu: opening, the prompt, taking the name, the quiz buttons,
 // hiding and coming back, quitting.
 #include <QFile>
+#include <functional>
+#include <vector>
 
 #include "SumquestTest.h"
 
@@ -41,6 +43,46 @@ TEST_F(NameMenuTest, AMissingSuiteDatabaseIsReportedAndTheWindowStillOpens) {
   EXPECT_TRUE(w->Visible());
   EXPECT_EQ(w->Top(), 10);
   EXPECT_FALSE(QFile::exists(File("OVDB7.rsd"))) << "never created by opening it";
+}
+
+// A suite database that connects but is empty or without its tables is told once, with its
+// cause, and the window opens all the same; this program never writes the file, so a
+// read-only one needs no message.
+TEST_F(NameMenuTest, AnEmptyOrIncompleteSuiteDatabaseIsToldOnceAndTheWindowStillOpens) {
+  struct Case {
+    const char* fault;
+    std::function<void(const QString&)> lay;
+  };
+  const std::vector<Case> cases = {
+      {"empty", [](const QString& f) { QFile(f).resize(0); }},
+      {"without tables",
+       [](const QString& f) {
+         ASSERT_TRUE(ExecSql(f, "DROP TABLE OVK"));
+         ASSERT_TRUE(ExecSql(f, "DROP TABLE Scores"));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    TearDown();
+    SetUp();
+    c.lay(File("OVDB7.rsd"));
+    NameEntry* w = NameEntry::Show();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(OneMessage("The suite database OVDB7 has no settings or no score table", "OVDB7.rsd"));
+    EXPECT_TRUE(Messages().value(0).contains("damaged, incomplete")) << "with its cause";
+    EXPECT_TRUE(w->Visible());
+    EXPECT_EQ(SQ1.ScreenStatus, 2);
+    w->Close();
+    ASSERT_NE(NameEntry::Show(), nullptr);
+    EXPECT_EQ(Messages().size(), 1) << "a new student's name window says nothing more";
+  }
+}
+
+TEST_F(NameMenuTest, AReadOnlySuiteDatabaseNeedsNoMessage) {
+  if (!RunsAsOrdinaryUser()) return;
+  ASSERT_TRUE(QFile::setPermissions(File("OVDB7.rsd"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+  ASSERT_NE(NameEntry::Show(), nullptr);
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
 }
 
 TEST_F(NameMenuTest, ThePromptGoesAtTheSecondKeyAndReturnTakesTheNameAsTyped) {
