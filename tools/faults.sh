@@ -79,7 +79,8 @@ make_score_files() {
 files_of() {
   case $1 in
     Numbrook) echo OVDB7.rsd Q500.rsd ;;
-    Letterfen) echo OVDB7.rsd ;;
+    # Letterfen opens no database: it keeps no score and reads no setting.
+    Letterfen) ;;
     [2345]Quill) echo OVDB7.rsd SpellingScores.rsd ;;
     Varnelby) echo OVDB7.rsd VarnelScores.rsd ;;
     Sumquest) echo OVDB7.rsd SQDB7.rsd SQScores.rsd ;;
