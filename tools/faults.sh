@@ -192,9 +192,10 @@ run_case() {
   local needs_telling=yes must_store=told-or-stored
   case $state in
     missing|empty|no-tables) case $db in *Scores.rsd) needs_telling=no; must_store=yes ;; esac ;;
-    # The question bank is only read: that it cannot be written is no fault.
+    # A file a program only reads (the question bank; the suite database in Varnelby and
+    # Sumquest, which keep their scores in their own files): that it cannot be written is no fault.
     read-only) [ "$db" = "$score_file" ] || must_store=yes
-      [ "$db" = SQDB7.rsd ] && needs_telling=no ;;
+      case $program:$db in *:SQDB7.rsd | Varnelby:OVDB7.rsd | Sumquest:OVDB7.rsd) needs_telling=no ;; esac ;;
     # A lock that ends while the program waits for it needs no message when nothing was lost
     # and the window kept answering: the write goes in once the lock clears (a program says
     # so only when it is asked to quit with a write still waiting), and the checks below
