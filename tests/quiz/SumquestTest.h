@@ -3,6 +3,7 @@
 // freshly built question bank, the module SQ1 at program-start values.
 #include "quiz/BasicQuizMenu.h"
 #include "quiz/BasicWindow.h"
+#include "common/DatabaseFaults.h"
 #include "common/NameEntry.h"
 #include "quiz/SQ1.h"
 #include "quiz/SumquestProgram.h"
@@ -16,6 +17,7 @@ class SumquestTest : public SuiteTest {
   QStringList FilesToCopy() const override { return {"OVDB7.rsd", "SQDB7.rsd"}; }
   void ResetModules() override {
     SQ1 = SQ1State{};
+    DatabaseFaultsTold().clear();
     SumquestProgramStart();
   }
 
