@@ -67,15 +67,12 @@ bool TellFaultOnce(const QString& sentence, const QString& fileName, fw::Databas
   return true;
 }
 
-namespace {
-// The file answered: whatever goes wrong with it next is told again.
-void faultsCleared(const QString& fileName) {
+void ForgetFaultsOf(const QString& fileName) {
   for (auto it = DatabaseFaultsTold().begin(); it != DatabaseFaultsTold().end();) {
     if (it->startsWith(fileName + "/")) it = DatabaseFaultsTold().erase(it);
     else ++it;
   }
 }
-}  // namespace
 
 bool OpenProgramDatabase(std::unique_ptr<fw::Database>& slot, const QString& fileName, const QString& label,
                          bool quiet) {
@@ -92,6 +89,6 @@ bool OpenProgramDatabase(std::unique_ptr<fw::Database>& slot, const QString& fil
     if (!quiet) TellFaultOnce("Could not connect to " + label, fileName, slot->LastFault());
     return false;
   }
-  faultsCleared(fileName);
+  ForgetFaultsOf(fileName);
   return true;
 }

@@ -28,3 +28,5 @@ bool TellFaultOnce(const QString& sentence, const QString& fileName, fw::Databas
 // that opens a file per line or per word, or two windows meeting the same missing file,
 // tell it once. A file that opens again clears its entries, so a new fault is news.
 QSet<QString>& DatabaseFaultsTold();
+// The file answered: whatever goes wrong with it next is news and told again.
+void ForgetFaultsOf(const QString& fileName);

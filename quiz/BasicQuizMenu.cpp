@@ -1,6 +1,7 @@
 #include "BasicQuizMenu.h"
 
 #include "common/Colours.h"
+#include "common/DatabaseFaults.h"
 #include "common/F7Module.h"
 
 #include "BasicWindow.h"
@@ -57,6 +58,7 @@ BasicQuizMenu::BasicQuizMenu()
   AddControls(controls);
 
   PageTimer = AddTimer("PageTimer", 1000, [this] { PageTimer_Action(); });
+  RetryTimer = AddTimer("RetryTimer", 1000, [this] { RetryTimer_Action(); });
 }
 
 BasicQuizMenu* BasicQuizMenu::ShowMenu() {
@@ -83,6 +85,12 @@ bool BasicQuizMenu::Event_KeyDown(const fw::Key&) {
 
 void BasicQuizMenu::QuizButton(const QString& quizName) {
   fw::Sound::Play(SND("Click"));
+  RetryTimer->SetMode(fw::Timer::Off);
+  PendingQuiz.clear();
+  StartQuiz(quizName);
+}
+
+bool BasicQuizMenu::StartQuiz(const QString& quizName) {
   // Without the question bank no quiz can be answered: say so and stay on the menu.
   const bool opened = SQ1.OpenSQDB7(/*quiet=*/true);
   const bool bank = opened && SQ1.db->HasTable("Basic");
@@ -91,22 +99,38 @@ void BasicQuizMenu::QuizButton(const QString& quizName) {
   const fw::Database::Fault fault = !opened ? SQ1.db.OpenFault() : FaultOf(*SQ1.db);
   if (SQ1.db) SQ1.db->Close();
   if (!bank) {
-    fw::MsgBox(DatabaseFaultMessage(fault == fw::Database::Fault::Busy
-                                        ? "The quiz cannot start now: its questions could not "
-                                          "be read from SQDB7.rsd."
-                                        : "The quizzes are missing: their questions could not "
-                                          "be read from SQDB7.rsd.",
-                                    "SQDB7.rsd", fault));
-    return;
+    const bool busy = fault == fw::Database::Fault::Busy;
+    // Told once a run: a child trying one quiz after another hears it the first time only.
+    TellFaultOnce(busy ? "The quiz cannot start now: its questions could not be read from SQDB7.rsd."
+                       : "The quizzes are missing: their questions could not be read from SQDB7.rsd.",
+                  "SQDB7.rsd", fault);
+    if (busy) {
+      // A lock ends: the chosen quiz starts then (each try gives up at once, the window
+      // never waits for the other program).
+      PendingQuiz = quizName;
+      RetryTimer->SetMode(fw::Timer::Single);
+    }
+    return false;
   }
+  ForgetFaultsOf("SQDB7.rsd");
   SQ1.CurrentModule = quizName;
   SQ1.ModDescription = " ";
   BasicWindow::Show();
   PageTimer->SetMode(fw::Timer::Single);
+  return true;
+}
+
+void BasicQuizMenu::RetryTimer_Action() {
+  if (PendingQuiz.isEmpty() || !Visible()) return;
+  const QString quiz = PendingQuiz;
+  PendingQuiz.clear();
+  StartQuiz(quiz);
 }
 
 void BasicQuizMenu::NewStudent_MouseDown() {
   fw::Sound::Play(SND("Click"));
+  RetryTimer->SetMode(fw::Timer::Off);
+  PendingQuiz.clear();
   NameEntry::Show();
   PageTimer->SetMode(fw::Timer::Single);
 }

@@ -19,10 +19,17 @@ class BasicQuizMenu : public fw::WindowOf<BasicQuizMenu> {
   void QuizButton(const QString& quizName);
   void NewStudent_MouseDown();
   void PageTimer_Action();
+  // Opens the quiz when the question bank can be read; tells why not (once a fault) and,
+  // while another program keeps the bank busy, tries again a second later.
+  bool StartQuiz(const QString& quizName);
+  void RetryTimer_Action();
 
   fw::Canvas* Canvas1;
   fw::Label* LabelVersion;
   fw::Timer* PageTimer = nullptr;
+  fw::Timer* RetryTimer = nullptr;
+  // The quiz chosen while the bank was busy: it starts once the lock ends.
+  QString PendingQuiz;
   fw::Line* Line1;
   fw::Canvas* NewStudent;
   fw::Canvas* QuitButton;

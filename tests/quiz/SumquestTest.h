@@ -4,6 +4,7 @@
 #include "quiz/BasicQuizMenu.h"
 #include "quiz/BasicWindow.h"
 #include "common/F7Module.h"
+#include "common/DatabaseFaults.h"
 #include "common/NameEntry.h"
 #include "quiz/SQ1.h"
 #include "quiz/SumquestProgram.h"

@@ -353,6 +353,9 @@ TEST_F(QuizTest, WithNoQuestionBankAQuizButtonSaysTheQuizzesAreMissingAndStaysOn
     ASSERT_NE(m, nullptr);
     fw::testing::Click(m->QuizButtons.at(0));
     Advance(2000);
+    // A child tries another quiz: the same fault is not told again.
+    fw::testing::Click(m->QuizButtons.at(1));
+    Advance(2000);
     EXPECT_EQ(BasicWindow::Current(), nullptr) << c.what;
     EXPECT_TRUE(m->Visible()) << c.what;
     EXPECT_TRUE(OneMessage(c.lead, "SQDB7.rsd")) << c.what;
@@ -364,6 +367,29 @@ TEST_F(QuizTest, WithNoQuestionBankAQuizButtonSaysTheQuizzesAreMissingAndStaysOn
     }
     EXPECT_EQ(QFile::exists(File("SQDB7.rsd")), !c.content.isEmpty()) << "never created";
   }
+}
+
+// A lock ends: the quiz last chosen while another program kept the bank busy starts then,
+// the busy bank told once, and the program goes on (never ends) with its quizzes.
+TEST_F(QuizTest, AQuizChosenWhileTheBankIsBusyStartsOnceTheLockEnds) {
+  auto lock = std::make_unique<HeldLock>(File("SQDB7.rsd"));
+  ASSERT_TRUE(lock->Holding());
+  BasicQuizMenu* m = BasicQuizMenu::ShowMenu();
+  ASSERT_NE(m, nullptr);
+  fw::testing::Click(m->QuizButtons.at(0));
+  Advance(3000);
+  fw::testing::Click(m->Control<fw::Canvas>("Grams"));
+  Advance(3000);
+  EXPECT_TRUE(OneMessage("The quiz cannot start now", "SQDB7.rsd"));
+  EXPECT_EQ(BasicWindow::Current(), nullptr) << "no quiz while the bank is locked";
+  EXPECT_TRUE(m->Visible());
+  lock.reset();
+  Advance(2500);
+  ASSERT_NE(BasicWindow::Current(), nullptr) << "the chosen quiz starts once the lock ends";
+  EXPECT_EQ(SQ1.CurrentModule, "Grams and Kilograms") << "the quiz chosen last";
+  EXPECT_FALSE(m->Visible());
+  EXPECT_FALSE(Quit());
+  EXPECT_EQ(Messages().size(), 1);
 }
 
 TEST_F(QuizTest, EscapeHeldLeadsToTheScoreWindowAndNoFurther) {

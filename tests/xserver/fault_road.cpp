@@ -457,7 +457,9 @@ int main(int argc, char** argv) {
       break;
     }
     if (s.verb == "window") {
-      // Titles are matched without their spaces at the end (a road's line has none).
+      // Titles are matched without their spaces at the end (a road's line has none). The
+      // window waited for before does not count: the step waits for this one.
+      current.reset();
       pass(30, [&] {
         for (const auto& w : x.Windows()) {
           std::string t = w.title;
