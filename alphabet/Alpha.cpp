@@ -26,12 +26,11 @@ void BackToMenu(fw::Timer* pageTimer) {
   if (pageTimer) pageTimer->SetMode(fw::Timer::Single);
 }
 
-void AddLetterRow(std::vector<fw::ControlDesign>& controls, std::vector<fw::Label*>& row,
-                  int firstLeft, int top) {
+void AddLetterRow(std::vector<fw::ControlDesign>& controls, std::vector<fw::Label*>& row, int firstLeft,
+                  int top) {
   // Offsets from A and widths of the design's row (it overlaps and gaps in places).
-  static constexpr int kOffset[26] = {0,   30,  60,  90,  120, 150, 175, 205, 235,
-                                      250, 270, 300, 325, 360, 390, 420, 445, 475,
-                                      505, 530, 560, 595, 625, 665, 695, 725};
+  static constexpr int kOffset[26] = {0,   30,  60,  90,  120, 150, 175, 205, 235, 250, 270, 300, 325,
+                                      360, 390, 420, 445, 475, 505, 530, 560, 595, 625, 665, 695, 725};
   static constexpr int kWidth[26] = {30, 30, 30, 30, 30, 30, 30, 30, 20, 20, 30, 30, 36,
                                      30, 30, 30, 30, 30, 30, 30, 30, 30, 36, 30, 30, 30};
   row.assign(26, nullptr);
@@ -61,7 +60,9 @@ LessonTable& Lessons() {
   return table;
 }
 
-void RegisterLesson(Lesson lesson, std::function<void()> show) { Lessons().Register(lesson, std::move(show)); }
+void RegisterLesson(Lesson lesson, std::function<void()> show) {
+  Lessons().Register(lesson, std::move(show));
+}
 bool LessonAvailable(Lesson lesson) { return Lessons().Available(lesson); }
 bool OpenLesson(Lesson lesson) { return Lessons().Open(lesson); }
 

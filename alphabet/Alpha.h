@@ -18,10 +18,8 @@ namespace alpha {
 // and a half of the centring offset in the 800 by 600 mode (the start window uses
 // Placement::Letterfen). The program always runs in mode 2.
 inline constexpr PlacementParams kWindowPlacement{4, 2, 40, 4};
-inline const ProgramLook kLook{.back = kBlue,
-                               .resizable = true,
-                               .placement = kWindowPlacement,
-                               .mode = &F7Module.ScreenStatus};
+inline const ProgramLook kLook{
+    .back = kBlue, .resizable = true, .placement = kWindowPlacement, .mode = &F7Module.ScreenStatus};
 
 // The face of the alphabet's labels at the design's size.
 inline fw::FontSpec Times(int size, bool underline = false) {
@@ -41,8 +39,8 @@ void BackToMenu(fw::Timer* pageTimer);
 // The alphabet row of 26 small letters `LetterA` to `LetterZ` at one top edge; lefts and
 // widths are the design's (uneven) ones, from the left edge of A.
 // Appended to a window's controls, hidden; `row` keeps them in alphabet order.
-void AddLetterRow(std::vector<fw::ControlDesign>& controls, std::vector<fw::Label*>& row,
-                  int firstLeft, int top);
+void AddLetterRow(std::vector<fw::ControlDesign>& controls, std::vector<fw::Label*>& row, int firstLeft,
+                  int top);
 
 inline const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 // The spoken letters, in the order of kLetters.

@@ -9,10 +9,13 @@ constexpr int kLetterSize = 85;
 }  // namespace
 
 AlphaIntro::AlphaIntro() : WindowOf(alpha::kLook.Window("Letterfen", 1088, 793)) {
-  const auto letter = [](const char* name, int l, int t, const char* text, QColor c,
-                         fw::Label** to) {
-    return fw::LabelDesign{.name = name, .at = {l, t, 85, 85}, .text = text,
-                           .font = alpha::Times(kLetterSize), .color = c, .visible = false,
+  const auto letter = [](const char* name, int l, int t, const char* text, QColor c, fw::Label** to) {
+    return fw::LabelDesign{.name = name,
+                           .at = {l, t, 85, 85},
+                           .text = text,
+                           .font = alpha::Times(kLetterSize),
+                           .color = c,
+                           .visible = false,
                            .to = to};
   };
   AddControls({
@@ -153,7 +156,6 @@ void AlphaIntro::ABCTimer_Action() {
   Song().Run(*this, ABC);
   if (alive) alpha::TakeFocus(this);
 }
-
 
 bool AlphaIntro::Event_KeyDown(const fw::Key&) {
   if (SkipKeyDown()) StopIntro();

@@ -21,14 +21,17 @@ AlphaMenu::AlphaMenu() : WindowOf(alpha::kLook.Window("Letterfen - Menu", 800, 6
   // The menu's buttons wait hidden for the menu's animation.
   const auto button = [&](const char* name, int l, int t, int w, const char* caption,
                           std::function<void()> action, fw::PushButton** to) {
-    return fw::ButtonDesign{.name = name, .at = {l, t, w, 30}, .caption = caption,
-                            .font = buttonFont, .visible = false,
-                            .action = std::move(action), .to = to};
+    return fw::ButtonDesign{.name = name,
+                            .at = {l, t, w, 30},
+                            .caption = caption,
+                            .font = buttonFont,
+                            .visible = false,
+                            .action = std::move(action),
+                            .to = to};
   };
-  const auto letter = [](const char* name, int l, int t, int w, const char* text, QColor c,
-                         fw::Label** to) {
-    return fw::LabelDesign{.name = name, .at = {l, t, w, 85}, .text = text,
-                           .font = alpha::Times(85), .color = c, .to = to};
+  const auto letter = [](const char* name, int l, int t, int w, const char* text, QColor c, fw::Label** to) {
+    return fw::LabelDesign{
+        .name = name, .at = {l, t, w, 85}, .text = text, .font = alpha::Times(85), .color = c, .to = to};
   };
   fw::LabelDesign labelA = letter("LabelA", 25, 85, 85, "A", kLetterYellow, &LabelA);
   labelA.click = [this] { LabelA_MouseDown(); };
@@ -182,16 +185,18 @@ script::Table buildKeyboardExit() {
   return [] {
     Table k;
     // X, Y, Z, the button below them and the right column slide out to the right.
-    const int slide[5][4] = {
-        {385, 470, 555, 570}, {585, 670, 755, 770}, {885, 970, 1055, 1070}, {1185, 1270, 1355, 1370},
-        {1485, 1570, 1655, 1670}};
+    const int slide[5][4] = {{385, 470, 555, 570},
+                             {585, 670, 755, 770},
+                             {885, 970, 1055, 1070},
+                             {1185, 1270, 1355, 1370},
+                             {1485, 1570, 1655, 1670}};
     for (int i = 0; i < 5; ++i) {
       const int* v = slide[i];
       std::vector<Op> ops;
       if (i == 0) ops.push_back(Play(SND("Schrt")));
-      for (Op o : {Left("LabelX", v[0]), Left("LabelY", v[1]), Left("LabelZ", v[2]), Left("PushAnimals", v[0]),
-                   Left("PushVevudIv", v[3]), Left("PushAfrican", v[3]), Left("PushAmerican", v[3]),
-                   Left("PushInsect", v[3]), Left("PushHelp", v[3])})
+      for (Op o : {Left("LabelX", v[0]), Left("LabelY", v[1]), Left("LabelZ", v[2]),
+                   Left("PushAnimals", v[0]), Left("PushVevudIv", v[3]), Left("PushAfrican", v[3]),
+                   Left("PushAmerican", v[3]), Left("PushInsect", v[3]), Left("PushHelp", v[3])})
         ops.push_back(o);
       k.At(i + 1, {ops});
     }
@@ -281,9 +286,7 @@ const script::Table& AlphaMenu::KeyboardExit() {
 
 // ---- Opening and the reveal
 
-void AlphaMenu::Event_Open() {
-  StartTimer->SetMode(fw::Timer::Single);
-}
+void AlphaMenu::Event_Open() { StartTimer->SetMode(fw::Timer::Single); }
 
 void AlphaMenu::StartTimer_Action() {
   ABC = 0;
@@ -399,11 +402,13 @@ void AlphaMenu::LabelA_MouseDown() {
   fw::Sound::Play(SND("Click"));
   // Brings the right column back, unless the menu is already on its way to a lesson.
   if (Leaving) return;
-  for (fw::PushButton* b : {PushAfrican, PushAmerican, PushInsect, PushVevudIv, PushHelp}) b->SetVisible(true);
+  for (fw::PushButton* b : {PushAfrican, PushAmerican, PushInsect, PushVevudIv, PushHelp})
+    b->SetVisible(true);
 }
 
 void AlphaMenu::HideRightButtons() {
-  for (fw::PushButton* b : {PushVevudIv, PushAfrican, PushAmerican, PushInsect, PushHelp}) b->SetVisible(false);
+  for (fw::PushButton* b : {PushVevudIv, PushAfrican, PushAmerican, PushInsect, PushHelp})
+    b->SetVisible(false);
 }
 
 // ---- Keys
@@ -420,8 +425,8 @@ bool AlphaMenu::Event_KeyDown(const fw::Key& key) {
   static const struct {
     int code;
     Lesson lesson;
-  } kJumps[] = {{K::Keypad3, Lesson::Match3}, {K::Keypad4, Lesson::Match4}, {K::Keypad5, Lesson::Match5},
-                {K::Keypad6, Lesson::Match6}, {K::Keypad7, Lesson::Match7}, {K::Keypad8, Lesson::Match8},
+  } kJumps[] = {{K::Keypad3, Lesson::Match3},   {K::Keypad4, Lesson::Match4}, {K::Keypad5, Lesson::Match5},
+                {K::Keypad6, Lesson::Match6},   {K::Keypad7, Lesson::Match7}, {K::Keypad8, Lesson::Match8},
                 {K::Keypad9, Lesson::FinalPage}};
   for (const auto& j : kJumps)
     if (fw::Keyboard::AsyncKeyDown(j.code)) HandOver(j.lesson);

@@ -10,7 +10,8 @@ script::Table AnimalPage::OpeningScript(std::initializer_list<std::pair<int, fw:
                                         int last) {
   script::Table t;
   for (const auto& [tick, sound] : sounds) t.At(tick, {script::Play(sound)});
-  return t.At(last, {script::Call(&AnimalPage::SayAnimalName), script::StopTimer("StartTimer"), script::Rewind()});
+  return t.At(last,
+              {script::Call(&AnimalPage::SayAnimalName), script::StopTimer("StartTimer"), script::Rewind()});
 }
 
 script::Table AnimalPage::RightScript(int last) {
@@ -34,10 +35,14 @@ AnimalPage::AnimalPage(const AnimalPageData& data)
                                         .picture = PIC("BlueKey65"),
                                         .click = [this] { ImageKey_MouseDown(); },
                                         .to = &ImageKey});
-  controls.push_back(fw::LabelDesign{.name = data_.titleLabel, .at = {20, 20, 400, 60},
-                                     .text = data_.titleText, .font = Times(48, true),
-                                     .color = kTitleYellow, .multiline = true,
-                                     .click = ClickThenQuit, .to = &TitleLabel});
+  controls.push_back(fw::LabelDesign{.name = data_.titleLabel,
+                                     .at = {20, 20, 400, 60},
+                                     .text = data_.titleText,
+                                     .font = Times(48, true),
+                                     .color = kTitleYellow,
+                                     .multiline = true,
+                                     .click = ClickThenQuit,
+                                     .to = &TitleLabel});
   for (int i : data_.formOrder) {
     const PageAnimal& a = data_.animals[i];
     // The form's own places are those of layout 1.
@@ -48,20 +53,28 @@ AnimalPage::AnimalPage(const AnimalPageData& data)
                                         .to = &Pictures[i]});
   }
   const fw::FontSpec buttonFont{"Times New Roman", 18, true};
-  controls.insert(
-      controls.end(),
-      {
-          fw::LabelDesign{.name = "LabelCA", .at = {data_.labelCALeft, 80, 120, 30},
-                          .text = data_.animals[0].name, .font = Times(24),
-                          .color = kLetterYellow, .visible = false,
-                          .click = [this] { LabelCA_MouseDown(); }, .to = &LabelCA},
-          fw::ButtonDesign{.name = "PushSayAgain", .at = {20, 595, 505, 25},
-                           .caption = "Say Again", .font = buttonFont,
-                           .action = [this] { PushSayAgain_Action(); }, .to = &PushSayAgain},
-          fw::ButtonDesign{.name = "PushMenu", .at = {530, 595, 240, 25},
-                           .caption = "Letterfen Menu", .font = buttonFont,
-                           .action = [this] { PushMenu_Action(); }, .to = &PushMenu},
-      });
+  controls.insert(controls.end(), {
+                                      fw::LabelDesign{.name = "LabelCA",
+                                                      .at = {data_.labelCALeft, 80, 120, 30},
+                                                      .text = data_.animals[0].name,
+                                                      .font = Times(24),
+                                                      .color = kLetterYellow,
+                                                      .visible = false,
+                                                      .click = [this] { LabelCA_MouseDown(); },
+                                                      .to = &LabelCA},
+                                      fw::ButtonDesign{.name = "PushSayAgain",
+                                                       .at = {20, 595, 505, 25},
+                                                       .caption = "Say Again",
+                                                       .font = buttonFont,
+                                                       .action = [this] { PushSayAgain_Action(); },
+                                                       .to = &PushSayAgain},
+                                      fw::ButtonDesign{.name = "PushMenu",
+                                                       .at = {530, 595, 240, 25},
+                                                       .caption = "Letterfen Menu",
+                                                       .font = buttonFont,
+                                                       .action = [this] { PushMenu_Action(); },
+                                                       .to = &PushMenu},
+                                  });
   AddControls(controls);
 
   StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
@@ -234,14 +247,18 @@ NorthAmericaOne::NorthAmericaOne()
                   {"Animal6", 530, 335, PIC("Porcupine250")}, {"Animal3", 530, 80, PIC("Bear250")},
                   {"Animal4", 20, 335, PIC("Wolf250")},       {"Animal5", 275, 335, PIC("Moose250")}};
   std::vector<fw::ControlDesign> controls{
-      fw::LabelDesign{.name = "LabelLetterfen", .at = {20, 20, 525, 60},
-                      .text = "North American Mammals", .font = Times(48, true),
-                      .color = kTitleYellow, .multiline = true, .click = ClickThenQuit,
+      fw::LabelDesign{.name = "LabelLetterfen",
+                      .at = {20, 20, 525, 60},
+                      .text = "North American Mammals",
+                      .font = Times(48, true),
+                      .color = kTitleYellow,
+                      .multiline = true,
+                      .click = ClickThenQuit,
                       .to = &LabelLetterfen},
   };
   for (const auto& a : kAnimals)
-    controls.push_back(fw::CanvasDesign{.name = a.name, .at = {a.l, a.t, 250, 250},
-                                        .picture = a.picture, .to = &Animal[a.name[6] - '1']});
+    controls.push_back(fw::CanvasDesign{
+        .name = a.name, .at = {a.l, a.t, 250, 250}, .picture = a.picture, .to = &Animal[a.name[6] - '1']});
   controls.insert(controls.end(),
                   {
                       fw::LabelDesign{.name = "LabelClick1",
@@ -267,9 +284,7 @@ NorthAmericaOne::NorthAmericaOne()
   PageTimer = AddPageTimer("PageTimer", 1000);
 }
 
-void NorthAmericaOne::Event_Open() {
-  StartTimer->SetMode(fw::Timer::Single);
-}
+void NorthAmericaOne::Event_Open() { StartTimer->SetMode(fw::Timer::Single); }
 
 void NorthAmericaOne::LabelClick1_MouseDown() {
   fw::Sound::Play(SND("Click"));

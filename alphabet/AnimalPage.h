@@ -14,21 +14,21 @@
 #include "framework/fw.h"
 
 struct PageAnimal {
-  const char* name;     // CurrentAnimal while asked, shown by LabelCA; compared without case
-  const char* canvas;   // design name of its picture canvas
-  fw::PicName picture;  // 250 by 250 picture resource
+  const char* name;      // CurrentAnimal while asked, shown by LabelCA; compared without case
+  const char* canvas;    // design name of its picture canvas
+  fw::PicName picture;   // 250 by 250 picture resource
   fw::SoundName prompt;  // asks for it (the first animal's prompt belongs to the start script)
   fw::SoundName nameSound;
   fw::SoundName factSound;
   fw::SoundName wrongSound;  // a click on its picture while another animal is asked
-  int place[6][2];         // left, top under layouts 1 to 6
+  int place[6][2];           // left, top under layouts 1 to 6
 };
 
 struct AnimalPageData {
   const char* title;
   const char* titleLabel;  // design name of the title label that quits
   const char* titleText;
-  bool hasKey;          // the key picture that shows LabelCA (the African pages)
+  bool hasKey;  // the key picture that shows LabelCA (the African pages)
   int labelCALeft;
   PageAnimal animals[6];  // in asking order
   int formOrder[6];       // asking positions of the canvases in the form's creation order

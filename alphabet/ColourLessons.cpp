@@ -10,8 +10,12 @@ namespace {
 // A picture of the lessons, 250 by 250; a click on it runs `onClick`.
 fw::CanvasDesign picture(const char* name, int l, int t, fw::PicName image, std::function<void()> onClick,
                          fw::Canvas** to, bool visible = true) {
-  return {.name = name, .at = {l, t, 250, 250}, .picture = image,
-          .visible = visible, .click = std::move(onClick), .to = to};
+  return {.name = name,
+          .at = {l, t, 250, 250},
+          .picture = image,
+          .visible = visible,
+          .click = std::move(onClick),
+          .to = to};
 }
 }  // namespace
 
@@ -19,9 +23,13 @@ fw::CanvasDesign picture(const char* name, int l, int t, fw::PicName image, std:
 
 RainbowOne::RainbowOne() : WindowOf(alpha::kLook.Window("Letterfen - Colors of the Rainbow", 800, 600)) {
   const auto letter = [this](int i, int left, const char* text, QColor c, bool visible = true) {
-    return fw::LabelDesign{.name = QString("Label%1").arg(i + 1), .at = {left, 70, 100, 100},
-                           .text = text, .font = alpha::Times(100), .color = c,
-                           .visible = visible, .to = &Label[i]};
+    return fw::LabelDesign{.name = QString("Label%1").arg(i + 1),
+                           .at = {left, 70, 100, 100},
+                           .text = text,
+                           .font = alpha::Times(100),
+                           .color = c,
+                           .visible = visible,
+                           .to = &Label[i]};
   };
   AddControls({
       letter(0, 20, "A", kLetterYellow),
@@ -63,9 +71,7 @@ const script::Table& RainbowOne::ClosingScript() {
   return t;
 }
 
-void RainbowOne::Event_Open() {
-  StartTimer->SetMode(fw::Timer::Single);
-}
+void RainbowOne::Event_Open() { StartTimer->SetMode(fw::Timer::Single); }
 
 void RainbowOne::StartTimer_Action() { fw::Sound::Play(SND("ClickOnRainbow")); }
 
@@ -152,18 +158,25 @@ int roundNamed(const QString& name, bool found) {
 RainbowTwo::RainbowTwo() : WindowOf(alpha::kLook.Window("Letterfen - Colors of the Rainbow", 800, 800)) {
   std::vector<fw::ControlDesign> controls{
       alpha::Title(&LabelAB, "LabelAB"),
-      picture("Rainbow1", 20, 80, kColourRounds[0].swatches[0], [this] { Swatch_MouseDown(1); }, &Swatch[0]),
-      fw::LabelDesign{.name = "LabelClick", .at = {586, 40, 194, 30},
-                      .text = "Click here for menu", .font = alpha::Times(24),
-                      .color = kLetterYellow, .visible = false,
-                      .click = [this] { LabelClick_MouseDown(); }, .to = &LabelClick},
-      picture("Rainbow2", 275, 80, kColourRounds[0].swatches[1], [this] { Swatch_MouseDown(2); }, &Swatch[1]),
-      picture("Rainbow3", 530, 80, kColourRounds[0].swatches[2], [this] { Swatch_MouseDown(3); }, &Swatch[2]),
+      picture(
+          "Rainbow1", 20, 80, kColourRounds[0].swatches[0], [this] { Swatch_MouseDown(1); }, &Swatch[0]),
+      fw::LabelDesign{.name = "LabelClick",
+                      .at = {586, 40, 194, 30},
+                      .text = "Click here for menu",
+                      .font = alpha::Times(24),
+                      .color = kLetterYellow,
+                      .visible = false,
+                      .click = [this] { LabelClick_MouseDown(); },
+                      .to = &LabelClick},
+      picture(
+          "Rainbow2", 275, 80, kColourRounds[0].swatches[1], [this] { Swatch_MouseDown(2); }, &Swatch[1]),
+      picture(
+          "Rainbow3", 530, 80, kColourRounds[0].swatches[2], [this] { Swatch_MouseDown(3); }, &Swatch[2]),
   };
   for (int i = 0; i < 3; ++i)
-    controls.push_back(picture(QString("Rainbow%1").arg(i + 4).toLatin1().constData(),
-                               20 + 255 * i, 335, {}, [this, i] { Object_MouseDown(i + 1); },
-                               &Object[i], false));
+    controls.push_back(picture(
+        QString("Rainbow%1").arg(i + 4).toLatin1().constData(), 20 + 255 * i, 335, {},
+        [this, i] { Object_MouseDown(i + 1); }, &Object[i], false));
   AddControls(controls);
 
   StartTimer = AddTimer("StartTimer", 1000, [this] { StartTimer_Action(); });
@@ -177,9 +190,7 @@ RainbowTwo::RainbowTwo() : WindowOf(alpha::kLook.Window("Letterfen - Colors of t
 int RainbowTwo::StageRound() const { return roundNamed(CurrentColor, false); }
 int RainbowTwo::FoundRound() const { return roundNamed(CurrentColor, true); }
 
-void RainbowTwo::Event_Open() {
-  StartTimer->SetMode(fw::Timer::Single);
-}
+void RainbowTwo::Event_Open() { StartTimer->SetMode(fw::Timer::Single); }
 
 void RainbowTwo::StartTimer_Action() {
   fw::Sound::Play(SND("ClickOnTheColor"));

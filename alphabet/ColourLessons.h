@@ -52,15 +52,15 @@ class RainbowOne : public fw::WindowOf<RainbowOne> {
 
 // One round of the colour lesson.
 struct ColourRound {
-  const char* colour;         // "Red" ... "Brown": the round names are this plus a digit
-  int pass;                   // 1 (digits 1 and 2) or 2 (digits 3 and 4)
-  fw::PicName swatches[3];    // put into the swatch row when the round starts; none: kept
-                              // (the first round's are the row the window opens with)
-  fw::PicName objects[3];     // the object row
+  const char* colour;       // "Red" ... "Brown": the round names are this plus a digit
+  int pass;                 // 1 (digits 1 and 2) or 2 (digits 3 and 4)
+  fw::PicName swatches[3];  // put into the swatch row when the round starts; none: kept
+                            // (the first round's are the row the window opens with)
+  fw::PicName objects[3];   // the object row
   fw::SoundName objectSaid;
   fw::SoundName colourSaid;
-  int rightSwatch;            // 1 to 3
-  int rightObject;            // 1 to 3
+  int rightSwatch;  // 1 to 3
+  int rightObject;  // 1 to 3
   // The sentence after the right object: "The" or nothing before a name or a plural
   // ("Blueberries are blue", "Barney is the color purple"), then the verb.
   fw::SoundName article;  // none: nothing said before the name

@@ -22,12 +22,21 @@ const script::Table& FinalPage::Parade() {
 FinalPage::FinalPage() : WindowOf(alpha::kLook.Window("Letterfen - VevudIv Finale", 1088, 793)) {
   using alpha::Times;
   std::vector<fw::ControlDesign> controls{
-      fw::LabelDesign{.name = "LabelVevudIv", .at = {40, 10, 300, 60}, .text = "Good Job!",
-                      .font = Times(50, true), .color = kTitleYellow, .multiline = true,
-                      .click = ClickThenQuit, .to = &LabelVevudIv},
-      fw::LabelDesign{.name = "LabelClick", .at = {355, 35, 180, 30},
-                      .text = "Click here for menu", .font = Times(20), .color = kLetterYellow,
-                      .click = [this] { LabelClick_MouseDown(); }, .to = &LabelClick},
+      fw::LabelDesign{.name = "LabelVevudIv",
+                      .at = {40, 10, 300, 60},
+                      .text = "Good Job!",
+                      .font = Times(50, true),
+                      .color = kTitleYellow,
+                      .multiline = true,
+                      .click = ClickThenQuit,
+                      .to = &LabelVevudIv},
+      fw::LabelDesign{.name = "LabelClick",
+                      .at = {355, 35, 180, 30},
+                      .text = "Click here for menu",
+                      .font = Times(20),
+                      .color = kLetterYellow,
+                      .click = [this] { LabelClick_MouseDown(); },
+                      .to = &LabelClick},
   };
   // Nine columns on the boards' 105-pixel pitch, filled in reading order.
   int i = 0;

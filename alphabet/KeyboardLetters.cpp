@@ -8,16 +8,29 @@ KeyboardLetters::KeyboardLetters()
   using alpha::Times;
   // The big letters that wait below the row.
   const auto hidden = [](const char* name, int l, const char* text, QColor c, fw::Label** to) {
-    return fw::LabelDesign{.name = name, .at = {l, 550, 85, 85}, .text = text,
-                           .font = Times(85), .color = c, .visible = false, .to = to};
+    return fw::LabelDesign{.name = name,
+                           .at = {l, 550, 85, 85},
+                           .text = text,
+                           .font = Times(85),
+                           .color = c,
+                           .visible = false,
+                           .to = to};
   };
   std::vector<fw::ControlDesign> controls{
       alpha::Title(&LabelSpellingQuill),
-      fw::LabelDesign{.name = "LabelX", .at = {285, 160, 160, 160}, .text = "X",
-                      .font = Times(85), .color = kLetterX, .to = &LabelX},
-      fw::LabelDesign{.name = "LabelClick", .at = {40, 520, 300, 30},
-                      .text = "Click here for menu", .font = Times(24), .color = kLetterYellow,
-                      .visible = false, .click = [this] { LabelClick_MouseDown(); },
+      fw::LabelDesign{.name = "LabelX",
+                      .at = {285, 160, 160, 160},
+                      .text = "X",
+                      .font = Times(85),
+                      .color = kLetterX,
+                      .to = &LabelX},
+      fw::LabelDesign{.name = "LabelClick",
+                      .at = {40, 520, 300, 30},
+                      .text = "Click here for menu",
+                      .font = Times(24),
+                      .color = kLetterYellow,
+                      .visible = false,
+                      .click = [this] { LabelClick_MouseDown(); },
                       .to = &LabelClick},
       hidden("LabelA", 25, "A", kLetterYellow, &LabelA),
       hidden("LabelB", 110, "B", kLetterGreen, &LabelB),
@@ -45,9 +58,9 @@ script::Table buildZoom() {
       int tick;
       bool click;
       int size, top, left;
-    } rows[] = {{1, false, 90, 175, 280},  {2, false, 95, 170, 275},  {3, false, 100, 165, 270},
-                {4, false, 105, 160, 265}, {5, false, 110, 155, 260}, {6, false, 115, 150, 255},
-                {7, true, 120, 145, 250},  {8, false, 125, 140, 245}, {9, true, 130, 135, 240},
+    } rows[] = {{1, false, 90, 175, 280},   {2, false, 95, 170, 275},  {3, false, 100, 165, 270},
+                {4, false, 105, 160, 265},  {5, false, 110, 155, 260}, {6, false, 115, 150, 255},
+                {7, true, 120, 145, 250},   {8, false, 125, 140, 245}, {9, true, 130, 135, 240},
                 {10, false, 135, 130, 235}, {11, true, 140, 135, 230}, {12, false, 150, 125, 220}};
     for (const auto& r : rows) {
       std::vector<Op> ops;
@@ -68,9 +81,7 @@ const script::Table& KeyboardLetters::Zoom() {
   return t;
 }
 
-void KeyboardLetters::Event_Open() {
-  XTimer->SetMode(fw::Timer::Multiple);
-}
+void KeyboardLetters::Event_Open() { XTimer->SetMode(fw::Timer::Multiple); }
 
 void KeyboardLetters::XTimer_Action() { Zoom().Step(*this, XQQ); }
 

@@ -57,8 +57,8 @@ struct Group {
   int bLeft = 0;
 };
 const Group kGroups[] = {
-    {"ABC", "ABC"}, {"DEF", "DEF"}, {"GHI", "GHI"},          {"JKL", "JKL"},          {"MNO", "MNO"},
-    {"PQ", "PQR", 79, 100},         {"RST", "RST", 85, 110}, {"UVW", "UVW"},          {"XYZ", "XYZ"},
+    {"ABC", "ABC"},         {"DEF", "DEF"},          {"GHI", "GHI"}, {"JKL", "JKL"}, {"MNO", "MNO"},
+    {"PQ", "PQR", 79, 100}, {"RST", "RST", 85, 110}, {"UVW", "UVW"}, {"XYZ", "XYZ"},
 };
 
 const Group* groupOf(QChar letter) {
@@ -89,8 +89,13 @@ LetterQuiz<W>::LetterQuiz(const QuizEdition& edition)
   // A click on a big letter is an answer for its place.
   const auto bigLetter = [this](const char* name, int l, const char* text, QColor c, int place,
                                 fw::Label** to) {
-    return fw::LabelDesign{.name = name, .at = {l, 85, 85, 85}, .text = text, .font = Times(85),
-                           .color = c, .click = [this, place] { JudgeClick(place); }, .to = to};
+    return fw::LabelDesign{.name = name,
+                           .at = {l, 85, 85, 85},
+                           .text = text,
+                           .font = Times(85),
+                           .color = c,
+                           .click = [this, place] { JudgeClick(place); },
+                           .to = to};
   };
   std::vector<fw::ControlDesign> controls{
       bigLetter("LabelA", 25, "A", kLetterYellow, 1, &LabelA),
@@ -108,9 +113,12 @@ LetterQuiz<W>::LetterQuiz(const QuizEdition& edition)
                        .to = &CanvasApple},
   };
   alpha::AddLetterRow(controls, Row, 20, 450);
-  controls.push_back(fw::LabelDesign{.name = "LabelClick", .at = {20, 500, 300, 30},
-                                     .text = "Click here for menu", .font = Times(24),
-                                     .color = kLetterYellow, .visible = false,
+  controls.push_back(fw::LabelDesign{.name = "LabelClick",
+                                     .at = {20, 500, 300, 30},
+                                     .text = "Click here for menu",
+                                     .font = Times(24),
+                                     .color = kLetterYellow,
+                                     .visible = false,
                                      .click = [this] { LabelClick_MouseDown(); },
                                      .to = &LabelClick});
   self->AddControls(controls);
@@ -132,7 +140,8 @@ script::Table buildPraise() {
     p.At(15, {Call(&Q::SayEndOfWord)});
     p.At(30, {Call(&Q::SayCurrentLetter)});  // silent for X, whose word ends with it
     // The right big letter blinks and goes; the progress letter flashes and stays.
-    for (int tick = 40; tick <= 48; ++tick) p.At(tick, {Call(tick % 2 == 0 ? &Q::HideLabelA : &Q::ShowLabelA)});
+    for (int tick = 40; tick <= 48; ++tick)
+      p.At(tick, {Call(tick % 2 == 0 ? &Q::HideLabelA : &Q::ShowLabelA)});
     for (int tick = 49; tick <= 58; ++tick)
       p.At(tick, {Call(tick % 2 == 1 ? &Q::ShowLittleLabel : &Q::HideLittleLabel)});
     p.At(59, {Call(&Q::ShowLittleLabel), Play(SND("SoftClick"))});
@@ -208,10 +217,14 @@ void LetterQuiz<W>::SetLittleVisible(bool v) {
 template <class W>
 fw::Label* LetterQuiz<W>::Place(int place) const {
   switch (place) {
-    case 1: return LabelA;
-    case 2: return LabelB;
-    case 3: return LabelC;
-    default: return nullptr;
+    case 1:
+      return LabelA;
+    case 2:
+      return LabelB;
+    case 3:
+      return LabelC;
+    default:
+      return nullptr;
   }
 }
 

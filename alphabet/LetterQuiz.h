@@ -8,14 +8,14 @@
 
 struct QuizEdition {
   const char* title;
-  int startPeriod;          // ms from opening to the first letter
+  int startPeriod;           // ms from opening to the first letter
   fw::PicName pictures[26];  // shown for A to Z
   fw::SoundName words[26];   // said for A to Z
   const char* chaseTimer;    // name of the finale's timer
   bool lettersByKeyState;    // letter keys read by key position (else by the typed character)
   bool setsFirstPicture;     // the first letter sets the picture again
   bool focusEveryPraiseTick;
-  bool endMarkShowsABC;      // after Z the big letters read A B C again (else they keep X Y Z)
+  bool endMarkShowsABC;  // after Z the big letters read A B C again (else they keep X Y Z)
 };
 
 extern const QuizEdition kAnimalEdition;

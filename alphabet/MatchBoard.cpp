@@ -7,30 +7,40 @@
 
 namespace match {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 MatchBoard::MatchBoard(const BoardSpec& spec)
     : fw::Window(alpha::kLook.Window(spec.title, 1088, 793)), spec_(spec) {
   using alpha::Times;
   const auto back = [this] { LabelClick_MouseDown(); };
   std::vector<fw::ControlDesign> controls{
-      fw::LabelDesign{.name = "LabelVevudIv", .at = {40, 10, spec.headingWidth, 60},
-                      .text = spec.heading, .font = Times(50, true), .color = kTitleYellow,
-                      .multiline = true, .click = [this] { LabelVevudIv_MouseDown(); },
+      fw::LabelDesign{.name = "LabelVevudIv",
+                      .at = {40, 10, spec.headingWidth, 60},
+                      .text = spec.heading,
+                      .font = Times(50, true),
+                      .color = kTitleYellow,
+                      .multiline = true,
+                      .click = [this] { LabelVevudIv_MouseDown(); },
                       .to = &LabelVevudIv},
       fw::LabelDesign{.name = "LabelClick",
                       .at = {spec.clickLeft, spec.clickTop, spec.clickWidth, 30},
-                      .text = "Click here for menu", .font = Times(20), .color = kLetterYellow,
-                      .click = back, .to = &LabelClick},
+                      .text = "Click here for menu",
+                      .font = Times(20),
+                      .color = kLetterYellow,
+                      .click = back,
+                      .to = &LabelClick},
   };
   // Status labels kept from the board's making; never shown, so never clicked, but a click
   // would lead back to the menu like "Click here for menu".
-  const auto hidden = [&](const char* name, int top, int width, const char* text,
-                          fw::Label** to) {
-    return fw::LabelDesign{.name = name, .at = {40, top, width, 36}, .text = text,
-                           .font = Times(36), .color = kLetterYellow, .visible = false,
-                           .click = back, .to = to};
+  const auto hidden = [&](const char* name, int top, int width, const char* text, fw::Label** to) {
+    return fw::LabelDesign{.name = name,
+                           .at = {40, top, width, 36},
+                           .text = text,
+                           .font = Times(36),
+                           .color = kLetterYellow,
+                           .visible = false,
+                           .click = back,
+                           .to = to};
   };
   if (spec.statusLabels) {
     controls.push_back(hidden("LabelBS", 523, 36, "0", &LabelBS));
@@ -73,7 +83,8 @@ void MatchBoard::HideLetters() {
 void MatchBoard::StartTimer_Action() {
   const auto& deals = spec_.arrangements;
   if (deals.empty()) return;
-  const Arrangement& a = deals.size() == 1 ? deals.front() : deals[std::size_t(fw::Random::InRange(1, int(deals.size())) - 1)];
+  const Arrangement& a =
+      deals.size() == 1 ? deals.front() : deals[std::size_t(fw::Random::InRange(1, int(deals.size())) - 1)];
   rbs = a.number;
   // Cards keep their face (or back) while they move: one turned in the first 50 ms stays up.
   for (const Spot& s : a.spots)
@@ -196,9 +207,7 @@ void MatchBoard::LabelClick_MouseDown() {
   Leave();
 }
 
-void MatchBoard::LabelVevudIv_MouseDown() {
-  ClickThenQuit();
-}
+void MatchBoard::LabelVevudIv_MouseDown() { ClickThenQuit(); }
 
 bool MatchBoard::Event_KeyDown(const fw::Key&) {
   fw::Sound::Play(SND("Click"));

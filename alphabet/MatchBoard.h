@@ -17,16 +17,16 @@
 namespace match {
 
 enum class CardKind {
-  Pair,  // has a partner; a lower-case letter, a capital or a picture
-  Lone,  // no partner: always a wrong pair; hidden when the board is complete
-  Pop,   // always shows its face; a click pops it off the board
+  Pair,   // has a partner; a lower-case letter, a capital or a picture
+  Lone,   // no partner: always a wrong pair; hidden when the board is complete
+  Pop,    // always shows its face; a click pops it off the board
   Bonus,  // a pop card that counts as one pair
 };
 
 struct Card {
   const char* name;
   fw::PicName face;
-  int left, top;                 // place on the form
+  int left, top;  // place on the form
   CardKind kind = CardKind::Pair;
   const char* partner = nullptr;  // pair cards
   const char* pair = nullptr;     // pair label, stored in CurrentLetter when matched

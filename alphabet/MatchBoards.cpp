@@ -6,14 +6,15 @@
 namespace match {
 
 namespace {
-// The eight boards of data/letterfen/boards.tsv (contentgen holds the file to eight), each with the window it opens once complete: board
-// two (not a lesson of the menu), then through the lessons the next boards and the finale.
+// The eight boards of data/letterfen/boards.tsv (contentgen holds the file to eight), each with the window it
+// opens once complete: board two (not a lesson of the menu), then through the lessons the next boards and the
+// finale.
 const std::vector<BoardSpec>& boards() {
   static const std::vector<BoardSpec> all = [] {
     std::vector<BoardSpec> b = alpha::content::Boards();
-    static const alpha::Lesson kNext[] = {alpha::Lesson::Match3, alpha::Lesson::Match4, alpha::Lesson::Match5,
-                                          alpha::Lesson::Match6, alpha::Lesson::Match7, alpha::Lesson::Match8,
-                                          alpha::Lesson::FinalPage};
+    static const alpha::Lesson kNext[] = {
+        alpha::Lesson::Match3, alpha::Lesson::Match4, alpha::Lesson::Match5,   alpha::Lesson::Match6,
+        alpha::Lesson::Match7, alpha::Lesson::Match8, alpha::Lesson::FinalPage};
     b[0].next = [] { return Match2::Show() != nullptr; };
     for (size_t i = 1; i < b.size(); ++i) {
       const alpha::Lesson next = kNext[i - 1];

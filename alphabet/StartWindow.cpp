@@ -7,7 +7,8 @@
 StartWindow::StartWindow()
     : WindowOf(alpha::kLook.PlacedBy(Placement::Letterfen).Window("Letterfen", 800, 600)) {
   // Armed as the form builds the window, before Event_Open.
-  StartTimer = AddTimer("StartTimer", 50, [this] { StartTimer_Action(); }, fw::Timer::Single);
+  StartTimer = AddTimer(
+      "StartTimer", 50, [this] { StartTimer_Action(); }, fw::Timer::Single);
   PageTimer = AddTimer("PageTimer", 100, [this] { PageTimer_Action(); });
 }
 

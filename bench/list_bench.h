@@ -86,8 +86,8 @@ inline bool EachSize(const QStringList& files,
 }
 
 inline void PrintHeader() {
-  std::printf("%-34s %12s %14s %7s\n", "window opened to its filled list", "100 rows ms",
-              "100,000 rows ms", "ratio");
+  std::printf("%-34s %12s %14s %7s\n", "window opened to its filled list", "100 rows ms", "100,000 rows ms",
+              "ratio");
 }
 
 // One row of the table; true when the ratio meets the goal.

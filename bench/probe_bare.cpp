@@ -26,13 +26,17 @@ class FirstPaint : public QObject {
       if (qEnvironmentVariableIntValue("FW_REPORT_FIRST_PAINT") == 1) {
         std::fprintf(stderr, "first-paint %.1f bare\n", sinceStart().nsecsElapsed() / 1e6);
         std::fflush(stderr);
-        QMetaObject::invokeMethod(qApp, [] {
-          std::fprintf(stderr, "ready %.1f\n", sinceStart().nsecsElapsed() / 1e6);
-          std::fflush(stderr);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp,
+            [] {
+              std::fprintf(stderr, "ready %.1f\n", sinceStart().nsecsElapsed() / 1e6);
+              std::fflush(stderr);
+            },
+            Qt::QueuedConnection);
       }
       if (qEnvironmentVariableIntValue("FW_QUIT_AFTER_FIRST_PAINT") == 1)
-        QMetaObject::invokeMethod(qApp, [] { QApplication::quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [] { QApplication::quit(); }, Qt::QueuedConnection);
     }
     return false;
   }

@@ -12,8 +12,8 @@
 
 namespace {
 
-const char* const kQuizzes[] = {"Money", "Inches and Feet", "Celsius", "Angles", "Area",
-                                "Perimeter", "Volume", "Weight", "Time", "Sumquest 2"};
+const char* const kQuizzes[] = {"Money",     "Inches and Feet", "Celsius", "Angles", "Area",
+                                "Perimeter", "Volume",          "Weight",  "Time",   "Sumquest 2"};
 const char* const kHeavy = "Heavy Hanna";
 
 bool Fill(const QString& path, int rows) {
@@ -60,8 +60,8 @@ int main(int argc, char** argv) {
   SumquestProgramStart();
   double ms[2] = {0, 0};
   bool ok = true;
-  const bool filled = listbench::EachSize(
-      {"OVDB7.rsd", "SQDB7.rsd"}, [&](int k, const fw::testing::ProgramsFolder& folder) {
+  const bool filled =
+      listbench::EachSize({"OVDB7.rsd", "SQDB7.rsd"}, [&](int k, const fw::testing::ProgramsFolder& folder) {
         if (!Fill(folder.File("SQScores.rsd"), listbench::kSizes[k])) return false;
         ms[k] = listbench::MedianMs(runs, OpenScoreWindow);
         ok = ok && listed >= listbench::kSizes[k] / 10;

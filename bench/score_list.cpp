@@ -22,8 +22,8 @@
 
 namespace {
 
-const char* const kActivities[] = {"Addition", "Subtraction", "Multiplication", "Division",
-                                   "Add Fractions", "Money", "Time"};
+const char* const kActivities[] = {"Addition", "Subtraction", "Multiplication", "Division", "Add Fractions",
+                                   "Money",    "Time"};
 const char* const kHeavy = "Heavy Hanna";
 
 bool Fill(const QString& path, int rows) {
@@ -59,9 +59,7 @@ void OpenRaceWindow() {
 }
 
 int browserListed = 0;
-void OpenBrowser() {
-  browserListed = listbench::SettleAndClose(SScoresWindow::Show(), 0);
-}
+void OpenBrowser() { browserListed = listbench::SettleAndClose(SScoresWindow::Show(), 0); }
 
 }  // namespace
 
@@ -79,8 +77,7 @@ int main(int argc, char** argv) {
         if (!Fill(folder.File("OVDB7.rsd"), listbench::kSizes[k])) return false;
         race[k] = listbench::MedianMs(runs, OpenRaceWindow);
         browser[k] = listbench::MedianMs(runs, OpenBrowser);
-        ok = ok && raceListed >= listbench::kSizes[k] / 10 &&
-             browserListed >= listbench::kSizes[k];
+        ok = ok && raceListed >= listbench::kSizes[k] / 10 && browserListed >= listbench::kSizes[k];
         return true;
       });
   if (!filled) {
@@ -94,8 +91,7 @@ int main(int argc, char** argv) {
   // Sumquest's window is another program's class: its own executable times it.
   QProcess quiz;
   quiz.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  quiz.start(QCoreApplication::applicationDirPath() + "/bench_quiz_list",
-             {QString::number(runs)});
+  quiz.start(QCoreApplication::applicationDirPath() + "/bench_quiz_list", {QString::number(runs)});
   quiz.waitForFinished(-1);
   std::fputs(quiz.readAllStandardOutput().constData(), stdout);
   ok = ok && quiz.exitStatus() == QProcess::NormalExit && quiz.exitCode() == 0;

@@ -23,8 +23,8 @@ int main(int argc, char** argv) {
   const double elapsed = t.nsecsElapsed() / 1e6;
   const double expected = double(period) * ticks;
   const double drift = (elapsed - expected) / expected * 100.0;
-  std::printf("%d ticks of %d ms: %.1f ms (expected %.0f ms), drift %.3f %% (goal < 1 %%)\n", ticks,
-              period, elapsed, expected, drift);
+  std::printf("%d ticks of %d ms: %.1f ms (expected %.0f ms), drift %.3f %% (goal < 1 %%)\n", ticks, period,
+              elapsed, expected, drift);
   std::printf("%s\n", std::abs(drift) < 1.0 ? "GOAL MET" : "GOAL MISSED");
   return std::abs(drift) < 1.0 ? 0 : 1;
 }

@@ -67,9 +67,9 @@ static int damageEvent;
 static Damage damage;
 static Atom wmPid;
 
-static const unsigned char* fb;  /* pixels of the mapped frame buffer file */
+static const unsigned char* fb; /* pixels of the mapped frame buffer file */
 static int fbWidth, fbHeight, fbStride, fbBytesPerPixel;
-static unsigned char* snapshot;   /* the screen to compare with */
+static unsigned char* snapshot; /* the screen to compare with */
 
 static double nowMs(void) {
   struct timespec ts;
@@ -114,8 +114,14 @@ typedef struct {
 } Rect;
 
 static Rect clip(Rect r) {
-  if (r.x < 0) { r.w += r.x; r.x = 0; }
-  if (r.y < 0) { r.h += r.y; r.y = 0; }
+  if (r.x < 0) {
+    r.w += r.x;
+    r.x = 0;
+  }
+  if (r.y < 0) {
+    r.h += r.y;
+    r.y = 0;
+  }
   if (r.x + r.w > fbWidth) r.w = fbWidth - r.x;
   if (r.y + r.h > fbHeight) r.h = fbHeight - r.y;
   if (r.w < 0) r.w = 0;
@@ -143,8 +149,8 @@ static long windowPid(Window w) {
   unsigned long n, after;
   unsigned char* data = NULL;
   long pid = -1;
-  if (XGetWindowProperty(dpy, w, wmPid, 0, 1, False, XA_CARDINAL, &type, &format, &n, &after,
-                         &data) == Success &&
+  if (XGetWindowProperty(dpy, w, wmPid, 0, 1, False, XA_CARDINAL, &type, &format, &n, &after, &data) ==
+          Success &&
       data && n == 1 && format == 32)
     pid = *(long*)data;
   if (data) XFree(data);
@@ -160,20 +166,20 @@ static int ignoreErrors(Display* d, XErrorEvent* e) {
 /* What one start of a subject showed. */
 typedef struct {
   pid_t pid;
-  int err;          /* stderr of the subject */
-  double t0;        /* the fork */
-  Window window;    /* the first top-level window it mapped (0: none yet) */
-  Window previous;  /* a window mapped before (hand-overs: the first window) */
+  int err;         /* stderr of the subject */
+  double t0;       /* the fork */
+  Window window;   /* the first top-level window it mapped (0: none yet) */
+  Window previous; /* a window mapped before (hand-overs: the first window) */
   Rect rect;
   double map, paint, stamp;
-  double damaged;   /* the first damage touching the window after its map */
+  double damaged; /* the first damage touching the window after its map */
   char out[8192];
   size_t outLen;
 } Run;
 
 static void readOutput(Run* r) {
   for (;;) {
-    if (r->outLen + 1 >= sizeof r->out) r->outLen = 0;  /* only the start matters */
+    if (r->outLen + 1 >= sizeof r->out) r->outLen = 0; /* only the start matters */
     const ssize_t n = read(r->err, r->out + r->outLen, sizeof r->out - 1 - r->outLen);
     if (n <= 0) break;
     r->outLen += n;
@@ -226,7 +232,10 @@ static int pump(Run* r, int (*done)(const Run*), double deadline) {
 }
 
 static int painted(const Run* r) { return r->paint >= 0; }
-static int never(const Run* r) { (void)r; return 0; }
+static int never(const Run* r) {
+  (void)r;
+  return 0;
+}
 
 static void start(Run* r, const char* dir, const char* exe) {
   memset(r, 0, sizeof *r);
@@ -306,8 +315,7 @@ static Sample measureStart(const char* dir, const char* exe) {
     s.ok = 1;
   } else {
     readOutput(&r);
-    fprintf(stderr, "%s: no painted window in %.0f s; its output:\n%s\n", exe, TIMEOUT_MS / 1000,
-            r.out);
+    fprintf(stderr, "%s: no painted window in %.0f s; its output:\n%s\n", exe, TIMEOUT_MS / 1000, r.out);
   }
   finish(&r);
   return s;
@@ -350,8 +358,13 @@ typedef struct {
 } Figures;
 
 static Figures figures(const char* name, int rounds) {
-  Figures f = {name, calloc(rounds, sizeof(double)), calloc(rounds, sizeof(double)),
-               calloc(rounds, sizeof(double)), calloc(rounds, sizeof(double)), 0, 0};
+  Figures f = {name,
+               calloc(rounds, sizeof(double)),
+               calloc(rounds, sizeof(double)),
+               calloc(rounds, sizeof(double)),
+               calloc(rounds, sizeof(double)),
+               0,
+               0};
   return f;
 }
 
@@ -371,8 +384,7 @@ static void printRow(Figures* f, int bare) {
   }
   const double minPaint = minimum(f->paint, f->n);
   const double lo = minimum(f->ratio, f->n), hi = maximum(f->ratio, f->n);
-  printf("| %s | %.1f | %.1f | %.1f | ", f->name, median(f->map, f->n), median(f->paint, f->n),
-         minPaint);
+  printf("| %s | %.1f | %.1f | %.1f | ", f->name, median(f->map, f->n), median(f->paint, f->n), minPaint);
   if (bare) printf("1 | ");
   else printf("%.2f (%.2f-%.2f) | ", median(f->ratio, f->n), lo, hi);
   printf("%.1f | %.1f |\n", median(f->stamp, f->n), f->peak);
@@ -404,13 +416,15 @@ static int runStartup(const char* dir, int rounds, const char* bare, char** prog
       add(&bareFig, b, 1);
     }
   }
-  printf("start-up seen from outside, %d rounds paired with the bare window in alternating order\n"
-         "(ms from the fork; paint = first damage after which the window's pixels differ from the\n"
-         "empty screen; in-process = the program's own first-paint stamp; peak = VmHWM 1 s after\n"
-         "the map; goal: ratio <= 1.3, peak <= 42 MB)\n",
-         rounds);
-  printf("| program | map ms | paint ms, median | paint ms, min | paint ratio to bare, median (min-max) "
-         "| in-process ms | peak MB |\n|---|---|---|---|---|---|---|\n");
+  printf(
+      "start-up seen from outside, %d rounds paired with the bare window in alternating order\n"
+      "(ms from the fork; paint = first damage after which the window's pixels differ from the\n"
+      "empty screen; in-process = the program's own first-paint stamp; peak = VmHWM 1 s after\n"
+      "the map; goal: ratio <= 1.3, peak <= 42 MB)\n",
+      rounds);
+  printf(
+      "| program | map ms | paint ms, median | paint ms, min | paint ratio to bare, median (min-max) "
+      "| in-process ms | peak MB |\n|---|---|---|---|---|---|---|\n");
   printRow(&bareFig, 1);
   for (int i = 0; i < count; ++i) printRow(&fig[i], 0);
   fflush(stdout);
@@ -494,8 +508,8 @@ static double measureHandOver(const char* dir, const char* exe, const char* inpu
     if (getenv("BENCH_VERBOSE")) {
       char* title = NULL;
       XFetchName(dpy, r.window, &title);
-      fprintf(stderr, "%s: \"%s\" mapped %.1f, first damage %.1f, painted %.1f ms after the input\n",
-              exe, title ? title : "", r.map - (sent - r.t0), r.damaged - (sent - r.t0), ms);
+      fprintf(stderr, "%s: \"%s\" mapped %.1f, first damage %.1f, painted %.1f ms after the input\n", exe,
+              title ? title : "", r.map - (sent - r.t0), r.damaged - (sent - r.t0), ms);
       if (title) XFree(title);
     }
   } else {
@@ -507,9 +521,10 @@ static double measureHandOver(const char* dir, const char* exe, const char* inpu
 
 static int runHandOvers(const char* dir, int rounds, char** specs, int count) {
   int ok = 1;
-  printf("hand-overs seen from outside, %d runs each (ms from the XTest input to the first damage\n"
-         "after which the newly mapped window differs from the screen before the input)\n",
-         rounds);
+  printf(
+      "hand-overs seen from outside, %d runs each (ms from the XTest input to the first damage\n"
+      "after which the newly mapped window differs from the screen before the input)\n",
+      rounds);
   printf("| program | input | median ms | min ms | max ms |\n|---|---|---|---|---|\n");
   for (int i = 0; i < count; ++i) {
     char program[256];

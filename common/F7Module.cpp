@@ -31,9 +31,10 @@ bool F7ModuleState::LoadSettingsRow(ProgramDatabase& db, int options) {
     if (rs || !db->Busy()) break;
   }
   if (!rs && db->Busy() && !(options & OnlyReads))
-    TellFaultOnce("The settings could not be read, so this program uses its default settings "
-                  "until it is started again.",
-                  "OVDB7.rsd", fw::Database::Fault::Busy);
+    TellFaultOnce(
+        "The settings could not be read, so this program uses its default settings "
+        "until it is started again.",
+        "OVDB7.rsd", fw::Database::Fault::Busy);
   const bool ok = rs && rs->RecordCount() > 0;
   TellSuiteFaults(*db, rs.get(), options);
   if (ok) {

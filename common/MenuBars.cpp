@@ -31,7 +31,10 @@ fw::MenuBarDef MenuBarPrint() {
   fw::MenuDef print{"PrintLists", "Print List", {}};
   for (int week = 1; week <= 10; ++week)
     print.items.push_back({week == 1 ? QString("List1") : QString("Week%1").arg(week),
-                           QString("Week %1").arg(week), "", K::Normal, {}});
+                           QString("Week %1").arg(week),
+                           "",
+                           K::Normal,
+                           {}});
   bar.menus.push_back(print);
   return bar;
 }

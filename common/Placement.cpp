@@ -5,8 +5,7 @@
 #include "framework/System.h"
 #include "framework/Window.h"
 
-Placement::Rect Placement::Compute(int mode, const PlacementParams& p, int w, int h, int sw,
-                                   int sh) {
+Placement::Rect Placement::Compute(int mode, const PlacementParams& p, int w, int h, int sw, int sh) {
   if (mode == 1) {
     // Each operand is halved with truncation, the difference divided as a double and the
     // quotient truncated toward zero.
@@ -50,8 +49,8 @@ void PlaceWindowAt(fw::Window* w, Placement::Rect r, bool screenSized) {
 
 void PlaceWindow(fw::Window* w, int mode, const PlacementParams& p) {
   if (!w) return;
-  const auto r = Placement::Compute(mode, p, w->Width(), w->Height(), fw::Screen::Width(),
-                                    fw::Screen::Height());
+  const auto r =
+      Placement::Compute(mode, p, w->Width(), w->Height(), fw::Screen::Width(), fw::Screen::Height());
   if (!r.changed) return;
   PlaceWindowAt(w, r, mode == 2);
 }

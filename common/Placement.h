@@ -19,12 +19,12 @@ struct PlacementParams {
 
 namespace Placement {
 inline constexpr PlacementParams Numbrook{8, 4, 5, 0};
-inline constexpr PlacementParams Quill{8, 4, 45, 3};          // 4Quill, 5Quill; most 2Quill/3Quill windows
-inline constexpr PlacementParams QuillListPrint{4, 2, 45, 3}; // 2Quill/3Quill list and print windows
-inline constexpr PlacementParams Letterfen{8, 4, 40, 4};      // always mode 2
-inline constexpr PlacementParams Varnelby{4, 2, 40, 4};       // always mode 2
-inline constexpr PlacementParams VarnelbyScore{8, 4, 45, 3};  // always mode 2
-inline constexpr PlacementParams Sumquest{8, 4, 10, 0};       // always mode 2
+inline constexpr PlacementParams Quill{8, 4, 45, 3};           // 4Quill, 5Quill; most 2Quill/3Quill windows
+inline constexpr PlacementParams QuillListPrint{4, 2, 45, 3};  // 2Quill/3Quill list and print windows
+inline constexpr PlacementParams Letterfen{8, 4, 40, 4};       // always mode 2
+inline constexpr PlacementParams Varnelby{4, 2, 40, 4};        // always mode 2
+inline constexpr PlacementParams VarnelbyScore{8, 4, 45, 3};   // always mode 2
+inline constexpr PlacementParams Sumquest{8, 4, 10, 0};        // always mode 2
 
 struct Rect {
   int left, top, width, height;

@@ -35,8 +35,7 @@ class ProgramDatabase {
   // engine gave.
   fw::Database::Fault OpenFault() const {
     if (!db_ || !db_->FileExists()) return fw::Database::Fault::Missing;
-    return db_->LastFault() == fw::Database::Fault::None ? fw::Database::Fault::Other
-                                                        : db_->LastFault();
+    return db_->LastFault() == fw::Database::Fault::None ? fw::Database::Fault::Other : db_->LastFault();
   }
   // Makes a connection to `path` the open one without any message (the file is never
   // created); returns whether it connected.

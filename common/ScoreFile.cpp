@@ -83,22 +83,18 @@ void ScoreFile::Prepare() {
   const Fault f = PrepareScoreFile(fw::Files::InData(fileName_), &notCreated);
   // A lock is waited out by the store; anything else is told now.
   if (f == Fault::None || f == Fault::Busy) return;
-  if (notCreated)
-    tell("Database not created", Fault::ReadOnly);
-  else
-    tell("Could not connect to " + fileName_, f);
+  if (notCreated) tell("Database not created", Fault::ReadOnly);
+  else tell("Could not connect to " + fileName_, f);
 }
 
 bool ScoreFile::Connect(std::unique_ptr<fw::Database>& slot) {
   if (OpenProgramDatabase(slot, fileName_, label_, /*quiet=*/true)) return true;
-  tell((slot && slot->FileExists() ? "Could not connect to " : "Could not find the database ") +
-           label_,
+  tell((slot && slot->FileExists() ? "Could not connect to " : "Could not find the database ") + label_,
        slot && slot->FileExists() ? slot->LastFault() : Fault::Missing);
   return false;
 }
 
-void ScoreFile::Store(const QString& what, const ScoreRow& scoreRow, std::function<void()> after,
-                      int tries) {
+void ScoreFile::Store(const QString& what, const ScoreRow& scoreRow, std::function<void()> after, int tries) {
   using R = fw::PendingWrites::Result;
   // Whatever a try could not open, told by `finished` (0: nothing).
   struct Unopened {
@@ -134,13 +130,10 @@ void ScoreFile::Store(const QString& what, const ScoreRow& scoreRow, std::functi
   write.finished = [told = told_, fileName = fileName_, label = label_, unopened](R r) {
     if (r == R::Done) return;
     if (unopened->fault != Fault::None)
-      TellOnce(*told,
-               (unopened->missing ? "Could not find the database " : "Could not connect to ") + label,
+      TellOnce(*told, (unopened->missing ? "Could not find the database " : "Could not connect to ") + label,
                fileName, unopened->fault);
-    else if (r == R::Locked)
-      TellOnce(*told, "Score not saved...", fileName, Fault::Busy);
-    else
-      TellOnce(*told, "Score not saved...", fileName, unopened->store);
+    else if (r == R::Locked) TellOnce(*told, "Score not saved...", fileName, Fault::Busy);
+    else TellOnce(*told, "Score not saved...", fileName, unopened->store);
   };
   retry_.Run(std::move(write), [after = std::move(after)](R) {
     if (after) after();
@@ -161,10 +154,12 @@ std::vector<QStringList> ScoreFile::RowsOf(fw::Database& db, const QString& stud
 }
 
 void ScoreFile::AddListIndexes(fw::Database& db) {
-  db.SQLExecute("CREATE INDEX IF NOT EXISTS Scores_Student ON Scores "
-                "(ModuleName, StudentName COLLATE NOCASE, StudentName DESC, StudentScore DESC)");
-  db.SQLExecute("CREATE INDEX IF NOT EXISTS Scores_Name ON Scores "
-                "(ModuleName, StudentName, StudentScore DESC)");
+  db.SQLExecute(
+      "CREATE INDEX IF NOT EXISTS Scores_Student ON Scores "
+      "(ModuleName, StudentName COLLATE NOCASE, StudentName DESC, StudentScore DESC)");
+  db.SQLExecute(
+      "CREATE INDEX IF NOT EXISTS Scores_Name ON Scores "
+      "(ModuleName, StudentName, StudentScore DESC)");
 }
 
 int ScoreFile::CountRows(fw::Database& db, const QString& module) {
@@ -172,8 +167,7 @@ int ScoreFile::CountRows(fw::Database& db, const QString& module) {
   return rs && rs->RecordCount() == 1 ? rs->IdxField(1).IntegerValue() : -1;
 }
 
-fw::ListQuery ScoreFile::StudentList(fw::Database& db, const QString& module,
-                                     const QString& student) {
+fw::ListQuery ScoreFile::StudentList(fw::Database& db, const QString& module, const QString& student) {
   const QString scope = kModuleScope;
   // Names compared without regard to case.
   const fw::SqlCondition name = fw::SameTextAnyCase(db, "StudentName", student, scope, {module});
@@ -181,7 +175,6 @@ fw::ListQuery ScoreFile::StudentList(fw::Database& db, const QString& module,
                    "StudentName DESC, StudentScore DESC, rowid", QString());
 }
 
-fw::ListQuery ScoreFile::ModuleList(fw::Database& db, const QString& module,
-                                    const QString& spacer) {
+fw::ListQuery ScoreFile::ModuleList(fw::Database& db, const QString& module, const QString& spacer) {
   return listQuery(db, kModuleScope, {module}, "StudentName, StudentScore DESC, rowid", spacer);
 }

@@ -50,8 +50,7 @@ class ScoreFile {
   // runs, while the window is open. A failure is told with "Score not saved..." unless its
   // fault was told already. `tries` inserts are tried inside the one transaction of each
   // attempt. `what` names the score (pending::ScoreOf) should the program quit before.
-  void Store(const QString& what, const ScoreRow& row, std::function<void()> after,
-             int tries = 1);
+  void Store(const QString& what, const ScoreRow& row, std::function<void()> after, int tries = 1);
   // Connects `slot` for a read; a fault is told once. Returns whether it is usable.
   bool Connect(std::unique_ptr<fw::Database>& slot);
   bool Pending() const { return retry_.Pending(); }
@@ -68,8 +67,7 @@ class ScoreFile {
   static int CountRows(fw::Database& db, const QString& module);
   // The lists read a page at a time. Cells: name, score, grade, a spacer and the long date.
   // The student's rows of the module (any case of the letters), by name downwards, best first.
-  static fw::ListQuery StudentList(fw::Database& db, const QString& module,
-                                   const QString& student);
+  static fw::ListQuery StudentList(fw::Database& db, const QString& module, const QString& student);
   // Every row of the module, by name, best first; the spacer is `spacer`.
   static fw::ListQuery ModuleList(fw::Database& db, const QString& module, const QString& spacer);
 

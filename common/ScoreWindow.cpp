@@ -119,9 +119,11 @@ void LessonScoreWindow::BuildLayout() {
                       .to = &LabelQuiz},
   };
   if (layout_.scoreLine)
-    controls.push_back(fw::LabelDesign{.name = "LabelScore", .at = {20, 60, 300, 24},
+    controls.push_back(fw::LabelDesign{.name = "LabelScore",
+                                       .at = {20, 60, 300, 24},
                                        .font = {"Times New Roman", 22},
-                                       .color = kScoresYellow, .to = &LabelScore});
+                                       .color = kScoresYellow,
+                                       .to = &LabelScore});
   const QRect& lr = layout_.listRect;
   controls.push_back(fw::ListDesign{.name = "ListBoxScores",
                                     .at = {lr.x(), lr.y(), lr.width(), lr.height()},
@@ -155,12 +157,11 @@ void LessonScoreWindow::BuildLayout() {
         action = [this] { PushQuit_Action(); };
         break;
     }
-    controls.push_back(fw::ButtonDesign{
-        .name = b.name,
-        .at = {b.rect.x(), b.rect.y(), b.rect.width(), b.rect.height()},
-        .caption = b.caption,
-        .font = {"Times New Roman", 16, true},
-        .action = action});
+    controls.push_back(fw::ButtonDesign{.name = b.name,
+                                        .at = {b.rect.x(), b.rect.y(), b.rect.width(), b.rect.height()},
+                                        .caption = b.caption,
+                                        .font = {"Times New Roman", 16, true},
+                                        .action = action});
   }
   AddControls(controls);
   ListBoxScores->SetScrollBars(fw::ListBox::ScrollBar::Never, fw::ListBox::ScrollBar::Always);

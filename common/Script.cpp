@@ -24,7 +24,8 @@ Table& Table::At(int tick, std::initializer_list<std::vector<Op>> groups) {
 
 Table& Table::Track(Op (*op)(const char*, int), const char* control, int firstTick,
                     const std::vector<int>& values) {
-  for (size_t i = 0; i < values.size(); ++i) rows_[firstTick + static_cast<int>(i)].push_back(op(control, values[i]));
+  for (size_t i = 0; i < values.size(); ++i)
+    rows_[firstTick + static_cast<int>(i)].push_back(op(control, values[i]));
   return *this;
 }
 
@@ -125,12 +126,24 @@ void Apply(fw::Window& w, const Op& op) {
   fw::ControlBase* c = w.Control<fw::ControlBase>(name);
   if (!c) return;  // a sprite this edition does not have; a test walks the names of each table
   switch (op.prop) {
-    case Prop::Left: c->SetLeft(op.value); break;
-    case Prop::Top: c->SetTop(op.value); break;
-    case Prop::Width: c->SetWidth(op.value); break;
-    case Prop::Height: c->SetHeight(op.value); break;
-    case Prop::Show: c->SetVisible(true); break;
-    case Prop::Hide: c->SetVisible(false); break;
+    case Prop::Left:
+      c->SetLeft(op.value);
+      break;
+    case Prop::Top:
+      c->SetTop(op.value);
+      break;
+    case Prop::Width:
+      c->SetWidth(op.value);
+      break;
+    case Prop::Height:
+      c->SetHeight(op.value);
+      break;
+    case Prop::Show:
+      c->SetVisible(true);
+      break;
+    case Prop::Hide:
+      c->SetVisible(false);
+      break;
     case Prop::Text:
       if (auto* l = w.Control<fw::Label>(name)) l->SetText(op.textOf ? op.textOf() : op.text);
       break;
@@ -152,7 +165,9 @@ void Apply(fw::Window& w, const Op& op) {
     case Prop::LineColor:
       if (auto* l = w.Control<fw::Line>(name)) l->SetColor(op.color);
       break;
-    case Prop::LeftBy: c->SetLeft(c->Left() + op.value); break;
+    case Prop::LeftBy:
+      c->SetLeft(c->Left() + op.value);
+      break;
     default:
       break;
   }

@@ -52,7 +52,7 @@ struct Op {
   Prop prop = Prop::Play;
   const char* control = nullptr;  // design name of a control or timer; nullptr for the others
   int value = 0;
-  QString text;  // sound, text or picture name
+  QString text;         // sound, text or picture name
   fw::SoundName sound;  // the sound played, checked (see framework/ResourceName.h)
   fw::PicName picture;  // the picture shown, checked
   QColor color;

@@ -41,8 +41,7 @@ bool WriteScreenSize(fw::PendingWrites::Handle& retry, ProgramDatabase& slot, in
     if (r == R::Done) {
       F7Module.ScreenStatus = mode;
     } else if (r == R::Locked) {
-      fw::MsgBox(DatabaseFaultMessage("Window size not changed...", "OVDB7.rsd",
-                                      fw::Database::Fault::Busy));
+      fw::MsgBox(DatabaseFaultMessage("Window size not changed...", "OVDB7.rsd", fw::Database::Fault::Busy));
     } else if (*unopened) {
       // The opener tells a file it cannot open, as every other use of the file does.
       if (slot.OpenOVDB7()) fw::MsgBox("Window size not changed...");

@@ -18,8 +18,8 @@ QString browserScope() { return QString("FROM Scores WHERE ScoreDate>'%1'").arg(
 
 // The browser's rows: name, score, activity, date to the minute. The list reads only the rows
 // it shows; each order has an index that holds the rows in it.
-fw::ListQuery browserQuery(const QString& database, const QString& from,
-                           const QVariantList& params, const QString& orderBy) {
+fw::ListQuery browserQuery(const QString& database, const QString& from, const QVariantList& params,
+                           const QString& orderBy) {
   fw::ListQuery q;
   q.database = database;
   q.columns = "StudentName, StudentScore, ModuleName, ScoreDate";
@@ -87,8 +87,7 @@ fw::ListQuery SuiteStore::StudentRaces(const QString& activity, const QString& s
   query.params = QVariantList{activity} + name.params;
   query.orderBy = "StudentScore DESC, ScoreDate, rowid";
   query.cells = [](const QVariantList& v) {
-    return QStringList{v.value(0).toString(), v.value(1).toString(),
-                       common::ListDate(v.value(2).toString())};
+    return QStringList{v.value(0).toString(), v.value(1).toString(), common::ListDate(v.value(2).toString())};
   };
   return query;
 }
@@ -97,8 +96,9 @@ fw::ListQuery SuiteStore::RecentRaces() {
   fw::ListQuery all = browserQuery(db_.Path(), browserScope(), {},
                                    "StudentName, ModuleName, StudentScore DESC, ScoreDate, rowid");
   // Every row less the old ones: the engine counts a whole table without walking its rows.
-  all.count = QString("SELECT (SELECT COUNT(*) FROM Scores) - (SELECT COUNT(*) FROM Scores "
-                      "WHERE ScoreDate <= '%1' OR ScoreDate IS NULL)")
+  all.count = QString(
+                  "SELECT (SELECT COUNT(*) FROM Scores) - (SELECT COUNT(*) FROM Scores "
+                  "WHERE ScoreDate <= '%1' OR ScoreDate IS NULL)")
                   .arg(kOldestShown);
   return all;
 }

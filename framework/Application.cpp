@@ -64,7 +64,8 @@ class KeyStateFilter : public QObject {
       case QEvent::Paint:
         if (!painted_ && o->isWidgetType()) {
           painted_ = true;
-          QMetaObject::invokeMethod(qApp, [] { Sound::FirstWindowPainted(); }, Qt::QueuedConnection);
+          QMetaObject::invokeMethod(
+              qApp, [] { Sound::FirstWindowPainted(); }, Qt::QueuedConnection);
         }
         if (o->isWidgetType() && startup::Reporting())
           startup::WindowPainted(static_cast<QWidget*>(o)->window());
@@ -88,13 +89,26 @@ void editAction(MenuItemDef::Kind kind) {
   auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   if (!field) return;
   switch (kind) {
-    case MenuItemDef::Undo: field->undo(); break;
-    case MenuItemDef::Cut: field->cut(); break;
-    case MenuItemDef::Copy: field->copy(); break;
-    case MenuItemDef::Paste: field->paste(); break;
-    case MenuItemDef::Clear: field->del(); break;
-    case MenuItemDef::SelectAll: field->selectAll(); break;
-    default: break;
+    case MenuItemDef::Undo:
+      field->undo();
+      break;
+    case MenuItemDef::Cut:
+      field->cut();
+      break;
+    case MenuItemDef::Copy:
+      field->copy();
+      break;
+    case MenuItemDef::Paste:
+      field->paste();
+      break;
+    case MenuItemDef::Clear:
+      field->del();
+      break;
+    case MenuItemDef::SelectAll:
+      field->selectAll();
+      break;
+    default:
+      break;
   }
 }
 
@@ -110,7 +124,9 @@ class DeferredIcon : public QIconEngine {
   void paint(QPainter* p, const QRect& r, QIcon::Mode m, QIcon::State s) override {
     icon().paint(p, r, Qt::AlignCenter, m, s);
   }
-  QPixmap pixmap(const QSize& size, QIcon::Mode m, QIcon::State s) override { return icon().pixmap(size, m, s); }
+  QPixmap pixmap(const QSize& size, QIcon::Mode m, QIcon::State s) override {
+    return icon().pixmap(size, m, s);
+  }
   QPixmap scaledPixmap(const QSize& size, QIcon::Mode m, QIcon::State s, qreal scale) override {
     return icon().pixmap(size, scale, m, s);
   }
@@ -194,8 +210,8 @@ void applyIdentity() {
   for (int i = 0; i < id.iconCount; ++i) {
     // Told only the format, the reader would load every image plug-in to ask about it before
     // it takes its own PNG decoder; without looking about it takes that decoder at once.
-    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(id.icons[i].png),
-                                               qsizetype(id.icons[i].size));
+    QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(id.icons[i].png), qsizetype(id.icons[i].size));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "PNG");
@@ -214,8 +230,7 @@ bool RegisterProgramIdentity(const ProgramIdentity& id) {
 
 const ProgramIdentity& RegisteredProgramIdentity() { return identity(); }
 
-Application::Application(int& argc, char** argv)
-    : qt_(std::make_unique<QApplication>(argc, argv)) {
+Application::Application(int& argc, char** argv) : qt_(std::make_unique<QApplication>(argc, argv)) {
   applyIdentity();
   // InstallCommon waits for the font configuration's reading begun at start (StartupMeasures).
   InstallCommon();

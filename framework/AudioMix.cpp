@@ -26,8 +26,7 @@ int Clip::Sample(std::size_t frame) const {
 
 Clip ReadWav(const char* bytes, std::size_t size, std::shared_ptr<const void> keep) {
   const auto* b = reinterpret_cast<const unsigned char*>(bytes);
-  if (!b || size < 12 || std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WAVE", 4) != 0)
-    return {};
+  if (!b || size < 12 || std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WAVE", 4) != 0) return {};
   Clip c;
   const unsigned char* data = nullptr;
   std::size_t dataSize = 0;
@@ -52,8 +51,8 @@ Clip ReadWav(const char* bytes, std::size_t size, std::shared_ptr<const void> ke
     }
     at = body + len + (len & 1);  // chunks are padded to an even length
   }
-  if (!data || c.channels < 1 || c.channels > 8 || (c.bits != 8 && c.bits != 16) ||
-      c.rate < 1000 || c.rate > 384000)
+  if (!data || c.channels < 1 || c.channels > 8 || (c.bits != 8 && c.bits != 16) || c.rate < 1000 ||
+      c.rate > 384000)
     return {};
   c.data = data;
   c.frames = dataSize / (std::size_t(c.channels) * std::size_t(c.bits / 8));

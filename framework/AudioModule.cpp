@@ -54,9 +54,10 @@ pa_simple* openStream(const std::string& client, bool tell) {
   attr.minreq = std::uint32_t(-1);
   attr.fragsize = std::uint32_t(-1);
   int error = 0;
-  pa_simple* s = pa_simple_new(nullptr, client.c_str(), PA_STREAM_PLAYBACK, nullptr, "sounds",
-                               &spec, nullptr, &attr, &error);
-  if (!s && tell) std::fprintf(stderr, "Sounds are off: the sound server could not be reached (%s)\n", pa_strerror(error));
+  pa_simple* s = pa_simple_new(nullptr, client.c_str(), PA_STREAM_PLAYBACK, nullptr, "sounds", &spec, nullptr,
+                               &attr, &error);
+  if (!s && tell)
+    std::fprintf(stderr, "Sounds are off: the sound server could not be reached (%s)\n", pa_strerror(error));
   return s;
 }
 
@@ -84,7 +85,8 @@ void writeSounds(std::shared_ptr<Shared> s) {
     }
     int error = 0;
     if (stream && pa_simple_write(stream, chunk.data(), chunk.size() * sizeof(std::int16_t), &error) < 0) {
-      std::fprintf(stderr, "Sounds are off: the sound server stopped taking sound (%s)\n", pa_strerror(error));
+      std::fprintf(stderr, "Sounds are off: the sound server stopped taking sound (%s)\n",
+                   pa_strerror(error));
       pa_simple_free(stream);
       stream = nullptr;
       failed = true;
@@ -143,7 +145,8 @@ class Device : public fw::AudioDevice {
     shared_->quit = true;
     shared_->mixer.StopAll();
     shared_->wake.notify_all();
-    const bool ended = shared_->ended.wait_for(lock, std::chrono::seconds(2), [this] { return shared_->done; });
+    const bool ended =
+        shared_->ended.wait_for(lock, std::chrono::seconds(2), [this] { return shared_->done; });
     lock.unlock();
     if (ended) thread_.join();
     else thread_.detach();

@@ -36,7 +36,10 @@ qint64 Clock::NowMs() {
 
 Timer::Timer(Window* owner, const QString& name, int periodMs, std::function<void()> action,
              bool closesWindow)
-    : QObject(owner), Action(std::move(action)), owner_(owner), period_(periodMs),
+    : QObject(owner),
+      Action(std::move(action)),
+      owner_(owner),
+      period_(periodMs),
       closesWindow_(closesWindow) {
   setObjectName(name);
   if (owner_) owner_->registerTimer(this);

@@ -209,8 +209,7 @@ PushButton::PushButton(QWidget* parent) : QPushButton(parent), ControlBase(this)
 void PushButton::SetFocus() {
   SetTabStop(true);
   // As Window::SetFocus: the window becomes the active one only while the program is active.
-  if (Window* w = ParentWindow(); w && Window::ProgramActive() && !w->isActiveWindow())
-    w->activateWindow();
+  if (Window* w = ParentWindow(); w && Window::ProgramActive() && !w->isActiveWindow()) w->activateWindow();
   setFocus(Qt::OtherFocusReason);
 }
 
@@ -282,8 +281,7 @@ void TextField::SetAlignment(Align a) {
 
 void TextField::SetFocus() {
   // As Window::SetFocus: the window becomes the active one only while the program is active.
-  if (Window* w = ParentWindow(); w && Window::ProgramActive() && !w->isActiveWindow())
-    w->activateWindow();
+  if (Window* w = ParentWindow(); w && Window::ProgramActive() && !w->isActiveWindow()) w->activateWindow();
   setFocus(Qt::OtherFocusReason);
 }
 
@@ -317,8 +315,7 @@ std::optional<QList<OrderKey>> orderKeys(const QString& orderBy) {
     if (term.isEmpty() || term.contains('(') || term.contains('\'') || term.contains('"') ||
         term.contains(QLatin1String("nulls"), Qt::CaseInsensitive))
       return std::nullopt;
-    static const QRegularExpression direction("\\s+(ASC|DESC)$",
-                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression direction("\\s+(ASC|DESC)$", QRegularExpression::CaseInsensitiveOption);
     OrderKey key;
     if (const QRegularExpressionMatch m = direction.match(term); m.hasMatch()) {
       key.descending = m.captured(1).compare(QLatin1String("desc"), Qt::CaseInsensitive) == 0;
@@ -346,8 +343,8 @@ QString fromWhere(const QString& from, const QString& condition) {
   static const QRegularExpression where("\\bWHERE\\b", QRegularExpression::CaseInsensitiveOption);
   const QRegularExpressionMatch m = where.match(from);
   if (!m.hasMatch()) return from + " WHERE " + condition;
-  return from.left(m.capturedEnd()) + " (" + from.mid(m.capturedEnd()).trimmed() + ") AND (" +
-         condition + ")";
+  return from.left(m.capturedEnd()) + " (" + from.mid(m.capturedEnd()).trimmed() + ") AND (" + condition +
+         ")";
 }
 }  // namespace
 
@@ -360,9 +357,7 @@ class ListModel : public QAbstractTableModel {
   int rowCount(const QModelIndex& parent = {}) const override {
     return parent.isValid() ? 0 : queryRows_ + static_cast<int>(rows_.size());
   }
-  int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : columns_;
-  }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : columns_; }
   QVariant data(const QModelIndex& i, int role) const override {
     if (!i.isValid() || role != Qt::DisplayRole) return {};
     return text(i.row(), i.column());
@@ -434,8 +429,7 @@ class ListModel : public QAbstractTableModel {
     const QVariantList hitParams = QVariantList(query_->params) + params;
     const auto firstHit = read(hits + " ORDER BY " + query_->orderBy + " LIMIT 1", hitParams);
     const auto lastHit = read(hits + " ORDER BY " + reversedOrder(*keys_) + " LIMIT 1", hitParams);
-    if (!firstHit || !lastHit || firstHit->RecordCount() != 1 || lastHit->RecordCount() != 1)
-      return found;
+    if (!firstHit || !lastHit || firstHit->RecordCount() != 1 || lastHit->RecordCount() != 1) return found;
     QVariantList countParams;  // bound in the order the two counts are written
     const QString beforeFirst = rowsBefore(*firstHit, countParams);
     const QString beforeLast = rowsBefore(*lastHit, countParams);
@@ -451,9 +445,8 @@ class ListModel : public QAbstractTableModel {
   // Numbers every row of the query in its order: for an order whose keys are not worked out.
   ListRows findByNumbering(const QString& condition, const QVariantList& params) const {
     // The condition comes first in the statement, so its parameters bind first.
-    const QString sql = "SELECT MIN(n), MAX(n) FROM (SELECT ROW_NUMBER() OVER (ORDER BY " +
-                        query_->orderBy + ") - 1 AS n, (" + condition + ") AS hit " +
-                        query_->from + ") WHERE hit";
+    const QString sql = "SELECT MIN(n), MAX(n) FROM (SELECT ROW_NUMBER() OVER (ORDER BY " + query_->orderBy +
+                        ") - 1 AS n, (" + condition + ") AS hit " + query_->from + ") WHERE hit";
     return foundRows(read(sql, QVariantList(params) + query_->params).get());
   }
   // The first and the last place read as one row of two values; none when nothing was found.
@@ -517,8 +510,7 @@ class ListModel : public QAbstractTableModel {
       const int end = std::min(queryRows_, start + kQueryPage);
       const bool fromEnd = keys_ && queryRows_ - end < start;
       const auto rs = read("SELECT " + query_->columns + " " + query_->from + " ORDER BY " +
-                               (fromEnd ? reversedOrder(*keys_) : query_->orderBy) +
-                               " LIMIT ? OFFSET ?",
+                               (fromEnd ? reversedOrder(*keys_) : query_->orderBy) + " LIMIT ? OFFSET ?",
                            QVariantList(query_->params) << (fromEnd ? end - start : kQueryPage)
                                                         << (fromEnd ? queryRows_ - end : start));
       if (!rs) return nullptr;  // read again when next asked for
@@ -572,10 +564,9 @@ ListBox::ListBox(QWidget* parent, int columns)
   connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) {
     if (CellClick) CellClick(i.row(), i.column());
   });
-  connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex& i) {
-            if (i.isValid() && CellGotFocus) CellGotFocus(i.row(), i.column());
-          });
+  connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
+    if (i.isValid() && CellGotFocus) CellGotFocus(i.row(), i.column());
+  });
 }
 
 ListBox::~ListBox() = default;
@@ -653,7 +644,6 @@ void ListBox::resizeEvent(QResizeEvent* e) {
   applyWidths();
 }
 
-
 void ListBox::AddRow(const QStringList& cells) { model_->append({cells}); }
 
 void ListBox::DeleteAllRows() {
@@ -727,8 +717,8 @@ void Line::SetLineWidth(int w) {
 
 void Line::place() {
   const int pad = width_;
-  setGeometry(std::min(x1_, x2_) - pad, std::min(y1_, y2_) - pad,
-              std::abs(x2_ - x1_) + 2 * pad + 1, std::abs(y2_ - y1_) + 2 * pad + 1);
+  setGeometry(std::min(x1_, x2_) - pad, std::min(y1_, y2_) - pad, std::abs(x2_ - x1_) + 2 * pad + 1,
+              std::abs(y2_ - y1_) + 2 * pad + 1);
   update();
 }
 

@@ -38,9 +38,7 @@ struct FontSpec {
   bool italic = false;
   bool underline = false;
   // The platform's font untouched: a control given this keeps the font it inherits.
-  bool IsDefault() const {
-    return family == "System" && size == 0 && !bold && !italic && !underline;
-  }
+  bool IsDefault() const { return family == "System" && size == 0 && !bold && !italic && !underline; }
 };
 QFont MakeFont(const FontSpec& f);
 // The installed family that shows `family` (itself when it is installed).
@@ -214,9 +212,9 @@ class TextField : private QLineEdit, public ControlBase {
 
 // Rows a list box reads from a database as it shows them.
 struct ListQuery {
-  QString database;     // path of the database file (never created by reading it)
-  QString columns;      // the select list
-  QString from;         // "FROM ... WHERE ...", ? for each parameter
+  QString database;  // path of the database file (never created by reading it)
+  QString columns;   // the select list
+  QString from;      // "FROM ... WHERE ...", ? for each parameter
   QVariantList params;
   // Must give every row one place, so that pages read at different times fit together:
   // end it with a unique key (rowid). Its keys ("Score DESC, Date, rowid") also let the list
@@ -306,13 +304,22 @@ class Line : private QWidget, public ControlBase {
   FW_CONTROL_FRIENDS
  public:
   Line(QWidget* parent, int x1, int y1, int x2, int y2);
-  void SetColor(const QColor& c) { color_ = c; update(); }
+  void SetColor(const QColor& c) {
+    color_ = c;
+    update();
+  }
   QColor Color() const { return color_; }
   // The x coordinates of the end points (a line is moved or stretched by these, not by Left).
   int X1() const { return x1_; }
   int X2() const { return x2_; }
-  void SetX1(int x) { x1_ = x; place(); }
-  void SetX2(int x) { x2_ = x; place(); }
+  void SetX1(int x) {
+    x1_ = x;
+    place();
+  }
+  void SetX2(int x) {
+    x2_ = x;
+    place();
+  }
   void SetLineWidth(int w);
 
  protected:
@@ -416,7 +423,7 @@ struct LineDesign {
   Line** to = nullptr;
 };
 
-using ControlDesign = std::variant<LabelDesign, ButtonDesign, CanvasDesign, RadioDesign,
-                                   FieldDesign, ListDesign, LineDesign>;
+using ControlDesign =
+    std::variant<LabelDesign, ButtonDesign, CanvasDesign, RadioDesign, FieldDesign, ListDesign, LineDesign>;
 
 }  // namespace fw

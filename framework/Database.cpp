@@ -97,13 +97,13 @@ Database::Fault faultOf(const QSqlError& e) {
   const int code = e.nativeErrorCode().toInt(&ok) & 0xff;  // primary code of an extended one
   if (!ok) return Database::Fault::Other;
   switch (code) {
-    case 5:   // SQLITE_BUSY
-    case 6:   // SQLITE_LOCKED
+    case 5:  // SQLITE_BUSY
+    case 6:  // SQLITE_LOCKED
       return Database::Fault::Busy;
     case 26:  // SQLITE_NOTADB
     case 11:  // SQLITE_CORRUPT
       return Database::Fault::NotADatabase;
-    case 8:   // SQLITE_READONLY
+    case 8:  // SQLITE_READONLY
       return Database::Fault::ReadOnly;
     case 14:  // SQLITE_CANTOPEN
       return Database::Fault::Missing;
@@ -120,8 +120,8 @@ void Database::fail(const QSqlError& e) {
 }
 
 bool Database::HasTable(const QString& name) {
-  auto rs = SQLSelect("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
-                      {name});
+  auto rs =
+      SQLSelect("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {name});
   return rs && rs->RecordCount() > 0;
 }
 
@@ -183,7 +183,8 @@ bool Database::CreateDatabaseFile() {
   // umask lets the group write the score files one of them starts. An empty file is an empty
   // database to the engine.
   if (!FileExists()) {
-    const int fd = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const int fd =
+        ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) ::close(fd);
   }
   return open(true);
@@ -283,8 +284,8 @@ bool Database::Rollback() {
   return ok;
 }
 
-SqlCondition SameTextAnyCase(Database& db, const QString& column, const QString& text,
-                             const QString& scope, const QVariantList& scopeParams) {
+SqlCondition SameTextAnyCase(Database& db, const QString& column, const QString& text, const QString& scope,
+                             const QVariantList& scopeParams) {
   bool ascii = true;
   for (QChar c : text) ascii = ascii && c.unicode() < 128;
   if (ascii) return {column + " = ? COLLATE NOCASE", {text}};

@@ -65,10 +65,10 @@ class Database {
   // What went wrong with the last call.
   enum class Fault {
     None,
-    Missing,        // no such file
-    Busy,           // another program holds the file locked: try again later
-    NotADatabase,   // the file exists but is not a database (or is damaged)
-    ReadOnly,       // the file or its folder cannot be written
+    Missing,       // no such file
+    Busy,          // another program holds the file locked: try again later
+    NotADatabase,  // the file exists but is not a database (or is damaged)
+    ReadOnly,      // the file or its folder cannot be written
     Other,
   };
 
@@ -125,7 +125,7 @@ struct SqlCondition {
 // collation serves it); other text is compared here with full Unicode case folding against
 // the distinct values the column holds in `scope` ("FROM ... WHERE ..."), and the condition
 // names the stored spellings that match.
-SqlCondition SameTextAnyCase(Database& db, const QString& column, const QString& text,
-                             const QString& scope, const QVariantList& scopeParams);
+SqlCondition SameTextAnyCase(Database& db, const QString& column, const QString& text, const QString& scope,
+                             const QVariantList& scopeParams);
 
 }  // namespace fw

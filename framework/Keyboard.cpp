@@ -146,42 +146,118 @@ bool release(const QKeyEvent* k, int code, QWidget* window) {
 }
 
 // X11 keycode -> Mac virtual key code. X11 keycodes are the Linux evdev codes plus 8.
-struct Pair { int x11; int mac; };
+struct Pair {
+  int x11;
+  int mac;
+};
 constexpr Pair kX11ToMac[] = {
-    {9, Keys::Escape},   {10, Keys::N1},     {11, Keys::N2},      {12, Keys::N3},
-    {13, Keys::N4},      {14, Keys::N5},     {15, Keys::N6},      {16, Keys::N7},
-    {17, Keys::N8},      {18, Keys::N9},     {19, Keys::N0},      {20, Keys::Minus},
-    {21, Keys::Equal},   {22, Keys::Delete}, {23, Keys::Tab},     {24, Keys::Q},
-    {25, Keys::W},       {26, Keys::E},      {27, Keys::R},       {28, Keys::T},
-    {29, Keys::Y},       {30, Keys::U},      {31, Keys::I},       {32, Keys::O},
-    {33, Keys::P},       {34, Keys::LeftBracket}, {35, Keys::RightBracket},
-    {36, Keys::Return},  {37, Keys::Control}, {38, Keys::A},      {39, Keys::S},
-    {40, Keys::D},       {41, Keys::F},      {42, Keys::G},       {43, Keys::H},
-    {44, Keys::J},       {45, Keys::K},      {46, Keys::L},       {47, Keys::Semicolon},
-    {48, Keys::Quote},   {49, Keys::Grave},  {50, Keys::Shift},   {51, Keys::Backslash},
-    {52, Keys::Z},       {53, Keys::X},      {54, Keys::C},       {55, Keys::V},
-    {56, Keys::B},       {57, Keys::N},      {58, Keys::M},       {59, Keys::Comma},
-    {60, Keys::Period},  {61, Keys::Slash},  {62, Keys::RightShift},
-    {63, Keys::KeypadMultiply}, {64, Keys::Option}, {65, Keys::Space},
-    {66, Keys::CapsLock}, {67, Keys::F1},    {68, Keys::F2},      {69, Keys::F3},
-    {70, Keys::F4},      {71, Keys::F5},     {72, Keys::F6},      {73, Keys::F7},
-    {74, Keys::F8},      {75, Keys::F9},     {76, Keys::F10},     {77, Keys::KeypadClear},
-    {79, Keys::Keypad7}, {80, Keys::Keypad8}, {81, Keys::Keypad9}, {82, Keys::KeypadMinus},
-    {83, Keys::Keypad4}, {84, Keys::Keypad5}, {85, Keys::Keypad6}, {86, Keys::KeypadPlus},
-    {87, Keys::Keypad1}, {88, Keys::Keypad2}, {89, Keys::Keypad3}, {90, Keys::Keypad0},
-    {91, Keys::KeypadDecimal}, {95, Keys::F11}, {96, Keys::F12},
-    {104, Keys::KeypadEnter}, {105, Keys::RightControl}, {106, Keys::KeypadDivide},
-    {108, Keys::RightOption}, {110, Keys::Home}, {111, Keys::Up}, {112, Keys::PageUp},
-    {113, Keys::Left},   {114, Keys::Right}, {115, Keys::End},    {116, Keys::Down},
-    {117, Keys::PageDown}, {119, Keys::ForwardDelete}, {125, Keys::KeypadEquals},
-    {133, Keys::Command}, {134, Keys::Command},
+    {9, Keys::Escape},
+    {10, Keys::N1},
+    {11, Keys::N2},
+    {12, Keys::N3},
+    {13, Keys::N4},
+    {14, Keys::N5},
+    {15, Keys::N6},
+    {16, Keys::N7},
+    {17, Keys::N8},
+    {18, Keys::N9},
+    {19, Keys::N0},
+    {20, Keys::Minus},
+    {21, Keys::Equal},
+    {22, Keys::Delete},
+    {23, Keys::Tab},
+    {24, Keys::Q},
+    {25, Keys::W},
+    {26, Keys::E},
+    {27, Keys::R},
+    {28, Keys::T},
+    {29, Keys::Y},
+    {30, Keys::U},
+    {31, Keys::I},
+    {32, Keys::O},
+    {33, Keys::P},
+    {34, Keys::LeftBracket},
+    {35, Keys::RightBracket},
+    {36, Keys::Return},
+    {37, Keys::Control},
+    {38, Keys::A},
+    {39, Keys::S},
+    {40, Keys::D},
+    {41, Keys::F},
+    {42, Keys::G},
+    {43, Keys::H},
+    {44, Keys::J},
+    {45, Keys::K},
+    {46, Keys::L},
+    {47, Keys::Semicolon},
+    {48, Keys::Quote},
+    {49, Keys::Grave},
+    {50, Keys::Shift},
+    {51, Keys::Backslash},
+    {52, Keys::Z},
+    {53, Keys::X},
+    {54, Keys::C},
+    {55, Keys::V},
+    {56, Keys::B},
+    {57, Keys::N},
+    {58, Keys::M},
+    {59, Keys::Comma},
+    {60, Keys::Period},
+    {61, Keys::Slash},
+    {62, Keys::RightShift},
+    {63, Keys::KeypadMultiply},
+    {64, Keys::Option},
+    {65, Keys::Space},
+    {66, Keys::CapsLock},
+    {67, Keys::F1},
+    {68, Keys::F2},
+    {69, Keys::F3},
+    {70, Keys::F4},
+    {71, Keys::F5},
+    {72, Keys::F6},
+    {73, Keys::F7},
+    {74, Keys::F8},
+    {75, Keys::F9},
+    {76, Keys::F10},
+    {77, Keys::KeypadClear},
+    {79, Keys::Keypad7},
+    {80, Keys::Keypad8},
+    {81, Keys::Keypad9},
+    {82, Keys::KeypadMinus},
+    {83, Keys::Keypad4},
+    {84, Keys::Keypad5},
+    {85, Keys::Keypad6},
+    {86, Keys::KeypadPlus},
+    {87, Keys::Keypad1},
+    {88, Keys::Keypad2},
+    {89, Keys::Keypad3},
+    {90, Keys::Keypad0},
+    {91, Keys::KeypadDecimal},
+    {95, Keys::F11},
+    {96, Keys::F12},
+    {104, Keys::KeypadEnter},
+    {105, Keys::RightControl},
+    {106, Keys::KeypadDivide},
+    {108, Keys::RightOption},
+    {110, Keys::Home},
+    {111, Keys::Up},
+    {112, Keys::PageUp},
+    {113, Keys::Left},
+    {114, Keys::Right},
+    {115, Keys::End},
+    {116, Keys::Down},
+    {117, Keys::PageDown},
+    {119, Keys::ForwardDelete},
+    {125, Keys::KeypadEquals},
+    {133, Keys::Command},
+    {134, Keys::Command},
 };
 
 int letterCode(QChar c) {
-  static constexpr int kLetters[26] = {
-      Keys::A, Keys::B, Keys::C, Keys::D, Keys::E, Keys::F, Keys::G, Keys::H, Keys::I,
-      Keys::J, Keys::K, Keys::L, Keys::M, Keys::N, Keys::O, Keys::P, Keys::Q, Keys::R,
-      Keys::S, Keys::T, Keys::U, Keys::V, Keys::W, Keys::X, Keys::Y, Keys::Z};
+  static constexpr int kLetters[26] = {Keys::A, Keys::B, Keys::C, Keys::D, Keys::E, Keys::F, Keys::G,
+                                       Keys::H, Keys::I, Keys::J, Keys::K, Keys::L, Keys::M, Keys::N,
+                                       Keys::O, Keys::P, Keys::Q, Keys::R, Keys::S, Keys::T, Keys::U,
+                                       Keys::V, Keys::W, Keys::X, Keys::Y, Keys::Z};
   c = c.toUpper();
   if (c >= 'A' && c <= 'Z') return kLetters[c.unicode() - 'A'];
   return -1;
@@ -247,8 +323,7 @@ bool Keyboard::Filter(QObject* receiver, QEvent* e) {
       if (e == last && e->type() == lastType && k->timestamp() != 0 && k->timestamp() == lastTime &&
           code == lastCode)
         return window == lastWindow ? lastAnswer : true;
-      const bool answer =
-          e->type() == QEvent::KeyPress ? press(k, code, window) : release(k, code, window);
+      const bool answer = e->type() == QEvent::KeyPress ? press(k, code, window) : release(k, code, window);
       last = e;
       lastType = e->type();
       lastTime = k->timestamp();
@@ -303,25 +378,44 @@ int Keyboard::MacCodeFromQt(int key, Qt::KeyboardModifiers mods) {
   const bool keypad = mods.testFlag(Qt::KeypadModifier);
   if (keypad) {
     switch (key) {
-      case Qt::Key_0: return Keys::Keypad0;
-      case Qt::Key_1: return Keys::Keypad1;
-      case Qt::Key_2: return Keys::Keypad2;
-      case Qt::Key_3: return Keys::Keypad3;
-      case Qt::Key_4: return Keys::Keypad4;
-      case Qt::Key_5: return Keys::Keypad5;
-      case Qt::Key_6: return Keys::Keypad6;
-      case Qt::Key_7: return Keys::Keypad7;
-      case Qt::Key_8: return Keys::Keypad8;
-      case Qt::Key_9: return Keys::Keypad9;
-      case Qt::Key_Plus: return Keys::KeypadPlus;
-      case Qt::Key_Minus: return Keys::KeypadMinus;
-      case Qt::Key_Asterisk: return Keys::KeypadMultiply;
-      case Qt::Key_Slash: return Keys::KeypadDivide;
-      case Qt::Key_Enter: return Keys::KeypadEnter;
-      case Qt::Key_Period: return Keys::KeypadDecimal;
-      case Qt::Key_Equal: return Keys::KeypadEquals;
-      case Qt::Key_Clear: return Keys::KeypadClear;
-      default: break;
+      case Qt::Key_0:
+        return Keys::Keypad0;
+      case Qt::Key_1:
+        return Keys::Keypad1;
+      case Qt::Key_2:
+        return Keys::Keypad2;
+      case Qt::Key_3:
+        return Keys::Keypad3;
+      case Qt::Key_4:
+        return Keys::Keypad4;
+      case Qt::Key_5:
+        return Keys::Keypad5;
+      case Qt::Key_6:
+        return Keys::Keypad6;
+      case Qt::Key_7:
+        return Keys::Keypad7;
+      case Qt::Key_8:
+        return Keys::Keypad8;
+      case Qt::Key_9:
+        return Keys::Keypad9;
+      case Qt::Key_Plus:
+        return Keys::KeypadPlus;
+      case Qt::Key_Minus:
+        return Keys::KeypadMinus;
+      case Qt::Key_Asterisk:
+        return Keys::KeypadMultiply;
+      case Qt::Key_Slash:
+        return Keys::KeypadDivide;
+      case Qt::Key_Enter:
+        return Keys::KeypadEnter;
+      case Qt::Key_Period:
+        return Keys::KeypadDecimal;
+      case Qt::Key_Equal:
+        return Keys::KeypadEquals;
+      case Qt::Key_Clear:
+        return Keys::KeypadClear;
+      default:
+        break;
     }
   }
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return letterCode(QChar('A' + (key - Qt::Key_A)));
@@ -329,49 +423,92 @@ int Keyboard::MacCodeFromQt(int key, Qt::KeyboardModifiers mods) {
                                       Keys::N5, Keys::N6, Keys::N7, Keys::N8, Keys::N9};
   if (key >= Qt::Key_0 && key <= Qt::Key_9) return kDigits[key - Qt::Key_0];
   switch (key) {
-    case Qt::Key_Escape: return Keys::Escape;
-    case Qt::Key_Space: return Keys::Space;
-    case Qt::Key_Return: return Keys::Return;
-    case Qt::Key_Enter: return Keys::KeypadEnter;
-    case Qt::Key_Tab: return Keys::Tab;
-    case Qt::Key_Backspace: return Keys::Delete;
-    case Qt::Key_Delete: return Keys::ForwardDelete;
-    case Qt::Key_Minus: return Keys::Minus;
-    case Qt::Key_Equal: return Keys::Equal;
-    case Qt::Key_Plus: return Keys::Equal;  // shifted '=' on the main row
-    case Qt::Key_Left: return Keys::Left;
-    case Qt::Key_Right: return Keys::Right;
-    case Qt::Key_Up: return Keys::Up;
-    case Qt::Key_Down: return Keys::Down;
-    case Qt::Key_Home: return Keys::Home;
-    case Qt::Key_End: return Keys::End;
-    case Qt::Key_PageUp: return Keys::PageUp;
-    case Qt::Key_PageDown: return Keys::PageDown;
-    case Qt::Key_Comma: return Keys::Comma;
-    case Qt::Key_Period: return Keys::Period;
-    case Qt::Key_Slash: return Keys::Slash;
-    case Qt::Key_Semicolon: return Keys::Semicolon;
-    case Qt::Key_Apostrophe: return Keys::Quote;
-    case Qt::Key_BracketLeft: return Keys::LeftBracket;
-    case Qt::Key_BracketRight: return Keys::RightBracket;
-    case Qt::Key_Backslash: return Keys::Backslash;
-    case Qt::Key_QuoteLeft: return Keys::Grave;
-    case Qt::Key_Shift: return Keys::Shift;
-    case Qt::Key_Control: return Keys::Control;
-    case Qt::Key_Alt: return Keys::Option;
-    case Qt::Key_F1: return Keys::F1;
-    case Qt::Key_F2: return Keys::F2;
-    case Qt::Key_F3: return Keys::F3;
-    case Qt::Key_F4: return Keys::F4;
-    case Qt::Key_F5: return Keys::F5;
-    case Qt::Key_F6: return Keys::F6;
-    case Qt::Key_F7: return Keys::F7;
-    case Qt::Key_F8: return Keys::F8;
-    case Qt::Key_F9: return Keys::F9;
-    case Qt::Key_F10: return Keys::F10;
-    case Qt::Key_F11: return Keys::F11;
-    case Qt::Key_F12: return Keys::F12;
-    default: return -1;
+    case Qt::Key_Escape:
+      return Keys::Escape;
+    case Qt::Key_Space:
+      return Keys::Space;
+    case Qt::Key_Return:
+      return Keys::Return;
+    case Qt::Key_Enter:
+      return Keys::KeypadEnter;
+    case Qt::Key_Tab:
+      return Keys::Tab;
+    case Qt::Key_Backspace:
+      return Keys::Delete;
+    case Qt::Key_Delete:
+      return Keys::ForwardDelete;
+    case Qt::Key_Minus:
+      return Keys::Minus;
+    case Qt::Key_Equal:
+      return Keys::Equal;
+    case Qt::Key_Plus:
+      return Keys::Equal;  // shifted '=' on the main row
+    case Qt::Key_Left:
+      return Keys::Left;
+    case Qt::Key_Right:
+      return Keys::Right;
+    case Qt::Key_Up:
+      return Keys::Up;
+    case Qt::Key_Down:
+      return Keys::Down;
+    case Qt::Key_Home:
+      return Keys::Home;
+    case Qt::Key_End:
+      return Keys::End;
+    case Qt::Key_PageUp:
+      return Keys::PageUp;
+    case Qt::Key_PageDown:
+      return Keys::PageDown;
+    case Qt::Key_Comma:
+      return Keys::Comma;
+    case Qt::Key_Period:
+      return Keys::Period;
+    case Qt::Key_Slash:
+      return Keys::Slash;
+    case Qt::Key_Semicolon:
+      return Keys::Semicolon;
+    case Qt::Key_Apostrophe:
+      return Keys::Quote;
+    case Qt::Key_BracketLeft:
+      return Keys::LeftBracket;
+    case Qt::Key_BracketRight:
+      return Keys::RightBracket;
+    case Qt::Key_Backslash:
+      return Keys::Backslash;
+    case Qt::Key_QuoteLeft:
+      return Keys::Grave;
+    case Qt::Key_Shift:
+      return Keys::Shift;
+    case Qt::Key_Control:
+      return Keys::Control;
+    case Qt::Key_Alt:
+      return Keys::Option;
+    case Qt::Key_F1:
+      return Keys::F1;
+    case Qt::Key_F2:
+      return Keys::F2;
+    case Qt::Key_F3:
+      return Keys::F3;
+    case Qt::Key_F4:
+      return Keys::F4;
+    case Qt::Key_F5:
+      return Keys::F5;
+    case Qt::Key_F6:
+      return Keys::F6;
+    case Qt::Key_F7:
+      return Keys::F7;
+    case Qt::Key_F8:
+      return Keys::F8;
+    case Qt::Key_F9:
+      return Keys::F9;
+    case Qt::Key_F10:
+      return Keys::F10;
+    case Qt::Key_F11:
+      return Keys::F11;
+    case Qt::Key_F12:
+      return Keys::F12;
+    default:
+      return -1;
   }
 }
 

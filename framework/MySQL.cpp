@@ -82,10 +82,10 @@ bool MySQLCommunityServer::Connect() {
       error_ = true;
       // The driver's own text names host and user at most, never the password.
       message_ = db.isValid() ? db.lastError().text() : "no MySQL driver";
-      connectFault_ = db.isValid() ? ConnectFaultOf(db.lastError().nativeErrorCode().toInt(),
-                                                    db.lastError().driverText() + " " +
-                                                        db.lastError().databaseText())
-                                   : ConnectFault::Other;
+      connectFault_ = db.isValid()
+                          ? ConnectFaultOf(db.lastError().nativeErrorCode().toInt(),
+                                           db.lastError().driverText() + " " + db.lastError().databaseText())
+                          : ConnectFault::Other;
     }
   }
   if (!connected_) Close();

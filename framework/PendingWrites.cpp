@@ -391,7 +391,8 @@ bool PendingWrites::DelayQuit(std::function<void()> quit) {
   if (s.writes.empty()) return false;
   s.quitting = true;
   s.quit = std::move(quit);
-  if (!s.deadline) s.deadline = std::make_unique<Timer>(nullptr, "QuitWaitTimer", kQuitWaitMs, [] { giveUp(); });
+  if (!s.deadline)
+    s.deadline = std::make_unique<Timer>(nullptr, "QuitWaitTimer", kQuitWaitMs, [] { giveUp(); });
   s.deadline->SetMode(Timer::Single);
   const auto& notice = Installed().notice;
   if (notice) s.closeNotice = notice(StillSavingText(StillWaiting()));

@@ -220,9 +220,7 @@ void Graphics::DrawString(const QString& text, int x, int y) {
   painter_->drawText(QPointF(x, y), text);
 }
 
-int Graphics::StringWidth(const QString& text) const {
-  return QFontMetrics(font()).horizontalAdvance(text);
-}
+int Graphics::StringWidth(const QString& text) const { return QFontMetrics(font()).horizontalAdvance(text); }
 
 QString Graphics::DrawStringFitted(const QString& text, int x, int y, int maxWidth, int minSize) {
   const int keep = size_;
@@ -233,13 +231,11 @@ QString Graphics::DrawStringFitted(const QString& text, int x, int y, int maxWid
     // one size at a time: even 10,000 characters cost a few measurements.
     const int wide = StringWidth(text);
     if (wide > maxWidth)
-      size_ = std::clamp(static_cast<int>(qint64(size_) * maxWidth / std::max(1, wide)), minSize,
-                         size_);
+      size_ = std::clamp(static_cast<int>(qint64(size_) * maxWidth / std::max(1, wide)), minSize, size_);
     while (size_ < keep && StringWidth(text) <= maxWidth) ++size_;
     while (size_ > minSize && StringWidth(text) > maxWidth) --size_;
     // At the smallest readable size a text still too wide is cut, and shows that it is.
-    if (StringWidth(text) > maxWidth)
-      shown = QFontMetrics(font()).elidedText(text, Qt::ElideRight, maxWidth);
+    if (StringWidth(text) > maxWidth) shown = QFontMetrics(font()).elidedText(text, Qt::ElideRight, maxWidth);
   }
   DrawString(shown, x, y);
   size_ = keep;
@@ -250,8 +246,7 @@ void Graphics::DrawPicture(const Picture& p, int x, int y) {
   if (!p.IsNull()) painter_->drawImage(x, y, p.Image());
 }
 
-void Graphics::DrawPicture(const Picture& p, int x, int y, int w, int h, int sx, int sy, int sw,
-                           int sh) {
+void Graphics::DrawPicture(const Picture& p, int x, int y, int w, int h, int sx, int sy, int sw, int sh) {
   if (!p.IsNull()) painter_->drawImage(QRect(x, y, w, h), p.Image(), QRect(sx, sy, sw, sh));
 }
 

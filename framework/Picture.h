@@ -23,7 +23,7 @@ Picture PictureNamed(const QString& name);
 class Picture {
  public:
   Picture() = default;
-  Picture(int width, int height);  // new transparent picture to draw on
+  Picture(int width, int height);                      // new transparent picture to draw on
   Picture(int width, int height, const QColor& fill);  // new opaque picture of one colour
   explicit Picture(const QImage& img);
 
@@ -93,8 +93,7 @@ class Graphics {
   QString DrawStringFitted(const QString& text, int x, int y, int maxWidth, int minSize);
   void DrawPicture(const Picture& p, int x, int y);
   // Scaled or partial: destination rectangle, then the source rectangle.
-  void DrawPicture(const Picture& p, int x, int y, int w, int h, int sx, int sy, int sw,
-                   int sh);
+  void DrawPicture(const Picture& p, int x, int y, int w, int h, int sx, int sy, int sw, int sh);
 
  private:
   QFont font() const;

@@ -25,8 +25,7 @@ PrintedPage::PrintedPage(std::unique_ptr<QPrinter> printer) : printer_(std::move
 void PrintedPage::FitDrawing(int width, int height) {
   if (!painter_->isActive() || width <= 0 || height <= 0) return;
   const double unit = printer_->resolution() / 72.0;
-  const double scale =
-      std::min({1.0, printer_->width() / unit / width, printer_->height() / unit / height});
+  const double scale = std::min({1.0, printer_->width() / unit / width, printer_->height() / unit / height});
   painter_->scale(scale, scale);
 }
 

@@ -64,9 +64,12 @@ bool answerMessageBox(QWidget* window) {
     }
     if (quitAfterFirstPaint()) {
       QPointer<QMessageBox> b(box);
-      QMetaObject::invokeMethod(qApp, [b] {
-        if (b) b->done(QMessageBox::Ok);
-      }, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          qApp,
+          [b] {
+            if (b) b->done(QMessageBox::Ok);
+          },
+          Qt::QueuedConnection);
     }
   }
   return true;
@@ -79,14 +82,18 @@ void firstPaint(QWidget* window) {
     std::fflush(stderr);
     // Queued behind the held-back sounds that the first paint releases: from here on the
     // first key a child presses is handled.
-    QMetaObject::invokeMethod(qApp, [] {
-      std::fprintf(stderr, "ready %.1f\n", sinceStart().nsecsElapsed() / 1e6);
-      std::fflush(stderr);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+          std::fprintf(stderr, "ready %.1f\n", sinceStart().nsecsElapsed() / 1e6);
+          std::fflush(stderr);
+        },
+        Qt::QueuedConnection);
   }
   if (quitAfterFirstPaint()) {
     QPointer<QWidget> w(window);
-    QMetaObject::invokeMethod(qApp, [w] { quitLikeCtrlQ(w); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [w] { quitLikeCtrlQ(w); }, Qt::QueuedConnection);
   }
 }
 

@@ -86,8 +86,8 @@ bool copyIfMissing(const QString& from, const QString& to, bool groupWrites, QSt
       return false;
     }
   }
-  QFileDevice::Permissions perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                   QFileDevice::ReadGroup | QFileDevice::ReadOther;
+  QFileDevice::Permissions perms =
+      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
   if (groupWrites) perms |= QFileDevice::WriteGroup;
   if (!tmp.flush() || !tmp.setPermissions(perms)) {
     *why = tmp.errorString();
@@ -116,8 +116,8 @@ bool Files::FillDataFolder(const DataPlace& place, QString* why) {
     return false;
   }
   // Only the databases: a program folder used as the source holds programs beside them.
-  const QFileInfoList copies = QDir(place.initialCopies)
-                                   .entryInfoList({"*.rsd"}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+  const QFileInfoList copies =
+      QDir(place.initialCopies).entryInfoList({"*.rsd"}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
   for (const QFileInfo& copy : copies) {
     const QString target = place.folder + "/" + copy.fileName();
     if (QFileInfo(target).exists() || QFileInfo(target).isSymLink()) continue;
@@ -138,9 +138,9 @@ QString Files::DataFolder() {
   if (!programsOverride().isEmpty()) return programsOverride();
   // Resolved, and filled from the initial copies, once per run.
   static const QString folder = [] {
-    const DataPlace place = LocateData(QCoreApplication::applicationDirPath(),
-                                       qEnvironmentVariable("ORVANTA_DATA_DIR"),
-                                       QStringLiteral(SUITE_MACHINE_DATA_DIR));
+    const DataPlace place =
+        LocateData(QCoreApplication::applicationDirPath(), qEnvironmentVariable("ORVANTA_DATA_DIR"),
+                   QStringLiteral(SUITE_MACHINE_DATA_DIR));
     if (place.shared) {
       // Databases and their journals made here by one student are written by the next one.
       const mode_t old = ::umask(0);
@@ -203,17 +203,13 @@ int Random::InRange(int lo, int hi) {
   return std::clamp(Installed().random(lo, hi), lo, hi);
 }
 
-Date Date::Now() {
-  return Date(Installed().now());
-}
+Date Date::Now() { return Date(Installed().now()); }
 
 QString Date::SQLDateTime() const { return dt_.toString("yyyy-MM-dd HH:mm:ss"); }
 QString Date::LongDate() const {
-  static const char* kDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday",
-                                "Friday", "Saturday", "Sunday"};
-  static const char* kMonths[] = {"January", "February", "March",     "April",
-                                  "May",     "June",     "July",      "August",
-                                  "September", "October", "November", "December"};
+  static const char* kDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+  static const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                  "July",    "August",   "September", "October", "November", "December"};
   const QDate d = dt_.date();
   if (!d.isValid()) return {};
   return QString("%1, %2 %3, %4")

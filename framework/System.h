@@ -12,7 +12,7 @@ namespace fw {
 void MsgBox(const QString& text);
 
 namespace Screen {
-int Width();   // main screen
+int Width();  // main screen
 int Height();
 }  // namespace Screen
 

@@ -214,8 +214,7 @@ void Window::openNow() {
   // window. A first window goes back to none, whatever led to it.
   Window* from = nullptr;
   for (Window* w : allWindows())
-    if (w != this && !w->closed_ && w->shownNo_ > 0 && (!from || w->shownNo_ > from->shownNo_))
-      from = w;
+    if (w != this && !w->closed_ && w->shownNo_ > 0 && (!from || w->shownNo_ > from->shownNo_)) from = w;
   backs_.clear();
   if (!first_ && from) {
     backs_ = from->backs_;
@@ -239,9 +238,7 @@ void Window::openNow() {
   if (!closed_ && !hiddenWhileOpening_) Window::Show();
 }
 
-bool Window::ProgramActive() {
-  return qobject_cast<Window*>(QApplication::activeWindow()) != nullptr;
-}
+bool Window::ProgramActive() { return qobject_cast<Window*>(QApplication::activeWindow()) != nullptr; }
 
 namespace {
 // A window's first paint writes every pixel of its screen buffer, which nothing has touched
@@ -265,9 +262,8 @@ void prepareScreenBuffer(QWidget* w) {
   const quintptr end = first + static_cast<quintptr>(image->sizeInBytes());
   if (image->sizeInBytes() <= 0 || end <= begin) return;
   // A kernel without this request refuses it, and the paint takes the pages itself as before.
-  QThreadPool::globalInstance()->start([begin, end] {
-    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
-  });
+  QThreadPool::globalInstance()->start(
+      [begin, end] { madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE); });
 #else
   (void)w;
 #endif
@@ -380,8 +376,8 @@ void Window::fitFrame() {
   const QScreen* s = screen();
   if (!s) return;
   const QRect fg = frameGeometry();
-  const QSize fitted = FitFrame(QSize(width_, height_), MenuBarHeight(), fg.x(), fg.y(), frame,
-                                s->availableGeometry());
+  const QSize fitted =
+      FitFrame(QSize(width_, height_), MenuBarHeight(), fg.x(), fg.y(), frame, s->availableGeometry());
   if (fitted == QSize(width_, height_)) return;
   width_ = fitted.width();
   height_ = fitted.height();
@@ -520,11 +516,10 @@ bool Window::leaveAsEscape() {
   // window when the control does not take it. The key-state table reads Escape as down while
   // it is handled, whatever window has the keyboard.
   QWidget* target = focusWidget();
-  if (!target || !isAncestorOf(target) || !target->isVisible() || !target->isEnabled())
-    target = this;
+  if (!target || !isAncestorOf(target) || !target->isVisible() || !target->isEnabled()) target = this;
   const int x11 = Keyboard::X11FromMacCode(Keys::Escape);
-  QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, x11 > 0 ? quint32(x11) : 0u,
-                  0u, 0u, QString(QChar(27)));
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, x11 > 0 ? quint32(x11) : 0u, 0u, 0u,
+                  QString(QChar(27)));
   Keyboard::SetDown(Keys::Escape, true);
   for (QPointer<QWidget> w = target; w;) {
     press.accept();
@@ -534,8 +529,8 @@ bool Window::leaveAsEscape() {
   }
   Keyboard::SetDown(Keys::Escape, wasDown);
   if (!alive) return true;
-  return closed_ || !isVisible() || Closing() || showings() != shownBefore ||
-         armings_ != armedBefore || Application::QuitRequested() != quitBefore;
+  return closed_ || !isVisible() || Closing() || showings() != shownBefore || armings_ != armedBefore ||
+         Application::QuitRequested() != quitBefore;
 }
 
 void Window::SetFocus() {
@@ -584,9 +579,12 @@ void Window::runInBackground(std::function<std::function<void()>()> work) {
   QPointer<Window> self(this);
   Application::RunUnwaited([self, work = std::move(work)] {
     std::function<void()> then = work();
-    QMetaObject::invokeMethod(qApp, [self, then = std::move(then)] {
-      if (self && !self->IsClosed()) then();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp,
+        [self, then = std::move(then)] {
+          if (self && !self->IsClosed()) then();
+        },
+        Qt::QueuedConnection);
   });
 }
 
@@ -613,15 +611,13 @@ Label* Window::AddLabel(const QString& name, int l, int t, int w, int h, const Q
   return c;
 }
 
-PushButton* Window::AddPushButton(const QString& name, int l, int t, int w, int h,
-                                  const QString& caption) {
+PushButton* Window::AddPushButton(const QString& name, int l, int t, int w, int h, const QString& caption) {
   PushButton* c = place(new PushButton(content_), name, l, t, w, h);
   c->setText(caption);
   return c;
 }
 
-RadioButton* Window::AddRadioButton(const QString& name, int l, int t, int w, int h,
-                                    const QString& caption) {
+RadioButton* Window::AddRadioButton(const QString& name, int l, int t, int w, int h, const QString& caption) {
   RadioButton* c = place(new RadioButton(content_), name, l, t, w, h);
   c->setText(caption);
   return c;
@@ -688,8 +684,7 @@ Canvas* Window::AddControl(const CanvasDesign& d) {
 }
 
 RadioButton* Window::AddControl(const RadioDesign& d) {
-  RadioButton* c =
-      AddRadioButton(d.name, d.at.left, d.at.top, d.at.width, d.at.height, d.caption);
+  RadioButton* c = AddRadioButton(d.name, d.at.left, d.at.top, d.at.width, d.at.height, d.caption);
   if (!d.font.IsDefault()) c->SetFont(d.font);
   if (d.color) c->SetTextColor(*d.color);
   if (d.value) c->SetValue(true);
@@ -710,8 +705,7 @@ TextField* Window::AddControl(const FieldDesign& d) {
 }
 
 ListBox* Window::AddControl(const ListDesign& d) {
-  ListBox* c =
-      AddListBox(d.name, d.at.left, d.at.top, d.at.width, d.at.height, d.columns);
+  ListBox* c = AddListBox(d.name, d.at.left, d.at.top, d.at.width, d.at.height, d.columns);
   if (!d.font.IsDefault()) c->SetFont(d.font);
   if (!d.widths.isEmpty()) c->SetColumnWidths(d.widths);
   return keep(c, d);
@@ -728,15 +722,15 @@ void Window::AddControls(const std::vector<ControlDesign>& table) {
   for (const ControlDesign& d : table) std::visit([this](const auto& c) { AddControl(c); }, d);
 }
 
-Timer* Window::AddTimer(const QString& name, int periodMs, std::function<void()> action,
-                        int mode) {
+Timer* Window::AddTimer(const QString& name, int periodMs, std::function<void()> action, int mode) {
   auto* t = new Timer(this, name, periodMs, std::move(action));
   if (mode != Timer::Off) t->SetMode(mode);
   return t;
 }
 
 Timer* Window::AddPageTimer(const QString& name, int periodMs) {
-  return new Timer(this, name, periodMs, [this] { Close(); }, true);
+  return new Timer(
+      this, name, periodMs, [this] { Close(); }, true);
 }
 
 }  // namespace fw

@@ -129,8 +129,8 @@ class Window : public QWidget {
   // manager adds around it) is known: what would lie beyond the work area is given up. The
   // window's frame has its top-left corner at frameLeft, frameTop; the content area sits
   // menuBar pixels below the frame's top margin.
-  static QSize FitFrame(QSize content, int menuBar, int frameLeft, int frameTop,
-                        QMargins frame, QRect workArea);
+  static QSize FitFrame(QSize content, int menuBar, int frameLeft, int frameTop, QMargins frame,
+                        QRect workArea);
   // Where a window whose content area is `content` (menuBar pixels of menu bar above it) goes
   // so that it lies wholly on a screen of this size: moved onto it, and cut to it where it is
   // larger (shrunk then says so).
@@ -164,10 +164,8 @@ class Window : public QWidget {
   // Controls, created in design order (which is the tab order).
   Canvas* AddCanvas(const QString& name, int l, int t, int w, int h);
   Label* AddLabel(const QString& name, int l, int t, int w, int h, const QString& text = {});
-  PushButton* AddPushButton(const QString& name, int l, int t, int w, int h,
-                            const QString& caption);
-  RadioButton* AddRadioButton(const QString& name, int l, int t, int w, int h,
-                              const QString& caption);
+  PushButton* AddPushButton(const QString& name, int l, int t, int w, int h, const QString& caption);
+  RadioButton* AddRadioButton(const QString& name, int l, int t, int w, int h, const QString& caption);
   TextField* AddTextField(const QString& name, int l, int t, int w, int h);
   ListBox* AddListBox(const QString& name, int l, int t, int w, int h, int columns = 1);
   Line* AddLine(const QString& name, int x1, int y1, int x2, int y2);
@@ -181,8 +179,7 @@ class Window : public QWidget {
   TextField* AddControl(const FieldDesign& d);
   ListBox* AddControl(const ListDesign& d);
   Line* AddControl(const LineDesign& d);
-  Timer* AddTimer(const QString& name, int periodMs, std::function<void()> action,
-                  int mode = Timer::Off);
+  Timer* AddTimer(const QString& name, int periodMs, std::function<void()> action, int mode = Timer::Off);
   // A single-shot timer whose firing closes this window: the usual page timer.
   Timer* AddPageTimer(const QString& name, int periodMs);
 

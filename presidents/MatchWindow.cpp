@@ -18,8 +18,8 @@ constexpr int kHalfTop[5] = {0, 120, 120, 200, 200};
 }  // namespace
 
 MatchWindow::MatchWindow()
-    : WindowOf(varnel::kLook.Window(
-          "Presidential Match - Click the picture that best matches the president.", 1200, 900)) {
+    : WindowOf(varnel::kLook.Window("Presidential Match - Click the picture that best matches the president.",
+                                    1200, 900)) {
   using varnel::kTimes;
   const President& first = *PresidentRow(1);
   // A click on the game's texts answers as a click on the right picture does.
@@ -66,28 +66,39 @@ MatchWindow::MatchWindow()
   // The form shows the first round until the first deal.
   const int lefts[5] = {0, 345, 525, 345, 525}, tops[5] = {0, 70, 70, 230, 230};
   for (int k = 1; k <= 4; ++k)
-    controls.push_back(fw::CanvasDesign{
-        .name = QString("CanvasMatch%1").arg(k),
-        .at = {lefts[k], tops[k], 150, 150},
-        .picture = k == 1 ? first.right : first.wrong[k - 2],
-        .click = k == 1 ? std::function<void()>([this] { CanvasMatch1_MouseDown(); })
-                        : std::function<void()>([this, k] { WrongPicture_MouseDown(k); }),
-        .to = &CanvasMatch[k]});
-  controls.insert(
-      controls.end(),
-      {
-          fw::LabelDesign{.name = "LabelInfo", .at = {20, 440, 800, 25}, .text = first.fact,
-                          .font = {kTimes, 20, true}, .color = kFactGreen,
-                          .visible = false, .click = correct, .to = &LabelInfo},
-          fw::LabelDesign{.name = "LabelStudentScore", .at = {20, 510, 125, 22},
-                          .text = "Score: ", .font = {kTimes, 18, true}, .color = kGrey,
-                          .click = correct, .to = &LabelStudentScore},
-          fw::LabelDesign{.name = "LabelClick", .at = {340, 390, 370, 30},
-                          .text = "Click on the picture that matches the president",
-                          .font = {kTimes, 18, true, false, true},
-                          .color = kClickYellow, .visible = false, .click = correct,
-                          .to = &LabelClick},
-      });
+    controls.push_back(
+        fw::CanvasDesign{.name = QString("CanvasMatch%1").arg(k),
+                         .at = {lefts[k], tops[k], 150, 150},
+                         .picture = k == 1 ? first.right : first.wrong[k - 2],
+                         .click = k == 1 ? std::function<void()>([this] { CanvasMatch1_MouseDown(); })
+                                         : std::function<void()>([this, k] { WrongPicture_MouseDown(k); }),
+                         .to = &CanvasMatch[k]});
+  controls.insert(controls.end(),
+                  {
+                      fw::LabelDesign{.name = "LabelInfo",
+                                      .at = {20, 440, 800, 25},
+                                      .text = first.fact,
+                                      .font = {kTimes, 20, true},
+                                      .color = kFactGreen,
+                                      .visible = false,
+                                      .click = correct,
+                                      .to = &LabelInfo},
+                      fw::LabelDesign{.name = "LabelStudentScore",
+                                      .at = {20, 510, 125, 22},
+                                      .text = "Score: ",
+                                      .font = {kTimes, 18, true},
+                                      .color = kGrey,
+                                      .click = correct,
+                                      .to = &LabelStudentScore},
+                      fw::LabelDesign{.name = "LabelClick",
+                                      .at = {340, 390, 370, 30},
+                                      .text = "Click on the picture that matches the president",
+                                      .font = {kTimes, 18, true, false, true},
+                                      .color = kClickYellow,
+                                      .visible = false,
+                                      .click = correct,
+                                      .to = &LabelClick},
+                  });
   AddControls(controls);
 
   StartTimer = AddTimer("StartTimer", 200, [this] { StartTimer_Action(); });
@@ -97,9 +108,7 @@ MatchWindow::MatchWindow()
   ShiftTimer = AddTimer("ShiftTimer", 50, [this] { ShiftTimer_Action(); });
 }
 
-void MatchWindow::Event_Open() {
-  StartTimer->SetMode(fw::Timer::Single);
-}
+void MatchWindow::Event_Open() { StartTimer->SetMode(fw::Timer::Single); }
 
 void MatchWindow::StartTimer_Action() {
   WrongStatus = 0;
@@ -130,9 +139,7 @@ bool MatchWindow::CanvasEndSession_MouseDown() {
   return false;
 }
 
-void MatchWindow::ScoresTimer_Action() {
-  end_.HandOver(PageTimer);
-}
+void MatchWindow::ScoresTimer_Action() { end_.HandOver(PageTimer); }
 
 void MatchWindow::NextTimer_Action() {
   // An ended game deals no round: its pictures would come back to be clicked.

@@ -28,10 +28,10 @@ class MatchWindow : public fw::WindowOf<MatchWindow> {
   void Incorrect();
   void GetScoreColor();
 
-  int RNum = 0;        // the slot (1 to 4) holding the right picture; 0 before the first deal
+  int RNum = 0;  // the slot (1 to 4) holding the right picture; 0 before the first deal
   int VSPNumber = 0;
   int ScoreStatus = 0;
-  int WrongStatus = 0; // 2 per wrong pick; 12 ends the game
+  int WrongStatus = 0;  // 2 per wrong pick; 12 ends the game
 
   fw::Timer* StartTimer;
   fw::Label* LabelFirst;

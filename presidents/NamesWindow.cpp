@@ -13,9 +13,11 @@
 namespace {
 
 // The Top of LabelName1 .. LabelName4 for each RNum: the right name stands in row RNum.
-constexpr int kTops[5][5] = {
-    {0, 0, 0, 0, 0}, {0, 100, 150, 200, 250}, {0, 150, 200, 250, 100},
-    {0, 200, 100, 250, 150}, {0, 250, 200, 150, 100}};
+constexpr int kTops[5][5] = {{0, 0, 0, 0, 0},
+                             {0, 100, 150, 200, 250},
+                             {0, 150, 200, 250, 100},
+                             {0, 200, 100, 250, 150},
+                             {0, 250, 200, 150, 100}};
 
 // The design names of the strip's pictures and captions, made once for the program's life (a
 // script holds the names it is given, not copies).
@@ -83,45 +85,62 @@ NamesWindow::NamesWindow() : WindowOf(varnel::kLook.Window("Varnelby - Pick a Pr
   // Round 1's names in the order round 1 sets them.
   const QString names[5] = {{}, first.name, first.others[0], first.others[1], first.others[2]};
   for (int k = 1; k <= 4; ++k)
-    controls.push_back(fw::LabelDesign{
-        .name = QString("LabelName%1").arg(k),
-        .at = {305, 50 + 50 * k, 360, 32},
-        .text = names[k],
-        .font = {kTimes, 24, true},
-        .color = kGrey,
-        .click = k == 1 ? std::function<void()>([this] { LabelName1_MouseDown(); })
-                        : std::function<void()>([this, k] { WrongName_MouseDown(k); }),
-        .to = &LabelName[k]});
-  controls.insert(
-      controls.end(),
-      {
-          fw::LabelDesign{.name = "LabelHint1", .at = {305, 300, 550, 24},
-                          .text = "He took the very first oath of office as president...",
-                          .font = {kTimes, 18, true}, .color = kHintGreen, .visible = false,
-                          .to = &LabelHint1},
-          fw::LabelDesign{.name = "LabelPNumber", .at = {360, 5, 90, 60}, .text = "1",
-                          .font = {kTimes, 66, true}, .color = kGrey,
-                          .align = fw::Align::Center, .multiline = true, .to = &LabelPNumber},
-          fw::LabelDesign{.name = "LabelHint2", .at = {305, 330, 550, 24}, .text = first.hint2,
-                          .font = {kTimes, 18, true}, .color = kHintGreen, .visible = false,
-                          .to = &LabelHint2},
-      });
+    controls.push_back(
+        fw::LabelDesign{.name = QString("LabelName%1").arg(k),
+                        .at = {305, 50 + 50 * k, 360, 32},
+                        .text = names[k],
+                        .font = {kTimes, 24, true},
+                        .color = kGrey,
+                        .click = k == 1 ? std::function<void()>([this] { LabelName1_MouseDown(); })
+                                        : std::function<void()>([this, k] { WrongName_MouseDown(k); }),
+                        .to = &LabelName[k]});
+  controls.insert(controls.end(),
+                  {
+                      fw::LabelDesign{.name = "LabelHint1",
+                                      .at = {305, 300, 550, 24},
+                                      .text = "He took the very first oath of office as president...",
+                                      .font = {kTimes, 18, true},
+                                      .color = kHintGreen,
+                                      .visible = false,
+                                      .to = &LabelHint1},
+                      fw::LabelDesign{.name = "LabelPNumber",
+                                      .at = {360, 5, 90, 60},
+                                      .text = "1",
+                                      .font = {kTimes, 66, true},
+                                      .color = kGrey,
+                                      .align = fw::Align::Center,
+                                      .multiline = true,
+                                      .to = &LabelPNumber},
+                      fw::LabelDesign{.name = "LabelHint2",
+                                      .at = {305, 330, 550, 24},
+                                      .text = first.hint2,
+                                      .font = {kTimes, 18, true},
+                                      .color = kHintGreen,
+                                      .visible = false,
+                                      .to = &LabelHint2},
+                  });
   for (int n = 9; n <= 20; ++n) thumbnail(controls, n, 20 + 100 * (n - 1), 400, 90, true, true);
   for (int n = 21; n <= 24; ++n) thumbnail(controls, n, 20 + 100 * (n - 21), 640, 90, true, false);
   for (int n = 21; n <= 24; ++n) thumbnail(controls, n, 20 + 100 * (n - 21), 640, 90, false, true);
   thumbnail(controls, 25, 20 + 100 * 4, 640, 90, true, true);
   for (int n = 26; n <= 39; ++n) thumbnail(controls, n, 20 + 100 * (n - 21), 640, 95, true, true);
   for (int n = 40; n <= 44; ++n) thumbnail(controls, n, 1020 + 100 * (n - 40), 840, 95, true, true);
-  controls.insert(
-      controls.end(),
-      {
-          fw::LabelDesign{.name = "LabelStudentName", .at = {525, 10, 250, 25},
-                          .text = "Student Name:", .font = {kTimes, 16, true}, .color = kGrey,
-                          .click = correct, .to = &LabelStudentName},
-          fw::LabelDesign{.name = "LabelStudentScore", .at = {525, 40, 100, 25},
-                          .text = "Student Score:", .font = {kTimes, 16, true}, .color = kGrey,
-                          .click = correct, .to = &LabelStudentScore},
-      });
+  controls.insert(controls.end(), {
+                                      fw::LabelDesign{.name = "LabelStudentName",
+                                                      .at = {525, 10, 250, 25},
+                                                      .text = "Student Name:",
+                                                      .font = {kTimes, 16, true},
+                                                      .color = kGrey,
+                                                      .click = correct,
+                                                      .to = &LabelStudentName},
+                                      fw::LabelDesign{.name = "LabelStudentScore",
+                                                      .at = {525, 40, 100, 25},
+                                                      .text = "Student Score:",
+                                                      .font = {kTimes, 16, true},
+                                                      .color = kGrey,
+                                                      .click = correct,
+                                                      .to = &LabelStudentScore},
+                                  });
   AddControls(controls);
   for (int n = 1; n <= 44; ++n)
     if (LabelPres[n]) textfit::ShowWhole(LabelPres[n], PresidentRow(n)->caption);
@@ -139,8 +158,10 @@ void NamesWindow::thumbnail(std::vector<fw::ControlDesign>& controls, int n, int
   const bool shown = n <= 8;
   if (canvas)
     controls.push_back(fw::CanvasDesign{.name = QString("CanvasPres%1").arg(n),
-                                        .at = {left, top, 90, 110}, .picture = p.thumb,
-                                        .visible = shown, .to = &CanvasPres[n]});
+                                        .at = {left, top, 90, 110},
+                                        .picture = p.thumb,
+                                        .visible = shown,
+                                        .to = &CanvasPres[n]});
   if (caption) {
     // The ninth caption stands two pixels right of its picture, as designed.
     controls.push_back(fw::LabelDesign{.name = QString("LabelPres%1").arg(n),
@@ -213,9 +234,7 @@ bool NamesWindow::CanvasEnd_MouseDown() {
   return false;
 }
 
-void NamesWindow::ScoresTimer_Action() {
-  end_.HandOver(PageTimer);
-}
+void NamesWindow::ScoresTimer_Action() { end_.HandOver(PageTimer); }
 
 void NamesWindow::ShowThumbnail(int n, bool shown) {
   if (n < 1 || n > kPresidentCount) return;

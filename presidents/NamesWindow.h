@@ -67,8 +67,8 @@ class NamesWindow : public fw::WindowOf<NamesWindow> {
 
  private:
   // Appends president n's picture and caption, shown for the first eight.
-  void thumbnail(std::vector<fw::ControlDesign>& controls, int n, int left, int top,
-                 int captionWidth, bool canvas, bool caption);
+  void thumbnail(std::vector<fw::ControlDesign>& controls, int n, int left, int top, int captionWidth,
+                 bool canvas, bool caption);
   void ShowOrdinal(const QString& ordinal);
   void ShowThumbnail(int n, bool shown);
   void ShowScore();

@@ -9,13 +9,13 @@
 
 struct President {
   int number;
-  const char* name;      // full name: the picture-match label and the names game's right name
-  const char* caption;   // "16. Lincoln": the portrait rows' and the strip's caption
-  const char* ordinal;   // "Sixteenth President"
-  fw::PicName portrait;  // 275 x 275 picture
-  fw::PicName thumb;     // 90-pixel picture of the portrait rows and the strip
-  const char* others[3]; // the names game's three wrong names, in label order
-  const char* hint1;     // ends with "..."
+  const char* name;       // full name: the picture-match label and the names game's right name
+  const char* caption;    // "16. Lincoln": the portrait rows' and the strip's caption
+  const char* ordinal;    // "Sixteenth President"
+  fw::PicName portrait;   // 275 x 275 picture
+  fw::PicName thumb;      // 90-pixel picture of the portrait rows and the strip
+  const char* others[3];  // the names game's three wrong names, in label order
+  const char* hint1;      // ends with "..."
   const char* hint2;
   const char* fact;      // shown after the right pick of the picture-match game
   fw::PicName right;     // the picture that belongs to this president

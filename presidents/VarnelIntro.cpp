@@ -8,11 +8,18 @@ VarnelIntro::VarnelIntro() : WindowOf(varnel::kLook.Window("Varnelby Intro", 108
   AddControls({
       varnel::Title(&LabelVarnel),
       varnel::Portrait(&PresidentialCanvas),
-      fw::LabelDesign{.name = "LabelVersion", .at = {240, 52, 250, 16}, .text = "version 9.05",
-                      .font = {kTimes, 14, true}, .color = kGrey, .to = &LabelVersion},
-      fw::LabelDesign{.name = "LabelNotice", .at = {20, 375, 244, 43},
+      fw::LabelDesign{.name = "LabelVersion",
+                      .at = {240, 52, 250, 16},
+                      .text = "version 9.05",
+                      .font = {kTimes, 14, true},
+                      .color = kGrey,
+                      .to = &LabelVersion},
+      fw::LabelDesign{.name = "LabelNotice",
+                      .at = {20, 375, 244, 43},
                       .text = "Copyright 1998-2009 Orvanta.\nAll rights reserved.",
-                      .font = {kTimes, 16}, .color = kGrey, .multiline = true,
+                      .font = {kTimes, 16},
+                      .color = kGrey,
+                      .multiline = true,
                       .to = &LabelNotice},
   });
   StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
@@ -20,9 +27,7 @@ VarnelIntro::VarnelIntro() : WindowOf(varnel::kLook.Window("Varnelby Intro", 108
   EndTimer = AddTimer("EndTimer", 17000, [this] { EndTimer_Action(); });
 }
 
-void VarnelIntro::Event_Open() {
-  StartTimer->SetMode(fw::Timer::Single);
-}
+void VarnelIntro::Event_Open() { StartTimer->SetMode(fw::Timer::Single); }
 
 void VarnelIntro::StartTimer_Action() {
   fw::Sound::Play(SND("HailChief"));

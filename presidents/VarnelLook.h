@@ -13,10 +13,8 @@ namespace varnel {
 
 // Black resizable windows, placed by the display mode (F7Module.ScreenStatus, which this
 // program never changes from 2).
-inline const ProgramLook kLook{.back = kBlack,
-                               .resizable = true,
-                               .placement = Placement::Varnelby,
-                               .mode = &F7Module.ScreenStatus};
+inline const ProgramLook kLook{
+    .back = kBlack, .resizable = true, .placement = Placement::Varnelby, .mode = &F7Module.ScreenStatus};
 
 // The face of the presidents' labels, grey unless they say otherwise.
 inline const QString kTimes = "Times New Roman";
@@ -31,8 +29,7 @@ struct PortraitRow {
 };
 // Appends CanvasPres8 .. CanvasPres1, then LabelPres8 .. LabelPres1, at Left 20 + 100 (N - 1),
 // Tops 400 and 510, to a window's controls; a click on a caption quits.
-void AddPortraitRow(std::vector<fw::ControlDesign>& controls, PortraitRow& row,
-                    bool visible = true);
+void AddPortraitRow(std::vector<fw::ControlDesign>& controls, PortraitRow& row, bool visible = true);
 // Once the row is made: each caption shrinks until it shows whole.
 void FitCaptions(const PortraitRow& row);
 

@@ -40,8 +40,8 @@ VarnelMenu::VarnelMenu() : WindowOf(varnel::kLook.Window("Varnelby Menu", 1088, 
   using varnel::kTimes;
   const auto button = [](const char* name, int top, fw::PicName picture, std::function<void()> click,
                          fw::Canvas** to) {
-    return fw::CanvasDesign{.name = name, .at = {310, top, 280, 59}, .picture = picture,
-                            .click = std::move(click), .to = to};
+    return fw::CanvasDesign{
+        .name = name, .at = {310, top, 280, 59}, .picture = picture, .click = std::move(click), .to = to};
   };
   std::vector<fw::ControlDesign> controls{
       varnel::Title(&LabelVarnel),
@@ -65,17 +65,23 @@ VarnelMenu::VarnelMenu() : WindowOf(varnel::kLook.Window("Varnelby Menu", 1088, 
   varnel::AddPortraitRow(controls, Row, false);
   // Made after the row, the name and the trivia note lie above the eighth portrait when it
   // springs up.
-  controls.insert(
-      controls.end(),
-      {
-          fw::LabelDesign{.name = "LabelName", .at = {690, 195, 150, 20}, .text = "Student Name",
-                          .font = {kTimes, 18}, .color = kGrey, .align = fw::Align::Center,
-                          .visible = false, .to = &LabelName},
-          fw::LabelDesign{.name = "LabelSoon", .at = {600, 240, 400, 25},
-                          .text = "Presidential Trivia will be added soon...",
-                          .font = {kTimes, 24}, .color = kGrey, .visible = false,
-                          .to = &LabelSoon},
-      });
+  controls.insert(controls.end(), {
+                                      fw::LabelDesign{.name = "LabelName",
+                                                      .at = {690, 195, 150, 20},
+                                                      .text = "Student Name",
+                                                      .font = {kTimes, 18},
+                                                      .color = kGrey,
+                                                      .align = fw::Align::Center,
+                                                      .visible = false,
+                                                      .to = &LabelName},
+                                      fw::LabelDesign{.name = "LabelSoon",
+                                                      .at = {600, 240, 400, 25},
+                                                      .text = "Presidential Trivia will be added soon...",
+                                                      .font = {kTimes, 24},
+                                                      .color = kGrey,
+                                                      .visible = false,
+                                                      .to = &LabelSoon},
+                                  });
   AddControls(controls);
   varnel::FitCaptions(Row);
 
@@ -84,9 +90,7 @@ VarnelMenu::VarnelMenu() : WindowOf(varnel::kLook.Window("Varnelby Menu", 1088, 
   VSPTimer = AddTimer("VSPTimer", 80, [this] { VSPTimer_Action(); });
 }
 
-void VarnelMenu::Event_Open() {
-  StartTimer->SetMode(fw::Timer::Single);
-}
+void VarnelMenu::Event_Open() { StartTimer->SetMode(fw::Timer::Single); }
 
 void VarnelMenu::StartTimer_Action() {
   VSPNumber = 0;

@@ -49,6 +49,4 @@ void VarnelAppOpen() {
   F7Module.TellSuiteFaults(*VarnelModule.db, settings.get(), F7ModuleState::OnlyReads);
 }
 
-void VarnelAppClose() {
-  VarnelModule.db.Close();
-}
+void VarnelAppClose() { VarnelModule.db.Close(); }

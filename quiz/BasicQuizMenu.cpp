@@ -137,4 +137,3 @@ void BasicQuizMenu::NewStudent_MouseDown() {
 
 // Hidden, not closed: showing the menu again keeps its state and does not reopen it.
 void BasicQuizMenu::PageTimer_Action() { Hide(); }
-

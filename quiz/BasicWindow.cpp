@@ -12,10 +12,15 @@ namespace {
 constexpr int kTopA = 380, kTopB = 405, kTopC = 430, kTopD = 455;
 
 // A line of the quiz's text: the answers, the question, the hint.
-fw::LabelDesign textLine(const char* name, int left, int top, const QString& text,
-                         const QColor& color, std::function<void()> click, fw::Label** to) {
-  return {.name = name, .at = {left, top, 725, 22}, .text = text, .font = {"Times", 19, true},
-          .color = color, .click = std::move(click), .to = to};
+fw::LabelDesign textLine(const char* name, int left, int top, const QString& text, const QColor& color,
+                         std::function<void()> click, fw::Label** to) {
+  return {.name = name,
+          .at = {left, top, 725, 22},
+          .text = text,
+          .font = {"Times", 19, true},
+          .color = color,
+          .click = std::move(click),
+          .to = to};
 }
 
 }  // namespace
@@ -257,9 +262,9 @@ void BasicWindow::SelectData() {
             QString("Question %1 of the quiz \"%2\" could not be read.").arg(pn).arg(SQ1.CurrentModule),
             "SQDB7.rsd", fw::Database::Fault::Busy));
   } else if (connected && offset >= 0) {
-    reportOnce(rowReported_, QString("Question %1 of the quiz \"%2\" is missing from SQDB7.rsd.")
-                                 .arg(pn)
-                                 .arg(SQ1.CurrentModule));
+    reportOnce(
+        rowReported_,
+        QString("Question %1 of the quiz \"%2\" is missing from SQDB7.rsd.").arg(pn).arg(SQ1.CurrentModule));
   }
   if (SQ1.db) SQ1.db->Close();
   Canvas1->Refresh();
@@ -322,4 +327,3 @@ void BasicWindow::wrong(fw::Label* chosen) {
 void BasicWindow::Wrong2() { wrong(Answer2); }
 void BasicWindow::Wrong3() { wrong(Answer3); }
 void BasicWindow::Wrong4() { wrong(Answer4); }
-

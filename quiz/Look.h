@@ -7,8 +7,6 @@
 
 namespace sumquest {
 // Each window gives its own back colour. The program always runs in mode 2.
-inline const ProgramLook kLook{.back = kBlue,
-                               .width = 810,
-                               .placement = Placement::Sumquest,
-                               .mode = &SQ1.ScreenStatus};
+inline const ProgramLook kLook{
+    .back = kBlue, .width = 810, .placement = Placement::Sumquest, .mode = &SQ1.ScreenStatus};
 }  // namespace sumquest

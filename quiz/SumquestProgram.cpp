@@ -143,12 +143,9 @@ void SumquestScoreWindow::AddOwnControls() {
 
 void SumquestScoreWindow::Event_Open() {
   // The sound goes by the score as the quiz left it.
-  if (SQ1.StudentScore == 0)
-    fw::Sound::Play(SND("Click"));
-  else if (SQ1.StudentScore >= 10 && SQ1.StudentScore <= 90)
-    fw::Sound::Play(SND("Chimes"));
-  else if (SQ1.StudentScore == 100)
-    fw::Sound::Play(SND("Tada"));
+  if (SQ1.StudentScore == 0) fw::Sound::Play(SND("Click"));
+  else if (SQ1.StudentScore >= 10 && SQ1.StudentScore <= 90) fw::Sound::Play(SND("Chimes"));
+  else if (SQ1.StudentScore == 100) fw::Sound::Play(SND("Tada"));
   SQ1.d = fw::Date::Now();
   LabelScore->SetText("You had " + QString::number(SQ1.GoodGuesses) + "/10 correct");
   SQ1.StudentScore = SQ1.GoodGuesses * 10;

@@ -8,12 +8,12 @@
 #include <vector>
 
 struct QuillEdition {
-  QString program;        // "4Quill": window titles and captions start with it
-  QString gradeWord;      // "Fourth": the grade line "Fourth Grade Spelling and  Vocabulary"
-  QString gradeLevel;     // "Fourth grade": stored with every score
-  QString version;        // the week menu's version label
-  QString printTitle;     // title of the print window: its own text, not the program's name
-  int wordsPerWeek = 20;  // 20, or 16 in the second- and third-grade editions
+  QString program;           // "4Quill": window titles and captions start with it
+  QString gradeWord;         // "Fourth": the grade line "Fourth Grade Spelling and  Vocabulary"
+  QString gradeLevel;        // "Fourth grade": stored with every score
+  QString version;           // the week menu's version label
+  QString printTitle;        // title of the print window: its own text, not the program's name
+  int wordsPerWeek = 20;     // 20, or 16 in the second- and third-grade editions
   bool printMenuBar = true;  // the File, Edit and "Print List" bar; false: File and Edit
   // The thirty week lists, each in its stored order (the order the activities ask in), and
   // the words per week; both come from data/quill (see Editions.cpp).
@@ -56,11 +56,11 @@ struct QuillEdition {
   int clickSetsModuleUpTo = 7;
 
   // Periods that differ between the editions.
-  int scrambleStartMs = 50;   // one tick of the scrambler's opening script
-  int scrambleEndMs = 1000;   // the scrambler closes this long after it hands over
-  int stingMs = 50;           // one step of the scrambler's sting
-  int spellingEndMs = 3000;   // the drill closes this long after it hands over
-  int vocabEndMs = 2000;      // the quiz closes (sixteen-word: hands over) after this
+  int scrambleStartMs = 50;  // one tick of the scrambler's opening script
+  int scrambleEndMs = 1000;  // the scrambler closes this long after it hands over
+  int stingMs = 50;          // one step of the scrambler's sting
+  int spellingEndMs = 3000;  // the drill closes this long after it hands over
+  int vocabEndMs = 2000;     // the quiz closes (sixteen-word: hands over) after this
   // Sixteen-word editions: how long the last word of the quiz (and its bonus notice) stays in
   // view before the scrambler opens.
   int vocabNoticeMs = 2000;

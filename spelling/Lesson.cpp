@@ -1,6 +1,5 @@
 #include "Lesson.h"
 
-
 #include "common/F7Module.h"
 #include "spelling/QuillModule.h"
 #include "common/Colours.h"
@@ -85,31 +84,38 @@ void SayWord(const QString& word) {
 }
 
 QString ScoreLine(const QString& prefix) {
-  return prefix + QuillModule.StudentName + "  " + QString::number(QuillModule.StudentScore) +
-         " points";
+  return prefix + QuillModule.StudentName + "  " + QString::number(QuillModule.StudentScore) + " points";
 }
 
 fw::ButtonDesign RowButton(const char* name, int left, int top, int width, const char* caption,
                            std::function<void()> action, fw::PushButton** to) {
-  return {.name = name, .at = {left, top, width, 32}, .caption = caption,
-          .font = {"Times New Roman", 16}, .action = std::move(action), .to = to};
+  return {.name = name,
+          .at = {left, top, width, 32},
+          .caption = caption,
+          .font = {"Times New Roman", 16},
+          .action = std::move(action),
+          .to = to};
 }
 
-fw::LabelDesign BonusNotice(int top, const QColor& color, std::function<void()> click,
-                            fw::Label** to) {
-  return {.name = "TextBonus", .at = {125, top, 414, 40},
-          .text = "No mistakes... 100 point bonus!", .font = {"Times New Roman", 32},
-          .color = color, .visible = false, .click = std::move(click), .to = to};
+fw::LabelDesign BonusNotice(int top, const QColor& color, std::function<void()> click, fw::Label** to) {
+  return {.name = "TextBonus",
+          .at = {125, top, 414, 40},
+          .text = "No mistakes... 100 point bonus!",
+          .font = {"Times New Roman", 32},
+          .color = color,
+          .visible = false,
+          .click = std::move(click),
+          .to = to};
 }
 
-void Insects::AddRange(std::vector<fw::ControlDesign>& controls, const std::vector<int>& lefts,
-                       int from, int to, const std::function<void()>& onClick) {
+void Insects::AddRange(std::vector<fw::ControlDesign>& controls, const std::vector<int>& lefts, int from,
+                       int to, const std::function<void()>& onClick) {
   for (int n = from; n <= to && n <= static_cast<int>(lefts.size()); ++n)
     Add(controls, n, lefts[n - 1], onClick);
 }
 
-void Insects::Add(std::vector<fw::ControlDesign>& controls, int n, int left,
-                  std::function<void()> onClick, QString name) {
+void Insects::Add(std::vector<fw::ControlDesign>& controls, int n, int left, std::function<void()> onClick,
+                  QString name) {
   if (name.isEmpty()) name = QString("Bee%1").arg(n);
   // A bee takes its click even when it does nothing with it.
   if (!onClick) onClick = [] {};
@@ -149,7 +155,6 @@ void Insects::FlightStep(int tick, bool ding, int dingTick) {
   if (fw::Window* w = Owner()) Flight(ding ? dingTick : 0).Run(*w, tick);
 }
 
-
 void WeekList::AddTitle(std::vector<fw::ControlDesign>& controls, int left, int top) {
   controls.push_back(fw::LabelDesign{.name = "TextWeek",
                                      .at = {left, top, 175, 25},
@@ -160,8 +165,7 @@ void WeekList::AddTitle(std::vector<fw::ControlDesign>& controls, int left, int 
                                      .to = &Title});
 }
 
-void WeekList::AddWords(std::vector<fw::ControlDesign>& controls, int from, int to, int top1,
-                        int height) {
+void WeekList::AddWords(std::vector<fw::ControlDesign>& controls, int from, int to, int top1, int height) {
   for (int n = from; n <= to && n <= 20; ++n) {
     fw::LabelDesign l{.name = QString("Text%1").arg(n),
                       .at = {630, top1 + 21 * (n - 1), 160, height},

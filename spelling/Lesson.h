@@ -28,8 +28,7 @@ QString ScoreLine(const QString& prefix);
 fw::ButtonDesign RowButton(const char* name, int left, int top, int width, const char* caption,
                            std::function<void()> action, fw::PushButton** to);
 // The notice of a drill without mistakes, hidden until earned.
-fw::LabelDesign BonusNotice(int top, const QColor& color, std::function<void()> click,
-                            fw::Label** to);
+fw::LabelDesign BonusNotice(int top, const QColor& color, std::function<void()> click, fw::Label** to);
 
 // The insect sprites Bee1 to Bee4 (60 by 45, Top 15) and their animations. Positions in the
 // scripts are window coordinates; every step sets absolute positions.
@@ -37,11 +36,11 @@ class Insects {
  public:
   // Appends sprite n (1 to 4) at `left` to a window's controls; a click on it runs
   // `onClick` (the activities say the word).
-  void Add(std::vector<fw::ControlDesign>& controls, int n, int left,
-           std::function<void()> onClick, QString name = {});
+  void Add(std::vector<fw::ControlDesign>& controls, int n, int left, std::function<void()> onClick,
+           QString name = {});
   // Sprites from..to (1-based, inclusive) of `lefts`, as far as there are lefts.
-  void AddRange(std::vector<fw::ControlDesign>& controls, const std::vector<int>& lefts,
-                int from, int to, const std::function<void()>& onClick);
+  void AddRange(std::vector<fw::ControlDesign>& controls, const std::vector<int>& lefts, int from, int to,
+                const std::function<void()>& onClick);
   fw::Canvas* Bee(int n) const { return bee_.at(n); }
   void Red(int n);     // the red bee: a wrong answer
   void Normal(int n);  // the usual bee
@@ -78,8 +77,7 @@ class WeekList {
   // Each appends its labels to a window's controls.
   void AddTitle(std::vector<fw::ControlDesign>& controls, int left, int top);
   // Labels from..to at Left 630, Top top1 + 21 * (n - 1), 160 wide, `height` high.
-  void AddWords(std::vector<fw::ControlDesign>& controls, int from, int to, int top1,
-                int height);
+  void AddWords(std::vector<fw::ControlDesign>& controls, int from, int to, int top1, int height);
   // The sixteen-word editions' list: Text1 to Text16 at Left 630, Top 102 + 25 * (n - 1),
   // 160 by 22, size 20; no label reacts to a click.
   void AddWords16(std::vector<fw::ControlDesign>& controls);

@@ -13,10 +13,13 @@ ListWindow::ListWindow()
   const QuillEdition& e = quill::Edition();
   std::vector<fw::ControlDesign> controls{
       quill::Title("Text" + e.program, 20, 20, &TextTitle),
-      fw::LabelDesign{.name = "TextGW", .at = {20, 65, 300, 20},
+      fw::LabelDesign{.name = "TextGW",
+                      .at = {20, 65, 300, 20},
                       .text = e.gradeWord + " Grade Spelling List - Week 1",
-                      .font = {"Times New Roman", 18}, .color = kGreen,
-                      .click = [this] { TextGW_MouseDown(); }, .to = &TextGW},
+                      .font = {"Times New Roman", 18},
+                      .color = kGreen,
+                      .click = [this] { TextGW_MouseDown(); },
+                      .to = &TextGW},
   };
   quill::AddBees(controls, e.listBees, 0, e.listBees.size());
   controls.push_back(quill::Rule(20, 790, 90));
@@ -27,9 +30,12 @@ ListWindow::ListWindow()
                                        .font = {"Times New Roman", 20},
                                        .color = kQuillGreen,
                                        .to = &Text[n]});
-  controls.push_back(fw::ButtonDesign{.name = "PushPrint", .at = {50, 532, 187, 20},
-                                      .caption = "Print List", .font = {"Times New Roman", 16},
-                                      .action = [this] { PushPrint_Action(); }, .to = &PushPrint});
+  controls.push_back(fw::ButtonDesign{.name = "PushPrint",
+                                      .at = {50, 532, 187, 20},
+                                      .caption = "Print List",
+                                      .font = {"Times New Roman", 16},
+                                      .action = [this] { PushPrint_Action(); },
+                                      .to = &PushPrint});
   AddControls(controls);
   StartTimer = AddTimer("StartTimer", 25, [this] { StartTimer_Action(); });
 }

@@ -14,8 +14,7 @@
 namespace K = fw::Keys;
 
 QString SpelledWeekCaption(int week) {
-  static const char* kOnes[] = {"",     "One", "Two",   "Three", "Four",
-                                "Five", "Six", "Seven", "Eight", "Nine"};
+  static const char* kOnes[] = {"", "One", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine"};
   static const char* kTeens[] = {"Ten",     "Eleven",  "Twelve",    "Thirteen", "Fourteen",
                                  "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen"};
   QString n;
@@ -28,8 +27,7 @@ QString SpelledWeekCaption(int week) {
   return "Week " + n;
 }
 
-namespace {
-}
+namespace {}
 
 MenuWindow::MenuWindow() : WindowOf(quill::kLook.Window(quill::Edition().program + " Menu ")) {
   SetMenu();
@@ -65,23 +63,29 @@ MenuWindow::MenuWindow() : WindowOf(quill::kLook.Window(quill::Edition().program
   quill::AddBees(controls, e.menuBees, 0, 3);
   weekButton(21);
   for (int i = 1; i <= 5; ++i) wordLabel(i);
-  controls.push_back(fw::ButtonDesign{.name = "PushNew", .at = {20, 500, 350, 32},
-                                      .caption = "New Student", .font = {"Times New Roman", 16},
+  controls.push_back(fw::ButtonDesign{.name = "PushNew",
+                                      .at = {20, 500, 350, 32},
+                                      .caption = "New Student",
+                                      .font = {"Times New Roman", 16},
                                       .action = [this] { PushNew_Action(); },
-                                      .enter = [this] { PushNew_MouseEnter(); }, .to = &PushNew});
-  controls.push_back(fw::ButtonDesign{.name = "PushQuit", .at = {380, 500, 170, 32},
-                                      .caption = "Quit", .font = {"Times New Roman", 16},
+                                      .enter = [this] { PushNew_MouseEnter(); },
+                                      .to = &PushNew});
+  controls.push_back(fw::ButtonDesign{.name = "PushQuit",
+                                      .at = {380, 500, 170, 32},
+                                      .caption = "Quit",
+                                      .font = {"Times New Roman", 16},
                                       .action = ClickThenQuit,
-                                      .enter = [this] { PushQuit_MouseEnter(); }, .to = &PushQuit});
+                                      .enter = [this] { PushQuit_MouseEnter(); },
+                                      .to = &PushQuit});
   for (int i = 6; i <= 16; ++i) wordLabel(i);
-  controls.push_back(fw::LabelDesign{
-      .name = "TextWeek",
-      .at = e.Sixteen() ? fw::Bounds{590, 60, 175, 24} : fw::Bounds{590, 65, 175, 22},
-      .text = "Spelling Week 1",
-      .font = {"Times New Roman", e.Sixteen() ? 22 : 21},
-      .color = kGreen,
-      .click = [this] { TextWeek_MouseDown(); },
-      .to = &TextWeek});
+  controls.push_back(
+      fw::LabelDesign{.name = "TextWeek",
+                      .at = e.Sixteen() ? fw::Bounds{590, 60, 175, 24} : fw::Bounds{590, 65, 175, 22},
+                      .text = "Spelling Week 1",
+                      .font = {"Times New Roman", e.Sixteen() ? 22 : 21},
+                      .color = kGreen,
+                      .click = [this] { TextWeek_MouseDown(); },
+                      .to = &TextWeek});
   weekButton(19);
   weekButton(20);
   for (int w = 22; w <= 30; ++w) weekButton(w);
@@ -92,15 +96,19 @@ MenuWindow::MenuWindow() : WindowOf(quill::kLook.Window(quill::Edition().program
   wordLabel(19);
   wordLabel(20);
   if (e.Sixteen()) {
-    controls.push_back(fw::LabelDesign{
-        .name = "TextVersion", .at = {230, 37, 65, 20},
-        .text = "v " + e.version.mid(e.version.indexOf('.') - 1),
-        .font = {"Times New Roman", 16, e.menuVersionBold}, .color = kVersionYellow,
-        .to = &TextVersion});
+    controls.push_back(fw::LabelDesign{.name = "TextVersion",
+                                       .at = {230, 37, 65, 20},
+                                       .text = "v " + e.version.mid(e.version.indexOf('.') - 1),
+                                       .font = {"Times New Roman", 16, e.menuVersionBold},
+                                       .color = kVersionYellow,
+                                       .to = &TextVersion});
   } else {
-    controls.push_back(fw::LabelDesign{.name = "TextVersion", .at = {235, 38, 65, 20},
-                                       .text = e.version, .font = {"Times New Roman", 16},
-                                       .color = kVersionYellow, .to = &TextVersion});
+    controls.push_back(fw::LabelDesign{.name = "TextVersion",
+                                       .at = {235, 38, 65, 20},
+                                       .text = e.version,
+                                       .font = {"Times New Roman", 16},
+                                       .color = kVersionYellow,
+                                       .to = &TextVersion});
   }
   AddControls(controls);
   // The title's font draws it wider than its design allowed for, so the version stands just
@@ -277,7 +285,6 @@ void MenuWindow::PushNew_Action() {
   if (quill::Edition().Sixteen()) EndTimer->SetMode(fw::Timer::Single);
   else Hide();
 }
-
 
 void MenuWindow::StartTimer_Action() {
   fw::Sound::Play(SND("Bumblebee"));

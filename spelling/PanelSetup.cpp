@@ -120,19 +120,16 @@ void PanelWindow::Event_Open() {
     label("LabelEmail")->SetText(F7Module.Email);
     label("LabelURL")->SetText(F7Module.URL);
   }
-  label("LabelNumbrook")->SetText("Numbrook  has  run     " + QString::number(F7Module.NumbrookRT) +
-                                  " times");
+  label("LabelNumbrook")
+      ->SetText("Numbrook  has  run     " + QString::number(F7Module.NumbrookRT) + " times");
   const QuillEdition& e = Edition();
   // There are run counters of the third and fourth grade only; the fifth grade shows the
   // fourth grade's under its own name, and the second grade's label names the program.
   if (e.f7Label190 == "Label3Quill")
-    label(e.f7Label190)->SetText("3Quill has run    " + QString::number(F7Module.ThreeQuillRT) +
-                                 " times");
-  else
-    label(e.f7Label190)->SetText(e.SpellingTitle());
+    label(e.f7Label190)->SetText("3Quill has run    " + QString::number(F7Module.ThreeQuillRT) + " times");
+  else label(e.f7Label190)->SetText(e.SpellingTitle());
   const QString name220 = e.f7Label220 == "Label5Quill" ? "5Quill" : "4Quill";
-  label(e.f7Label220)->SetText(name220 + " has run    " + QString::number(F7Module.FourQuillRT) +
-                               " times");
+  label(e.f7Label220)->SetText(name220 + " has run    " + QString::number(F7Module.FourQuillRT) + " times");
   // Before any score window of this run there is no date to show.
   label("LabelDate")->SetText(QuillModule.d ? QuillModule.d->LongDate() : QString());
 }

@@ -46,45 +46,63 @@ PrintWindow::PrintWindow() : WindowOf(design()) {
     // The sixteen-word editions' page: no week buttons and no Menu button; the keys step
     // the week and go back.
     PushPrevious = PushPrevious1 = PushMenu = nullptr;
-    controls.insert(
-        controls.end(),
-        {
-            fw::CanvasDesign{.name = "Canvas", .at = {10, 70, 600, 500}, .to = &Canvas},
-            fw::ButtonDesign{.name = "PushPrint1", .at = {630, 490, 150, 30},
-                             .caption = "Print List", .font = font,
-                             .action = [this] { PushPrint1_Action(); }, .to = &PushPrint1},
-            fw::ButtonDesign{.name = "PushQuit1", .at = {630, 540, 150, 32}, .caption = "Quit",
-                             .font = font, .action = ClickThenQuit, .to = &PushQuit1},
-        });
+    controls.insert(controls.end(),
+                    {
+                        fw::CanvasDesign{.name = "Canvas", .at = {10, 70, 600, 500}, .to = &Canvas},
+                        fw::ButtonDesign{.name = "PushPrint1",
+                                         .at = {630, 490, 150, 30},
+                                         .caption = "Print List",
+                                         .font = font,
+                                         .action = [this] { PushPrint1_Action(); },
+                                         .to = &PushPrint1},
+                        fw::ButtonDesign{.name = "PushQuit1",
+                                         .at = {630, 540, 150, 32},
+                                         .caption = "Quit",
+                                         .font = font,
+                                         .action = ClickThenQuit,
+                                         .to = &PushQuit1},
+                    });
   } else {
-    controls.insert(
-        controls.end(),
-        {
-            fw::CanvasDesign{.name = "Canvas", .at = {5, 60, 600, 500}, .to = &Canvas},
-            fw::ButtonDesign{.name = "PushPrevious", .at = {620, 410, 75, 32},
-                             .caption = "< Prev", .font = font,
-                             .action = [this] { PushPrevious_Action(); }, .to = &PushPrevious},
-            fw::ButtonDesign{.name = "PushPrevious1", .at = {705, 410, 75, 32},
-                             .caption = "Next >", .font = font,
-                             .action = [this] { PushPrevious1_Action(); },
-                             .to = &PushPrevious1},
-            fw::ButtonDesign{.name = "PushMenu", .at = {620, 450, 160, 32}, .caption = "Menu",
-                             .font = font, .action = [this] { PushMenu_Action(); },
-                             .to = &PushMenu},
-            fw::ButtonDesign{.name = "PushPrint1", .at = {620, 490, 160, 32},
-                             .caption = "Print List", .font = font,
-                             .action = [this] { PushPrint1_Action(); }, .to = &PushPrint1},
-            fw::ButtonDesign{.name = "PushQuit1", .at = {620, 530, 160, 32}, .caption = "Quit",
-                             .font = font, .action = ClickThenQuit, .to = &PushQuit1},
-        });
+    controls.insert(controls.end(),
+                    {
+                        fw::CanvasDesign{.name = "Canvas", .at = {5, 60, 600, 500}, .to = &Canvas},
+                        fw::ButtonDesign{.name = "PushPrevious",
+                                         .at = {620, 410, 75, 32},
+                                         .caption = "< Prev",
+                                         .font = font,
+                                         .action = [this] { PushPrevious_Action(); },
+                                         .to = &PushPrevious},
+                        fw::ButtonDesign{.name = "PushPrevious1",
+                                         .at = {705, 410, 75, 32},
+                                         .caption = "Next >",
+                                         .font = font,
+                                         .action = [this] { PushPrevious1_Action(); },
+                                         .to = &PushPrevious1},
+                        fw::ButtonDesign{.name = "PushMenu",
+                                         .at = {620, 450, 160, 32},
+                                         .caption = "Menu",
+                                         .font = font,
+                                         .action = [this] { PushMenu_Action(); },
+                                         .to = &PushMenu},
+                        fw::ButtonDesign{.name = "PushPrint1",
+                                         .at = {620, 490, 160, 32},
+                                         .caption = "Print List",
+                                         .font = font,
+                                         .action = [this] { PushPrint1_Action(); },
+                                         .to = &PushPrint1},
+                        fw::ButtonDesign{.name = "PushQuit1",
+                                         .at = {620, 530, 160, 32},
+                                         .caption = "Quit",
+                                         .font = font,
+                                         .action = ClickThenQuit,
+                                         .to = &PushQuit1},
+                    });
   }
   AddControls(controls);
   StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
 }
 
-void PrintWindow::Event_Open() {
-  StartTimer->SetMode(fw::Timer::Single);
-}
+void PrintWindow::Event_Open() { StartTimer->SetMode(fw::Timer::Single); }
 
 PrintWindow* PrintWindow::ShowDrawn() {
   const bool existed = Current() != nullptr;
@@ -129,9 +147,9 @@ void PrintWindow::PrintList(fw::Graphics& g) {
   g.SetTextFont("Times New Roman");
   g.SetUnderline(true);
   g.SetTextSize(20);
-  g.DrawString("Orvanta's " + quill::Edition().program + " Spelling List - Week " +
-                   QString::number(m.WeekNumber),
-               25, 45);
+  g.DrawString(
+      "Orvanta's " + quill::Edition().program + " Spelling List - Week " + QString::number(m.WeekNumber), 25,
+      45);
   g.DrawPicture(fw::Picture::Named(PIC("OV64")), 520, 10);
   g.SetTextSize(18);
   g.SetUnderline(false);
@@ -192,7 +210,6 @@ void PrintWindow::PushMenu_Action() {
   MenuWindow::Show();
   Close();
 }
-
 
 bool PrintWindow::Event_KeyDown(const fw::Key& key) {
   using fw::Keyboard;

@@ -82,8 +82,7 @@ void QuillModuleState::StepWeek(int by) {
 void QuillModuleState::PlaySound() {
   const QString key = QuillSoundKey(SndName);
   rs.reset();
-  if (db && db->IsConnected())
-    rs = SuiteStore(*db).WordSound(key);
+  if (db && db->IsConnected()) rs = SuiteStore(*db).WordSound(key);
   if (rs && rs->RecordCount() > 0) {
     sounddata = rs->Column("SSnd").BlobValue();
     // Played from memory (a private temporary file of the sound layer), never from a fixed
@@ -108,8 +107,7 @@ void QuillModuleState::GetConvertedDefs() {
 
 void QuillModuleState::SelectSndName() {
   rs.reset();
-  if (db && db->IsConnected())
-    rs = SuiteStore(*db).WordSound(SndName);
+  if (db && db->IsConnected()) rs = SuiteStore(*db).WordSound(SndName);
 }
 
 void QuillModuleInit(const QuillEdition& edition) {

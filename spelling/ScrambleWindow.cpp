@@ -80,8 +80,7 @@ script::Table buildTitle(const std::vector<QString>& frames, int bees) {
 }
 }  // namespace
 
-ScrambleWindow::ScrambleWindow()
-    : WindowOf(quill::kLook.Window(quill::Edition().program + " Scrambler")) {
+ScrambleWindow::ScrambleWindow() : WindowOf(quill::kLook.Window(quill::Edition().program + " Scrambler")) {
   const QuillEdition& e = quill::Edition();
   const QString grade = e.gradeWord;
   const bool sixteen = e.Sixteen();
@@ -93,20 +92,29 @@ ScrambleWindow::ScrambleWindow()
   std::vector<fw::ControlDesign> controls{
       // Wide enough for the whole title in its 36-pixel serif face; it still ends before the
       // bees.
-      fw::LabelDesign{.name = "ScrambleText", .at = {20, 20, 275, 40}, .text = frames[1],
+      fw::LabelDesign{.name = "ScrambleText",
+                      .at = {20, 20, 275, 40},
+                      .text = frames[1],
                       .font = {"Times New Roman", 36, false, false, true},
-                      .color = kQuillYellow, .click = [this] { ScrambleText_MouseDown(); },
+                      .color = kQuillYellow,
+                      .click = [this] { ScrambleText_MouseDown(); },
                       .to = &ScrambleText},
       fw::LabelDesign{.name = "TextGNS",
                       .at = sixteen ? fw::Bounds{20, 65, 400, 25} : fw::Bounds{20, 60, 400, 22},
-                      .text = grade + " Grade Scrambler", .font = {"Times New Roman", 18},
-                      .color = kGreen, .to = &TextGNS},
+                      .text = grade + " Grade Scrambler",
+                      .font = {"Times New Roman", 18},
+                      .color = kGreen,
+                      .to = &TextGNS},
   };
   auto say = [this] { PushSay->Push(); };
   Bees.AddRange(controls, e.scrambleBees, 1, 3, say);
-  controls.push_back(fw::LabelDesign{.name = "TextWL", .at = {30, 570, 27, 22}, .text = "1",
-                                     .font = {"Times New Roman", 20}, .color = kGreen,
-                                     .visible = false, .to = &TextWL});
+  controls.push_back(fw::LabelDesign{.name = "TextWL",
+                                     .at = {30, 570, 27, 22},
+                                     .text = "1",
+                                     .font = {"Times New Roman", 20},
+                                     .color = kGreen,
+                                     .visible = false,
+                                     .to = &TextWL});
   for (int k = 1; k <= 12; ++k)
     controls.push_back(fw::ButtonDesign{.name = QString("Push%1").arg(k),
                                         .at = {20 + 40 * (k - 1), 120, sixteen ? 37 : 36, 37},
@@ -119,31 +127,42 @@ ScrambleWindow::ScrambleWindow()
   controls.insert(
       controls.end(),
       {
-          fw::LabelDesign{.name = "TextCW", .at = {75, 570, 160, 22}, .text = "Current Word",
-                          .font = {"Times New Roman", 20}, .color = kGreen, .visible = false,
+          fw::LabelDesign{.name = "TextCW",
+                          .at = {75, 570, 160, 22},
+                          .text = "Current Word",
+                          .font = {"Times New Roman", 20},
+                          .color = kGreen,
+                          .visible = false,
                           .to = &TextCW},
-          fw::LabelDesign{.name = "TextDef", .at = {20, 185, 580, 30}, .text = "Word Definition",
-                          .font = {"Times New Roman", 22}, .color = kQuillGreen,
+          fw::LabelDesign{.name = "TextDef",
+                          .at = {20, 185, 580, 30},
+                          .text = "Word Definition",
+                          .font = {"Times New Roman", 22},
+                          .color = kQuillGreen,
                           .to = &TextDef},
           quill::Rule(20, 780, 90),
-          lesson::RowButton("PushSpelling", 20, buttonsTop, 350, "Skip to the Spelling",
-                            [this] { PushSpelling_Action(); }, &PushSpelling),
-          lesson::RowButton("PushQuit", 630, buttonsTop, 150, "Quit",
-                            [this] { PushQuit_Action(); }, &PushQuit),
-          lesson::RowButton("PushSay", 380, buttonsTop, 240, "Say The Word ",
-                            [this] { PushSay_Action(); }, &PushSay),
+          lesson::RowButton(
+              "PushSpelling", 20, buttonsTop, 350, "Skip to the Spelling", [this] { PushSpelling_Action(); },
+              &PushSpelling),
+          lesson::RowButton(
+              "PushQuit", 630, buttonsTop, 150, "Quit", [this] { PushQuit_Action(); }, &PushQuit),
+          lesson::RowButton(
+              "PushSay", 380, buttonsTop, 240, "Say The Word ", [this] { PushSay_Action(); }, &PushSay),
       });
   if (sixteen) {
     List.AddWords16(controls);
     Bees.AddRange(controls, e.scrambleBees, 4, 5, say);
-    controls.push_back(lesson::BonusNotice(250, kScrambleBonusGreen,
-                                           [this] { ScrambleText_MouseDown(); }, &TextBonus));
+    controls.push_back(lesson::BonusNotice(
+        250, kScrambleBonusGreen, [this] { ScrambleText_MouseDown(); }, &TextBonus));
   } else {
     List.AddWords(controls, 1, 20, 102, 20);
     Bees.AddRange(controls, e.scrambleBees, 4, 5, say);
-    controls.push_back(fw::LabelDesign{.name = "TextCurrentLetter", .at = {760, 15, 30, 25},
-                                       .text = "a", .font = {"Times New Roman", 24},
-                                       .color = kGreen, .visible = false,
+    controls.push_back(fw::LabelDesign{.name = "TextCurrentLetter",
+                                       .at = {760, 15, 30, 25},
+                                       .text = "a",
+                                       .font = {"Times New Roman", 24},
+                                       .color = kGreen,
+                                       .visible = false,
                                        .to = &TextCurrentLetter});
   }
   AddControls(controls);
@@ -269,8 +288,7 @@ void ScrambleWindow::Scramble() {
   const int n = m.WordLength;
   if (n < 1 || n > QuillModuleState::kMaxLetters) return;
   const std::vector<int>& order = kOrders[n][m.scram == 1 ? 0 : 1];
-  for (int s = 1; s <= n; ++s)
-    Push[order[s - 1]]->SetLeft(n <= 8 ? 20 + 40 * (s - 1) : 50 * s);
+  for (int s = 1; s <= n; ++s) Push[order[s - 1]]->SetLeft(n <= 8 ? 20 + 40 * (s - 1) : 50 * s);
 }
 
 void ScrambleWindow::SelectNextWord() {

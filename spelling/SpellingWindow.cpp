@@ -8,27 +8,38 @@
 
 namespace K = fw::Keys;
 
-SpellingWindow::SpellingWindow()
-    : WindowOf(quill::kLook.Window(quill::Edition().program + " Spelling")) {
+SpellingWindow::SpellingWindow() : WindowOf(quill::kLook.Window(quill::Edition().program + " Spelling")) {
   const QuillEdition& e = quill::Edition();
   const bool sixteen = e.Sixteen();
   const int buttonsTop = sixteen ? 520 : 530;
   const fw::FontSpec buttonFont{"Times New Roman", 16};
   std::vector<fw::ControlDesign> controls{
       quill::Title("StaticText1", 20, 20, &StaticText1, [this] { StaticText1_MouseDown(); }),
-      fw::LabelDesign{.name = "TextGNS", .at = {20, 65, 480, sixteen ? 25 : 20},
-                      .font = {"Times New Roman", 18}, .color = kGreen, .to = &TextGNS},
+      fw::LabelDesign{.name = "TextGNS",
+                      .at = {20, 65, 480, sixteen ? 25 : 20},
+                      .font = {"Times New Roman", 18},
+                      .color = kGreen,
+                      .to = &TextGNS},
       quill::Rule(20, 790, 90),
-      fw::FieldDesign{.name = "WordField", .at = {23, 110, 200, 32},
-                      .font = {"Times New Roman", 24}, .color = kBlack,
+      fw::FieldDesign{.name = "WordField",
+                      .at = {23, 110, 200, 32},
+                      .font = {"Times New Roman", 24},
+                      .color = kBlack,
                       .back = kWhite,
                       .keyDown = [this](const fw::Key& k) { return WordField_KeyDown(k); },
-                      .textChange = [this] { WordField_TextChange(); }, .to = &WordField},
-      fw::ButtonDesign{.name = "PushSpell", .at = {240, 110, 120, 32},
-                       .caption = "Spell It For Me", .font = buttonFont, .visible = false,
-                       .action = [this] { PushSpell_Action(); }, .to = &PushSpell},
-      fw::LabelDesign{.name = "TextDef", .at = {25, 155, 580, 25},
-                      .font = {"Times New Roman", 24}, .color = kQuillGreen,
+                      .textChange = [this] { WordField_TextChange(); },
+                      .to = &WordField},
+      fw::ButtonDesign{.name = "PushSpell",
+                       .at = {240, 110, 120, 32},
+                       .caption = "Spell It For Me",
+                       .font = buttonFont,
+                       .visible = false,
+                       .action = [this] { PushSpell_Action(); },
+                       .to = &PushSpell},
+      fw::LabelDesign{.name = "TextDef",
+                      .at = {25, 155, 580, 25},
+                      .font = {"Times New Roman", 24},
+                      .color = kQuillGreen,
                       .to = &TextDef},
   };
   auto say = [this] { PushSay->Push(); };
@@ -39,8 +50,8 @@ SpellingWindow::SpellingWindow()
     List.AddTitle16(controls, 620, 60);
     List.AddWords16(controls);
     // The word asked, kept out of sight.
-    controls.push_back(fw::LabelDesign{.name = "TextCW", .at = {75, 570, 160, 22},
-                                       .visible = false, .to = &TextCW});
+    controls.push_back(
+        fw::LabelDesign{.name = "TextCW", .at = {75, 570, 160, 22}, .visible = false, .to = &TextCW});
   } else {
     List.AddTitle(controls, 625, 60);
     List.AddWords(controls, 1, 20, 102, 20);
@@ -48,12 +59,13 @@ SpellingWindow::SpellingWindow()
   controls.insert(
       controls.end(),
       {
-          lesson::RowButton("PushScores", 20, buttonsTop, 350, "Skip to the Scores",
-                            [this] { PushScores_Action(); }, &PushScores),
-          lesson::RowButton("PushSay", 380, buttonsTop, 240, "Say The Word ",
-                            [this] { PushSay_Action(); }, &PushSay),
-          lesson::RowButton("PushQuit", 630, buttonsTop, 150, "Quit",
-                            [this] { PushQuit_Action(); }, &PushQuit),
+          lesson::RowButton(
+              "PushScores", 20, buttonsTop, 350, "Skip to the Scores", [this] { PushScores_Action(); },
+              &PushScores),
+          lesson::RowButton(
+              "PushSay", 380, buttonsTop, 240, "Say The Word ", [this] { PushSay_Action(); }, &PushSay),
+          lesson::RowButton(
+              "PushQuit", 630, buttonsTop, 150, "Quit", [this] { PushQuit_Action(); }, &PushQuit),
       });
   AddControls(controls);
 
@@ -121,8 +133,7 @@ void SpellingWindow::NextSpellingWord() {
       if (n >= 2) List.Text[n - 1]->SetText(m.Word[n - 1]);
       // The heading names the word being asked.
       if (n >= 2)
-        List.Title->SetText("Week " + QString::number(m.WeekNumber) + "  Word " +
-                            QString::number(n));
+        List.Title->SetText("Week " + QString::number(m.WeekNumber) + "  Word " + QString::number(n));
     } else if (n == 17) {
       List.Text[16]->SetText(m.Word[16]);
       fw::Sound::Play(SND("Ding"));
@@ -162,8 +173,7 @@ void SpellingWindow::WordField_TextChange() {
   if (!asking_ || leaving_) return;
   const QString t = WordField->Text();
   const int k = t.size();
-  if (k == 0 || (k <= m.CurrentWord.size() &&
-                 t.compare(m.CurrentWord.left(k), Qt::CaseInsensitive) == 0)) {
+  if (k == 0 || (k <= m.CurrentWord.size() && t.compare(m.CurrentWord.left(k), Qt::CaseInsensitive) == 0)) {
     GreenBees();
   } else {
     fw::Sound::Play(SND("Zzt"));
@@ -209,8 +219,7 @@ bool SpellingWindow::WordField_KeyDown(const fw::Key&) {
     leaveForScores();
   }
   // Return and keypad Enter ask for the help, which only a shown button gives.
-  if ((Keyboard::AsyncKeyDown(K::Return) || Keyboard::AsyncKeyDown(K::KeypadEnter)) &&
-      PushSpell->Visible()) {
+  if ((Keyboard::AsyncKeyDown(K::Return) || Keyboard::AsyncKeyDown(K::KeypadEnter)) && PushSpell->Visible()) {
     PushSpell->Push();
   } else {
     fw::Sound::Play(SND("Click"));

@@ -7,11 +7,15 @@
 
 StartWindow::StartWindow() : WindowOf(quill::kLook.Window(quill::Edition().program)) {
   AddControls({
-      fw::LabelDesign{.name = "LabelRep", .at = {475, 32, 275, 25}, .text = "Source: Rep Name",
-                      .font = {"Times New Roman", 18, true}, .color = kContactYellow,
+      fw::LabelDesign{.name = "LabelRep",
+                      .at = {475, 32, 275, 25},
+                      .text = "Source: Rep Name",
+                      .font = {"Times New Roman", 18, true},
+                      .color = kContactYellow,
                       .to = &LabelRep},
   });
-  StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); }, fw::Timer::Single);
+  StartTimer = AddTimer(
+      "StartTimer", 100, [this] { StartTimer_Action(); }, fw::Timer::Single);
   EndTimer = AddTimer("EndTimer", quill::Edition().startEndTimerMs, [this] { EndTimer_Action(); });
 }
 

@@ -30,9 +30,7 @@ const WrongSets kWrongSets[5] = {
 
 const std::array<int, 3>& wrongWords(int sh, int asked, bool sixteen) {
   const WrongSets& s = kWrongSets[sh];
-  auto holds = [asked](const auto& set) {
-    return std::find(set.begin(), set.end(), asked) != set.end();
-  };
+  auto holds = [asked](const auto& set) { return std::find(set.begin(), set.end(), asked) != set.end(); };
   return holds(s.first) || (!sixteen && holds(s.alsoSecond)) ? s.second : s.first;
 }
 
@@ -43,36 +41,45 @@ const AbbrRow* AbbreviationRow(int n) {
   return n >= 1 && n <= static_cast<int>(rows.size()) ? &rows[n - 1] : nullptr;
 }
 
-VocabWindow::VocabWindow()
-    : WindowOf(quill::kLook.Window(quill::Edition().program + " Vocabulary")) {
+VocabWindow::VocabWindow() : WindowOf(quill::kLook.Window(quill::Edition().program + " Vocabulary")) {
   const QuillEdition& e = quill::Edition();
   const QString grade = e.gradeWord;
   const bool sixteen = e.Sixteen();
   const int buttonsTop = sixteen ? 520 : 525;
   // The four answers, one under the other.
-  const auto answer = [](const QString& name, int top, const QString& text,
-                         std::function<void()> click, fw::Label** to) {
-    return fw::LabelDesign{.name = name, .at = {30, top, 525, 25}, .text = text,
-                           .font = {"Times New Roman", 20}, .color = kAnswerGreen,
-                           .click = std::move(click), .to = to};
+  const auto answer = [](const QString& name, int top, const QString& text, std::function<void()> click,
+                         fw::Label** to) {
+    return fw::LabelDesign{.name = name,
+                           .at = {30, top, 525, 25},
+                           .text = text,
+                           .font = {"Times New Roman", 20},
+                           .color = kAnswerGreen,
+                           .click = std::move(click),
+                           .to = to};
   };
   std::vector<fw::ControlDesign> controls{
       quill::Title("StaticText1", 20, 20, &StaticText1, [this] { StaticText1_MouseDown(); }),
-      fw::LabelDesign{.name = "TextGNS", .at = {20, 65, 480, 25},
-                      .text = grade + " Grade Vocabulary", .font = {"Times New Roman", 18},
-                      .color = kGreen, .to = &TextGNS},
+      fw::LabelDesign{.name = "TextGNS",
+                      .at = {20, 65, 480, 25},
+                      .text = grade + " Grade Vocabulary",
+                      .font = {"Times New Roman", 18},
+                      .color = kGreen,
+                      .to = &TextGNS},
   };
   auto say = [this] { PushSay->Push(); };
   Bees.AddRange(controls, e.vocabBees, 1, 3, say);
-  controls.push_back(fw::LabelDesign{.name = "TextWord", .at = {20, 105, 590, 25},
-                                     .text = "Word Definition", .font = {"Times New Roman", 22},
-                                     .color = kQuillYellow, .to = &TextWord});
-  controls.push_back(answer("TextCorrect", 135, "Correct Word",
-                            [this] { TextCorrect_MouseDown(); }, &TextCorrect));
+  controls.push_back(fw::LabelDesign{.name = "TextWord",
+                                     .at = {20, 105, 590, 25},
+                                     .text = "Word Definition",
+                                     .font = {"Times New Roman", 22},
+                                     .color = kQuillYellow,
+                                     .to = &TextWord});
+  controls.push_back(answer(
+      "TextCorrect", 135, "Correct Word", [this] { TextCorrect_MouseDown(); }, &TextCorrect));
   for (int n = 1; n <= 3; ++n)
-    controls.push_back(answer(QString("TextWrong%1").arg(n), 135 + 30 * n,
-                              QString("Wrong Word %1").arg(n),
-                              [this, n] { TextWrong_MouseDown(n); }, &TextWrong[n]));
+    controls.push_back(answer(
+        QString("TextWrong%1").arg(n), 135 + 30 * n, QString("Wrong Word %1").arg(n),
+        [this, n] { TextWrong_MouseDown(n); }, &TextWrong[n]));
   if (sixteen) {
     List.AddWords16(controls);
     List.AddTitle16(controls, 620, 60);
@@ -86,17 +93,18 @@ VocabWindow::VocabWindow()
       controls.end(),
       {
           rule,
-          lesson::RowButton("PushScores", 20, buttonsTop, 350, "Skip to the Scrambler",
-                            [this] { PushScores_Action(); }, &PushScores),
-          lesson::RowButton("PushQuit", 630, buttonsTop, 150, "Quit",
-                            [this] { PushQuit_Action(); }, &PushQuit),
-          lesson::RowButton("PushSay", 380, buttonsTop, 240, "Say The Word ",
-                            [this] { PushSay_Action(); }, &PushSay),
+          lesson::RowButton(
+              "PushScores", 20, buttonsTop, 350, "Skip to the Scrambler", [this] { PushScores_Action(); },
+              &PushScores),
+          lesson::RowButton(
+              "PushQuit", 630, buttonsTop, 150, "Quit", [this] { PushQuit_Action(); }, &PushQuit),
+          lesson::RowButton(
+              "PushSay", 380, buttonsTop, 240, "Say The Word ", [this] { PushSay_Action(); }, &PushSay),
       });
   if (sixteen) {
     Bees.AddRange(controls, e.vocabBees, 4, 5, say);
-    controls.push_back(lesson::BonusNotice(260, kVocabBonusGreen,
-                                           [this] { StaticText1_MouseDown(); }, &TextBonus));
+    controls.push_back(lesson::BonusNotice(
+        260, kVocabBonusGreen, [this] { StaticText1_MouseDown(); }, &TextBonus));
   } else {
     List.AddWords(controls, 17, 20, 100, 22);
     Bees.AddRange(controls, e.vocabBees, 4, 5, say);
@@ -198,8 +206,7 @@ bool VocabWindow::TextWrong_MouseDown(int n) {
 void VocabWindow::NextTimer_Action() {
   auto& m = QuillModule;
   m.WordNumber += 1;
-  List.Title->SetText("Week " + QString::number(m.WeekNumber) + "   Word " +
-                      QString::number(m.WordNumber));
+  List.Title->SetText("Week " + QString::number(m.WeekNumber) + "   Word " + QString::number(m.WordNumber));
   if (m.WordNumber >= 1 && m.WordNumber <= 20) m.SndName = m.Word[m.WordNumber];
   asked_ = m.SndName;
   if (quill::Edition().Sixteen()) {
@@ -264,10 +271,18 @@ void VocabWindow::layWrongWords(const std::array<int, 3>& words, const char* gap
   fw::Label* C = TextCorrect;
   fw::Label* const* W = TextWrong.data();
   switch (m.sh) {
-    case 1: lay({nullptr, C, W[1], W[2], W[3]}, gap); break;
-    case 2: lay({nullptr, W[1], C, W[2], W[3]}, gap); break;
-    case 3: lay({nullptr, W[2], W[1], C, W[3]}, gap); break;
-    default: lay({nullptr, W[3], W[1], W[2], C}, gap); break;
+    case 1:
+      lay({nullptr, C, W[1], W[2], W[3]}, gap);
+      break;
+    case 2:
+      lay({nullptr, W[1], C, W[2], W[3]}, gap);
+      break;
+    case 3:
+      lay({nullptr, W[2], W[1], C, W[3]}, gap);
+      break;
+    default:
+      lay({nullptr, W[3], W[1], W[2], C}, gap);
+      break;
   }
 }
 
@@ -279,14 +294,14 @@ void VocabWindow::lay(const std::array<fw::Label*, 5>& order, const char* gap) {
   int px = textfit::DesignPx(TextCorrect);
   for (int place = 1; place <= 4; ++place) {
     fw::Label* l = order[place];
-    const QString answer = l == TextCorrect   ? m.TC
+    const QString answer = l == TextCorrect    ? m.TC
                            : l == TextWrong[1] ? m.TW1
                            : l == TextWrong[2] ? m.TW2
                                                : m.TW3;
     // No gap: bare definitions without their place numbers.
     text[place] = gap ? QString::number(place) + "." + gap + answer : answer;
-    px = std::min(px, textfit::FittedSize(l, text[place], l->Width(), textfit::DesignPx(l),
-                                          lesson::kMinTextPx));
+    px = std::min(px,
+                  textfit::FittedSize(l, text[place], l->Width(), textfit::DesignPx(l), lesson::kMinTextPx));
   }
   for (int place = 1; place <= 4; ++place) {
     fw::Label* l = order[place];
@@ -333,9 +348,8 @@ void VocabWindow::ShowList() {
   const auto& m = QuillModule;
   const int n = m.WordNumber;
   if (n == 1)
-    List.Title->SetText(quill::Edition().Sixteen()
-                            ? "Week " + QString::number(m.WeekNumber) + "  Word 1"
-                            : "Spelling Week " + QString::number(m.WeekNumber));
+    List.Title->SetText(quill::Edition().Sixteen() ? "Week " + QString::number(m.WeekNumber) + "  Word 1"
+                                                   : "Spelling Week " + QString::number(m.WeekNumber));
   if (n >= 1 && n <= 20) List.Text[n]->SetText(m.Word[n]);
 }
 

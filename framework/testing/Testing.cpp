@@ -218,18 +218,30 @@ QWidget* keyTarget(Window* w) {
 
 Qt::Key qtKeyFor(int mac, const QString& text) {
   switch (mac) {
-    case Keys::Escape: return Qt::Key_Escape;
-    case Keys::Return: return Qt::Key_Return;
-    case Keys::KeypadEnter: return Qt::Key_Enter;
-    case Keys::Space: return Qt::Key_Space;
-    case Keys::Tab: return Qt::Key_Tab;
-    case Keys::Delete: return Qt::Key_Backspace;
-    case Keys::Left: return Qt::Key_Left;
-    case Keys::Right: return Qt::Key_Right;
-    case Keys::Up: return Qt::Key_Up;
-    case Keys::Down: return Qt::Key_Down;
-    case Keys::F7: return Qt::Key_F7;
-    default: break;
+    case Keys::Escape:
+      return Qt::Key_Escape;
+    case Keys::Return:
+      return Qt::Key_Return;
+    case Keys::KeypadEnter:
+      return Qt::Key_Enter;
+    case Keys::Space:
+      return Qt::Key_Space;
+    case Keys::Tab:
+      return Qt::Key_Tab;
+    case Keys::Delete:
+      return Qt::Key_Backspace;
+    case Keys::Left:
+      return Qt::Key_Left;
+    case Keys::Right:
+      return Qt::Key_Right;
+    case Keys::Up:
+      return Qt::Key_Up;
+    case Keys::Down:
+      return Qt::Key_Down;
+    case Keys::F7:
+      return Qt::Key_F7;
+    default:
+      break;
   }
   if (!text.isEmpty()) {
     const QChar c = text.at(0).toUpper();
@@ -347,12 +359,12 @@ void Click(Target target, int x, int y) {
   betweenEvents();
   const QPointF p(x < 0 ? control->width() / 2 : x, y < 0 ? control->height() / 2 : y);
   QPointer<QWidget> alive(control);
-  QMouseEvent press(QEvent::MouseButtonPress, p, control->mapToGlobal(p), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, p, control->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
   deliver(control, &press);
   if (!alive) return;
-  QMouseEvent release(QEvent::MouseButtonRelease, p, control->mapToGlobal(p), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, p, control->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
   deliver(control, &release);
 }
 

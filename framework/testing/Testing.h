@@ -118,8 +118,7 @@ void RepeatKey(int macCode, const QString& text = {}, Repeats repeats = Repeats:
 // press another key while this one is down).
 inline constexpr int kRepeatDelayMs = 500;
 inline constexpr int kRepeatMs = 40;
-void HoldKey(Window* w, int macCode, qint64 ms, const QString& text = {},
-             Repeats repeats = Repeats::Marked,
+void HoldKey(Window* w, int macCode, qint64 ms, const QString& text = {}, Repeats repeats = Repeats::Marked,
              const std::function<void(qint64 heldMs)>& duringHold = {});
 // The open, visible window that has the keyboard now (nullptr if none).
 Window* KeyboardWindow();

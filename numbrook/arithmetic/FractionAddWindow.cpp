@@ -41,8 +41,7 @@ races::Flow FractionFlow() {
 }
 
 fw::WindowDesign FractionDesign() {
-  return fw::WindowDesign{
-      .title = "Add Fractions", .width = 800, .height = 600, .backColor = kFractionRed};
+  return fw::WindowDesign{.title = "Add Fractions", .width = 800, .height = 600, .backColor = kFractionRed};
 }
 
 // The right answer's column (both digits and the bar) at `left`, as PlaceAnswerColumn.
@@ -57,8 +56,7 @@ script::Table buildSlideOut() {
   // The sum steps a little to the left and the solved answer turns black ...
   t.At(1, {Left("LabelPlus", 345), Left("LabelN2", 390), Left("LabelD2", 390), X2("Line2", 450),
            Left("LabelEquals", 460), TextColor("LabelN3", kBlack), LineColor("Line3", kBlack),
-           TextColor("LabelD3", kBlack), Left("LabelN3", 505), Left("LabelD3", 505),
-           X2("Line3", 565)});
+           TextColor("LabelD3", kBlack), Left("LabelN3", 505), Left("LabelD3", 505), X2("Line3", 565)});
   // ... and back with a pop: fresh fields, the solved fraction beside them, the next problem
   // on its way.
   t.At(4, {{Play(SND("Popp")), Left("LabelPlus", 350), Left("LabelN2", 400), Left("LabelD2", 400),
@@ -72,7 +70,8 @@ script::Table buildSlideOut() {
   for (int tick = 5; tick <= 18; ++tick) t.At(tick, {answerColumnAt(100 * (tick + 2))});
   t.At(19, {answerColumnAt(2200)});
   // ... and rests hidden at its place beside the fields.
-  return t.At(20, {Each(Hide, {"LabelA1", "LabelA2", "LineA"}), answerColumnAt(kBeside),
+  return t.At(20, {Each(Hide, {"LabelA1", "LabelA2", "LineA"}),
+                   answerColumnAt(kBeside),
                    {StopTimer("PrepTimer"), Rewind()}});
 }
 
@@ -132,13 +131,19 @@ FractionAddWindow::FractionAddWindow() : WindowOf(FractionDesign(), FractionFlow
   const std::function<void()> quit = ClickThenQuit;
   // The fraction bars and the digits above and below them, hidden until a problem is posed.
   const auto bar = [](const char* name, int x1, int x2, const QColor& color, fw::Line** to) {
-    return fw::LineDesign{.name = name, .x1 = x1, .y1 = 245, .x2 = x2, .y2 = 245,
-                          .color = color, .width = 4, .visible = false, .to = to};
+    return fw::LineDesign{.name = name,
+                          .x1 = x1,
+                          .y1 = 245,
+                          .x2 = x2,
+                          .y2 = 245,
+                          .color = color,
+                          .width = 4,
+                          .visible = false,
+                          .to = to};
   };
   const auto digits = [](const char* name, int left, int top, const char* text, fw::Label** to,
                          const QColor& color = kBlack) {
-    fw::LabelDesign d = LabelFrom(name, {left, top, 60, 50, text, 52, false, Align::Center}, to,
-                                  false);
+    fw::LabelDesign d = LabelFrom(name, {left, top, 60, 50, text, 52, false, Align::Center}, to, false);
     d.color = color;
     return d;
   };
@@ -236,8 +241,7 @@ void FractionAddWindow::NextTimer_Action() {
 
 void FractionAddWindow::OopsTimer_Action() {
   SetBackColor(kRed);
-  for (fw::Label* l :
-       {LabelN1, LabelD1, LabelPlus, LabelN2, LabelD2, LabelEquals, LabelN3, LabelD3})
+  for (fw::Label* l : {LabelN1, LabelD1, LabelPlus, LabelN2, LabelD2, LabelEquals, LabelN3, LabelD3})
     l->SetTextColor(kBlack);
   Line1->SetColor(kBlack);
   Line2->SetColor(kBlack);
@@ -323,16 +327,14 @@ void FractionAddWindow::Judge(QChar typed) {
     // it is wrong: it is cleared for another try, the numerator stays.
     QString typedDigits = LabelD3->Text();
     while (typedDigits.startsWith('0')) typedDigits.remove(0, 1);
-    if (IsDigit(typed) && LabelD3->Text() != "?" &&
-        typedDigits.size() >= Num(M.D3).size()) {
+    if (IsDigit(typed) && LabelD3->Text() != "?" && typedDigits.size() >= Num(M.D3).size()) {
       fw::Sound::Play(SND("Oops"));
       LabelD3->SetText("?");
     }
     return;
   }
   const bool hint = typed == 'h' || typed == 'H';
-  if (!hint && LabelN3->Text() != "?" && LabelN3->Text().size() == Num(M.N3).size())
-    WrongNumerator();
+  if (!hint && LabelN3->Text() != "?" && LabelN3->Text().size() == Num(M.N3).size()) WrongNumerator();
 }
 
 void FractionAddWindow::RightAnswer() {

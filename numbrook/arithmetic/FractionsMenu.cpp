@@ -9,7 +9,6 @@
 
 namespace {
 
-
 // The ticks of the thirteen typing steps of the version label, with two pauses.
 constexpr int kTypingTicks[] = {140, 142, 144, 146, 148, 160, 162, 164, 170, 172, 174, 176, 178};
 constexpr int kTypingSteps = static_cast<int>(std::size(kTypingTicks));
@@ -18,8 +17,8 @@ script::Table buildScript() {
   using namespace script;
   Table t;
   // The look-alike buttons vanish one every ten ticks.
-  const char* vanish[] = {"PushAdd", "PushSubtract", "PushMultiply", "PushDivide",
-                          "PushTime", "PushMoney", "PushQuit"};
+  const char* vanish[] = {"PushAdd",  "PushSubtract", "PushMultiply", "PushDivide",
+                          "PushTime", "PushMoney",    "PushQuit"};
   for (int i = 0; i < 7; ++i) t.At(10 * (i + 1), {Play(SND("SoftClick")), Hide(vanish[i])});
   // The Fractions button widens on the odd ticks from 101 to 119 (top and height stay).
   const int widen[][2] = {{290, 175}, {270, 205}, {250, 235}, {230, 265}, {210, 285},
@@ -58,34 +57,64 @@ FractionsMenu::FractionsMenu() : WindowOf(front::kLook.Window("Numbrook ")) {
   SetMenu();
   using front::kMenuButtons;
   AddControls({
-      fw::ButtonDesign{.name = "PushFAdd", .at = {80, 320, 200, 32}, .caption = "Add Fractions",
-                       .font = front::kButtonFont, .visible = false,
-                       .action = [this] { PushFAdd_Action(); }, .to = &PushFAdd},
-      fw::ButtonDesign{.name = "PushFMultiply", .at = {320, 320, 200, 32},
-                       .caption = "Multiply Fractions", .font = front::kButtonFont,
-                       .visible = false, .action = [this] { PushFMultiply_Action(); },
+      fw::ButtonDesign{.name = "PushFAdd",
+                       .at = {80, 320, 200, 32},
+                       .caption = "Add Fractions",
+                       .font = front::kButtonFont,
+                       .visible = false,
+                       .action = [this] { PushFAdd_Action(); },
+                       .to = &PushFAdd},
+      fw::ButtonDesign{.name = "PushFMultiply",
+                       .at = {320, 320, 200, 32},
+                       .caption = "Multiply Fractions",
+                       .font = front::kButtonFont,
+                       .visible = false,
+                       .action = [this] { PushFMultiply_Action(); },
                        .to = &PushFMultiply},
-      fw::LabelDesign{.name = "LabelName", .at = {285, 43, 240, 25}, .text = "Student Name",
-                      .font = front::kButtonFont, .color = kMenuRed,
-                      .click = [this] { LabelName_MouseDown(); }, .to = &LabelName},
+      fw::LabelDesign{.name = "LabelName",
+                      .at = {285, 43, 240, 25},
+                      .text = "Student Name",
+                      .font = front::kButtonFont,
+                      .color = kMenuRed,
+                      .click = [this] { LabelName_MouseDown(); },
+                      .to = &LabelName},
       // The look-alikes of the main menu: Fractions first, then the others in menu order.
-      front::MenuButton(kMenuButtons[6], true, [this] { PushFractions_Action(); }, &PushFractions),
-      front::MenuButton(kMenuButtons[0], true, [this] { PushAdd_Action(); }, &PushAdd),
-      front::MenuButton(kMenuButtons[1], true, [this] { PushSubtract_Action(); }, &PushSubtract),
-      front::MenuButton(kMenuButtons[2], true, [this] { PushMultiply_Action(); }, &PushMultiply),
-      front::MenuButton(kMenuButtons[3], true, [this] { PushDivide_Action(); }, &PushDivide),
-      front::MenuButton(kMenuButtons[4], true, [this] { PushTime_Action(); }, &PushTime),
-      front::MenuButton(kMenuButtons[5], true, [this] { PushMoney_Action(); }, &PushMoney),
-      front::MenuButton(kMenuButtons[7], true, [this] { PushQuit_Action(); }, &PushQuit),
-      fw::LabelDesign{.name = "LabelNextUpgrade", .at = {342, 284, 168, 24},
-                      .text = "Next upgrade... ", .font = front::kButtonFont,
-                      .color = kMenuYellow, .multiline = true, .visible = false,
-                      .click = [this] { LabelNextUpgrade_MouseDown(); }, .to = &LabelNextUpgrade},
-      front::Logo(250, 50, [this] { LabelMath_MouseDown(); }, &LabelMath),
-      fw::LabelDesign{.name = "LabelBeta", .at = {110, 365, 144, 29}, .text = VersionText(),
-                      .font = front::kButtonFont, .color = kMenuYellow,
-                      .align = fw::Align::Center, .visible = false,
-                      .click = [this] { LabelBeta_MouseDown(); }, .to = &LabelBeta},
+      front::MenuButton(
+          kMenuButtons[6], true, [this] { PushFractions_Action(); }, &PushFractions),
+      front::MenuButton(
+          kMenuButtons[0], true, [this] { PushAdd_Action(); }, &PushAdd),
+      front::MenuButton(
+          kMenuButtons[1], true, [this] { PushSubtract_Action(); }, &PushSubtract),
+      front::MenuButton(
+          kMenuButtons[2], true, [this] { PushMultiply_Action(); }, &PushMultiply),
+      front::MenuButton(
+          kMenuButtons[3], true, [this] { PushDivide_Action(); }, &PushDivide),
+      front::MenuButton(
+          kMenuButtons[4], true, [this] { PushTime_Action(); }, &PushTime),
+      front::MenuButton(
+          kMenuButtons[5], true, [this] { PushMoney_Action(); }, &PushMoney),
+      front::MenuButton(
+          kMenuButtons[7], true, [this] { PushQuit_Action(); }, &PushQuit),
+      fw::LabelDesign{.name = "LabelNextUpgrade",
+                      .at = {342, 284, 168, 24},
+                      .text = "Next upgrade... ",
+                      .font = front::kButtonFont,
+                      .color = kMenuYellow,
+                      .multiline = true,
+                      .visible = false,
+                      .click = [this] { LabelNextUpgrade_MouseDown(); },
+                      .to = &LabelNextUpgrade},
+      front::Logo(
+          250, 50, [this] { LabelMath_MouseDown(); }, &LabelMath),
+      fw::LabelDesign{.name = "LabelBeta",
+                      .at = {110, 365, 144, 29},
+                      .text = VersionText(),
+                      .font = front::kButtonFont,
+                      .color = kMenuYellow,
+                      .align = fw::Align::Center,
+                      .visible = false,
+                      .click = [this] { LabelBeta_MouseDown(); },
+                      .to = &LabelBeta},
   });
 
   MenuTimer = AddTimer("MenuTimer", 10, [this] { MenuTimer_Action(); });

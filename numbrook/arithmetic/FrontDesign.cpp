@@ -30,8 +30,7 @@ fw::CanvasDesign SignDesign(Sign sign, const char* name, bool visible, fw::Canva
       {PIC("Equals801"), 400, 215},
   };
   const Place& p = kPlaces[sign];
-  return {.name = name, .at = {p.left, p.top, 80, 80}, .picture = p.picture, .visible = visible,
-          .to = to};
+  return {.name = name, .at = {p.left, p.top, 80, 80}, .picture = p.picture, .visible = visible, .to = to};
 }
 
 fw::CanvasDesign Logo(int width, int height, std::function<void()> click, fw::Canvas** to) {

@@ -24,10 +24,14 @@ struct ButtonPlace {
 
 // The main menu's buttons in design order; the fractions menu's look-alikes copy them.
 inline constexpr ButtonPlace kMenuButtons[] = {
-    {"PushAdd", "Add", 30, 80},           {"PushSubtract", "Subtract", 70, 120},
-    {"PushMultiply", "Multiply", 110, 160}, {"PushDivide", "Divide", 150, 200},
-    {"PushTime", "Time", 200, 240},       {"PushMoney", "Money", 250, 280},
-    {"PushFractions", "Fractions", 300, 320}, {"PushQuit", "Quit", 350, 360},
+    {"PushAdd", "Add", 30, 80},
+    {"PushSubtract", "Subtract", 70, 120},
+    {"PushMultiply", "Multiply", 110, 160},
+    {"PushDivide", "Divide", 150, 200},
+    {"PushTime", "Time", 200, 240},
+    {"PushMoney", "Money", 250, 280},
+    {"PushFractions", "Fractions", 300, 320},
+    {"PushQuit", "Quit", 350, 360},
 };
 
 // A menu-style button (160 by 32, bold 20 px caption), visible or hidden at start.
@@ -44,9 +48,8 @@ fw::CanvasDesign Logo(int width, int height, std::function<void()> click, fw::Ca
 
 // The front windows and the races: black, 800 by 600, placed by the display mode with the
 // arithmetic program's numbers.
-inline const ProgramLook kLook{.back = kBlack,
-                               .placement = Placement::Numbrook,
-                               .mode = &F7Module.ScreenStatus};
+inline const ProgramLook kLook{
+    .back = kBlack, .placement = Placement::Numbrook, .mode = &F7Module.ScreenStatus};
 
 // The keys both menus share, read as physical keys before the typed character: F7 opens the
 // control panel (the menu then closes on `page`), A and M start the addition and the

@@ -52,22 +52,34 @@ MathMenu::MathMenu() : WindowOf(front::kLook.Window("Numbrook ")) {
   SetMenu();
   using front::kMenuButtons;
   AddControls({
-      front::MenuButton(kMenuButtons[0], false, [this] { PushAdd_Action(); }, &PushAdd),
-      front::MenuButton(kMenuButtons[1], false, [this] { PushSubtract_Action(); }, &PushSubtract),
-      front::MenuButton(kMenuButtons[2], false, [this] { PushMultiply_Action(); }, &PushMultiply),
-      front::MenuButton(kMenuButtons[3], false, [this] { PushDivide_Action(); }, &PushDivide),
-      front::MenuButton(kMenuButtons[4], false, [this] { PushTime_Action(); }, &PushTime),
-      front::MenuButton(kMenuButtons[5], false, [this] { PushMoney_Action(); }, &PushMoney),
-      front::MenuButton(kMenuButtons[6], false, [this] { PushFractions_Action(); }, &PushFractions),
-      front::MenuButton(kMenuButtons[7], false, [this] { PushQuit_Action(); }, &PushQuit),
+      front::MenuButton(
+          kMenuButtons[0], false, [this] { PushAdd_Action(); }, &PushAdd),
+      front::MenuButton(
+          kMenuButtons[1], false, [this] { PushSubtract_Action(); }, &PushSubtract),
+      front::MenuButton(
+          kMenuButtons[2], false, [this] { PushMultiply_Action(); }, &PushMultiply),
+      front::MenuButton(
+          kMenuButtons[3], false, [this] { PushDivide_Action(); }, &PushDivide),
+      front::MenuButton(
+          kMenuButtons[4], false, [this] { PushTime_Action(); }, &PushTime),
+      front::MenuButton(
+          kMenuButtons[5], false, [this] { PushMoney_Action(); }, &PushMoney),
+      front::MenuButton(
+          kMenuButtons[6], false, [this] { PushFractions_Action(); }, &PushFractions),
+      front::MenuButton(
+          kMenuButtons[7], false, [this] { PushQuit_Action(); }, &PushQuit),
       front::SignDesign(front::Times, "CanvasTimes", true, &CanvasTimes),
       front::SignDesign(front::Divide, "CanvasDivide", true, &CanvasDivide),
       front::SignDesign(front::Plus, "CanvasPlus", true, &CanvasPlus),
       front::SignDesign(front::Equals, "CanvasEqual", true, &CanvasEqual),
       front::Logo(250, 55, nullptr, &LabelMath),
-      fw::LabelDesign{.name = "LabelName", .at = {275, 43, 240, 25}, .font = front::kButtonFont,
-                      .color = kMenuRed, .visible = false,
-                      .click = [this] { LabelName_MouseDown(); }, .to = &LabelName},
+      fw::LabelDesign{.name = "LabelName",
+                      .at = {275, 43, 240, 25},
+                      .font = front::kButtonFont,
+                      .color = kMenuRed,
+                      .visible = false,
+                      .click = [this] { LabelName_MouseDown(); },
+                      .to = &LabelName},
   });
 
   MenuTimer = AddTimer("MenuTimer", 120, [this] { MenuTimer_Action(); });
@@ -139,9 +151,7 @@ void MathMenu::PushQuit_Action() {
   if (ShowLauncher()) PageTimer->SetMode(fw::Timer::Single);
 }
 
-void MathMenu::LabelName_MouseDown() {
-  ClickThenQuit();
-}
+void MathMenu::LabelName_MouseDown() { ClickThenQuit(); }
 
 bool MathMenu::Event_KeyDown(const fw::Key& key) {
   // Physical keys first, each on its own; then the typed character, first match acts. A key

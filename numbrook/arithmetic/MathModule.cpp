@@ -100,7 +100,9 @@ void MathModuleState::GetHighLowS() {
 void MathModuleState::GetHighLowM() {
   SetRange(levels::kMultiplicationRanges, MLevel, nullptr, LowNumber, HighNumber);
 }
-void MathModuleState::GetHighLowD() { SetRange(levels::kDivisionRanges, DLevel, nullptr, LowNumber, HighNumber); }
+void MathModuleState::GetHighLowD() {
+  SetRange(levels::kDivisionRanges, DLevel, nullptr, LowNumber, HighNumber);
+}
 
 void MathModuleState::SayALevel() const { SayLevel(ALevel); }
 void MathModuleState::SaySLevel() const { SayLevel(SLevel); }

@@ -13,7 +13,7 @@ struct Draw {
   int lo, hi, step, repeat;
 };
 const Draw kDraws[] = {
-    {1, 10, 1, 1}, {5, 25, 1, 5}, {10, 30, 1, 10}, {25, 50, 1, 25},
+    {1, 10, 1, 1},   {5, 25, 1, 5},     {10, 30, 1, 10},  {25, 50, 1, 25},
     {50, 75, 1, 50}, {50, 100, 1, 100}, {10, 40, 5, 100},
 };
 
@@ -26,9 +26,7 @@ int EntryAmount(const QString& entry) {
   return n;
 }
 
-QString EntryText(int amount) {
-  return amount == 1 ? QString("1 cent") : QString::number(amount) + " cents";
-}
+QString EntryText(int amount) { return amount == 1 ? QString("1 cent") : QString::number(amount) + " cents"; }
 
 }  // namespace
 
@@ -60,12 +58,15 @@ const PictureRace::Rules kMoneyRules{
             .mathPage = 13,
             // The clock running out leaves the time in yellow; the end label leaves the
             // coins in sight.
-            .timeOut = {.time = races::TimeAtEnd::Keep, .nameYellow = true, .scoreYellow = true,
-                        .hideEnd = true, .timeYellow = true},
-            .escape = {.time = races::TimeAtEnd::Hide, .nameYellow = true, .scoreYellow = true,
-                       .hideEnd = true},
-            .endLabel = {.time = races::TimeAtEnd::Hide, .scoreYellow = true, .hideEnd = true,
-                         .keepPicture = true},
+            .timeOut = {.time = races::TimeAtEnd::Keep,
+                        .nameYellow = true,
+                        .scoreYellow = true,
+                        .hideEnd = true,
+                        .timeYellow = true},
+            .escape =
+                {.time = races::TimeAtEnd::Hide, .nameYellow = true, .scoreYellow = true, .hideEnd = true},
+            .endLabel =
+                {.time = races::TimeAtEnd::Hide, .scoreYellow = true, .hideEnd = true, .keepPicture = true},
             .goStays = true,
         },
     .clockPeriod = 1050,
@@ -82,13 +83,12 @@ MoneyWindow::MoneyWindow() : WindowOf(kMoneyRules) {
   using races::LabelFrom;
   const Rules& r = kMoneyRules;
   const std::function<void()> quit = ClickThenQuit;
-  fw::LabelDesign hint = LabelFrom(
-      "LabelHint", {160, 340, 378, 30, "How much money is shown above?", 24, false, Align::Center},
-      &LabelHint, false, quit);
+  fw::LabelDesign hint =
+      LabelFrom("LabelHint", {160, 340, 378, 30, "How much money is shown above?", 24, false, Align::Center},
+                &LabelHint, false, quit);
   hint.color = kHintYellow;
   fw::LabelDesign reset = LabelFrom(
-      "LabelReset",
-      {160, 425, 480, 25, "Press the space bar to reset your answer", 24, true, Align::Left},
+      "LabelReset", {160, 425, 480, 25, "Press the space bar to reset your answer", 24, true, Align::Left},
       &LabelReset, false, [this] { LabelReset_MouseDown(); });
   reset.color = kResetYellow;
   AddControls({
@@ -156,10 +156,8 @@ void MoneyWindow::ShowCoins(int level) {
   for (const money::CoinRow& row : money::CoinTable(level)) {
     if (row.amount != MathModule.N1) continue;
     Canvas1->Backdrop(row.left);
-    if (row.right)
-      Canvas2->Backdrop(row.right);
-    else
-      Canvas2->SetVisible(false);
+    if (row.right) Canvas2->Backdrop(row.right);
+    else Canvas2->SetVisible(false);
     return;
   }
 }

@@ -65,15 +65,12 @@ void RaceBase::Event_Open() {
   StartTimer->SetMode(fw::Timer::Multiple);
 }
 
-
 void RaceBase::SayLevel() {
   (MathModule.*(flow_.sayLevel))();
   LabelLevel->SetText("Level  " + QString::number(Level()));
 }
 
-void RaceBase::StartTimer_Action() {
-  countdown_.Step(*this, MathModule.IntroQ);
-}
+void RaceBase::StartTimer_Action() { countdown_.Step(*this, MathModule.IntroQ); }
 
 void RaceBase::TimeTimer_Action() {
   MathModule.TimeRemaining -= 1;
@@ -96,9 +93,7 @@ bool RaceBase::LabelEnd_MouseDown() {
   return false;
 }
 
-void RaceBase::ShowScore() {
-  LabelScore->SetText("Score: " + QString::number(MathModule.StudentScore));
-}
+void RaceBase::ShowScore() { LabelScore->SetText("Score: " + QString::number(MathModule.StudentScore)); }
 
 void RaceBase::StopRaceTimers() {
   for (fw::Timer* t : {StartTimer, NextTimer, OopsTimer, TimeTimer}) t->SetMode(fw::Timer::Off);

@@ -28,8 +28,8 @@ struct LabelSpec {
 
 // A race label's design from its spec: black Times; text taller than its box is centred in
 // height. Shown or hidden at start, with what a click on it does (nothing: none).
-fw::LabelDesign LabelFrom(const char* name, const LabelSpec& s, fw::Label** to,
-                          bool visible = true, std::function<void()> click = {});
+fw::LabelDesign LabelFrom(const char* name, const LabelSpec& s, fw::Label** to, bool visible = true,
+                          std::function<void()> click = {});
 
 // How the time label looks once the race has ended.
 enum class TimeAtEnd { Hide, ShowScore, Keep };
@@ -39,8 +39,8 @@ struct Ending {
   TimeAtEnd time;
   bool nameYellow = false;
   bool scoreYellow = false;
-  bool hideEnd = false;  // hide LabelEnd as well
-  bool badges = false;   // award pictures above 300 and 600 points
+  bool hideEnd = false;      // hide LabelEnd as well
+  bool badges = false;       // award pictures above 300 and 600 points
   bool timeYellow = false;   // the kept time label turns yellow
   bool keepPicture = false;  // a picture race's picture stays in sight; only the entry goes
 };

@@ -45,9 +45,8 @@ struct Replay {
   bool (*show)();
 };
 const Replay kReplays[] = {
-    {1, ShowAddWindow},      {2, ShowSubtractWindow},    {3, ShowTimesWindow},
-    {4, ShowDivideWindow},   {6, ShowFractionAddWindow}, {13, ShowMoneyWindow},
-    {20, ShowTellTimeWindow},
+    {1, ShowAddWindow},         {2, ShowSubtractWindow}, {3, ShowTimesWindow},     {4, ShowDivideWindow},
+    {6, ShowFractionAddWindow}, {13, ShowMoneyWindow},   {20, ShowTellTimeWindow},
 };
 
 // The board as it stands until the start step paints the leaderboard.
@@ -61,7 +60,10 @@ const DesignPlace kDesignBoard[9] = {
     {"Carl Gauss", "1004"},
     {"Leonhard Euler", "496"},
     {"Emmy Noether", "99"},
-    {"", "0"}, {"", "0"}, {"", "0"}, {"", "0"},
+    {"", "0"},
+    {"", "0"},
+    {"", "0"},
+    {"", "0"},
 };
 
 fw::Database* Db() { return MathModule.db.get(); }
@@ -221,14 +223,23 @@ void RaceScoreWindow::AddRaceControls() {
   const auto board = [this] { BoardLabel_MouseDown(); };
   // The board's rows: a name and a score label for each place.
   const auto name = [&](int k, int top, QColor color) {
-    return fw::LabelDesign{.name = QString("TextName%1").arg(k), .at = {470, top, 205, 25},
-                           .text = kDesignBoard[k].name, .font = {kFont, 22}, .color = color,
-                           .click = board, .to = &TextName[k]};
+    return fw::LabelDesign{.name = QString("TextName%1").arg(k),
+                           .at = {470, top, 205, 25},
+                           .text = kDesignBoard[k].name,
+                           .font = {kFont, 22},
+                           .color = color,
+                           .click = board,
+                           .to = &TextName[k]};
   };
   const auto score = [&](int k, int top, QColor color) {
-    return fw::LabelDesign{.name = QString("TextScore%1").arg(k), .at = {670, top, 60, 25},
-                           .text = kDesignBoard[k].score, .font = {kFont, 22}, .color = color,
-                           .align = fw::Align::Right, .click = board, .to = &TextScore[k]};
+    return fw::LabelDesign{.name = QString("TextScore%1").arg(k),
+                           .at = {670, top, 60, 25},
+                           .text = kDesignBoard[k].score,
+                           .font = {kFont, 22},
+                           .color = color,
+                           .align = fw::Align::Right,
+                           .click = board,
+                           .to = &TextScore[k]};
   };
   const fw::FontSpec buttonFont{kFont, 16};
 
@@ -307,9 +318,11 @@ void RaceScoreWindow::AddRaceControls() {
   controls.insert(
       controls.end(),
       {
-          fw::LabelDesign{.name = "TextTopScores", .at = {470, 70, 257, 25},
+          fw::LabelDesign{.name = "TextTopScores",
+                          .at = {470, 70, 257, 25},
                           .text = "Top Math Scores this session" + QString(19, ' '),
-                          .font = {kFont, 22, false, false, true}, .color = kBoardRed,
+                          .font = {kFont, 22, false, false, true},
+                          .color = kBoardRed,
                           .click =
                               [this] {
                                 fw::Sound::Play(SND("Click"));
@@ -318,24 +331,40 @@ void RaceScoreWindow::AddRaceControls() {
                           .to = &TextTopScores},
           name(7, 250, kBoardRed),
           score(7, 249, kBoardRed),
-          fw::CanvasDesign{.name = "CanvasE", .at = {477, 325, 240, 100}, .visible = false,
-                           .to = &CanvasE},
+          fw::CanvasDesign{.name = "CanvasE", .at = {477, 325, 240, 100}, .visible = false, .to = &CanvasE},
           // The caption sits wholly on the badge's plain dark panel, right of its emblem, on
           // two centred lines ("You beat" / "Quorvin!"), never over the emblem or past the
           // badge's edge.
-          fw::LabelDesign{.name = "TextEScore", .at = {582, 350, 128, 51},
-                          .text = "You beat Talvesh!", .font = {kFont, 20, true},
-                          .color = kAnswerBar, .align = fw::Align::Center,
-                          .multiline = true, .visible = false, .click = board,
+          fw::LabelDesign{.name = "TextEScore",
+                          .at = {582, 350, 128, 51},
+                          .text = "You beat Talvesh!",
+                          .font = {kFont, 20, true},
+                          .color = kAnswerBar,
+                          .align = fw::Align::Center,
+                          .multiline = true,
+                          .visible = false,
+                          .click = board,
                           .to = &TextEScore},
-          fw::LabelDesign{.name = "TextSubModule", .at = {192, 560, 160, 26},
-                          .text = "SubModule", .font = {kFont, 16}, .color = kScoreYellow,
-                          .visible = false, .to = &TextSubModule},
-          fw::LabelDesign{.name = "LabelRT", .at = {400, 560, 50, 26}, .text = "RT",
-                          .font = {kFont, 22}, .color = kScoreYellow, .visible = false,
+          fw::LabelDesign{.name = "TextSubModule",
+                          .at = {192, 560, 160, 26},
+                          .text = "SubModule",
+                          .font = {kFont, 16},
+                          .color = kScoreYellow,
+                          .visible = false,
+                          .to = &TextSubModule},
+          fw::LabelDesign{.name = "LabelRT",
+                          .at = {400, 560, 50, 26},
+                          .text = "RT",
+                          .font = {kFont, 22},
+                          .color = kScoreYellow,
+                          .visible = false,
                           .to = &LabelRT},
-          fw::LabelDesign{.name = "TextImprovment", .at = {600, 562, 90, 26}, .text = "Improve",
-                          .font = {kFont, 22}, .color = kScoreYellow, .visible = false,
+          fw::LabelDesign{.name = "TextImprovment",
+                          .at = {600, 562, 90, 26},
+                          .text = "Improve",
+                          .font = {kFont, 22},
+                          .color = kScoreYellow,
+                          .visible = false,
                           .to = &TextImprovment},
       });
   AddControls(controls);
@@ -353,7 +382,8 @@ fw::WindowDesign design() {
 RaceScoreWindow::RaceScoreWindow()
     // The race is stored in the suite database by the window's own writes, not through a
     // score file.
-    : WindowOf(design(), QString(), QString()), storeRetry_(std::make_unique<fw::PendingWrites::Handle>(this)) {
+    : WindowOf(design(), QString(), QString()),
+      storeRetry_(std::make_unique<fw::PendingWrites::Handle>(this)) {
   AddRaceControls();
   AddScoreTimers(/*insertPeriodMs=*/200, /*pagePeriodMs=*/300);
   StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });

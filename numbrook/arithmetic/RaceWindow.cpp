@@ -6,7 +6,6 @@
 
 namespace {
 
-
 QString Num(int v) { return QString::number(v); }
 
 }  // namespace
@@ -37,16 +36,22 @@ RaceWindow::RaceWindow(const races::RaceRules& r)
 
   std::vector<fw::ControlDesign> controls{
       LabelFrom("LabelX", r.labelX, &LabelX, false),
-      fw::LineDesign{.name = "Line1", .x1 = r.line1[0], .y1 = r.line1[1], .x2 = r.line1[2],
-                     .y2 = r.line1[3], .color = kBlack, .width = 4, .visible = false,
+      fw::LineDesign{.name = "Line1",
+                     .x1 = r.line1[0],
+                     .y1 = r.line1[1],
+                     .x2 = r.line1[2],
+                     .y2 = r.line1[3],
+                     .color = kBlack,
+                     .width = 4,
+                     .visible = false,
                      .to = &Line1},
       LabelFrom("LabelModule", r.labelModule, &LabelModule, true, ClickAction(r.clickModule)),
-      LabelFrom("LabelName", {30, 75, 250, 25, "Student Name", 24, true, Align::Left},
-                &LabelName, true, quit),
-      LabelFrom("LabelScore", {30, 100, 250, 25, r.scoreDesignText, 24, true, Align::Left},
-                &LabelScore, true, quit),
-      LabelFrom("LabelTime", {30, 125, 250, 25, "Time remaining: 60", 24, true, Align::Left},
-                &LabelTime, true, ClickAction(r.clickTime)),
+      LabelFrom("LabelName", {30, 75, 250, 25, "Student Name", 24, true, Align::Left}, &LabelName, true,
+                quit),
+      LabelFrom("LabelScore", {30, 100, 250, 25, r.scoreDesignText, 24, true, Align::Left}, &LabelScore, true,
+                quit),
+      LabelFrom("LabelTime", {30, 125, 250, 25, "Time remaining: 60", 24, true, Align::Left}, &LabelTime,
+                true, ClickAction(r.clickTime)),
       LabelFrom("LabelLevel", r.labelLevel, &LabelLevel, true, ClickAction(r.clickLevel)),
   };
   if (r.awards) controls.push_back(quorvin("CanvasQuorvin1", 380, &CanvasQuorvin1));
@@ -58,19 +63,18 @@ RaceWindow::RaceWindow(const races::RaceRules& r)
           LabelFrom("LabelN2", r.second, &LabelN2, false),
           LabelFrom("LabelN3", n3, &LabelN3, false),
           hint,
-          LabelFrom("LabelEnd", {520, 540, 260, 25, "Click here to end session", 24, true,
-                                 Align::Left},
+          LabelFrom("LabelEnd", {520, 540, 260, 25, "Click here to end session", 24, true, Align::Left},
                     &LabelEnd, true, [this] { LabelEnd_MouseDown(); }),
       });
   if (r.awards) controls.push_back(quorvin("CanvasQuorvin2", 542, &CanvasQuorvin2));
   if (r.periodLabel)
     controls.push_back(LabelFrom("LabelPeriod", {700, 200, 80, 25, "Period", 24, true, Align::Left},
                                  &LabelPeriod, false, quit));
-  controls.push_back(fw::CanvasDesign{
-      .name = "LabelMath",
-      .at = {20, 20, r.logoWidth, r.logoHeight},
-      .click = r.clickMath != races::Click::None ? quit : std::function<void()>(),
-      .to = &LabelMath});
+  controls.push_back(
+      fw::CanvasDesign{.name = "LabelMath",
+                       .at = {20, 20, r.logoWidth, r.logoHeight},
+                       .click = r.clickMath != races::Click::None ? quit : std::function<void()>(),
+                       .to = &LabelMath});
   controls.push_back(LabelFrom(r.bigName, r.big, &LabelBig));
   AddControls(controls);
   LabelMath->SetBackdropPicture(fw::Picture::Named(r.logo));
@@ -181,10 +185,8 @@ void RaceWindow::TypedCharacter(QChar c) {
   } else if (c >= '1' && c <= '9') {
     answer->SetText(answer->Text() + c);
   } else if (c == '0') {
-    if (!rules_.zeroNeedsJudgedZero || !answer->Text().isEmpty())
-      answer->SetText(answer->Text() + c);
-    else if (MathModule.Answer == 0)
-      answer->SetText("0");
+    if (!rules_.zeroNeedsJudgedZero || !answer->Text().isEmpty()) answer->SetText(answer->Text() + c);
+    else if (MathModule.Answer == 0) answer->SetText("0");
   }
 }
 
@@ -228,8 +230,7 @@ void RaceWindow::LevelKeys() {
   };
   const auto plus = [this] {
     fw::Sound::Play(SND("Click"));
-    if (Level() < rules_.plusCeiling)
-      SetLevel(rules_.plusJumps ? rules_.plusCeiling : Level() + 1, "Level ");
+    if (Level() < rules_.plusCeiling) SetLevel(rules_.plusJumps ? rules_.plusCeiling : Level() + 1, "Level ");
   };
   if (Keyboard::AsyncKeyDown(K::Minus)) minus(rules_.minusFloor);
   if (Keyboard::AsyncKeyDown(K::KeypadMinus)) minus(rules_.keypadMinusFloor);
@@ -306,18 +307,10 @@ void DrawMultiplication(const QString& lowerShown) {
   M.N3 = M.N1 * M.N2;
 }
 
-QString WorkedAddition() {
-  return QString("%1 + %2 = %3").arg(M.N2).arg(M.N1).arg(M.N1 + M.N2);
-}
-QString WorkedSubtraction() {
-  return QString("%1 - %2 = %3").arg(M.N3).arg(M.N2).arg(M.N3 - M.N2);
-}
-QString WorkedDivision() {
-  return QString("%1 \u00F7 %2 = %3").arg(M.N3).arg(M.N2).arg(M.N1);
-}
-QString WorkedMultiplication() {
-  return QString("%1 x %2 = %3").arg(M.N2).arg(M.N1).arg(M.N1 * M.N2);
-}
+QString WorkedAddition() { return QString("%1 + %2 = %3").arg(M.N2).arg(M.N1).arg(M.N1 + M.N2); }
+QString WorkedSubtraction() { return QString("%1 - %2 = %3").arg(M.N3).arg(M.N2).arg(M.N3 - M.N2); }
+QString WorkedDivision() { return QString("%1 \u00F7 %2 = %3").arg(M.N3).arg(M.N2).arg(M.N1); }
+QString WorkedMultiplication() { return QString("%1 x %2 = %3").arg(M.N2).arg(M.N1).arg(M.N1 * M.N2); }
 
 int CostN3Plus2() { return M.N3 + 2; }
 int CostOne() { return 1; }

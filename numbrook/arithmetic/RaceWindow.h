@@ -54,10 +54,10 @@ struct RaceTable {
   bool posingBlackensNameScore;
 
   // Keys
-  int jumpLevel;             // "j"
-  const char* jumpPrefix;    // "Level " or "Level  "
-  bool zeroNeedsJudgedZero;  // "0" on an empty answer only after a judged 0
-  bool spaceAfterJudging;    // Space clicks again and empties after the judging
+  int jumpLevel;                     // "j"
+  const char* jumpPrefix;            // "Level " or "Level  "
+  bool zeroNeedsJudgedZero;          // "0" on an empty answer only after a judged 0
+  bool spaceAfterJudging;            // Space clicks again and empties after the judging
   int minusFloor, keypadMinusFloor;  // a minus key lowers the level while above this
   int plusCeiling;                   // a plus key raises the level while below this ...
   bool plusJumps;                    // ... straight to the ceiling, or by one
@@ -75,7 +75,7 @@ struct RaceArithmetic {
   void (MathModuleState::*highLow)();
   void (MathModuleState::*sayLevel)() const;
   void (*draw)(const QString& lowerShown);  // sets N1, N2, N3
-  QString (*worked)();                       // the worked problem, lower operand first
+  QString (*worked)();                      // the worked problem, lower operand first
   int (*wrongCost)();
   int (*hintCost)();
 };
@@ -120,9 +120,7 @@ class RaceWindow : public RaceBase {
 
  private:
   static int TopValue(const races::RaceRules& r) { return r.topIsN3 ? MathModule.N3 : MathModule.N1; }
-  static int AnswerValue(const races::RaceRules& r) {
-    return r.topIsN3 ? MathModule.N1 : MathModule.N3;
-  }
+  static int AnswerValue(const races::RaceRules& r) { return r.topIsN3 ? MathModule.N1 : MathModule.N3; }
   // What a click on a label does.
   std::function<void()> ClickAction(races::Click what);
   void TypedCharacter(QChar c);

@@ -28,8 +28,8 @@ const fw::PicName kFaces[12][4] = {
 };
 
 std::array<ClockTime, 48> MakeTimes() {
-  static const char* const kHours[] = {"One", "Two", "Three", "Four",  "Five",   "Six",
-                                       "Seven", "Eight", "Nine", "Ten", "Eleven", "Twelve"};
+  static const char* const kHours[] = {"One",   "Two",   "Three", "Four", "Five",   "Six",
+                                       "Seven", "Eight", "Nine",  "Ten",  "Eleven", "Twelve"};
   std::array<ClockTime, 48> t;
   for (int index = 1; index <= 48; ++index) {
     int hour, minutes;
@@ -47,16 +47,21 @@ std::array<ClockTime, 48> MakeTimes() {
     const fw::PicName picture = kFaces[hour - 1][minutes / 15];
     QString spoken;
     switch (minutes) {
-      case 0: break;
-      case 30: spoken = "thirty"; break;
-      case 15: spoken = "fifteen"; break;
-      default: spoken = "forty-five"; break;
+      case 0:
+        break;
+      case 30:
+        spoken = "thirty";
+        break;
+      case 15:
+        spoken = "fifteen";
+        break;
+      default:
+        spoken = "forty-five";
+        break;
     }
     // The name is read by the child in hints ("Try three thirty"), so it is written as words
     // are said, not as the picture's joined-up name.
-    t[index - 1] = {index,
-                    QString("%1:%2").arg(hour).arg(minutes, 2, 10, QChar('0')),
-                    picture,
+    t[index - 1] = {index, QString("%1:%2").arg(hour).arg(minutes, 2, 10, QChar('0')), picture,
                     minutes == 0 ? word : word.toLower() + ' ' + spoken,
                     minutes == 0 ? hour : hour * 100 + minutes};
   }
@@ -70,9 +75,7 @@ std::span<const ClockTime> Times() {
   return times;
 }
 
-const ClockTime* TimeOf(int index) {
-  return index >= 1 && index <= 48 ? &Times()[index - 1] : nullptr;
-}
+const ClockTime* TimeOf(int index) { return index >= 1 && index <= 48 ? &Times()[index - 1] : nullptr; }
 
 bool BeginsAnAnswer(const QString& typed) {
   for (const ClockTime& t : Times())
@@ -97,8 +100,8 @@ const PictureRace::Rules kTimeRules{
             .endText = "",
             .mathPage = 20,
             .timeOut = {.time = races::TimeAtEnd::Keep},
-            .escape = {.time = races::TimeAtEnd::Hide, .nameYellow = true, .scoreYellow = true,
-                       .hideEnd = true},
+            .escape =
+                {.time = races::TimeAtEnd::Hide, .nameYellow = true, .scoreYellow = true, .hideEnd = true},
             .endLabel = {.time = races::TimeAtEnd::Hide, .scoreYellow = true, .hideEnd = true},
         },
     .clockPeriod = 1000,
@@ -121,14 +124,13 @@ TellTimeWindow::TellTimeWindow() : WindowOf(kTimeRules) {
   using races::LabelFrom;
   const Rules& r = kTimeRules;
   const std::function<void()> quit = ClickThenQuit;
-  fw::LabelDesign hint = LabelFrom(
-      "LabelHint", {225, 323, 400, 30, "The time is twelve o'clock", 24, true, Align::Center},
-      &LabelHint, false, quit);
+  fw::LabelDesign hint =
+      LabelFrom("LabelHint", {225, 323, 400, 30, "The time is twelve o'clock", 24, true, Align::Center},
+                &LabelHint, false, quit);
   hint.color = kHintYellow;
   // A click on the reset prompt does nothing.
   fw::LabelDesign reset = LabelFrom(
-      "LabelReset",
-      {225, 356, 419, 25, "Press the space bar to reset your answer", 24, true, Align::Left},
+      "LabelReset", {225, 356, 419, 25, "Press the space bar to reset your answer", 24, true, Align::Left},
       &LabelReset, false);
   reset.color = kResetYellow;
   AddControls({
@@ -197,8 +199,7 @@ void TellTimeWindow::GetTheTime() {
 }
 
 void TellTimeWindow::ConvertN1() {
-  if (MathModule.N1 >= 13 && MathModule.N1 <= 48)
-    MathModule.N1 = telltime::TimeOf(MathModule.N1)->answer;
+  if (MathModule.N1 >= 13 && MathModule.N1 <= 48) MathModule.N1 = telltime::TimeOf(MathModule.N1)->answer;
 }
 
 void TellTimeWindow::ShowOClock() {
@@ -220,8 +221,7 @@ bool TellTimeWindow::Event_KeyDown(const fw::Key& key) {
   if (MathModule.KBoard == 1 && !Ended()) {
     const QChar c = key.ch();
     if (key.text.size() == 1 && (c == 'h' || c == 'H')) {
-      TakeHint(Level() == 1 ? MathModule.OClock + " O'Clock" : "Try " + MathModule.OClock,
-               MathModule.N1);
+      TakeHint(Level() == 1 ? MathModule.OClock + " O'Clock" : "Try " + MathModule.OClock, MathModule.N1);
     } else if (key.text.size() == 1 && c >= '0' && c <= '9') {
       TypedDigit(c);
     }
@@ -235,10 +235,8 @@ bool TellTimeWindow::Event_KeyDown(const fw::Key& key) {
 
 void TellTimeWindow::TypedDigit(QChar digit) {
   const QString s = LabelN3->Text() + digit;
-  if (telltime::BeginsAnAnswer(s))
-    LabelN3->SetText(s);
-  else if (QString("26789").contains(digit))
-    LabelN3->SetText(QString(digit));
+  if (telltime::BeginsAnAnswer(s)) LabelN3->SetText(s);
+  else if (QString("26789").contains(digit)) LabelN3->SetText(QString(digit));
 }
 
 void TellTimeWindow::Judge() {

@@ -12,10 +12,10 @@ namespace telltime {
 // 25 to 48 quarter past and quarter to in turn (25 is 1:15, 26 is 1:45, ... 48 is 12:45).
 struct ClockTime {
   int index;
-  QString text;     // "1:30"
+  QString text;         // "1:30"
   fw::PicName picture;  // the clock face: "OneThirty", "TwelveOclock"
-  QString name;     // "One" for a full hour, else the time in words: "one thirty"
-  int answer;       // the typed form as a number: 1, 130, 1245
+  QString name;         // "One" for a full hour, else the time in words: "one thirty"
+  int answer;           // the typed form as a number: 1, 130, 1245
 };
 
 // The 48 times in index order.

@@ -16,31 +16,31 @@
 namespace {
 
 fw::WindowDesign design() {
-  return fw::WindowDesign{
-      .title = "Award information", .width = 800, .height = 600, .backColor = kPanelBlue,
-      .place = PlaceByMode(F7Module.ScreenStatus, Placement::Numbrook)};
+  return fw::WindowDesign{.title = "Award information",
+                          .width = 800,
+                          .height = 600,
+                          .backColor = kPanelBlue,
+                          .place = PlaceByMode(F7Module.ScreenStatus, Placement::Numbrook)};
 }
 
 const QString kFont = "Times New Roman";
 
-const AwardWindow::Award kQuorvin{
-    2, 300, "The score must be 300 points or greater to earn the Quorvin Award",
-    " points on Numbrook Addition", "Fill in the name of the student who earned the Quorvin Award..."};
+const AwardWindow::Award kQuorvin{2, 300, "The score must be 300 points or greater to earn the Quorvin Award",
+                                  " points on Numbrook Addition",
+                                  "Fill in the name of the student who earned the Quorvin Award..."};
 const AwardWindow::Award kDoubleQuorvin{
     3, 600, "The score must be 600 points or greater to earn the Double Quorvin Award",
-    " points on Numbrook Addition",
-    "Fill in the name of the student who earned the Double Quorvin Award..."};
+    " points on Numbrook Addition", "Fill in the name of the student who earned the Double Quorvin Award..."};
 const AwardWindow::Award kTalvesh{
-    1, 2000, "The score must be 2,000 points or greater to earn the Talvesh Award",
-    " points on Numbrook", "Fill in the name of the student who earned the Talvesh Award..."};
+    1, 2000, "The score must be 2,000 points or greater to earn the Talvesh Award", " points on Numbrook",
+    "Fill in the name of the student who earned the Talvesh Award..."};
 
 const char* const kTopAwardRules[4] = {"The Talvesh Award is earned by students who",
                                        "score 2,000 points or higher on the multiplication",
                                        "or division modules of Numbrook.", ""};
-const char* const kFirstAwardRules[4] = {"The Quorvin Award is earned by students",
-                                         "who score 300 points or higher on addition",
-                                         "or subtraction. The Double Quorvin Award",
-                                         "is earned for scoring 600 points or more."};
+const char* const kFirstAwardRules[4] = {
+    "The Quorvin Award is earned by students", "who score 300 points or higher on addition",
+    "or subtraction. The Double Quorvin Award", "is earned for scoring 600 points or more."};
 
 }  // namespace
 
@@ -195,9 +195,9 @@ void AwardWindow::Event_Open() {
 void AwardWindow::ScoreField_TextChange() {
   // A fraction is dropped; text that is no number counts 0 while it is being typed.
   const double typed = awards::LeadingNumber(ScoreField->Text());
-  AwardModule.StudentScore = typed >= 2147483647.0 ? 2147483647
-                            : typed <= -2147483648.0 ? -2147483647 - 1
-                                                     : int(typed);
+  AwardModule.StudentScore = typed >= 2147483647.0    ? 2147483647
+                             : typed <= -2147483648.0 ? -2147483647 - 1
+                                                      : int(typed);
   if (mode_ != 1) return;
   const bool doubleAward = AwardModule.StudentScore >= 600;
   CanvasCreateQuorvin->SetLeft(380);
@@ -304,6 +304,4 @@ void AwardWindow::QuitButton11_MouseDown() {
   if (ControlPanel::Show() != nullptr) PageTimer->SetMode(fw::Timer::Single);
 }
 
-void AwardWindow::QuitButton1_MouseDown() {
-  ClickThenQuit();
-}
+void AwardWindow::QuitButton1_MouseDown() { ClickThenQuit(); }

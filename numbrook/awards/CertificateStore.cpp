@@ -8,8 +8,7 @@ std::optional<CertificateStore::SchoolDetails> CertificateStore::Details() {
 }
 
 bool CertificateStore::SaveDetails(const SchoolDetails& d) {
-  return db_.SQLExecute(
-             "UPDATE Talvesh SET School = ?, Teacher = ?, Principal = ? WHERE IDNumber = '1'",
-             {d.school, d.teacher, d.principal}) &&
+  return db_.SQLExecute("UPDATE Talvesh SET School = ?, Teacher = ?, Principal = ? WHERE IDNumber = '1'",
+                        {d.school, d.teacher, d.principal}) &&
          db_.RowsAffected() == 1;
 }

@@ -25,7 +25,9 @@ std::optional<PostSettings> PostSettings::Load(QString* problem) {
     const QString where = fw::Files::DataFolderWords() == "the programs' folder"
                               ? QString("beside the programs")
                               : "in the data folder (" + fw::Files::DataFolder() + ")";
-    if (problem) *problem = "Score posting is not set up: " + FileName() + " " + where + " must name the server, the database, the user and the password.";
+    if (problem)
+      *problem = "Score posting is not set up: " + FileName() + " " + where +
+                 " must name the server, the database, the user and the password.";
     return std::nullopt;
   }
   return Parse(text, problem);
@@ -86,8 +88,8 @@ std::optional<PostSettings> PostSettings::Parse(const QString& text, QString* pr
     const int port = written.toInt(&ok);
     if (!ok || port < 1 || port > 65535) {
       if (problem)
-        *problem = "Score posting is not set up: the port in the [server] section of " +
-                   FileName() + " is not a number from 1 to 65535 (\"" + written + "\").";
+        *problem = "Score posting is not set up: the port in the [server] section of " + FileName() +
+                   " is not a number from 1 to 65535 (\"" + written + "\").";
       return std::nullopt;
     }
   }
@@ -137,10 +139,14 @@ PostOutcome SendScoreRow(const PostSettings& settings, const QString& name, int 
   if (!server.Connect()) {
     using F = fw::MySQLCommunityServer::ConnectFault;
     switch (server.LastConnectFault()) {
-      case F::ServerDown: return PostOutcome::ServerDown;
-      case F::Unreachable: return PostOutcome::Unreachable;
-      case F::Refused: return PostOutcome::Refused;
-      default: return PostOutcome::NotConnected;
+      case F::ServerDown:
+        return PostOutcome::ServerDown;
+      case F::Unreachable:
+        return PostOutcome::Unreachable;
+      case F::Refused:
+        return PostOutcome::Refused;
+      default:
+        return PostOutcome::NotConnected;
     }
   }
   // The connection came after the post was abandoned: it is closed with nothing sent.
@@ -191,17 +197,20 @@ QString NotConnectedMessage(PostOutcome outcome, const PostSettings& s) {
     case PostOutcome::ServerDown:
       why = "The server is down: " + where +
             " answered, but no database server listens there. Ask whoever looks after the "
-            "server to start it, or check the port in " + PostSettings::FileName() + ".";
+            "server to start it, or check the port in " +
+            PostSettings::FileName() + ".";
       break;
     case PostOutcome::Unreachable:
       why = "The host is unreachable: " + where +
-            " could not be found or did not answer. Check the host in " +
-            PostSettings::FileName() + " and this computer's network.";
+            " could not be found or did not answer. Check the host in " + PostSettings::FileName() +
+            " and this computer's network.";
       break;
     case PostOutcome::Refused:
       why = "Access refused: the server at " + where + " did not let the user \"" + s.user +
-            "\" into the database \"" + s.database + "\". Check the user, the password and "
-            "the database in " + PostSettings::FileName() + " with whoever looks after the server.";
+            "\" into the database \"" + s.database +
+            "\". Check the user, the password and "
+            "the database in " +
+            PostSettings::FileName() + " with whoever looks after the server.";
       break;
     default:
       why = "The server at " + where + " could not be used. Check the settings in " +
@@ -285,8 +294,7 @@ bool PostScoreWindow::Event_KeyDown(const fw::Key&) {
   // Escape goes back to the launcher the form was opened from (a post on its way is abandoned,
   // as by the close box). Return posts nothing: "Post Score" is not the form's default button,
   // and a half-typed row must not reach the school's table.
-  if (!fw::Keyboard::AsyncKeyDown(fw::Keys::Escape) || PageTimer->Mode() != fw::Timer::Off)
-    return true;
+  if (!fw::Keyboard::AsyncKeyDown(fw::Keys::Escape) || PageTimer->Mode() != fw::Timer::Off) return true;
   if (ShowLauncher()) PageTimer->SetMode(fw::Timer::Single);
   return true;
 }

@@ -13,9 +13,11 @@
 namespace {
 
 fw::WindowDesign design() {
-  return fw::WindowDesign{
-      .title = "Create Talvesh Award", .width = 800, .height = 600, .backColor = kPanelBlue,
-      .place = PlaceByMode(F7Module.ScreenStatus, Placement::Numbrook)};
+  return fw::WindowDesign{.title = "Create Talvesh Award",
+                          .width = 800,
+                          .height = 600,
+                          .backColor = kPanelBlue,
+                          .place = PlaceByMode(F7Module.ScreenStatus, Placement::Numbrook)};
 }
 
 const QString kFont = "Times New Roman";
@@ -35,8 +37,10 @@ struct Layout {
   int frame;        // inset of the border from the sheet's edges
   int frameBottom;  // bottom edge of the border
 };
-const Layout kPrinted{600, 800, 18, 280, 95, 24, 135, 48, 185, 125, 44, 555, 22, 590, 18, 635, 655, 95, 40, 700};
-const Layout kPreview{450, 590, 14, 210, 75, 18, 105, 36, 150, 75, 36, 410, 16, 435, 14, 468, 493, 75, 25, 525};
+const Layout kPrinted{600, 800, 18, 280, 95, 24,  135, 48, 185, 125,
+                      44,  555, 22, 590, 18, 635, 655, 95, 40,  700};
+const Layout kPreview{450, 590, 14, 210, 75, 18,  105, 36, 150, 75,
+                      36,  410, 16, 435, 14, 468, 493, 75, 25,  525};
 
 // The certificate type's title, and its emblem for the page or the preview with the emblem's
 // top edge on the printed page. Any other type draws the lines without title or emblem.
@@ -140,9 +144,7 @@ PrintAwardWindow::PrintAwardWindow() : WindowOf(design()) {
   });
 }
 
-void PrintAwardWindow::Event_Open() {
-  TTimer->SetMode(fw::Timer::Single);
-}
+void PrintAwardWindow::Event_Open() { TTimer->SetMode(fw::Timer::Single); }
 
 void PrintAwardWindow::TTimer_Action() {
   // Drawn once into the canvas's own picture, so the preview survives every repaint.
@@ -168,6 +170,4 @@ void PrintAwardWindow::CanvasControl_MouseDown() {
   if (ControlPanel::Show() != nullptr) PageTimer->SetMode(fw::Timer::Single);
 }
 
-void PrintAwardWindow::QuitButton_MouseDown() {
-  ClickThenQuit();
-}
+void PrintAwardWindow::QuitButton_MouseDown() { ClickThenQuit(); }

@@ -11,9 +11,11 @@
 namespace {
 
 fw::WindowDesign design() {
-  return fw::WindowDesign{
-      .title = "Student Scores", .width = 800, .height = 600, .backColor = kPanelBlue,
-      .place = PlaceByMode(F7Module.ScreenStatus, Placement::Numbrook)};
+  return fw::WindowDesign{.title = "Student Scores",
+                          .width = 800,
+                          .height = 600,
+                          .backColor = kPanelBlue,
+                          .place = PlaceByMode(F7Module.ScreenStatus, Placement::Numbrook)};
 }
 
 const QString kFont = "Times New Roman";
@@ -79,8 +81,7 @@ void SScoresWindow::Event_Open() {
   // A database that cannot be opened or read has been reported by the helper; the browser
   // then stays open with an empty list and a count of 0.
   ListBoxScores->DeleteAllRows();
-  if (NumbrookDatabase().OpenOVDB7())
-    ListBoxScores->ShowQuery(SuiteStore(*NumbrookDatabase()).RecentRaces());
+  if (NumbrookDatabase().OpenOVDB7()) ListBoxScores->ShowQuery(SuiteStore(*NumbrookDatabase()).RecentRaces());
   TextCount->SetText(QString::number(ListBoxScores->ListCount()));
   NumbrookDatabase().Close();
   NameField->SetFocus();
@@ -133,6 +134,4 @@ void SScoresWindow::LabelScores_MouseDown() { GoTo(true); }
 void SScoresWindow::F7Button_MouseDown() { GoTo(true); }
 void SScoresWindow::OVMenuButton_MouseDown() { GoTo(false); }
 
-void SScoresWindow::QuitButton_MouseDown() {
-  ClickThenQuit();
-}
+void SScoresWindow::QuitButton_MouseDown() { ClickThenQuit(); }

@@ -43,20 +43,29 @@ NumbrookPanel::NumbrookPanel() : WindowOf(design(), {8, 4, 3, 3}) {
   // The panel's texts quit the program when clicked; the run counts only click.
   const std::function<void()> quit = ClickThenQuit;
   std::vector<fw::ControlDesign> controls{
-      fw::LabelDesign{.name = "LabelControl", .at = {20, 30, 410, 36},
-                      .text = "Orvanta Control Panel", .font = {kFont, 40, false, false, true},
+      fw::LabelDesign{.name = "LabelControl",
+                      .at = {20, 30, 410, 36},
+                      .text = "Orvanta Control Panel",
+                      .font = {kFont, 40, false, false, true},
                       .click = quit},
-      fw::LabelDesign{.name = "LabelDate", .at = {20, 70, 280, 22}, .text = "Date",
-                      .font = {kFont, 18, true}, .click = quit},
-      fw::LabelDesign{.name = "LabelTechSupport", .at = {20, 122, 375, 20},
-                      .text = SUITE_TECH_SUPPORT, .font = {kFont, 18, true},
-                      .color = kSupportYellow, .click = quit},
+      fw::LabelDesign{.name = "LabelDate",
+                      .at = {20, 70, 280, 22},
+                      .text = "Date",
+                      .font = {kFont, 18, true},
+                      .click = quit},
+      fw::LabelDesign{.name = "LabelTechSupport",
+                      .at = {20, 122, 375, 20},
+                      .text = SUITE_TECH_SUPPORT,
+                      .font = {kFont, 18, true},
+                      .color = kSupportYellow,
+                      .click = quit},
       fw::LineDesign{.name = "Line1", .x1 = 25, .y1 = 155, .x2 = 545, .y2 = 155, .width = 2},
   };
   for (const RunCount& r : kRunCounts)
-    controls.push_back(fw::LabelDesign{.name = r.name, .at = {20, r.top, 320, 24},
-                                       .font = {kFont, 20, true},
-                                       .click = [] { fw::Sound::Play(SND("Click")); }});
+    controls.push_back(
+        fw::LabelDesign{.name = r.name, .at = {20, r.top, 320, 24}, .font = {kFont, 20, true}, .click = [] {
+                          fw::Sound::Play(SND("Click"));
+                        }});
   controls.insert(
       controls.end(),
       {
@@ -131,8 +140,7 @@ bool NumbrookPanel::Event_KeyDown(const fw::Key&) {
   using fw::Keyboard;
   namespace K = fw::Keys;
   fw::Sound::Play(SND("Click"));
-  if (Keyboard::AsyncKeyDown(K::F7) || Keyboard::AsyncKeyDown(K::Escape) ||
-      Keyboard::AsyncKeyDown(K::M))
+  if (Keyboard::AsyncKeyDown(K::F7) || Keyboard::AsyncKeyDown(K::Escape) || Keyboard::AsyncKeyDown(K::M))
     GoBack();
   return true;
 }

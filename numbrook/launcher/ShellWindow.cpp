@@ -55,8 +55,8 @@ void tileClicked(ShellWindow* shell, const Tile& tile) {
       fw::LaunchSibling(tile.what);
       break;
     case TileKind::Message:
-      fw::MsgBox(QString("%1 is being converted to Mac OS X... check for free upgrade soon...")
-                     .arg(tile.what));
+      fw::MsgBox(
+          QString("%1 is being converted to Mac OS X... check for free upgrade soon...").arg(tile.what));
       break;
     case TileKind::Arithmetic:
       shell->Math_MouseDown();
@@ -74,10 +74,10 @@ ShellWindow::ShellWindow() : WindowOf(design()) {
           .name = "Canvas1", .at = {0, 10, 780, 135}, .picture = PIC("OVLogo900"), .to = &Canvas1},
   };
   for (const Tile& t : kTiles)
-    controls.push_back(fw::CanvasDesign{.name = t.name,
-                                        .at = {t.left, t.top, t.width, t.height},
-                                        .picture = t.picture,
-                                        .click = [this, &t] { tileClicked(this, t); }});
+    controls.push_back(fw::CanvasDesign{
+        .name = t.name, .at = {t.left, t.top, t.width, t.height}, .picture = t.picture, .click = [this, &t] {
+          tileClicked(this, t);
+        }});
   controls.insert(controls.end(), {
                                       fw::LabelDesign{.name = "LabelRep",
                                                       .at = {25, 167, 325, 22},
@@ -150,9 +150,7 @@ void ShellWindow::InstructionsButton_MouseDown() {
   InstructionsWindow::Show();
 }
 
-void ShellWindow::QuitButton_MouseDown() {
-  ClickThenQuit();
-}
+void ShellWindow::QuitButton_MouseDown() { ClickThenQuit(); }
 
 void ShellWindow::LabelRep_MouseDown() {
   fw::Sound::Play(SND("Click"));

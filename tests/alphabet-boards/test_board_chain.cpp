@@ -9,7 +9,8 @@ namespace {
 std::vector<std::pair<QString, QString>> PairsOf(const match::BoardSpec& b) {
   std::vector<std::pair<QString, QString>> out;
   for (const auto& c : b.cards)
-    if (c.kind == match::CardKind::Pair && QString(c.name) < QString(c.partner)) out.push_back({c.name, c.partner});
+    if (c.kind == match::CardKind::Pair && QString(c.name) < QString(c.partner))
+      out.push_back({c.name, c.partner});
   return out;
 }
 }  // namespace
@@ -37,18 +38,48 @@ TEST_F(BoardChain, EachBoardOpensByItsKeyDealsAndHandsOverToTheNext) {
     const char* card;   // a card and its cell after the deal
     QPoint cell;
   } cases[] = {
-      {fw::Keys::Keypad3, [] { return Match3::Current(); }, [] { return Shown(Match4::Current()); }, 3,
-       "LetsAddMore", "FF2", {40, 185}},
-      {fw::Keys::Keypad4, [] { return Match4::Current(); }, [] { return Shown(Match5::Current()); }, 1,
-       "LetsAddMore", "K1", {40, 290}},
-      {fw::Keys::Keypad5, [] { return Match5::Current(); }, [] { return Shown(Match6::Current()); }, 3, nullptr,
-       "Saturn1", {145, 80}},
-      {fw::Keys::Keypad6, [] { return Match6::Current(); }, [] { return Shown(Match7::Current()); }, 1, nullptr,
-       "O2", {670, 185}},
-      {fw::Keys::Keypad7, [] { return Match7::Current(); }, [] { return Shown(Match8::Current()); }, 2, nullptr,
-       "Blank2", {40, 290}},
-      {fw::Keys::Keypad8, [] { return Match8::Current(); }, [] { return Shown(FinalPage::Current()); }, 3,
-       nullptr, "Pink1", {145, 185}},
+      {fw::Keys::Keypad3,
+       [] { return Match3::Current(); },
+       [] { return Shown(Match4::Current()); },
+       3,
+       "LetsAddMore",
+       "FF2",
+       {40, 185}},
+      {fw::Keys::Keypad4,
+       [] { return Match4::Current(); },
+       [] { return Shown(Match5::Current()); },
+       1,
+       "LetsAddMore",
+       "K1",
+       {40, 290}},
+      {fw::Keys::Keypad5,
+       [] { return Match5::Current(); },
+       [] { return Shown(Match6::Current()); },
+       3,
+       nullptr,
+       "Saturn1",
+       {145, 80}},
+      {fw::Keys::Keypad6,
+       [] { return Match6::Current(); },
+       [] { return Shown(Match7::Current()); },
+       1,
+       nullptr,
+       "O2",
+       {670, 185}},
+      {fw::Keys::Keypad7,
+       [] { return Match7::Current(); },
+       [] { return Shown(Match8::Current()); },
+       2,
+       nullptr,
+       "Blank2",
+       {40, 290}},
+      {fw::Keys::Keypad8,
+       [] { return Match8::Current(); },
+       [] { return Shown(FinalPage::Current()); },
+       3,
+       nullptr,
+       "Pink1",
+       {145, 185}},
   };
   for (const auto& c : cases) {
     fw::testing::Reset();
@@ -134,8 +165,13 @@ TEST_F(BoardChain, BoardSixSecondDealCountsTheBonusCardForTheOPairWhenEverItIsPo
     ClickCard(b, "EmptyButton4");
     EXPECT_EQ(b->MatchTotal, 0) << "an ordinary pop card does not count";
     if (QString(when) == "first") ClickCard(b, "EmptyButton5");
-    const char* pairs[][2] = {{"M1", "M2"}, {"N1", "N2"}, {"P1", "P2"}, {"Q1", "Q2"}, {"R1", "R2"},
-                              {"OrangeButton1", "OrangeButton2"}, {"Icecream1", "Icecream2"}};
+    const char* pairs[][2] = {{"M1", "M2"},
+                              {"N1", "N2"},
+                              {"P1", "P2"},
+                              {"Q1", "Q2"},
+                              {"R1", "R2"},
+                              {"OrangeButton1", "OrangeButton2"},
+                              {"Icecream1", "Icecream2"}};
     for (const auto& p : pairs) MatchPair(b, p[0], p[1]);
     ClickCard(b, "Zucchini1");
     ClickCard(b, "Zucchini2");

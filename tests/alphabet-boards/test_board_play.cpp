@@ -11,8 +11,8 @@ class BoardPlay : public BoardsTest {
     Click(m->Control<fw::PushButton>("PushVevudIv"));
     return Match1::Current();
   }
-  static constexpr const char* kCards1[] = {"A1", "A2", "B1", "B2", "Apple1", "Apple2",
-                                            "Banana1", "Banana2", "BlackButton"};
+  static constexpr const char* kCards1[] = {"A1",     "A2",      "B1",      "B2",         "Apple1",
+                                            "Apple2", "Banana1", "Banana2", "BlackButton"};
 };
 
 TEST_F(BoardPlay, OpensFaceDownThenDealsAndIntroducesItself) {
@@ -77,8 +77,8 @@ TEST_F(BoardPlay, AWrongPairTurnsBackFirstCardThenSecondAndIgnoresClicksMeanwhil
   const struct {
     const char* first;
     const char* second;
-  } cases[] = {{"A1", "B2"},          {"Apple1", "Banana1"},     {"A1", "A1"},
-               {"BlackButton", "A1"}, {"A1", "BlackButton"},     {"BlackButton", "BlackButton"}};
+  } cases[] = {{"A1", "B2"},          {"Apple1", "Banana1"}, {"A1", "A1"},
+               {"BlackButton", "A1"}, {"A1", "BlackButton"}, {"BlackButton", "BlackButton"}};
   for (const auto& c : cases) {
     fw::testing::Reset();
     Match1* b = OpenBoardOne();
@@ -100,7 +100,8 @@ TEST_F(BoardPlay, AWrongPairTurnsBackFirstCardThenSecondAndIgnoresClicksMeanwhil
     Advance(200);
     EXPECT_EQ(FaceOf(b, c.second), "Blank99") << c.second;
     EXPECT_EQ(b->ButtonStatus, 0);
-    EXPECT_EQ(SoundsSinceMark().mid(2), (QStringList{"SoftClick", "SoftClick"})) << c.first << " " << c.second;
+    EXPECT_EQ(SoundsSinceMark().mid(2), (QStringList{"SoftClick", "SoftClick"}))
+        << c.first << " " << c.second;
     EXPECT_EQ(LabelText(b, "LabelK1"), c.first);
     EXPECT_EQ(LabelText(b, "LabelK2"), c.second);
     EXPECT_EQ(b->MatchTotal, 0);
@@ -251,8 +252,7 @@ TEST_F(BoardPlay, EscapeHeldGoesBackToTheMenuAndALetterPressedMeanwhileIsTheMenu
         ASSERT_TRUE(Shown(b));
         Advance(3000);
         fw::testing::HoldKey(b, fw::Keys::Escape, 3000, {}, repeats, [&](qint64 held) {
-          if (letter && held == 1500)
-            fw::testing::PressKey(fw::testing::KeyboardWindow(), fw::Keys::A, "a");
+          if (letter && held == 1500) fw::testing::PressKey(fw::testing::KeyboardWindow(), fw::Keys::A, "a");
         });
         Advance(3000);
         EXPECT_FALSE(fw::testing::QuitRequestedFlag());

@@ -42,7 +42,8 @@ TEST_F(BoardTables, PairsArePartnersOfEachOtherWithOneLabelAndTheCountMatches) {
 }
 
 TEST_F(BoardTables, EveryPictureAndSoundExistsAtItsSize) {
-  for (const char* s : {"Click", "Chimes", "SoftClick", "Tada", "Popp"}) EXPECT_TRUE(fw::Sound::Exists(s)) << s;
+  for (const char* s : {"Click", "Chimes", "SoftClick", "Tada", "Popp"})
+    EXPECT_TRUE(fw::Sound::Exists(s)) << s;
   ASSERT_TRUE(fw::Picture::Exists("Blank99"));
   for (const BoardSpec* b : match::AllBoards()) {
     EXPECT_TRUE(fw::Sound::Exists(b->intro)) << NameOf(*b) << " " << b->intro;
@@ -123,7 +124,8 @@ std::vector<bool> LetterShape(const QString& card) {
   std::vector<bool> grid(32 * 32, false);
   for (int gy = 0; gy < 32; ++gy)
     for (int gx = 0; gx < 32; ++gx) {
-      const QColor c = img.pixelColor(ink.left() + (gx * ink.width()) / 32, ink.top() + (gy * ink.height()) / 32);
+      const QColor c =
+          img.pixelColor(ink.left() + (gx * ink.width()) / 32, ink.top() + (gy * ink.height()) / 32);
       grid[gy * 32 + gx] = c.hsvSaturationF() > 0.5 && c.valueF() > 0.4;
     }
   return grid;

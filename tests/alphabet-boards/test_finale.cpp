@@ -23,8 +23,9 @@ TEST_F(Finale, TheParadeShowsOneCardEveryTickInReadingOrderThenStops) {
     int tick;
     const char* card;
     QPoint cell;
-  } cases[] = {{1, "A2", {40, 80}},         {6, "FF2", {565, 80}},     {26, "Z2", {775, 290}},
-               {27, "BlackButton", {880, 290}}, {30, "Bunny", {250, 395}}, {41, "Zucchini", {460, 500}}};
+  } cases[] = {{1, "A2", {40, 80}},       {6, "FF2", {565, 80}},
+               {26, "Z2", {775, 290}},    {27, "BlackButton", {880, 290}},
+               {30, "Bunny", {250, 395}}, {41, "Zucchini", {460, 500}}};
   MarkSounds();
   int now = 0;
   for (const auto& c : cases) {

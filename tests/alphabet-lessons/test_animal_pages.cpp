@@ -299,7 +299,9 @@ TEST_F(AnimalPageTest, EscapeAndTheMenuButtonGoBackOnceAndThePageClosesAfterItsP
     const AnimalPageData* page;
     bool byKey;
     int closeMs;
-  } cases[] = {{&kAfricaOne, true, 1000}, {&kAfricaOne, false, 1000}, {&kInsectTwo, true, 2000},
+  } cases[] = {{&kAfricaOne, true, 1000},
+               {&kAfricaOne, false, 1000},
+               {&kInsectTwo, true, 2000},
                {&kAfricaTwo, false, 2000}};
   for (const auto& c : cases) {
     Restart();
@@ -406,7 +408,8 @@ TEST_F(AnimalPageTest, TheMammalsPageShowsSixPicturesThatDoNothing) {
   Advance(100);
   EXPECT_EQ(Sounds(), QStringList{"Click"});
   EXPECT_TRUE(LabelText(p, "LabelClick112").startsWith("North American Mammals will be here soon... check"));
-  EXPECT_TRUE(fw::testing::MissingResources().isEmpty()) << fw::testing::MissingResources().join(" ").toStdString();
+  EXPECT_TRUE(fw::testing::MissingResources().isEmpty())
+      << fw::testing::MissingResources().join(" ").toStdString();
 }
 
 TEST_F(AnimalPageTest, TheMammalsPagesUpgradeLineIsReadWhole) {
@@ -415,7 +418,8 @@ TEST_F(AnimalPageTest, TheMammalsPagesUpgradeLineIsReadWhole) {
   const QString text = line->Text();
   ASSERT_TRUE(text.endsWith(kUpgradeAddress));
   // Every line the text wraps into must fit the label's height, and the label the window.
-  const QRect need = QFontMetrics(fw::testing::WidgetOf(line)->font()).boundingRect(QRect(0, 0, line->Width(), 10000), Qt::TextWordWrap, text);
+  const QRect need = QFontMetrics(fw::testing::WidgetOf(line)->font())
+                         .boundingRect(QRect(0, 0, line->Width(), 10000), Qt::TextWordWrap, text);
   EXPECT_LE(need.height(), line->Height()) << "the text wraps and its last line is cut off";
   EXPECT_LE(need.width(), line->Width());
   EXPECT_LE(line->Left() + line->Width(), 1088);
@@ -506,8 +510,9 @@ std::vector<bool> Silhouette(const QImage& picture) {
     const QColor edge = img.pixelColor(0, y);
     for (int x = 0; x < 125; ++x) {
       const QColor c = img.pixelColor(x, y);
-      mask[y * 125 + x] =
-          std::abs(c.red() - edge.red()) + std::abs(c.green() - edge.green()) + std::abs(c.blue() - edge.blue()) >= 24;
+      mask[y * 125 + x] = std::abs(c.red() - edge.red()) + std::abs(c.green() - edge.green()) +
+                              std::abs(c.blue() - edge.blue()) >=
+                          24;
     }
   }
   return mask;
@@ -518,12 +523,13 @@ TEST_F(AnimalPageTest, NoPictureIsAnotherPictureRecolouredOrRepeated) {
   // Every quiz and lesson picture names one thing; a second name on the same outline (a quail
   // that is the bird recoloured, a zucchini that is the cucumber) is not a picture of it. The
   // colour rounds' rainbows are one arch in many colours, on purpose.
-  static const QStringList kRainbows = {"Red250",   "Yellow250", "Blue250",  "Green250",    "Orange250",
-                                        "Purple250", "Black250",  "White250", "Brown250",    "Gray250",
+  static const QStringList kRainbows = {"Red250",      "Yellow250",   "Blue250",    "Green250", "Orange250",
+                                        "Purple250",   "Black250",    "White250",   "Brown250", "Gray250",
                                         "Rainbow250a", "Rainbow250b", "Rainbow250c"};
   QStringList names;
   for (const QString& n : QDir(":/pic").entryList())
-    if ((n.endsWith("250") || n.endsWith("251") || n.endsWith("250a") || n.endsWith("250b") || n.endsWith("250c")) &&
+    if ((n.endsWith("250") || n.endsWith("251") || n.endsWith("250a") || n.endsWith("250b") ||
+         n.endsWith("250c")) &&
         !kRainbows.contains(n) && fw::testing::PictureNamed(n).Width() == 250)
       names << n;
   ASSERT_GT(names.size(), 90) << names.join(" ").toStdString();

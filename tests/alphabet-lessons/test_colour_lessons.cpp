@@ -95,8 +95,8 @@ TEST_F(RainbowOneTest, EachRainbowSpellsAndSaysItsColour) {
     EXPECT_GE(ContrastRatio(c.colour, w->BackColor()), 2.0) << c.word;
     EXPECT_EQ(w->LabelAB->TextColor(), c.colour) << "the name takes the last colour";
     EXPECT_EQ(rainbow->BackdropName(), c.picture);
-    EXPECT_EQ(Sounds().mid(Sounds().size() - 2), (QStringList{"Click", QString(c.word).left(1) +
-                                                                         QString(c.word).mid(1).toLower()}));
+    EXPECT_EQ(Sounds().mid(Sounds().size() - 2),
+              (QStringList{"Click", QString(c.word).left(1) + QString(c.word).mid(1).toLower()}));
   }
   // The letters stand close from the first click on; red after yellow hides the last three.
   EXPECT_EQ(w->Label[1]->Left(), 95);
@@ -242,14 +242,16 @@ TEST_F(RainbowTwoTest, EighteenRoundsInTableOrderEndBackAtTheMenu) {
   for (int r = 0; r < 18; ++r) {
     ASSERT_EQ(w->StageRound(), r);
     if (kColourRounds[r].swatches[0]) {
-      for (int i = 0; i < 3; ++i) EXPECT_EQ(w->Swatch[i]->BackdropName(), kColourRounds[r].swatches[i]) << r + 1;
+      for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(w->Swatch[i]->BackdropName(), kColourRounds[r].swatches[i]) << r + 1;
     }
     if (r == 16) {
       EXPECT_EQ(w->Swatch[1]->BackdropName(), "Gray250") << "round 17's right swatch";
     }
     const qint64 from = Now();
     PlayRound(w);
-    said << PlayedSince(from).filter(QRegularExpression("^(Red|Yellow|Blue|Green|Orange|Purple|Black|White|Brown|Gray)$"))
+    said << PlayedSince(from)
+                .filter(QRegularExpression("^(Red|Yellow|Blue|Green|Orange|Purple|Black|White|Brown|Gray)$"))
                 .value(0);
   }
   // Each round says its own colour, once; the rounds run in two passes of nine, and no pass
@@ -261,7 +263,8 @@ TEST_F(RainbowTwoTest, EighteenRoundsInTableOrderEndBackAtTheMenu) {
   }
   for (int pass = 0; pass < 2; ++pass) {
     const QStringList colours = said.mid(9 * pass, 9);
-    EXPECT_EQ(QSet<QString>(colours.begin(), colours.end()).size(), 9) << "pass " << pass + 1 << ": " << colours.join(' ').toStdString();
+    EXPECT_EQ(QSet<QString>(colours.begin(), colours.end()).size(), 9)
+        << "pass " << pass + 1 << ": " << colours.join(' ').toStdString();
   }
   EXPECT_EQ(w->CurrentColor, "Brown4");
   EXPECT_EQ(Sounds().last(), "ThatWasFun");
@@ -397,7 +400,8 @@ TEST_F(RainbowTwoTest, EveryPictureAndSoundOfTheRoundsExists) {
   RainbowOne::Show();
   RainbowTwo::Show();
   for (const QString& s : RainbowOne::ClosingScript().Sounds()) EXPECT_TRUE(fw::Sound::Exists(s));
-  EXPECT_TRUE(fw::testing::MissingResources().isEmpty()) << fw::testing::MissingResources().join(" ").toStdString();
+  EXPECT_TRUE(fw::testing::MissingResources().isEmpty())
+      << fw::testing::MissingResources().join(" ").toStdString();
 }
 
 // ---- What the pictures of the rounds show
@@ -428,7 +432,9 @@ QMap<QString, double> ColourShares(const QImage& picture) {
     for (int x = 0; x < img.width(); ++x) {
       const QColor c = img.pixelColor(x, y);
       if (c.alpha() < 128) continue;
-      if (std::abs(c.red() - edge.red()) + std::abs(c.green() - edge.green()) + std::abs(c.blue() - edge.blue()) < 24)
+      if (std::abs(c.red() - edge.red()) + std::abs(c.green() - edge.green()) +
+              std::abs(c.blue() - edge.blue()) <
+          24)
         continue;
       share[ColourName(c)] += 1;
       ++drawn;

@@ -95,7 +95,8 @@ TEST_F(AlphabetRecipes, SungNotesAreOnPitchAndExactlyAsLongAsAsked) {
     const double f = pitchOf(x, rate);
     // The voice's pitch, or the bell an octave above it.
     const double semitones = 12 * std::log2(f / c.hz);
-    EXPECT_TRUE(std::abs(semitones) < 0.6 || std::abs(semitones - 12) < 0.6) << c.name << " sings at " << f << " Hz";
+    EXPECT_TRUE(std::abs(semitones) < 0.6 || std::abs(semitones - 12) < 0.6)
+        << c.name << " sings at " << f << " Hz";
   }
 }
 

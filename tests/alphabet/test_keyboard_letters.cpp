@@ -29,7 +29,7 @@ TEST_F(KeyboardTest, OpensWithTheBigXAndAHiddenRow) {
   EXPECT_EQ(w->LabelX->Text(), "X");
   EXPECT_EQ(RowShown(w), 0);
   EXPECT_FALSE(w->LabelClick->Visible());
-  EXPECT_EQ(w->Row[9]->Left(), 290);  // J
+  EXPECT_EQ(w->Row[9]->Left(), 290);   // J
   EXPECT_EQ(w->Row[25]->Left(), 765);  // Z
   EXPECT_EQ(w->XTimer->Mode(), fw::Timer::Multiple);
 }
@@ -185,7 +185,9 @@ TEST_F(KeyboardTest, OtherDisplayModesPlaceTheWindowsByTheirDesignSize) {
                // screen too small for the content below the 19-pixel menu bar it gives up its foot.
                // Any other mode keeps the design size where the screen holds it (every window is
                // kept on the screen).
-               {1, 1024, 768, 0, 0, 800, 600}, {1, 1280, 1024, 24, 58, 800, 600}, {1, 800, 600, 0, 0, 800, 581},
+               {1, 1024, 768, 0, 0, 800, 600},
+               {1, 1280, 1024, 24, 58, 800, 600},
+               {1, 800, 600, 0, 0, 800, 581},
                {3, 1280, 1024, -1, -1, 1088, 793}};
   for (const auto& c : cases) {
     fw::testing::Reset();

@@ -8,7 +8,8 @@
 namespace {
 void ExpectTableSound(const script::Table& t, const char* table) {
   for (const QString& s : t.Sounds()) EXPECT_TRUE(fw::Sound::Exists(s)) << table << ": " << s.toStdString();
-  for (const QString& p : t.Pictures()) EXPECT_TRUE(fw::Picture::Exists(p)) << table << ": " << p.toStdString();
+  for (const QString& p : t.Pictures())
+    EXPECT_TRUE(fw::Picture::Exists(p)) << table << ": " << p.toStdString();
 }
 
 void ExpectControlsOnForm(fw::Window* w, const script::Table& t, const char* table) {
@@ -44,11 +45,12 @@ TEST_F(LetterfenResources, NoScriptStopsItsTimerOrClosesItsWindowBeforeItsLastSt
   const struct {
     const script::Table* table;
     const char* timer;
-  } scripts[] = {{&AlphaIntro::Song(), "ABCTimer"},       {&AlphaMenu::Reveal(), "ButtonTimer"},
-                 {&AlphaMenu::FoodExit(), "FoodTimer"},   {&AlphaMenu::AnimalExit(), "AnimalTimer"},
-                 {&AlphaMenu::ColorExit(), "ColorTimer"}, {&AlphaMenu::KeyboardExit(), "KeyboardTimer"},
-                 {&KeyboardLetters::Zoom(), "XTimer"},    {&KeyboardLetters::Finish(), "FinishTimer"},
-                 {&AnimalPage::WrongScript(), "WrongTimer"}, {&RainbowTwo::SentenceScript(), "SentenceTimer"}};
+  } scripts[] = {
+      {&AlphaIntro::Song(), "ABCTimer"},          {&AlphaMenu::Reveal(), "ButtonTimer"},
+      {&AlphaMenu::FoodExit(), "FoodTimer"},      {&AlphaMenu::AnimalExit(), "AnimalTimer"},
+      {&AlphaMenu::ColorExit(), "ColorTimer"},    {&AlphaMenu::KeyboardExit(), "KeyboardTimer"},
+      {&KeyboardLetters::Zoom(), "XTimer"},       {&KeyboardLetters::Finish(), "FinishTimer"},
+      {&AnimalPage::WrongScript(), "WrongTimer"}, {&RainbowTwo::SentenceScript(), "SentenceTimer"}};
   for (const auto& s : scripts) ExpectScriptEnds(*s.table, s.timer, s.timer);
 }
 

@@ -50,11 +50,18 @@ TEST_F(MenuTest, TypedLettersPushTheirButtonsEvenBeforeTheyAreShown) {
     const char* timer;  // the exit it starts, or nullptr
     int lesson;         // the lesson it opens at once, or -1
   } cases[] = {
-      {"a", "AnimalTimer", -1}, {"A", "AnimalTimer", -1}, {"f", "FoodTimer", -1},
-      {"c", "ColorTimer", -1},  {"k", "KeyboardTimer", -1}, {"L", "KeyboardTimer", -1},
-      {"m", nullptr, int(Lesson::Match1)},  {"h", nullptr, int(Lesson::NorthAmericaOne)},
-      {"N", nullptr, int(Lesson::NorthAmericaOne)}, {"s", nullptr, int(Lesson::AfricaOne)},
-      {"q", nullptr, -1},  {"7", nullptr, -1},
+      {"a", "AnimalTimer", -1},
+      {"A", "AnimalTimer", -1},
+      {"f", "FoodTimer", -1},
+      {"c", "ColorTimer", -1},
+      {"k", "KeyboardTimer", -1},
+      {"L", "KeyboardTimer", -1},
+      {"m", nullptr, int(Lesson::Match1)},
+      {"h", nullptr, int(Lesson::NorthAmericaOne)},
+      {"N", nullptr, int(Lesson::NorthAmericaOne)},
+      {"s", nullptr, int(Lesson::AfricaOne)},
+      {"q", nullptr, -1},
+      {"7", nullptr, -1},
   };
   for (const auto& c : cases) {
     fw::testing::Reset();
@@ -109,7 +116,7 @@ TEST_F(MenuTest, AnimalExitPopsTheButtonsAndOpensTheAnimalQuizAtTick40) {
     int tick;
     const char* gone;
     int lettersTop;
-  } steps[] = {{5, "PushAnimals", 160}, {14, "PushFood", 200}, {17, "PushColors", 230},
+  } steps[] = {{5, "PushAnimals", 160},   {14, "PushFood", 200}, {17, "PushColors", 230},
                {20, "PushKeyboard", 260}, {23, "PushQuit", 290}, {27, nullptr, 1200}};
   for (const auto& s : steps) {
     ToExitTick(50, s.tick);
@@ -139,7 +146,8 @@ TEST_F(MenuTest, ColourExitNeedsItsLessonAndLeavesTheFirstLettersAndApple) {
   EXPECT_EQ(m->PushColors->Top(), 700);
   EXPECT_TRUE(fw::testing::WidgetOf(m->PushVevudIv)->isHidden());
   ToExitTick(150, 11);
-  for (const char* c : {"LabelA", "LabelB", "LabelC", "CanvasApple", "LabelSpellingQuill"}) EXPECT_TRUE(Visible(m, c)) << c;
+  for (const char* c : {"LabelA", "LabelB", "LabelC", "CanvasApple", "LabelSpellingQuill"})
+    EXPECT_TRUE(Visible(m, c)) << c;
   for (const char* c : {"LabelX", "LabelY", "LabelZ"}) EXPECT_FALSE(Visible(m, c)) << c;
   for (const char* b : kLeft) EXPECT_FALSE(Visible(m, b)) << b;
   for (const char* b : kRight) EXPECT_FALSE(Visible(m, b)) << b;
@@ -186,8 +194,10 @@ TEST_F(MenuTest, RightColumnOpensItsLessonAtOnceAndTheMenuClosesASecondLater) {
   const struct {
     const char* button;
     Lesson lesson;
-  } cases[] = {{"PushAfrican", Lesson::AfricaOne}, {"PushAmerican", Lesson::NorthAmericaOne},
-               {"PushInsect", Lesson::InsectOne}, {"PushVevudIv", Lesson::Match1}};
+  } cases[] = {{"PushAfrican", Lesson::AfricaOne},
+               {"PushAmerican", Lesson::NorthAmericaOne},
+               {"PushInsect", Lesson::InsectOne},
+               {"PushVevudIv", Lesson::Match1}};
   for (const auto& c : cases) {
     fw::testing::Reset();
     Opened.clear();
@@ -214,13 +224,13 @@ TEST_F(MenuTest, ALessonNotYetBuiltLeavesTheMenuAsItIs) {
 }
 
 TEST_F(MenuTest, KeypadJumpsOpenTheBoardsAndKeypad9TheFinale) {
-  ProvideLessons({Lesson::Match3, Lesson::Match4, Lesson::Match5, Lesson::Match6, Lesson::Match7, Lesson::Match8,
-                  Lesson::FinalPage});
+  ProvideLessons({Lesson::Match3, Lesson::Match4, Lesson::Match5, Lesson::Match6, Lesson::Match7,
+                  Lesson::Match8, Lesson::FinalPage});
   const struct {
     int code;
     Lesson lesson;
-  } cases[] = {{K::Keypad3, Lesson::Match3}, {K::Keypad4, Lesson::Match4}, {K::Keypad5, Lesson::Match5},
-               {K::Keypad6, Lesson::Match6}, {K::Keypad7, Lesson::Match7}, {K::Keypad8, Lesson::Match8},
+  } cases[] = {{K::Keypad3, Lesson::Match3},   {K::Keypad4, Lesson::Match4}, {K::Keypad5, Lesson::Match5},
+               {K::Keypad6, Lesson::Match6},   {K::Keypad7, Lesson::Match7}, {K::Keypad8, Lesson::Match8},
                {K::Keypad9, Lesson::FinalPage}};
   for (const auto& c : cases) {
     fw::testing::Reset();

@@ -5,8 +5,9 @@
 namespace K = fw::Keys;
 
 namespace {
-constexpr int kLetterCodes[26] = {K::A, K::B, K::C, K::D, K::E, K::F, K::G, K::H, K::I, K::J, K::K, K::L, K::M,
-                                  K::N, K::O, K::P, K::Q, K::R, K::S, K::T, K::U, K::V, K::W, K::X, K::Y, K::Z};
+constexpr int kLetterCodes[26] = {K::A, K::B, K::C, K::D, K::E, K::F, K::G, K::H, K::I,
+                                  K::J, K::K, K::L, K::M, K::N, K::O, K::P, K::Q, K::R,
+                                  K::S, K::T, K::U, K::V, K::W, K::X, K::Y, K::Z};
 
 // The quiz window under test, whichever edition.
 struct Quiz {
@@ -22,8 +23,9 @@ struct Quiz {
 
 template <class W>
 Quiz QuizOf(W* w) {
-  return {w,        &w->CurrentLetter, &w->LPosition, &w->Edition(), w->LabelA, w->LabelB, w->LabelC,
-          w->LabelClick, w->CanvasApple, w->ImageKey, &w->Row, w->CorrectTimer, w->PageTimer, w->ChaseTimer};
+  return {w,         &w->CurrentLetter, &w->LPosition, &w->Edition(),  w->LabelA,
+          w->LabelB, w->LabelC,         w->LabelClick, w->CanvasApple, w->ImageKey,
+          &w->Row,   w->CorrectTimer,   w->PageTimer,  w->ChaseTimer};
 }
 
 class QuizTest : public LetterfenTest, public ::testing::WithParamInterface<bool> {
@@ -41,9 +43,10 @@ class QuizTest : public LetterfenTest, public ::testing::WithParamInterface<bool
 };
 
 const char* const kAnimalPictures[26] = {
-    "Alligator250", "Bird250", "Cat250", "Dog250", "Elephant250", "Fish250", "Goose250", "Horse250", "Iguana250",
-    "Jaguar250", "Kangaroo250", "Lion250", "Moose250", "Newt250", "Owl250", "Porcupine250", "Quail250", "Rabbit250",
-    "Snake250", "Tiger250", "Urchin250", "Vulture250", "Wolf250", "Fox250", "Yak250", "Zebra250"};
+    "Alligator250", "Bird250",      "Cat250",    "Dog250",      "Elephant250", "Fish250",  "Goose250",
+    "Horse250",     "Iguana250",    "Jaguar250", "Kangaroo250", "Lion250",     "Moose250", "Newt250",
+    "Owl250",       "Porcupine250", "Quail250",  "Rabbit250",   "Snake250",    "Tiger250", "Urchin250",
+    "Vulture250",   "Wolf250",      "Fox250",    "Yak250",      "Zebra250"};
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Editions, QuizTest, ::testing::Values(true, false),

@@ -98,8 +98,8 @@ TEST_F(IntroTest, SecondLineRunsThroughTheAlphabetAndSpeedsUp) {
     int tick;
     const char* sound;
     const char* text;
-  } line[] = {{30, "HH", "H"}, {33, "II", "I"}, {36, "JJ", "J"}, {39, "KK", "K"},
-               {42, "LL", "L"}, {44, "LLLL", "M"}, {46, "NN", "N"},  {48, "OO", "O"}};
+  } line[] = {{30, "HH", "H"}, {33, "II", "I"},   {36, "JJ", "J"}, {39, "KK", "K"},
+              {42, "LL", "L"}, {44, "LLLL", "M"}, {46, "NN", "N"}, {48, "OO", "O"}};
   QMap<QString, QString> sung;  // each fragment sings one letter: the one shown while it sounds
   for (const auto& s : line) {
     const size_t before = fw::testing::SoundLog().size();
@@ -131,7 +131,8 @@ TEST_F(IntroTest, SecondLineRunsThroughTheAlphabetAndSpeedsUp) {
   const QString read = w->LabelA->Text() + w->LabelB->Text() + w->LabelC->Text() + " " + w->LabelX->Text() +
                        w->LabelY->Text() + w->LabelZ->Text();
   EXPECT_EQ(read, "ABC XYZ");
-  for (fw::Label* l : {w->LabelA, w->LabelB, w->LabelC, w->LabelX, w->LabelY, w->LabelZ}) EXPECT_TRUE(l->Visible());
+  for (fw::Label* l : {w->LabelA, w->LabelB, w->LabelC, w->LabelX, w->LabelY, w->LabelZ})
+    EXPECT_TRUE(l->Visible());
   EXPECT_EQ(Sounds().count("WW"), 2);
   EXPECT_EQ(Sounds().count("YY"), 2);
 }
@@ -142,7 +143,9 @@ TEST_F(IntroTest, SecondVerseChangesTheFoodPictureThenTheMenuOpens) {
     int tick;
     const char* sound;
     const char* picture;
-  } verse[] = {{112, "AA", "Banana250"}, {127, "FF", "Honeybear250"}, {152, "LLLL", "Orange251"},
+  } verse[] = {{112, "AA", "Banana250"},
+               {127, "FF", "Honeybear250"},
+               {152, "LLLL", "Orange251"},
                {155, "PP", "Apple250"}};
   for (const auto& v : verse) {
     const size_t before = fw::testing::SoundLog().size();

@@ -33,9 +33,7 @@ class FrontTest : public NumbrookTest {
     for (size_t i = from; i < log.size(); ++i) out << log[i].name + ":" + log[i].action;
     return out;
   }
-  QWidget* Control(fw::Window* w, const QString& name) const {
-    return w->Control<QWidget>(name);
-  }
+  QWidget* Control(fw::Window* w, const QString& name) const { return w->Control<QWidget>(name); }
 };
 
 }  // namespace
@@ -151,8 +149,8 @@ TEST_F(FrontTest, IntroOpensWithOnlyTheLogoAndStartsMusicAndTheFirstButtonAtTick
   EXPECT_EQ(intro->Title(), "Numbrook");
   EXPECT_EQ(MathModule.IntroQ, 1);
   EXPECT_TRUE(intro->LabelMath->Visible());
-  for (const char* name : {"PushAdd", "PushSubtract", "PushMultiply", "PushDivide", "PushOptions",
-                           "PushQuit", "CanvasTimes", "CanvasDivide", "CanvasPlus", "CanvasEquals"})
+  for (const char* name : {"PushAdd", "PushSubtract", "PushMultiply", "PushDivide", "PushOptions", "PushQuit",
+                           "CanvasTimes", "CanvasDivide", "CanvasPlus", "CanvasEquals"})
     EXPECT_FALSE(Control(intro, name)->isVisibleTo(intro)) << name;
   EXPECT_TRUE(Sounds().isEmpty());
   Advance(MathIntro::kPeriodMs);
@@ -167,11 +165,11 @@ const struct DesignPlace {
   const char* control;
   int left, top;
   bool sign;
-} kIntroDesign[] = {{"CanvasTimes", 260, 75, true},   {"CanvasDivide", 20, 180, true},
-                    {"CanvasPlus", 140, 320, true},   {"CanvasEquals", 400, 215, true},
-                    {"PushAdd", 30, 80, false},       {"PushSubtract", 70, 120, false},
+} kIntroDesign[] = {{"CanvasTimes", 260, 75, true},    {"CanvasDivide", 20, 180, true},
+                    {"CanvasPlus", 140, 320, true},    {"CanvasEquals", 400, 215, true},
+                    {"PushAdd", 30, 80, false},        {"PushSubtract", 70, 120, false},
                     {"PushMultiply", 110, 160, false}, {"PushDivide", 150, 200, false},
-                    {"PushOptions", 190, 240, false}, {"PushQuit", 230, 280, false}};
+                    {"PushOptions", 190, 240, false},  {"PushQuit", 230, 280, false}};
 }  // namespace
 
 TEST_F(FrontTest, IntroFliesEveryControlInInBoundedStepsAndSettlesAtTheDesignPlaces) {
@@ -193,7 +191,8 @@ TEST_F(FrontTest, IntroFliesEveryControlInInBoundedStepsAndSettlesAtTheDesignPla
       } else {
         const QPoint step = c->pos() - was[d.control];
         EXPECT_LE(std::max(std::abs(step.x()), std::abs(step.y())), 400)
-            << d.control << " jumps from " << was[d.control].x() << "," << was[d.control].y() << " at tick " << tick;
+            << d.control << " jumps from " << was[d.control].x() << "," << was[d.control].y() << " at tick "
+            << tick;
       }
       was[d.control] = c->pos();
     }
@@ -203,7 +202,9 @@ TEST_F(FrontTest, IntroFliesEveryControlInInBoundedStepsAndSettlesAtTheDesignPla
   EXPECT_EQ(shownAt["PushSubtract"], 2);
   for (const DesignPlace& s : kIntroDesign)
     for (const DesignPlace& b : kIntroDesign)
-      if (s.sign && !b.sign) { EXPECT_GT(shownAt[s.control], shownAt[b.control]) << s.control << " before " << b.control; }
+      if (s.sign && !b.sign) {
+        EXPECT_GT(shownAt[s.control], shownAt[b.control]) << s.control << " before " << b.control;
+      }
   // From tick 92 to 99 everything stands at its design place.
   for (int t = 92; t <= 99; ++t) {
     for (const DesignPlace& d : kIntroDesign) {
@@ -226,7 +227,8 @@ TEST_F(FrontTest, IntroScriptNamesItsOwnControlsEndsOnItsCloseAndLastMovesEachCo
     int left = d.left, top = d.top;
     for (int tick : t.Ticks())
       for (const script::Op& op : *t.Row(tick))
-        if (op.Moves() && QString(op.control) == d.control) (op.prop == script::Prop::Left ? left : top) = op.value;
+        if (op.Moves() && QString(op.control) == d.control)
+          (op.prop == script::Prop::Left ? left : top) = op.value;
     EXPECT_EQ(QPoint(left, top), QPoint(d.left, d.top)) << d.control;
   }
 }
@@ -238,7 +240,9 @@ TEST_F(FrontTest, IntroButtonsVanishWithSoftClicksThenShowsTheNameWindowAndClose
   for (int i = 0; i < 6; ++i) {
     Advance(MathIntro::kPeriodMs);
     EXPECT_FALSE(Control(intro, order[i])->isVisibleTo(intro)) << order[i];
-    if (i + 1 < 6) { EXPECT_TRUE(Control(intro, order[i + 1])->isVisibleTo(intro)) << order[i + 1]; }
+    if (i + 1 < 6) {
+      EXPECT_TRUE(Control(intro, order[i + 1])->isVisibleTo(intro)) << order[i + 1];
+    }
   }
   Advance(MathIntro::kPeriodMs);  // tick 106
   EXPECT_EQ(Sounds(), QStringList(7, "SoftClick"));

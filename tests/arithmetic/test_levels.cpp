@@ -52,23 +52,47 @@ void CheckSteps(int MathModuleState::*levelOf, void (MathModuleState::*rule)(),
 
 TEST(LevelRules, AdditionClimbsOneLevelPerRace) {
   CheckSteps(&MathModuleState::ALevel, &MathModuleState::GetALevel,
-             {{1, 50},   {2, 100},  {3, 150},  {4, 200},  {5, 250},  {6, 300},  {7, 350},
-              {8, 400},  {9, 450},  {10, 500}, {11, 550}, {12, 600}, {13, 650}, {14, 700},
-              {15, 750}, {16, 800}, {17, 850}, {18, 900}, {19, 1000}},
+             {{1, 50},
+              {2, 100},
+              {3, 150},
+              {4, 200},
+              {5, 250},
+              {6, 300},
+              {7, 350},
+              {8, 400},
+              {9, 450},
+              {10, 500},
+              {11, 550},
+              {12, 600},
+              {13, 650},
+              {14, 700},
+              {15, 750},
+              {16, 800},
+              {17, 850},
+              {18, 900},
+              {19, 1000}},
              true, "addition");
   CheckRule(&MathModuleState::ALevel, &MathModuleState::GetALevel,
-            {{1, 49, 1}, {1, 50, 2}, {19, 950, 19}, {19, 999, 19}, {19, 1000, 20}, {20, 5000, 20},
-             {3, 900, 4}, {21, 5000, 21}, {0, 5000, 0}, {-1, 5000, -1}},
+            {{1, 49, 1},
+             {1, 50, 2},
+             {19, 950, 19},
+             {19, 999, 19},
+             {19, 1000, 20},
+             {20, 5000, 20},
+             {3, 900, 4},
+             {21, 5000, 21},
+             {0, 5000, 0},
+             {-1, 5000, -1}},
             "addition");
 }
 
 TEST(LevelRules, SubtractionSkipsFromTheFirstTwoLevels) {
   CheckRule(&MathModuleState::SLevel, &MathModuleState::GetSLevel,
             {
-                {1, -5, 1}, {1, 0, 1}, {1, 49, 1}, {1, 50, 2}, {1, 99, 2}, {1, 100, 3}, {1, 5000, 3},
-                {2, 99, 2}, {2, 100, 3}, {2, 150, 3}, {2, 151, 4}, {2, 5000, 4},
-                {3, 150, 3}, {3, 151, 3}, {3, 152, 4}, {3, 5000, 4},
-                {19, 999, 19}, {19, 1000, 20}, {20, 5000, 20}, {25, 5000, 25}, {0, 5000, 0},
+                {1, -5, 1},     {1, 0, 1},      {1, 49, 1},   {1, 50, 2},   {1, 99, 2},    {1, 100, 3},
+                {1, 5000, 3},   {2, 99, 2},     {2, 100, 3},  {2, 150, 3},  {2, 151, 4},   {2, 5000, 4},
+                {3, 150, 3},    {3, 151, 3},    {3, 152, 4},  {3, 5000, 4}, {19, 999, 19}, {19, 1000, 20},
+                {20, 5000, 20}, {25, 5000, 25}, {0, 5000, 0},
             },
             "subtraction");
   // Levels 4 to 18: above 50 times the level, one step.
@@ -92,12 +116,10 @@ std::vector<int> DivisionSweep(int level, int top) {
 // The first score of a sweep whose level is above / not below `level` (the sweep's size when
 // there is none).
 int FirstScoreAbove(const std::vector<int>& sweep, int level) {
-  return int(std::find_if(sweep.begin(), sweep.end(), [level](int l) { return l > level; }) -
-             sweep.begin());
+  return int(std::find_if(sweep.begin(), sweep.end(), [level](int l) { return l > level; }) - sweep.begin());
 }
 int FirstScoreNotBelow(const std::vector<int>& sweep, int level) {
-  return int(std::find_if(sweep.begin(), sweep.end(), [level](int l) { return l >= level; }) -
-             sweep.begin());
+  return int(std::find_if(sweep.begin(), sweep.end(), [level](int l) { return l >= level; }) - sweep.begin());
 }
 }  // namespace
 
@@ -127,9 +149,17 @@ TEST(LevelRules, DivisionRisesStaysOrFallsByItsThreeBands) {
   }
   // The ends of the table and its one-score bands.
   CheckRule(&MathModuleState::DLevel, &MathModuleState::GetDLevel,
-            {{1, 0, 1}, {1, 99, 1}, {1, 100, 2}, {1, 200, 2}, {1, 201, 3},
-             {4, 399, 3}, {4, 400, 4}, {4, 401, 5},
-             {19, 2999, 12}, {19, 3000, 19}, {19, 3001, 20}},
+            {{1, 0, 1},
+             {1, 99, 1},
+             {1, 100, 2},
+             {1, 200, 2},
+             {1, 201, 3},
+             {4, 399, 3},
+             {4, 400, 4},
+             {4, 401, 5},
+             {19, 2999, 12},
+             {19, 3000, 19},
+             {19, 3001, 20}},
             "division");
   // Off the table nothing moves.
   CheckRule(&MathModuleState::DLevel, &MathModuleState::GetDLevel,
@@ -140,16 +170,27 @@ TEST(LevelRules, MoneyNeverLowersAndStopsAtSeven) {
   CheckSteps(&MathModuleState::MoneyLevel, &MathModuleState::GetMoneyLevel,
              {{1, 100}, {2, 200}, {3, 400}, {4, 600}, {5, 800}, {6, 1200}}, true, "money");
   CheckRule(&MathModuleState::MoneyLevel, &MathModuleState::GetMoneyLevel,
-            {{6, 1199, 6}, {6, 1200, 7}, {7, 0, 7}, {7, 99999, 7}, {5, 0, 5}, {8, 99999, 8}},
-            "money");
+            {{6, 1199, 6}, {6, 1200, 7}, {7, 0, 7}, {7, 99999, 7}, {5, 0, 5}, {8, 99999, 8}}, "money");
 }
 
 TEST(LevelRules, TellingTimeReachesThreeOnlyFromLevelTwoOrAbove) {
   CheckRule(&MathModuleState::TimeLevel, &MathModuleState::GetTimeLevel,
-            {{1, 0, 1}, {1, 99, 1}, {1, 100, 2}, {1, 499, 2}, {1, 500, 2}, {1, 600, 2},
-             {2, 0, 2}, {2, 499, 2}, {2, 500, 3}, {3, 499, 3}, {3, 500, 3},
+            {{1, 0, 1},
+             {1, 99, 1},
+             {1, 100, 2},
+             {1, 499, 2},
+             {1, 500, 2},
+             {1, 600, 2},
+             {2, 0, 2},
+             {2, 499, 2},
+             {2, 500, 3},
+             {3, 499, 3},
+             {3, 500, 3},
              // every level but 1 is treated as level 2
-             {0, 499, 0}, {0, 500, 3}, {7, 500, 3}, {-2, 9999, 3}},
+             {0, 499, 0},
+             {0, 500, 3},
+             {7, 500, 3},
+             {-2, 9999, 3}},
             "time");
 }
 
@@ -165,9 +206,7 @@ struct Range {
   int low, high;
   bool operator==(const Range&) const = default;
 };
-std::ostream& operator<<(std::ostream& o, const Range& r) {
-  return o << r.low << ".." << r.high;
-}
+std::ostream& operator<<(std::ostream& o, const Range& r) { return o << r.low << ".." << r.high; }
 // The range a drill's range function sets for `level`, run from a known previous range
 // (-7..-7).
 Range RangeAt(int MathModuleState::*levelOf, void (MathModuleState::*fn)(), int level) {
@@ -191,8 +230,22 @@ struct Drill {
 };
 const Drill kDrills[] = {
     {"addition", &MathModuleState::ALevel, &MathModuleState::GetHighLowA, 25, {0, 3}, {6, 999}, {6, 100}, 0},
-    {"subtraction", &MathModuleState::SLevel, &MathModuleState::GetHighLowS, 20, {0, 5}, {18, 100}, {20, 100}, 0},
-    {"multiplication", &MathModuleState::MLevel, &MathModuleState::GetHighLowM, 30, {0, 3}, {8, 35}, kKept, 0},
+    {"subtraction",
+     &MathModuleState::SLevel,
+     &MathModuleState::GetHighLowS,
+     20,
+     {0, 5},
+     {18, 100},
+     {20, 100},
+     0},
+    {"multiplication",
+     &MathModuleState::MLevel,
+     &MathModuleState::GetHighLowM,
+     30,
+     {0, 3},
+     {8, 35},
+     kKept,
+     0},
     // A divisor is never 0.
     {"division", &MathModuleState::DLevel, &MathModuleState::GetHighLowD, 30, {1, 3}, {7, 50}, kKept, 1},
 };
@@ -240,7 +293,7 @@ TEST(NumberRanges, AnOffTableMultiplicationLevelKeepsTheRangeOfThePreviousCall) 
 
 namespace {
 class SpokenLevels : public NumbrookTest {};
-}
+}  // namespace
 
 namespace {
 // What each named sound of the program says, from its manifests ("speak" rows' text=).
@@ -260,9 +313,9 @@ QHash<QString, QString> SpokenTexts() {
 }
 // The English name of a number from 1 to 20.
 QString NumberWord(int n) {
-  static const char* const kWords[] = {"one",     "two",     "three",     "four",     "five",
-                                       "six",     "seven",   "eight",     "nine",     "ten",
-                                       "eleven",  "twelve",  "thirteen",  "fourteen", "fifteen",
+  static const char* const kWords[] = {"one",     "two",       "three",    "four",     "five",
+                                       "six",     "seven",     "eight",    "nine",     "ten",
+                                       "eleven",  "twelve",    "thirteen", "fourteen", "fifteen",
                                        "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
   return kWords[n - 1];
 }

@@ -59,18 +59,37 @@ class MenuTest : public NumbrookTest {
   }
 };
 
-const Seeds kAddSeeds = {{"Dr. Alden Quorvin", 599}, {"Alden Quorvin", 299}, {"Euclid of Alexandria", 187},
-                         {"Archimedes of Syracuse", 122}, {"Pythagoras of Samos", 65}, {"", 0}, {"", 0}, {"", 0}};
-const Seeds kMultiplySeeds = {{"Mira Talvesh", 1999}, {"Carl Friedrich Gauss", 1006}, {"Euclid of Alexandria", 497},
-                              {"Pythagoras of Samos", 99}, {"", 0}, {"", 0}, {"", 0}, {"", 0}};
-const Seeds kDivideSeeds = {{"Mira Talvesh", 1999}, {"Archimedes of Syracuse", 994}, {"Euclid of Alexandria", 501},
-                            {"Pythagoras of Samos", 99}, {"", 0}, {"", 0}, {"", 0}, {"", 0}};
-const Seeds kMoneySeeds = {{"Benjamin Franklin", 1599}, {"Ulysses S. Grant", 1199}, {"Andrew Jackson", 799},
-                           {"Alexander Hamilton", 599}, {"Abraham Lincoln", 399}, {"Thomas Jefferson", 199},
-                           {"George Washington", 99}, {"", 0}};
+const Seeds kAddSeeds = {{"Dr. Alden Quorvin", 599},
+                         {"Alden Quorvin", 299},
+                         {"Euclid of Alexandria", 187},
+                         {"Archimedes of Syracuse", 122},
+                         {"Pythagoras of Samos", 65},
+                         {"", 0},
+                         {"", 0},
+                         {"", 0}};
+const Seeds kMultiplySeeds = {{"Mira Talvesh", 1999},
+                              {"Carl Friedrich Gauss", 1006},
+                              {"Euclid of Alexandria", 497},
+                              {"Pythagoras of Samos", 99},
+                              {"", 0},
+                              {"", 0},
+                              {"", 0},
+                              {"", 0}};
+const Seeds kDivideSeeds = {{"Mira Talvesh", 1999},
+                            {"Archimedes of Syracuse", 994},
+                            {"Euclid of Alexandria", 501},
+                            {"Pythagoras of Samos", 99},
+                            {"", 0},
+                            {"", 0},
+                            {"", 0},
+                            {"", 0}};
+const Seeds kMoneySeeds = {{"Benjamin Franklin", 1599}, {"Ulysses S. Grant", 1199},
+                           {"Andrew Jackson", 799},     {"Alexander Hamilton", 599},
+                           {"Abraham Lincoln", 399},    {"Thomas Jefferson", 199},
+                           {"George Washington", 99},   {"", 0}};
 const Seeds kEmptySeeds(8, Place{"", 0});
 const Seeds kFractionSeeds = {{"Emily", 999}, {"Jacob", 747}, {"Olivia", 555}, {"Michael", 391},
-                              {"Sophia", 99}, {"Daniel", 0}, {"", 0}, {"", 0}};
+                              {"Sophia", 99}, {"Daniel", 0},  {"", 0},         {"", 0}};
 
 bool operator==(const Place& a, const Place& b) { return a.name == b.name && a.score == b.score; }
 
@@ -93,8 +112,8 @@ TEST_F(MenuTest, OpeningResetsOnlyTheFourOperationsLevels) {
   EXPECT_EQ(MathModule.MathPage, 99);
   EXPECT_EQ(m->LabelName->Text(), "Lee");
   EXPECT_FALSE(m->LabelName->Visible());
-  for (auto* b : {m->PushAdd, m->PushSubtract, m->PushMultiply, m->PushDivide, m->PushTime,
-                  m->PushMoney, m->PushFractions, m->PushQuit})
+  for (auto* b : {m->PushAdd, m->PushSubtract, m->PushMultiply, m->PushDivide, m->PushTime, m->PushMoney,
+                  m->PushFractions, m->PushQuit})
     EXPECT_FALSE(b->Visible()) << b->Name().toStdString();
   EXPECT_TRUE(m->CanvasEqual->Visible());
 }
@@ -102,8 +121,8 @@ TEST_F(MenuTest, OpeningResetsOnlyTheFourOperationsLevels) {
 TEST_F(MenuTest, TheRevealShowsTheStaircaseSlidesTheLogoAndBringsTheNameIn) {
   MathModule.StudentName = "Ana";
   MathMenu* m = MathMenu::Show();
-  fw::PushButton* order[] = {m->PushAdd, m->PushSubtract, m->PushMultiply, m->PushDivide,
-                             m->PushTime, m->PushMoney, m->PushFractions, m->PushQuit};
+  fw::PushButton* order[] = {m->PushAdd,  m->PushSubtract, m->PushMultiply,  m->PushDivide,
+                             m->PushTime, m->PushMoney,    m->PushFractions, m->PushQuit};
   for (int tick = 1; tick <= 8; ++tick) {
     Advance(119);
     EXPECT_FALSE(order[tick - 1]->Visible()) << tick;
@@ -118,10 +137,17 @@ TEST_F(MenuTest, TheRevealShowsTheStaircaseSlidesTheLogoAndBringsTheNameIn) {
     bool nameShown;
     QString name;
   } steps[] = {
-      {9, 25, false, "Ana"},  {10, 20, false, "Ana"}, {11, 15, false, "Ana"},
-      {12, 10, false, "Ana"}, {13, 8, false, "Ana"},  {14, 6, false, "Ana"},
-      {15, 6, false, "Ana"},  {16, 40, true, "Ana"},  {17, 30, true, "      Ana"},
-      {18, 25, true, "          Ana"}, {19, 20, true, "           Ana"},
+      {9, 25, false, "Ana"},
+      {10, 20, false, "Ana"},
+      {11, 15, false, "Ana"},
+      {12, 10, false, "Ana"},
+      {13, 8, false, "Ana"},
+      {14, 6, false, "Ana"},
+      {15, 6, false, "Ana"},
+      {16, 40, true, "Ana"},
+      {17, 30, true, "      Ana"},
+      {18, 25, true, "          Ana"},
+      {19, 20, true, "           Ana"},
       {20, 20, true, "             Ana"},
   };
   for (const auto& s : steps) {
@@ -174,7 +200,9 @@ TEST_F(MenuTest, EachActivityWritesItsRaceStateAndSeedsTheBoard) {
     fw::testing::Click(m->Control<fw::PushButton>(c.button));
     EXPECT_EQ(Sounds(), QStringList{"Click"}) << c.button;
     EXPECT_EQ(MathModule.MathPage, c.mathPage) << c.button;
-    if (c.level) { EXPECT_EQ(MathModule.*(c.level), 1) << c.button; }
+    if (c.level) {
+      EXPECT_EQ(MathModule.*(c.level), 1) << c.button;
+    }
     EXPECT_EQ(MathModule.MoneyLevel, 5) << c.button << ": money keeps the level of the run";
     EXPECT_EQ(MathModule.FALevel, 4) << c.button;
     EXPECT_EQ(MathModule.MaxScore, 0) << c.button;
@@ -230,8 +258,12 @@ TEST_F(MenuTest, TheMKeyDoesNotRepeatTheMultiplyWrites) {
 }
 
 TEST_F(MenuTest, OtherKeysOnlyClick) {
-  for (const auto& [code, text] : std::vector<std::pair<int, QString>>{
-           {K::Return, "\r"}, {K::Escape, "\x1b"}, {K::Space, " "}, {K::Q, "q"}, {K::N8, "8"}, {K::N0, "0"}}) {
+  for (const auto& [code, text] : std::vector<std::pair<int, QString>>{{K::Return, "\r"},
+                                                                       {K::Escape, "\x1b"},
+                                                                       {K::Space, " "},
+                                                                       {K::Q, "q"},
+                                                                       {K::N8, "8"},
+                                                                       {K::N0, "0"}}) {
     MathMenu* m = RevealedMenu();
     Dirty();
     fw::testing::PressKey(m, code, text);
@@ -331,8 +363,8 @@ TEST_F(MenuTest, FractionsMenuOpensLookingLikeTheMainMenu) {
   EXPECT_EQ(MathModule.MoneyLevel, 5);
   EXPECT_EQ(MathModule.TimeLevel, 3);
   EXPECT_EQ(f->LabelName->Text(), QString(11, ' ') + "Bo");
-  for (const auto& b : {"PushAdd", "PushSubtract", "PushMultiply", "PushDivide", "PushTime",
-                        "PushMoney", "PushFractions", "PushQuit"}) {
+  for (const auto& b : {"PushAdd", "PushSubtract", "PushMultiply", "PushDivide", "PushTime", "PushMoney",
+                        "PushFractions", "PushQuit"}) {
     auto* look = f->Control<fw::PushButton>(b);
     EXPECT_TRUE(look->Visible()) << b;
   }
@@ -347,7 +379,8 @@ TEST_F(MenuTest, FractionsMenuOpensLookingLikeTheMainMenu) {
 TEST_F(MenuTest, FractionsScriptTakesThePictureApartAndTypesTheVersion) {
   FractionsMenu* f = FractionsMenu::Show();
   // Ticks of 10 ms up to 124.
-  const char* vanish[] = {"PushAdd", "PushSubtract", "PushMultiply", "PushDivide", "PushTime", "PushMoney", "PushQuit"};
+  const char* vanish[] = {"PushAdd",  "PushSubtract", "PushMultiply", "PushDivide",
+                          "PushTime", "PushMoney",    "PushQuit"};
   for (int i = 0; i < 7; ++i) {
     Advance(99);
     EXPECT_TRUE(f->Control<fw::PushButton>(vanish[i])->Visible()) << vanish[i];
@@ -390,10 +423,10 @@ TEST_F(MenuTest, FractionsScriptTakesThePictureApartAndTypesTheVersion) {
   const struct {
     int tick;
     const char* text;
-  } typing[] = {{142, "be"},         {144, "bet"},         {146, "beta"},         {148, "beta t"},
-                {160, "beta te"},    {162, "beta tes"},    {164, "beta test"},    {170, "beta test 1"},
-                {172, "beta test 10"}, {174, "beta test 10."}, {176, "beta test 10.2"},
-                {178, "beta test 10.2a"}};
+  } typing[] = {
+      {142, "be"},           {144, "bet"},           {146, "beta"},           {148, "beta t"},
+      {160, "beta te"},      {162, "beta tes"},      {164, "beta test"},      {170, "beta test 1"},
+      {172, "beta test 10"}, {174, "beta test 10."}, {176, "beta test 10.2"}, {178, "beta test 10.2a"}};
   int tick = 140;
   for (const auto& t : typing) {
     Advance((t.tick - tick) * 30 - 1);
@@ -411,8 +444,13 @@ TEST_F(MenuTest, FractionsScriptTakesThePictureApartAndTypesTheVersion) {
 
 TEST(FractionsVersionTyping, ABlankAppearsWithTheCharacterAfterIt) {
   const QString v = "beta test 10.2a";
-  const std::pair<int, const char*> steps[] = {{1, "b"}, {4, "beta"}, {5, "beta t"}, {8, "beta test"},
-                                               {9, "beta test 1"}, {12, "beta test 10.2"}, {13, "beta test 10.2a"}};
+  const std::pair<int, const char*> steps[] = {{1, "b"},
+                                               {4, "beta"},
+                                               {5, "beta t"},
+                                               {8, "beta test"},
+                                               {9, "beta test 1"},
+                                               {12, "beta test 10.2"},
+                                               {13, "beta test 10.2a"}};
   for (const auto& [k, text] : steps) EXPECT_EQ(FractionsMenu::TypedVersion(v, k), text) << k;
   // Other lengths: the last step always shows the whole text.
   EXPECT_EQ(FractionsMenu::TypedVersion("beta test 9.1b", 12), "beta test 9.1b");
@@ -478,8 +516,8 @@ TEST_F(MenuTest, FractionsMenuOtherKeysAndLookAlikesOnlyClick) {
     fw::testing::PressKey(f, code, text);
     EXPECT_EQ(Sounds(), QStringList{"Click"}) << code;
   }
-  for (auto* b : {f->PushAdd, f->PushSubtract, f->PushMultiply, f->PushDivide, f->PushTime,
-                  f->PushMoney, f->PushQuit, f->PushFractions}) {
+  for (auto* b : {f->PushAdd, f->PushSubtract, f->PushMultiply, f->PushDivide, f->PushTime, f->PushMoney,
+                  f->PushQuit, f->PushFractions}) {
     fw::testing::SoundLog().clear();
     fw::testing::Click(b);
     EXPECT_EQ(Sounds(), QStringList{"Click"}) << b->Name().toStdString();
@@ -549,7 +587,7 @@ TEST_F(MenuTest, ASecondVisitReplaysTheWholeScript) {
 // The logo of every front window is shown whole: no canvas cuts its bottom or its side.
 TEST_F(MenuTest, EveryMenuShowsTheWholeLogo) {
   const std::function<fw::Window*()> opens[] = {[] { return MathMenu::Show(); },
-                                                 [] { return FractionsMenu::Show(); }};
+                                                [] { return FractionsMenu::Show(); }};
   for (const auto& open : opens) {
     fw::Window* w = open();
     const fw::Canvas* logo = w->Control<fw::Canvas>("LabelMath");

@@ -16,7 +16,8 @@ class AwardTest : public NumbrookTest {
   void SetUp() override {
     NumbrookTest::SetUp();
     fw::testing::SetNow(QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
-    ASSERT_TRUE(ExecSql(Q500(), "UPDATE Talvesh SET School = ?, Teacher = ?, Principal = ? WHERE IDNumber = '1'",
+    ASSERT_TRUE(ExecSql(Q500(),
+                        "UPDATE Talvesh SET School = ?, Teacher = ?, Principal = ? WHERE IDNumber = '1'",
                         {"Pine Hill School", "Ms. Lark", "Mr. Reed"}));
   }
   QString Q500() const { return File("Q500.rsd"); }
@@ -29,7 +30,8 @@ class AwardTest : public NumbrookTest {
   // "Quorvin@380,455" for the one visible create button, several joined by "+".
   QString Buttons(AwardWindow* w) {
     QStringList shown;
-    for (auto [c, name] : {std::pair{w->CanvasCreateQuorvin, "Quorvin"}, {w->CanvasDoubleQuorvin, "Double"},
+    for (auto [c, name] : {std::pair{w->CanvasCreateQuorvin, "Quorvin"},
+                           {w->CanvasDoubleQuorvin, "Double"},
                            {w->CanvasCreateTalvesh, "Talvesh"}})
       if (c->Visible()) shown << QString("%1@%2,%3").arg(name).arg(c->Left()).arg(c->Top());
     return shown.join('+');
@@ -77,7 +79,8 @@ TEST_F(AwardTest, OpensByModeWithTheRememberedDetailsAndTodaysDate) {
     w->Close();
   }
   EXPECT_TRUE(Messages().isEmpty());
-  EXPECT_TRUE(fw::testing::MissingResources().isEmpty()) << fw::testing::MissingResources().join(",").toStdString();
+  EXPECT_TRUE(fw::testing::MissingResources().isEmpty())
+      << fw::testing::MissingResources().join(",").toStdString();
 }
 
 TEST_F(AwardTest, TheTypedScoreChoosesTheQuorvinOrDoubleQuorvinButton) {
@@ -86,10 +89,11 @@ TEST_F(AwardTest, TheTypedScoreChoosesTheQuorvinOrDoubleQuorvinButton) {
     const char* text;
     int score;
     const char* buttons;
-  } steps[] = {{"6", 6, "Quorvin@380,455"},   {"65", 65, "Quorvin@380,455"}, {"650", 650, "Double@380,455"},
-               {"65", 65, "Quorvin@380,455"}, {"600", 600, "Double@380,455"}, {"599", 599, "Quorvin@380,455"},
-               {"250", 250, "Quorvin@380,455"}, {"", 0, "Quorvin@380,455"},  {"abc", 0, "Quorvin@380,455"},
-               {"612.9", 612, "Double@380,455"}, {"-700", -700, "Quorvin@380,455"}};
+  } steps[] = {
+      {"6", 6, "Quorvin@380,455"},      {"65", 65, "Quorvin@380,455"},    {"650", 650, "Double@380,455"},
+      {"65", 65, "Quorvin@380,455"},    {"600", 600, "Double@380,455"},   {"599", 599, "Quorvin@380,455"},
+      {"250", 250, "Quorvin@380,455"},  {"", 0, "Quorvin@380,455"},       {"abc", 0, "Quorvin@380,455"},
+      {"612.9", 612, "Double@380,455"}, {"-700", -700, "Quorvin@380,455"}};
   for (const auto& s : steps) {
     w->ScoreField->SetText(s.text);
     EXPECT_EQ(AwardModule.StudentScore, s.score) << s.text;
@@ -113,8 +117,8 @@ TEST_F(AwardTest, InTheTopAwardModeTheScoreOnlyStoresItsValue) {
 
 TEST_F(AwardTest, EachKeyInAFieldClicksOnceAndIsTyped) {
   AwardWindow* w = Open(1);
-  for (fw::TextField* f : {w->StudentField, w->ScoreField, w->TeacherField, w->PrincipalField, w->SchoolField,
-                           w->DateField}) {
+  for (fw::TextField* f :
+       {w->StudentField, w->ScoreField, w->TeacherField, w->PrincipalField, w->SchoolField, w->DateField}) {
     f->SetText({});
     f->SetFocus();
     fw::testing::SoundLog().clear();
@@ -134,17 +138,23 @@ TEST_F(AwardTest, CreateChecksTheThresholdThenTheNameAndAlwaysSavesTheDetails) {
     int certificate;
   } cases[] = {
       {1, "CanvasCreateQuorvin", "Ann", "300", "", 2},
-      {1, "CanvasCreateQuorvin", "Ann", "299.5", "The score must be 300 points or greater to earn the Quorvin Award", 2},
-      {1, "CanvasCreateQuorvin", "", "", "The score must be 300 points or greater to earn the Quorvin Award", 2},
-      {1, "CanvasCreateQuorvin", "", "450", "Fill in the name of the student who earned the Quorvin Award...", 2},
+      {1, "CanvasCreateQuorvin", "Ann", "299.5",
+       "The score must be 300 points or greater to earn the Quorvin Award", 2},
+      {1, "CanvasCreateQuorvin", "", "", "The score must be 300 points or greater to earn the Quorvin Award",
+       2},
+      {1, "CanvasCreateQuorvin", "", "450", "Fill in the name of the student who earned the Quorvin Award...",
+       2},
       {1, "CanvasCreateQuorvin", "  ", "450", "", 2},
       {1, "CanvasDoubleQuorvin", "Ann", "600", "", 3},
       {1, "CanvasDoubleQuorvin", "Ann", "599.9",
        "The score must be 600 points or greater to earn the Double Quorvin Award", 3},
-      {1, "CanvasDoubleQuorvin", "", "700", "Fill in the name of the student who earned the Double Quorvin Award...", 3},
+      {1, "CanvasDoubleQuorvin", "", "700",
+       "Fill in the name of the student who earned the Double Quorvin Award...", 3},
       {2, "CanvasCreateTalvesh", "Ann", "2000", "", 1},
-      {2, "CanvasCreateTalvesh", "Ann", "1999", "The score must be 2,000 points or greater to earn the Talvesh Award", 1},
-      {2, "CanvasCreateTalvesh", "", "abc", "The score must be 2,000 points or greater to earn the Talvesh Award", 1},
+      {2, "CanvasCreateTalvesh", "Ann", "1999",
+       "The score must be 2,000 points or greater to earn the Talvesh Award", 1},
+      {2, "CanvasCreateTalvesh", "", "abc",
+       "The score must be 2,000 points or greater to earn the Talvesh Award", 1},
   };
   int n = 0;
   for (const auto& c : cases) {
@@ -193,15 +203,16 @@ TEST_F(AwardTest, TheCertificateLinesCarryTheTextsAsTyped) {
     const char* teacherLine;
     const char* schoolLine;
   } cases[] = {
-      {"CanvasCreateQuorvin", "0450pts", "Ms. Lark", "Mr. Reed", "Pine", "scored  0450pts points on Numbrook Addition",
-       "By Ms. Lark and Mr. Reed", "Presented at Pine"},
-      {"CanvasDoubleQuorvin", "650", "Ms. Lark", "", "", "scored  650 points on Numbrook Addition", "By Ms. Lark",
-       "Presented at "},
-      {"CanvasCreateTalvesh", "2100", "", "Mr. Reed", "Pine", "scored  2100 points on Numbrook", "By Mr. Reed",
+      {"CanvasCreateQuorvin", "0450pts", "Ms. Lark", "Mr. Reed", "Pine",
+       "scored  0450pts points on Numbrook Addition", "By Ms. Lark and Mr. Reed", "Presented at Pine"},
+      {"CanvasDoubleQuorvin", "650", "Ms. Lark", "", "", "scored  650 points on Numbrook Addition",
+       "By Ms. Lark", "Presented at "},
+      {"CanvasCreateTalvesh", "2100", "", "Mr. Reed", "Pine", "scored  2100 points on Numbrook",
+       "By Mr. Reed", "Presented at Pine"},
+      {"CanvasCreateTalvesh", "2100", "", "", "Pine", "scored  2100 points on Numbrook", "By ",
        "Presented at Pine"},
-      {"CanvasCreateTalvesh", "2100", "", "", "Pine", "scored  2100 points on Numbrook", "By ", "Presented at Pine"},
-      {"CanvasCreateTalvesh", "2100", " ", "Mr. Reed", "Pine", "scored  2100 points on Numbrook", "By   and Mr. Reed",
-       "Presented at Pine"},
+      {"CanvasCreateTalvesh", "2100", " ", "Mr. Reed", "Pine", "scored  2100 points on Numbrook",
+       "By   and Mr. Reed", "Presented at Pine"},
   };
   for (const auto& c : cases) {
     AwardWindow* w = Open(QString(c.button) == "CanvasCreateTalvesh" ? 2 : 1);
@@ -233,8 +244,7 @@ TEST_F(AwardTest, AMissingPictureDatabaseIsReportedAndTheCertificateStillWorks) 
   Fill(w, "Ann", "320");
   fw::testing::MessageLog().clear();
   fw::testing::Click(w->CanvasCreateQuorvin);
-  EXPECT_TRUE(Messages().isEmpty()) << "told once, at the opening: "
-                                    << Messages().join(" | ").toStdString();
+  EXPECT_TRUE(Messages().isEmpty()) << "told once, at the opening: " << Messages().join(" | ").toStdString();
   EXPECT_NE(PrintAwardWindow::Current(), nullptr);
   EXPECT_FALSE(QFile::exists(Q500())) << "never created by opening";
 }
@@ -290,8 +300,8 @@ TEST_F(AwardTest, SchoolDetailsSavedWhileAnotherProgramHoldsTheFileAreStoredOnce
 // and the message says so and what to do; the certificate goes on and the file is untouched.
 TEST_F(AwardTest, AWriteProtectedPictureDatabaseSaysWhyTheDetailsWereNotSaved) {
   if (!RunsAsOrdinaryUser()) return;
-  ASSERT_TRUE(QFile::setPermissions(Q500(), QFileDevice::ReadOwner | QFileDevice::ReadGroup |
-                                                QFileDevice::ReadOther));
+  ASSERT_TRUE(QFile::setPermissions(
+      Q500(), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
   AwardWindow* w = Open(1);
   EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
   w->SchoolField->SetText("Oak Lane School");
@@ -313,8 +323,11 @@ TEST_F(AwardTest, NavigationAndTheControlPanelPictures) {
     fw::testing::SoundLog().clear();
     fw::testing::Click(w->Control<fw::Canvas>(c.control));
     EXPECT_EQ(Sounds().first(), "Click");
-    if (c.panel) { EXPECT_NE(ControlPanel::Current(), nullptr); }
-    else { EXPECT_NE(ShellWindow::Current(), nullptr); }
+    if (c.panel) {
+      EXPECT_NE(ControlPanel::Current(), nullptr);
+    } else {
+      EXPECT_NE(ShellWindow::Current(), nullptr);
+    }
     Advance(99);
     EXPECT_EQ(AwardWindow::Current(), w);
     Advance(1);
@@ -352,8 +365,9 @@ TEST_F(AwardTest, TheAdultWindowsPlaceThemselvesByTheDisplayModeButThePostingFor
   for (const auto& m : modes) {
     F7Module.ScreenStatus = m.mode;
     AwardModule.WhichAward = 1;
-    const std::pair<const char*, fw::Window*> windows[] = {
-        {"award", AwardWindow::Show()}, {"preview", PrintAwardWindow::Show()}, {"browser", SScoresWindow::Show()}};
+    const std::pair<const char*, fw::Window*> windows[] = {{"award", AwardWindow::Show()},
+                                                           {"preview", PrintAwardWindow::Show()},
+                                                           {"browser", SScoresWindow::Show()}};
     for (auto [name, w] : windows) {
       ASSERT_NE(w, nullptr) << name;
       EXPECT_EQ(w->Left(), m.placed.left) << name << " mode " << m.mode;

@@ -22,7 +22,8 @@ TEST(MySQLClient, TheInsertBindsEveryValueAndQuotesOnlyPlainNames) {
   rec.DateColumn("date", fw::Date(QDateTime(QDate(2026, 12, 16), QTime(14, 30, 5))));
   EXPECT_EQ(fw::MySQLCommunityServer::InsertStatement("NumbrookScores", rec),
             "INSERT INTO `NumbrookScores` (`studentname`, `score`, `date`) VALUES (?, ?, ?)");
-  EXPECT_EQ(rec.Values(), (QVariantList{"Robert'); DROP TABLE NumbrookScores;--", 350, "2026-12-16 14:30:05"}));
+  EXPECT_EQ(rec.Values(),
+            (QVariantList{"Robert'); DROP TABLE NumbrookScores;--", 350, "2026-12-16 14:30:05"}));
   EXPECT_EQ(fw::MySQLCommunityServer::InsertStatement("Numbrook`Scores", rec), "");
   fw::DatabaseRecord bad;
   bad.Column("name`) VALUES (1);--", "x");
@@ -92,8 +93,9 @@ TEST(PostSettingsFile, AMissingRequiredKeyIsNamed) {
        "Score posting is not set up: NumbrookPost.ini has no user in its [server] section."},
       {"[server]\ndatabase=d\nuser=\npassword=p\n[school]\nhost=h\n",
        "Score posting is not set up: NumbrookPost.ini has no host, user in its [server] section."},
-      {"", "Score posting is not set up: NumbrookPost.ini has no host, database, user, password in its "
-           "[server] section."},
+      {"",
+       "Score posting is not set up: NumbrookPost.ini has no host, database, user, password in its "
+       "[server] section."},
       // The password line is named like the others; an empty one is an account without one.
       {"[server]\nhost=h\ndatabase=d\nuser=u\n",
        "Score posting is not set up: NumbrookPost.ini has no password in its [server] section."},
@@ -163,7 +165,8 @@ TEST_F(PostScoreTest, WhatIsCheckedBeforeSendingSaysWhyAndKeepsTheEntry) {
        "Score posting is not set up: NumbrookPost.ini has no database in its [server] section."},
       {"score not a number", "[server]\nhost=127.0.0.1\ndatabase=d\nuser=u\n", "lots",
        "The score must be a number, such as 350."},
-      {"empty score", "[server]\nhost=127.0.0.1\ndatabase=d\nuser=u\n", "", "The score must be a number, such as 350."},
+      {"empty score", "[server]\nhost=127.0.0.1\ndatabase=d\nuser=u\n", "",
+       "The score must be a number, such as 350."},
   };
   for (const auto& c : cases) {
     QFile::remove(File("NumbrookPost.ini"));

@@ -54,7 +54,8 @@ TEST_F(PrintAwardTest, ThePreviewIsDrawn500MsAfterOpening) {
   EXPECT_TRUE(InkIn(img, 75, 160, 274, 359));
   EXPECT_FALSE(InkIn(img, 290, 200, 400, 340)) << "nothing right of the emblem";
   EXPECT_TRUE(Sounds().isEmpty());
-  EXPECT_TRUE(fw::testing::MissingResources().isEmpty()) << fw::testing::MissingResources().join(",").toStdString();
+  EXPECT_TRUE(fw::testing::MissingResources().isEmpty())
+      << fw::testing::MissingResources().join(",").toStdString();
 }
 
 TEST_F(PrintAwardTest, EachTypePrintsItsTitleAndPictureOnOnePage) {
@@ -63,7 +64,8 @@ TEST_F(PrintAwardTest, EachTypePrintsItsTitleAndPictureOnOnePage) {
     const char* title;
     int pictureTop;
     int pictureWidth;
-  } cases[] = {{1, "Talvesh Award", 200, 300}, {2, "Quorvin Award", 210, 300}, {3, "Double Quorvin Award", 210, 350}};
+  } cases[] = {
+      {1, "Talvesh Award", 200, 300}, {2, "Quorvin Award", 210, 300}, {3, "Double Quorvin Award", 210, 350}};
   for (const auto& c : cases) {
     const QString pdf = File(QString("award%1.pdf").arg(c.type));
     fw::testing::PrintToPdf(pdf);
@@ -77,8 +79,8 @@ TEST_F(PrintAwardTest, EachTypePrintsItsTitleAndPictureOnOnePage) {
     EXPECT_TRUE(text.contains("Wednesday, December 16, 2026")) << text.join("\n").toStdString();
     EXPECT_TRUE(text.contains("Orvanta's")) << text.join("\n").toStdString();
     EXPECT_TRUE(text.contains(c.title)) << text.join("\n").toStdString();
-    for (const char* line : {"Ann Lee", "scored 650 points on Numbrook Addition", "Presented at Pine Hill School",
-                             "By Ms. Lark and Mr. Reed"})
+    for (const char* line : {"Ann Lee", "scored 650 points on Numbrook Addition",
+                             "Presented at Pine Hill School", "By Ms. Lark and Mr. Reed"})
       EXPECT_TRUE(text.contains(line)) << line << "\n" << text.join("\n").toStdString();
     // The emblem's top edge: white above it, ink in its first rows.
     const QImage page = Printed().Image();
@@ -113,7 +115,8 @@ TEST_F(PrintAwardTest, LongTypedTextsShrinkThenAreCutInsideTheBorder) {
       {"a 300-character name", &AwardModule.Student, QString(300, 'W'), 510, 556},
       {"a long name of words", &AwardModule.Student,
        QString("Maximiliana Bartholomea Wolfeschlegelsteinhausen ").repeated(6), 510, 556},
-      {"a long school", &AwardModule.School, "Presented at " + QString("Greater Riverside ").repeated(8), 620, 636},
+      {"a long school", &AwardModule.School, "Presented at " + QString("Greater Riverside ").repeated(8), 620,
+       636},
   };
   for (const auto& c : cases) {
     Open(1);
@@ -186,7 +189,8 @@ TEST_F(PrintAwardTest, EachTypedTextStaysInItsOwnLinesBox) {
   EXPECT_EQ(PdfPages(pdf), 1);
   const QStringList text = PdfText(pdf);
   bool ellipsis = false;
-  for (const QString& line : text) ellipsis = ellipsis || (line.startsWith("Wolfgang") && line.endsWith(QChar(0x2026)));
+  for (const QString& line : text)
+    ellipsis = ellipsis || (line.startsWith("Wolfgang") && line.endsWith(QChar(0x2026)));
   EXPECT_TRUE(ellipsis) << text.join("\n").toStdString();
   EXPECT_TRUE(text.contains("scored 650 points on Numbrook Addition")) << text.join("\n").toStdString();
   EXPECT_TRUE(text.contains("Presented at Pine Hill School")) << text.join("\n").toStdString();

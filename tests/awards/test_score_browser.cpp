@@ -16,8 +16,9 @@ class ScoreBrowserTest : public NumbrookTest {
  protected:
   QString Db() const { return File("OVDB7.rsd"); }
   void Store(const QString& name, int score, const QString& date, const QString& module) {
-    ASSERT_TRUE(ExecSql(Db(), "INSERT INTO Scores (StudentName, StudentScore, ScoreDate, ModuleName) VALUES (?, ?, ?, ?)",
-                        {name, score, date, module}));
+    ASSERT_TRUE(ExecSql(
+        Db(), "INSERT INTO Scores (StudentName, StudentScore, ScoreDate, ModuleName) VALUES (?, ?, ?, ?)",
+        {name, score, date, module}));
   }
   void StoreSample() {
     ASSERT_TRUE(ExecSql(Db(), "DELETE FROM Scores"));
@@ -57,19 +58,18 @@ TEST_F(ScoreBrowserTest, OpensWithEveryRecentScoreByNameActivityAndScore) {
   SScoresWindow* w = Open();
   EXPECT_EQ(w->Title(), "Student Scores");
   EXPECT_EQ(w->LabelScores->Text(), "Student Scores ");
-  EXPECT_EQ(Rows(w), (QStringList{"|10|Time|03/06/26 10:00 AM",
-                                  "Amy|410|Addition|03/04/26 10:00 AM",
-                                  "Amy|340|Subtraction|03/02/26 10:00 AM",
-                                  "Bo|75|Time|03/05/26 10:00 AM",
-                                  "Zoe|120|Addition|03/01/26 10:00 AM",
-                                  "amy|90|Addition|03/03/26 10:00 AM"}));
+  EXPECT_EQ(Rows(w),
+            (QStringList{"|10|Time|03/06/26 10:00 AM", "Amy|410|Addition|03/04/26 10:00 AM",
+                         "Amy|340|Subtraction|03/02/26 10:00 AM", "Bo|75|Time|03/05/26 10:00 AM",
+                         "Zoe|120|Addition|03/01/26 10:00 AM", "amy|90|Addition|03/03/26 10:00 AM"}));
   EXPECT_EQ(w->TextCount->Text(), "6");
   ASSERT_TRUE(MathModule.d.has_value());
   EXPECT_EQ(MathModule.d->SQLDateTime(), "2026-12-16 09:00:00");
   EXPECT_FALSE(MathModule.db->IsConnected()) << "no connection stays open";
   EXPECT_TRUE(Sounds().isEmpty());
   EXPECT_TRUE(Messages().isEmpty());
-  EXPECT_TRUE(fw::testing::MissingResources().isEmpty()) << fw::testing::MissingResources().join(",").toStdString();
+  EXPECT_TRUE(fw::testing::MissingResources().isEmpty())
+      << fw::testing::MissingResources().join(",").toStdString();
 }
 
 TEST_F(ScoreBrowserTest, SearchFindsTheWholeNameInAnyCaseAndEmptiesTheField) {
@@ -78,8 +78,9 @@ TEST_F(ScoreBrowserTest, SearchFindsTheWholeNameInAnyCaseAndEmptiesTheField) {
     const char* typed;
     QStringList rows;
   } cases[] = {
-      {"AMY", {"Amy|410|Addition|03/04/26 10:00 AM", "amy|90|Addition|03/03/26 10:00 AM",
-               "Amy|340|Subtraction|03/02/26 10:00 AM"}},
+      {"AMY",
+       {"Amy|410|Addition|03/04/26 10:00 AM", "amy|90|Addition|03/03/26 10:00 AM",
+        "Amy|340|Subtraction|03/02/26 10:00 AM"}},
       {"Am", {}},
       {"Amy ", {}},
       {"", {"|10|Time|03/06/26 10:00 AM"}},
@@ -120,27 +121,27 @@ TEST_F(ScoreBrowserTest, AThousandScoresListInOrderToTheEndAndASearchNarrowsThem
   fw::Database db(Db());
   ASSERT_TRUE(db.Connect() && db.Begin());
   for (int i = 0; i < 1000; ++i)
-    ASSERT_TRUE(db.SQLExecute("INSERT INTO Scores (StudentName, StudentScore, ScoreDate, ModuleName) "
-                              "VALUES (?, ?, '2026-03-01 10:00:00', ?)",
-                              {QString("Kid %1").arg(999 - i / 2, 3, 10, QChar('0')), i,
-                               i % 2 ? "Time" : "Addition"}));
+    ASSERT_TRUE(db.SQLExecute(
+        "INSERT INTO Scores (StudentName, StudentScore, ScoreDate, ModuleName) "
+        "VALUES (?, ?, '2026-03-01 10:00:00', ?)",
+        {QString("Kid %1").arg(999 - i / 2, 3, 10, QChar('0')), i, i % 2 ? "Time" : "Addition"}));
   ASSERT_TRUE(db.Commit());
   db.Close();
   SScoresWindow* w = Open();
   fw::ListBox* l = w->ListBoxScores;
   EXPECT_EQ(w->TextCount->Text(), "1000");
   ASSERT_EQ(l->ListCount(), 1000);
-  EXPECT_EQ(Rows(w).mid(0, 3), (QStringList{"Kid 500|998|Addition|03/01/26 10:00 AM",
-                                            "Kid 500|999|Time|03/01/26 10:00 AM",
-                                            "Kid 501|996|Addition|03/01/26 10:00 AM"}));
+  EXPECT_EQ(Rows(w).mid(0, 3),
+            (QStringList{"Kid 500|998|Addition|03/01/26 10:00 AM", "Kid 500|999|Time|03/01/26 10:00 AM",
+                         "Kid 501|996|Addition|03/01/26 10:00 AM"}));
   fw::testing::WidgetOf<QTableView>(l)->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
   EXPECT_GT(l->ScrollPosition(), 950);
   EXPECT_EQ(l->Cell(999, 0), "Kid 999");
   EXPECT_EQ(l->Cell(999, 1), "1");
   EXPECT_EQ(l->Cell(999, 2), "Time");
   Search(w, "KID 777");
-  EXPECT_EQ(Rows(w), (QStringList{"Kid 777|444|Addition|03/01/26 10:00 AM",
-                                  "Kid 777|445|Time|03/01/26 10:00 AM"}));
+  EXPECT_EQ(Rows(w),
+            (QStringList{"Kid 777|444|Addition|03/01/26 10:00 AM", "Kid 777|445|Time|03/01/26 10:00 AM"}));
 }
 
 TEST_F(ScoreBrowserTest, ReturnSearchesOnceWithOneClickAndReturnAgainSearchesTheEmptyName) {
@@ -190,8 +191,11 @@ TEST_F(ScoreBrowserTest, NavigationShowsTheNextWindowThenClosesAfter100Ms) {
     fw::testing::SoundLog().clear();
     fw::testing::Click(w->Control<QWidget>(c.control));
     EXPECT_EQ(Sounds().first(), "Click");
-    if (c.panel) { EXPECT_NE(ControlPanel::Current(), nullptr) << c.control; }
-    else { EXPECT_NE(ShellWindow::Current(), nullptr) << c.control; }
+    if (c.panel) {
+      EXPECT_NE(ControlPanel::Current(), nullptr) << c.control;
+    } else {
+      EXPECT_NE(ShellWindow::Current(), nullptr) << c.control;
+    }
     Advance(99);
     EXPECT_EQ(SScoresWindow::Current(), w) << c.control;
     Advance(1);

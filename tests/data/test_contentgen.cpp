@@ -59,8 +59,7 @@ Files presidentsFixture() {
 Files moneyFixture() {
   std::string rows;
   for (int level = 1; level <= 7; ++level)
-    rows +=
-        std::to_string(level) + "\t1\tOnePenny\t\n" + std::to_string(level) + "\t2\tTwoPenny\t\n";
+    rows += std::to_string(level) + "\t1\tOnePenny\t\n" + std::to_string(level) + "\t2\tTwoPenny\t\n";
   return {{"money.tsv", rows}, {"m.tsv", kManifest}};
 }
 
@@ -96,7 +95,8 @@ Files arithmeticFixture() {
        "@bands\tDivision\n1\t100\t200\t1\t2\t3\n2\t200\t300\t2\t3\t4\n"
        "@ranges\tAddition\n1\t0\t3\n2\t1\t4\nother\t6\t100\n"
        "@sounds\tLevel\n1\tOne\n2\tTwo\n"},
-      {"Colours.h", "inline const QColor kBlack(0, 0, 0);\ninline const QColor kRaceBack(188, 2, 6);  // races\n"},
+      {"Colours.h",
+       "inline const QColor kBlack(0, 0, 0);\ninline const QColor kRaceBack(188, 2, 6);  // races\n"},
       {"m.tsv",
        "Logo240\t\tpicture\t240\t50\tbanner\ttitle=Logo\nOne\tsound\t-\t-\tspeak\ttext=one\n"
        "Two\tsound\t-\t-\tspeak\ttext=two\n"},
@@ -114,12 +114,12 @@ class ContentGen : public tabletest::ScratchFolderTest {
 
   Outcome run(const std::string& kind) {
     std::string args;
-    if (kind == "quill")
-      args = "--dir '" + dir_.string() + "'";
+    if (kind == "quill") args = "--dir '" + dir_.string() + "'";
     else if (kind == "sqbank")
       args = "--data '" + (dir_ / "quizzes.tsv").string() + "' --dir '" + (dir_ / "bank").string() + "'";
     else if (kind == "sumquest")
-      args = "--data '" + (dir_ / "quizzes.tsv").string() + "' --manifest '" + (dir_ / "m.tsv").string() + "'";
+      args =
+          "--data '" + (dir_ / "quizzes.tsv").string() + "' --manifest '" + (dir_ / "m.tsv").string() + "'";
     else if (kind == "arithmetic")
       args = "--dir '" + dir_.string() + "' --colours '" + (dir_ / "Colours.h").string() + "' --manifest '" +
              (dir_ / "m.tsv").string() + "'";
@@ -150,7 +150,6 @@ class ContentGen : public tabletest::ScratchFolderTest {
     s << in.rdbuf();
     return s.str();
   }
-
 };
 
 TEST_F(ContentGen, SoundTablesAreWrittenOut) {
@@ -159,8 +158,7 @@ TEST_F(ContentGen, SoundTablesAreWrittenOut) {
   ASSERT_EQ(r.status, 0) << r.output;
   const std::string quill = outText();
   EXPECT_NE(quill.find("/* 2 */ \"cat\", \"dog\","), std::string::npos) << quill;
-  EXPECT_NE(quill.find("{\"ant's\", \"ants\", \"belonging to an ant\", nullptr}"),
-            std::string::npos);
+  EXPECT_NE(quill.find("{\"ant's\", \"ants\", \"belonging to an ant\", nullptr}"), std::string::npos);
   EXPECT_NE(quill.find("kAbbreviationWeek = 1;"), std::string::npos);
 
   write(presidentsFixture());
@@ -209,11 +207,21 @@ TEST_F(ContentGen, CoinPicturesTellTheirValue) {
     const char* name;
     int cents;  // -1: the name tells no coins
   } cases[] = {
-      {"OnePenny", 1},          {"NinePenny", 9},        {"NickelFourPenny", 9},
-      {"TwoDimeOneNickel", 25}, {"DimeNickel", 15},      {"HalfDollar", 50},
-      {"ThreeHalfDollar", 150}, {"HalfDollarFourDime", 90}, {"QuarterDimeNickel", 40},
-      {"Red250x200", -1},       {"Two", -1},             {"DimeTwo", -1},
-      {"OneTwoPenny", -1},      {"HalfPenny", -1},       {"penny", -1},
+      {"OnePenny", 1},
+      {"NinePenny", 9},
+      {"NickelFourPenny", 9},
+      {"TwoDimeOneNickel", 25},
+      {"DimeNickel", 15},
+      {"HalfDollar", 50},
+      {"ThreeHalfDollar", 150},
+      {"HalfDollarFourDime", 90},
+      {"QuarterDimeNickel", 40},
+      {"Red250x200", -1},
+      {"Two", -1},
+      {"DimeTwo", -1},
+      {"OneTwoPenny", -1},
+      {"HalfPenny", -1},
+      {"penny", -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -226,11 +234,12 @@ TEST_F(ContentGen, CoinPicturesTellTheirValue) {
     if (c.cents > 0) {
       EXPECT_EQ(r.status, 0) << r.output;
       // One cent more than the coins show is named.
-      write(With(files, "money.tsv", "1\t" + std::to_string(amount) + "\t", "1\t" + std::to_string(amount + 1) + "\t"));
+      write(With(files, "money.tsv", "1\t" + std::to_string(amount) + "\t",
+                 "1\t" + std::to_string(amount + 1) + "\t"));
       r = run("money");
       EXPECT_EQ(r.status, 1) << r.output;
-      EXPECT_NE(r.output.find("money.tsv:1: the coins shown are worth " + std::to_string(amount) + " cents, not " +
-                              std::to_string(amount + 1)),
+      EXPECT_NE(r.output.find("money.tsv:1: the coins shown are worth " + std::to_string(amount) +
+                              " cents, not " + std::to_string(amount + 1)),
                 std::string::npos)
           << r.output;
     } else {
@@ -273,8 +282,9 @@ TEST_F(ContentGen, BrokenTablesFailWithFileAndLine) {
        With(With(quillFixture(), "weeks-4.tsv", "2\tcat\tdog", "2\tcat\tdogsled"), "words-a.tsv",
             "dog\t\ta pet", "dogsled\t\ta sled pulled by dogs"),
        "words-a.tsv:4: 4Quill week 2: the definition of \"dogsled\" holds \"sled\", a part of the word"},
-      {"quill", With(quillFixture(), "key-tables.tsv", "4Quill\tant's\tants\tbelonging to an ant\t\n",
-                     "4Quill\tant'd\tants\tthe contraction of ant would\tant had\n"),
+      {"quill",
+       With(quillFixture(), "key-tables.tsv", "4Quill\tant's\tants\tbelonging to an ant\t\n",
+            "4Quill\tant'd\tants\tthe contraction of ant would\tant had\n"),
        "key-tables.tsv:1: \"ant'd\" is defined as \"the contraction of ant would\" but listed as \"ant had\""},
       {"quill", With(quillFixture(), "weeks-4.tsv", "@words\t2\n", "@words\t2\n@parts\t31\n"),
        "weeks-4.tsv:3: @parts needs a week number, 1 to 30"},
@@ -334,7 +344,8 @@ TEST_F(ContentGen, BrokenTablesFailWithFileAndLine) {
        "races.tsv:42: timeOut starts with what the time label does: hide, score or keep"},
       {"arithmetic", With(arithmeticFixture(), "races.tsv", "\"Level \"\t24", "Level\t24"),
        "races.tsv:9: labelLevel's text is a text in double quotes (found Level)"},
-      {"arithmetic", With(arithmeticFixture(), "races.tsv", "hint\t20\t335\t316\t36", "hint\t20\t335\t316\t336"),
+      {"arithmetic",
+       With(arithmeticFixture(), "races.tsv", "hint\t20\t335\t316\t36", "hint\t20\t335\t316\t336"),
        "races.tsv:14: hint reaches out of the 800 x 600 window"},
       {"arithmetic", With(arithmeticFixture(), "races.tsv", "\t50\t59\t60\t70", "\t50\t59\t59\t70"),
        "races.tsv:28: ticks: start (tick 59) does not come after go"},
@@ -352,8 +363,9 @@ TEST_F(ContentGen, BrokenTablesFailWithFileAndLine) {
       {"arithmetic", With(arithmeticFixture(), "leaderboards.tsv", "3\tDaniel", "4\tDaniel"),
        "leaderboards.tsv:5: AddSubtract: place 3 is numbered \"4\""},
       {"arithmetic",
-       With(arithmeticFixture(), "leaderboards.tsv", "@board\tEmpty\n",
-            "@board\tEmpty\n1\ta\t9\n2\tb\t8\n3\tc\t7\n4\td\t6\n5\te\t5\n6\tf\t4\n7\tg\t3\n8\th\t2\n9\ti\t1\n"),
+       With(
+           arithmeticFixture(), "leaderboards.tsv", "@board\tEmpty\n",
+           "@board\tEmpty\n1\ta\t9\n2\tb\t8\n3\tc\t7\n4\td\t6\n5\te\t5\n6\tf\t4\n7\tg\t3\n8\th\t2\n9\ti\t1\n"),
        "leaderboards.tsv:16: Empty: a board has 8 places"},
       {"arithmetic", With(arithmeticFixture(), "leaderboards.tsv", "@board\tEmpty", "@board\tAddSubtract"),
        "leaderboards.tsv:7: board AddSubtract is listed twice"},
@@ -406,8 +418,7 @@ TEST_F(ContentGen, ABaseEditionFillsTheWeeksLeftOut) {
   write(With(files, "weeks-5.tsv", "@base\t4Quill", "@base\t6Quill"));
   r = run("quill");
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.output.find("weeks-5.tsv:1: @base 6Quill names no program"), std::string::npos)
-      << r.output;
+  EXPECT_NE(r.output.find("weeks-5.tsv:1: @base 6Quill names no program"), std::string::npos) << r.output;
 }
 
 // A definition holds neither its word nor a part of it, except in a week that teaches
@@ -419,7 +430,8 @@ TEST_F(ContentGen, OnlyAWeekOfPrefixesOrSuffixesDefinesWordsByTheirParts) {
   write(files);
   Outcome r = run("quill");
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.output.find("the definition of \"unkind\" holds \"kind\", a part of the word"), std::string::npos)
+  EXPECT_NE(r.output.find("the definition of \"unkind\" holds \"kind\", a part of the word"),
+            std::string::npos)
       << r.output;
 
   files = With(files, "weeks-4.tsv", "@words\t2\n", "@words\t2\n@parts\t2\n");
@@ -439,8 +451,8 @@ TEST_F(ContentGen, OnlyAWeekOfPrefixesOrSuffixesDefinesWordsByTheirParts) {
   // The suite's own lists.
   fs::remove_all(dir_);
   fs::create_directories(dir_);
-  const std::string cmd = std::string("'") + CONTENTGEN_PATH + "' quill --out '" + out().string() + "' --dir '" +
-                          QUILL_DATA_DIR + "' 2>&1";
+  const std::string cmd = std::string("'") + CONTENTGEN_PATH + "' quill --out '" + out().string() +
+                          "' --dir '" + QUILL_DATA_DIR + "' 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   ASSERT_NE(p, nullptr);
   std::string output;
@@ -521,7 +533,8 @@ Files sumquestFixture() {
   };
   std::string first = "# the first quiz\n@tone\t116,192,252\n", second = "@tone\t255,168,168\n";
   for (int i = 1; i <= 20; ++i) {
-    const std::string row = "Question " + std::to_string(i) + "?\tright\twrong a\twrong b\twrong c\tA hint.\t";
+    const std::string row =
+        "Question " + std::to_string(i) + "?\tright\twrong a\twrong b\twrong c\tA hint.\t";
     first += row + (i <= 14 ? pictures[i - 1] : "card\tbig " + std::to_string(i)) + "\n";
     second += row + "card\tbig\tsmall\n";
   }
@@ -551,29 +564,38 @@ TEST_F(ContentGen, SumquestsQuizListAndBankAreWrittenOut) {
   ASSERT_EQ(r.status, 0) << r.output;
   const std::string bank = outText();
   // In key order, every picture a call of the drawing code with the row's fields.
-  EXPECT_LT(bank.find("{\"First Quiz\", 0, QColor(116, 192, 252),"), bank.find("{\"Second Quiz\", 20, QColor(255, 168, 168),"));
-  for (const char* call : {
-           "Clock(3, 0)", "Clock(11, 45, \"15 minutes later?\")",
-           "Jugs({{\"1 cup\", 1.0, kMilk}, {\"1 cup\", 0.5, kWater}})", "Angle(90, false)",
-           "Shape(\"square\", QStringList{\"5 in\", \"5 in\", \"5 in\", \"5 in\"})",
-           "Solid(\"box\", QStringList{\"4 cm\", \"3 cm\", \"2 cm\"})", "Thermometer(QChar('C'), -10, 40, -5)",
-           "IceWaterThermometer(QChar('F'), 0, 100, \"Water freezes at ?\")",
-           "Coins(std::vector<int>{25, 10, 1}, 2, \"Count it.\")", "Ruler(12, \"inches\", 7.0, \"pencil\")",
-           "Lines(\"ray\")", "Scale(\"2 kg\", \"pumpkin\")", "Calendar(\"May\", 31, 4, 20)",
-           "Track(QStringList{\"Park\", \"Zoo\", \"Library\"}, \"3 km, then 2 km\", std::vector<double>{0.0, 3.0, 5.0})",
-           "Card(\"big 15\")", "Card(\"big\", \"small\")"})
+  EXPECT_LT(bank.find("{\"First Quiz\", 0, QColor(116, 192, 252),"),
+            bank.find("{\"Second Quiz\", 20, QColor(255, 168, 168),"));
+  for (
+      const char* call :
+      {"Clock(3, 0)", "Clock(11, 45, \"15 minutes later?\")",
+       "Jugs({{\"1 cup\", 1.0, kMilk}, {\"1 cup\", 0.5, kWater}})", "Angle(90, false)",
+       "Shape(\"square\", QStringList{\"5 in\", \"5 in\", \"5 in\", \"5 in\"})",
+       "Solid(\"box\", QStringList{\"4 cm\", \"3 cm\", \"2 cm\"})", "Thermometer(QChar('C'), -10, 40, -5)",
+       "IceWaterThermometer(QChar('F'), 0, 100, \"Water freezes at ?\")",
+       "Coins(std::vector<int>{25, 10, 1}, 2, \"Count it.\")", "Ruler(12, \"inches\", 7.0, \"pencil\")",
+       "Lines(\"ray\")", "Scale(\"2 kg\", \"pumpkin\")", "Calendar(\"May\", 31, 4, 20)",
+       "Track(QStringList{\"Park\", \"Zoo\", \"Library\"}, \"3 km, then 2 km\", std::vector<double>{0.0, 3.0, 5.0})",
+       "Card(\"big 15\")", "Card(\"big\", \"small\")"})
     EXPECT_NE(bank.find(call), std::string::npos) << call << "\n" << bank;
-  EXPECT_NE(bank.find("{\"Question 1?\", \"right\", \"wrong a\", \"wrong b\", \"wrong c\",\n            \"A hint.\",\n"),
-            std::string::npos) << bank;
+  EXPECT_NE(
+      bank.find(
+          "{\"Question 1?\", \"right\", \"wrong a\", \"wrong b\", \"wrong c\",\n            \"A hint.\",\n"),
+      std::string::npos)
+      << bank;
   // Each row knows its line for the messages of the checks that need Qt; the qualities come along.
   EXPECT_NE(bank.find("bank/first-quiz.tsv:3\"}"), std::string::npos) << bank;
-  EXPECT_NE(bank.find("{\"long\", {\"long\", \"far\"},\n       {\"a road\", \"a river\"}}"), std::string::npos) << bank;
+  EXPECT_NE(bank.find("{\"long\", {\"long\", \"far\"},\n       {\"a road\", \"a river\"}}"),
+            std::string::npos)
+      << bank;
 }
 
 // One fault each in the quiz list or a quiz's questions; the message names the file and line.
 TEST_F(ContentGen, BrokenSumquestTablesFailWithFileAndLine) {
   const std::string row15 = "Question 15?\tright\twrong a\twrong b\twrong c\tA hint.\tcard\tbig 15";
-  auto bankRow = [&](const std::string& to) { return With(sumquestFixture(), "bank/first-quiz.tsv", row15, to); };
+  auto bankRow = [&](const std::string& to) {
+    return With(sumquestFixture(), "bank/first-quiz.tsv", row15, to);
+  };
   const struct {
     const char* kind;
     Files files;

@@ -51,8 +51,8 @@ class LetterfenContent : public tabletest::ScratchFolderTest {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     for (const auto& [name, text] : files) std::ofstream(dir_ / name, std::ios::binary) << text;
-    std::string cmd = std::string("'") + CONTENTGEN_PATH + "' letterfen --out '" + out().string() + "' --dir '" +
-                      dir_.string() + "'";
+    std::string cmd = std::string("'") + CONTENTGEN_PATH + "' letterfen --out '" + out().string() +
+                      "' --dir '" + dir_.string() + "'";
     for (const char* m : kManifests) cmd += std::string(" --manifest '") + RESOURCES_DIR + "/" + m + ".tsv'";
     return RunCommand(cmd + " 2>&1");
   }
@@ -110,14 +110,18 @@ TEST_F(LetterfenContent, AFaultyTableFailsWithFileAndLine) {
       {With(suite, "finale.tsv", "Zebra\tZebra99", "Zebra\tZebra250"),
        at("finale.tsv", "Zebra\tZebra99") + "the picture \"Zebra250\" is no card of the boards"},
       // A board: its pairs match, each deal leaves the pairs it counts, no card lies on another.
-      {With(suite, "boards.tsv", "pair\tApple1\tApple99\tC1\tR0\tApple2", "pair\tApple1\tApple99\tC1\tR0\tBanana2"),
-       at("boards.tsv", "pair\tApple1\t") + "board 1: \"Apple1\" is paired with \"Banana2\", which is not paired with it"},
+      {With(suite, "boards.tsv", "pair\tApple1\tApple99\tC1\tR0\tApple2",
+            "pair\tApple1\tApple99\tC1\tR0\tBanana2"),
+       at("boards.tsv", "pair\tApple1\t") +
+           "board 1: \"Apple1\" is paired with \"Banana2\", which is not paired with it"},
       {With(suite, "boards.tsv", "yes\t4\tThisIsVevudiv", "yes\t5\tThisIsVevudiv"),
-       at("boards.tsv", "deal\t1\tA1 ") + "board 1, deal 1 leaves 4 pairs to find, but the board is complete after 5"},
+       at("boards.tsv", "deal\t1\tA1 ") +
+           "board 1, deal 1 leaves 4 pairs to find, but the board is complete after 5"},
       {With(suite, "boards.tsv", "deal\t1\tA1 C0 R0", "deal\t1\tA1 C1 R1"),
        at("boards.tsv", "deal\t1\tA1 ") + "board 1, deal 1 puts \"A1\" and \"BlackButton\" on one another"},
       {With(suite, "boards.tsv", "hide\tO1\tO2", "hide\tO1"),
-       at("boards.tsv", "deal\t2\tEmptyButton1 ") + "board 6, deal 2 leaves \"O2\" on the board without its partner"},
+       at("boards.tsv", "deal\t2\tEmptyButton1 ") +
+           "board 6, deal 2 leaves \"O2\" on the board without its partner"},
       // An animal page asks six different animals and lays no picture on another.
       {With(suite, "animal-pages.tsv", "animal\tGorilla\tGorillaPicture", "animal\tLion\tGorillaPicture"),
        at("animal-pages.tsv", "animal\tGorilla\t") + "AfricaOne asks for \"Lion\" (GorillaPicture) twice"},
@@ -131,8 +135,10 @@ TEST_F(LetterfenContent, AFaultyTableFailsWithFileAndLine) {
        at("colour-rounds.tsv", "Strawberry\tRed\t1\t2") +
            "the right object \"Blueberries250\" is not the object said, Strawberry"},
       {With(suite, "colour-rounds.tsv", "Lemon\tYellow\t2\t3", "Lemon\tYellow\t1\t3"),
-       at("colour-rounds.tsv", "Lemon\tYellow\t2\t3") + "the right swatch \"Red250\" is not the colour said, Yellow"},
-      {With(suite, "colour-rounds.tsv", "Cherry250\tZucchini250\tLemon250", "Lemon250\tZucchini250\tLemon250"),
+       at("colour-rounds.tsv", "Lemon\tYellow\t2\t3") +
+           "the right swatch \"Red250\" is not the colour said, Yellow"},
+      {With(suite, "colour-rounds.tsv", "Cherry250\tZucchini250\tLemon250",
+            "Lemon250\tZucchini250\tLemon250"),
        at("colour-rounds.tsv", "Cherry250") + "an object is shown twice in one round"},
   };
   for (const auto& c : cases) {

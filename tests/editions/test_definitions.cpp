@@ -36,9 +36,8 @@ class DefinitionsTest : public EditionTest, public ::testing::WithParamInterface
 // The word itself and what is left of it without its endings: "funnier" gives "funn",
 // "handful" "hand", "wooden" "wood", "writer" "writ", "city's" "city".
 QStringList Roots(const QString& word) {
-  static const char* const kEndings[] = {"iest", "ier", "ies", "ied", "est", "er", "ed", "ing",
-                                         "ly", "ful", "ness", "en", "es", "s", "y", "able",
-                                         "less", "ment"};
+  static const char* const kEndings[] = {"iest", "ier",  "ies", "ied", "est", "er", "ed",   "ing",  "ly",
+                                         "ful",  "ness", "en",  "es",  "s",   "y",  "able", "less", "ment"};
   QString w = word.toLower();
   w.remove("'s").remove('\'');
   QStringList out{w};
@@ -52,8 +51,7 @@ QStringList Roots(const QString& word) {
       }
     }
   }
-  out.erase(std::remove_if(out.begin(), out.end(), [](const QString& r) { return r.size() < 3; }),
-            out.end());
+  out.erase(std::remove_if(out.begin(), out.end(), [](const QString& r) { return r.size() < 3; }), out.end());
   return out;
 }
 // A word of the definition that starts with the word or its root; empty when none does.
@@ -77,9 +75,9 @@ TEST(DefinitionRootsTest, FindsTheWordOrItsRoot) {
     const char* definition;
     const char* found;
   } cases[] = {
-      {"funnier", "more funny", "funny"},   {"handful", "as much as a hand can hold", "hand"},
+      {"funnier", "more funny", "funny"},        {"handful", "as much as a hand can hold", "hand"},
       {"booth", "like a ticket booth", "booth"}, {"wooden", "made of wood", "wood"},
-      {"city's", "more than one city", "city"}, {"writer", "a person who writes", "writes"},
+      {"city's", "more than one city", "city"},  {"writer", "a person who writes", "writes"},
       {"kindest", "the most gentle of all", ""}, {"sheep", "farm animals with wool", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(GivesAway(c.word, c.definition), c.found) << c.word;
@@ -139,24 +137,24 @@ TEST_P(DefinitionsTest, NoDefinitionOfAWeekHoldsAnother) {
       for (int j = 0; j < defs.size(); ++j)
         if (i != j && words[i] != words[j] && !defs[i].isEmpty()) {
           EXPECT_FALSE(defs[j].contains(defs[i])) << "week " << week << ": \"" << defs[j].toStdString()
-                                                   << "\" holds \"" << defs[i].toStdString() << "\"";
+                                                  << "\" holds \"" << defs[i].toStdString() << "\"";
         }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Editions, DefinitionsTest,
-    ::testing::Values(EditionCase{&Editions::Second}, EditionCase{&Editions::Third},
-                      EditionCase{&Editions::Fourth}, EditionCase{&Editions::Fifth}),
-    [](const ::testing::TestParamInfo<EditionCase>& i) {
-      return "Q" + i.param.edition().program.toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P(Editions, DefinitionsTest,
+                         ::testing::Values(EditionCase{&Editions::Second}, EditionCase{&Editions::Third},
+                                           EditionCase{&Editions::Fourth}, EditionCase{&Editions::Fifth}),
+                         [](const ::testing::TestParamInfo<EditionCase>& i) {
+                           return "Q" + i.param.edition().program.toStdString();
+                         });
 
 namespace {
 // The spoken text of each entry of the word lists, by word.
 QHash<QString, QString> SpokenTexts() {
   QHash<QString, QString> out;
-  for (const char* file : {"words-editions.tsv", "words-w01-10.tsv", "words-w11-20.tsv", "words-w21-30.tsv"}) {
+  for (const char* file :
+       {"words-editions.tsv", "words-w01-10.tsv", "words-w11-20.tsv", "words-w21-30.tsv"}) {
     QFile f(QString(QUILL_DATA_DIR) + "/" + file);
     if (!f.open(QIODevice::ReadOnly)) continue;
     for (const QString& line : QString::fromUtf8(f.readAll()).split('\n')) {
@@ -185,18 +183,19 @@ TEST(HomographTest, EachIsRecordedAsItsListMeansIt) {
     const char* word;
     const char* phones;
   } cases[] = {
-      {"sow", "s ow"},            // to plant seeds, not the pig
-      {"wound", "w uw n d"},      // a cut, in the week of the "oo" sound
-      {"close", "k l ow z"},      // to shut, beside "clothes"
-      {"tear", "t eh r"},         // to rip, in the week of the "air" sound
+      {"sow", "s ow"},               // to plant seeds, not the pig
+      {"wound", "w uw n d"},         // a cut, in the week of the "oo" sound
+      {"close", "k l ow z"},         // to shut, beside "clothes"
+      {"tear", "t eh r"},            // to rip, in the week of the "air" sound
       {"object", "aa b jh ih k t"},  // a thing
       {"address", "ae d r eh s"},    // where a house is found
-      {"lives", "l ay v z"},      // more than one life
-      {"used", "y uw z d"},       // owned before
+      {"lives", "l ay v z"},         // more than one life
+      {"used", "y uw z d"},          // owned before
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(spoken.contains(c.word)) << c.word;
-    EXPECT_EQ(Phones(spoken[c.word]), c.phones) << c.word << " said from \"" << spoken[c.word].toStdString() << "\"";
+    EXPECT_EQ(Phones(spoken[c.word]), c.phones)
+        << c.word << " said from \"" << spoken[c.word].toStdString() << "\"";
   }
 }
 

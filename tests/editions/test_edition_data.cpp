@@ -63,21 +63,19 @@ TEST_P(EditionTextsTest, WindowsNameTheEditionAndItsGrade) {
   EXPECT_EQ(p->windowTitle(), "3 Quill Vocabulary") << "every edition's print window";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Editions, EditionTextsTest,
-    ::testing::Values(
-        TextsCase{&Editions::Second, "2Quill Spelling and Vocabulary",
-                  "Second Grade Spelling and  Vocabulary", "2.50", "Second Grade Vocabulary",
-                  95, 28, 25, 22, false},
-        TextsCase{&Editions::Third, "3Quill Spelling and Vocabulary",
-                  "Third Grade Spelling and  Vocabulary", "v 3.50", "Third Grade Vocabulary",
-                  95, 25, 22, 20, true},
-        TextsCase{&Editions::Fifth, "5Quill Spelling and Vocabulary",
-                  "Fifth Grade Spelling and  Vocabulary", "v 5.50", "Fifth Grade Vocabulary",
-                  100, 22, 22, 19, false}),
-    [](const ::testing::TestParamInfo<TextsCase>& i) {
-      return "Q" + i.param.edition().program.toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P(Editions, EditionTextsTest,
+                         ::testing::Values(TextsCase{&Editions::Second, "2Quill Spelling and Vocabulary",
+                                                     "Second Grade Spelling and  Vocabulary", "2.50",
+                                                     "Second Grade Vocabulary", 95, 28, 25, 22, false},
+                                           TextsCase{&Editions::Third, "3Quill Spelling and Vocabulary",
+                                                     "Third Grade Spelling and  Vocabulary", "v 3.50",
+                                                     "Third Grade Vocabulary", 95, 25, 22, 20, true},
+                                           TextsCase{&Editions::Fifth, "5Quill Spelling and Vocabulary",
+                                                     "Fifth Grade Spelling and  Vocabulary", "v 5.50",
+                                                     "Fifth Grade Vocabulary", 100, 22, 22, 19, false}),
+                         [](const ::testing::TestParamInfo<TextsCase>& i) {
+                           return "Q" + i.param.edition().program.toStdString();
+                         });
 
 TEST(EditionListsTest, WeekListsAreTheEditionsOwn) {
   for (const QuillEdition* e : {&Editions::Second(), &Editions::Third()}) {
@@ -172,7 +170,7 @@ TEST_F(SecondGradeTest, WordsAreSaidFromTheirRecordingsAndAnApostropheAloneClick
     const char* word;
     const char* heard;
   } cases[] = {{"we'll", "bytes:wheel"}, {"you'll", "bytes:yule"}, {"kittens", "bytes:kittens"},
-               {"Aug.", "bytes:Aug."}, {"'", "Click"}, {"nosuchword", "Click"}};
+               {"Aug.", "bytes:Aug."},   {"'", "Click"},           {"nosuchword", "Click"}};
   for (const auto& c : cases) {
     fw::testing::SoundLog().clear();
     lesson::SayWord(c.word);

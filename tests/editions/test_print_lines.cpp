@@ -29,8 +29,7 @@ TEST_P(PrintLinesTest, EveryLineOfEveryWeekFitsTheCanvas) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, PrintLinesTest,
-                         testing::Values(&Editions::Fourth(), &Editions::Fifth()),
+INSTANTIATE_TEST_SUITE_P(Editions, PrintLinesTest, testing::Values(&Editions::Fourth(), &Editions::Fifth()),
                          [](const testing::TestParamInfo<const QuillEdition*>& info) {
                            return "Grade" + info.param->program.left(1).toStdString();
                          });

@@ -72,7 +72,9 @@ TEST_F(SecondGradeTest, QuizAnswersAreBareDefinitionsAndNeverTheWordAsked) {
       EXPECT_FALSE(text.startsWith(QString::number(place) + ".")) << text.toStdString();
     }
     EXPECT_EQ(v->AtPlace(QuillModule.sh), v->TextCorrect);
-    if (asked == "don't") { EXPECT_EQ(v->TextCorrect->Text(), "the contraction of do not"); }
+    if (asked == "don't") {
+      EXPECT_EQ(v->TextCorrect->Text(), "the contraction of do not");
+    }
     Digit(v, QuillModule.sh);
     if (n < 16) Advance(2500);
   }
@@ -207,8 +209,7 @@ TEST_P(BonusNoticeTest, TheNoticeStaysInViewUntilTheNextActivityOpens) {
   EXPECT_NE(SpellingWindow::Current(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, BonusNoticeTest,
-                         testing::Values(&Editions::Second(), &Editions::Third()),
+INSTANTIATE_TEST_SUITE_P(Editions, BonusNoticeTest, testing::Values(&Editions::Second(), &Editions::Third()),
                          [](const testing::TestParamInfo<const QuillEdition*>& info) {
                            return "Grade" + info.param->program.left(1).toStdString();
                          });

@@ -94,8 +94,8 @@ TEST_P(WordLengthTest, TheShortestAndTheLongestWordsAreScrambledTypedAndSpelledO
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, WordLengthTest,
-                         testing::Values(&Editions::Second(), &Editions::Third(),
-                                         &Editions::Fourth(), &Editions::Fifth()),
+                         testing::Values(&Editions::Second(), &Editions::Third(), &Editions::Fourth(),
+                                         &Editions::Fifth()),
                          [](const testing::TestParamInfo<const QuillEdition*>& info) {
                            return "Grade" + info.param->program.left(1).toStdString();
                          });

@@ -42,9 +42,7 @@ class FractionRace : public NumbrookTest {
     Advance(kNextProblemMs);
   }
   void Type(fw::Window* w, const QString& text) { fw::testing::TypeText(w, text); }
-  void Key(fw::Window* w, int code, const QString& text = {}) {
-    fw::testing::PressKey(w, code, text);
-  }
+  void Key(fw::Window* w, int code, const QString& text = {}) { fw::testing::PressKey(w, code, text); }
   QString Shown(fw::Label* l) { return l->Visible() ? l->Text() : QString("<hidden>"); }
 };
 
@@ -65,17 +63,15 @@ TEST_F(FractionRace, OpensFromItsDesignWithTheSumHidden) {
   EXPECT_EQ(w->LabelEnd->Text(), "Click here to end session");
   EXPECT_EQ(MathModule.TimeRemaining, 60);
   EXPECT_EQ(MathModule.IntroQ, 0);
-  for (const char* hidden : {"LabelN1", "LabelD1", "LabelN2", "LabelD2", "LabelN3", "LabelD3",
-                             "LabelPlus", "LabelEquals", "LabelGo", "LabelA1", "LabelA2"})
+  for (const char* hidden : {"LabelN1", "LabelD1", "LabelN2", "LabelD2", "LabelN3", "LabelD3", "LabelPlus",
+                             "LabelEquals", "LabelGo", "LabelA1", "LabelA2"})
     EXPECT_FALSE(w->Control<fw::Label>(hidden)->Visible()) << hidden;
   for (fw::Line* l : {w->Line1, w->Line2, w->Line3, w->LineA}) EXPECT_FALSE(l->Visible());
-  for (const char* shown : {"LabelModule", "LabelName", "LabelScore", "LabelTime", "LabelLevel",
-                            "LabelEnd"})
+  for (const char* shown : {"LabelModule", "LabelName", "LabelScore", "LabelTime", "LabelLevel", "LabelEnd"})
     EXPECT_TRUE(w->Control<fw::Label>(shown)->Visible()) << shown;
   EXPECT_FALSE(w->LabelMath->BackdropPicture().IsNull());
   // The countdown is the only timer running.
-  for (const char* t : {"TimeTimer", "NextTimer", "OopsTimer", "ScoreTimer", "PageTimer",
-                        "PrepTimer"})
+  for (const char* t : {"TimeTimer", "NextTimer", "OopsTimer", "ScoreTimer", "PageTimer", "PrepTimer"})
     EXPECT_EQ(w->TimerNamed(t)->Mode(), fw::Timer::Off) << t;
   EXPECT_EQ(w->StartTimer->Mode(), fw::Timer::Multiple);
   // The sum lines up in four columns of 60 pixels.
@@ -90,7 +86,7 @@ TEST_F(FractionRace, OpensFromItsDesignWithTheSumHidden) {
 TEST_F(FractionRace, TheLevelRisesFromTheScoreOfTheRaceBefore) {
   struct Case {
     int level, previous, next;
-  } cases[] = {{1, 100, 1}, {1, 101, 2}, {2, 200, 2}, {2, 201, 3}, {3, 301, 4},
+  } cases[] = {{1, 100, 1}, {1, 101, 2}, {2, 200, 2},  {2, 201, 3}, {3, 301, 4},
                {4, 400, 4}, {4, 401, 5}, {5, 9000, 5}, {1, 900, 2}};
   for (const Case& c : cases) {
     MathModule.FALevel = c.level;
@@ -141,8 +137,8 @@ TEST_F(FractionRace, TheCountdownAnnouncesTheLevelThenPosesAndStartsTheClock) {
   EXPECT_EQ(w->LabelN2->Text(), "4");
   EXPECT_EQ(w->LabelD1->Text(), "7");
   EXPECT_EQ(w->LabelD2->Text(), "7");
-  for (fw::Label* l : {w->LabelN1, w->LabelN2, w->LabelN3, w->LabelD1, w->LabelD2, w->LabelD3,
-                       w->LabelPlus, w->LabelEquals})
+  for (fw::Label* l :
+       {w->LabelN1, w->LabelN2, w->LabelN3, w->LabelD1, w->LabelD2, w->LabelD3, w->LabelPlus, w->LabelEquals})
     EXPECT_TRUE(l->Visible()) << l->Name().toStdString();
   for (fw::Line* l : {w->Line1, w->Line2, w->Line3}) EXPECT_TRUE(l->Visible());
   EXPECT_EQ(w->LabelN3->Text(), "?");
@@ -164,15 +160,11 @@ TEST_F(FractionRace, ProblemsAreDrawnByLevel) {
     std::vector<int> draws;  // in the order the level draws them
     int n1, n2, d;
   } cases[] = {
-      {1, {2, 2, 5}, 2, 2, 5},
-      {1, {2, 2, 2}, 1, 1, 2},  // a half always gives 1/2 + 1/2
-      {1, {9, 9, 99}, 2, 2, 8},  // the ranges bound every draw
-      {2, {3, 3, 12}, 3, 3, 12},
-      {2, {3, 3, 3, 2, 1}, 2, 1, 3},  // thirds draw their numerators again, 1 or 2
-      {3, {3, 3, 5}, 3, 5, 3},        // denominator first: 3/3 + 5/3
-      {4, {20, 5, 8}, 5, 8, 20},
-      {5, {1, 1, 1}, 1, 1, 4},
-      {5, {30, 8, 10}, 8, 10, 30},
+      {1, {2, 2, 5}, 2, 2, 5},   {1, {2, 2, 2}, 1, 1, 2},        // a half always gives 1/2 + 1/2
+      {1, {9, 9, 99}, 2, 2, 8},                                  // the ranges bound every draw
+      {2, {3, 3, 12}, 3, 3, 12}, {2, {3, 3, 3, 2, 1}, 2, 1, 3},  // thirds draw their numerators again, 1 or 2
+      {3, {3, 3, 5}, 3, 5, 3},                                   // denominator first: 3/3 + 5/3
+      {4, {20, 5, 8}, 5, 8, 20}, {5, {1, 1, 1}, 1, 1, 4},       {5, {30, 8, 10}, 8, 10, 30},
   };
   for (const Case& c : cases) {
     MathModule.FALevel = c.level;
@@ -193,16 +185,16 @@ TEST_F(FractionRace, AnswersAreJudgedByNumeratorThenDenominator) {
   struct Case {
     std::vector<int> draws;  // level 3: denominator, first and second numerator
     const char* typed;
-    int score;     // after the keys
-    bool wrong;    // a wrong numerator paused the race
+    int score;   // after the keys
+    bool wrong;  // a wrong numerator paused the race
     int kboard;
   } cases[] = {
-      {{4, 1, 2}, "34", 7, false, 0},     // 1/4 + 2/4 = 3/4 scores 7
-      {{4, 1, 1}, "1", 0, true, 0},       // the sum is not reduced: 1/4 is wrong
+      {{4, 1, 2}, "34", 7, false, 0},  // 1/4 + 2/4 = 3/4 scores 7
+      {{4, 1, 1}, "1", 0, true, 0},    // the sum is not reduced: 1/4 is wrong
       {{4, 1, 1}, "24", 6, false, 0},
-      {{8, 3, 5}, "808", 16, false, 0},   // the denominator counts by value: 08 is 8
-      {{9, 3, 5}, "0", 0, true, 0},       // a first 0 is a digit like any other
-      {{7, 3, 5}, "8", 0, false, 2},      // a right numerator opens the denominator
+      {{8, 3, 5}, "808", 16, false, 0},  // the denominator counts by value: 08 is 8
+      {{9, 3, 5}, "0", 0, true, 0},      // a first 0 is a digit like any other
+      {{7, 3, 5}, "8", 0, false, 2},     // a right numerator opens the denominator
       {{10, 3, 5}, "x\r", 0, false, 1},  // no key but a digit is judged
   };
   for (const Case& c : cases) {
@@ -361,8 +353,7 @@ TEST_F(FractionRace, AWrongNumeratorShowsTheAnswerThenGivesTheProblemBack) {
   EXPECT_EQ(w->LabelA1->Left(), 525);
   EXPECT_EQ(w->LineA->X1(), 525);
   EXPECT_EQ(w->LineA->X2(), 585);
-  for (fw::Label* l : {w->LabelN1, w->LabelD1, w->LabelPlus, w->LabelN2, w->LabelD2,
-                       w->LabelEquals})
+  for (fw::Label* l : {w->LabelN1, w->LabelD1, w->LabelPlus, w->LabelN2, w->LabelD2, w->LabelEquals})
     EXPECT_EQ(l->TextColor(), kYellow) << l->Name().toStdString();
   EXPECT_EQ(w->Line1->Color(), kYellow);
   EXPECT_EQ(w->Line2->Color(), kYellow);
@@ -478,8 +469,8 @@ TEST_F(FractionRace, TheClockRunsSixtyTicksThenHandsOverToTheScoreWindow) {
   EXPECT_FALSE(w->LabelTime->Visible());
   EXPECT_EQ(w->LabelName->TextColor(), kYellow);
   EXPECT_EQ(w->LabelScore->TextColor(), kYellow);
-  for (fw::Label* l : {w->LabelN1, w->LabelN2, w->LabelN3, w->LabelD1, w->LabelD2, w->LabelD3,
-                       w->LabelPlus, w->LabelEquals})
+  for (fw::Label* l :
+       {w->LabelN1, w->LabelN2, w->LabelN3, w->LabelD1, w->LabelD2, w->LabelD3, w->LabelPlus, w->LabelEquals})
     EXPECT_FALSE(l->Visible());
   for (fw::Line* l : {w->Line1, w->Line2, w->Line3}) EXPECT_FALSE(l->Visible());
   EXPECT_TRUE(w->LabelA1->Visible());
@@ -494,10 +485,10 @@ TEST_F(FractionRace, TheClockRunsSixtyTicksThenHandsOverToTheScoreWindow) {
   Advance(1);
   EXPECT_EQ(FractionAddWindow::Current(), nullptr);
   // The score window took the race as it ended: its score, stored under its activity.
-  EXPECT_EQ(LabelText(ScoreWindow::Current(), "TextNumbrookScores"),
-            "Numbrook Scores - Add Fractions");
-  EXPECT_EQ(QueryValue(File("OVDB7.rsd"), "SELECT group_concat(StudentScore || ' ' || ModuleName) "
-                                          "FROM Scores")
+  EXPECT_EQ(LabelText(ScoreWindow::Current(), "TextNumbrookScores"), "Numbrook Scores - Add Fractions");
+  EXPECT_EQ(QueryValue(File("OVDB7.rsd"),
+                       "SELECT group_concat(StudentScore || ' ' || ModuleName) "
+                       "FROM Scores")
                 .toString(),
             "150 Add Fractions");
 }
@@ -576,8 +567,7 @@ TEST_F(FractionRace, APauseRunningAtTheEndDoesNotReopenTheProblem) {
 }
 
 TEST_F(FractionRace, ClicksOnTheTitleStatusCountdownAndLogoQuit) {
-  for (const char* name :
-       {"LabelModule", "LabelName", "LabelScore", "LabelTime", "LabelLevel", "LabelGo"}) {
+  for (const char* name : {"LabelModule", "LabelName", "LabelScore", "LabelTime", "LabelLevel", "LabelGo"}) {
     FractionAddWindow* w = Open();
     fw::testing::QuitRequestedFlag() = false;
     fw::testing::Click(w->Control<fw::Label>(name));
@@ -627,10 +617,9 @@ TEST_F(FractionRace, FromTheMenuThroughTheScoreWindowAndAgain) {
   ScoreWindow* s = ScoreWindow::Current();
   ASSERT_NE(s, nullptr);
   Advance(300);
-  EXPECT_EQ(QueryValue(File("OVDB7.rsd"),
-                       QString("SELECT COUNT(*) FROM Scores WHERE StudentScore = %1 AND "
-                               "ModuleName = 'Add Fractions'")
-                           .arg(score))
+  EXPECT_EQ(QueryValue(File("OVDB7.rsd"), QString("SELECT COUNT(*) FROM Scores WHERE StudentScore = %1 AND "
+                                                  "ModuleName = 'Add Fractions'")
+                                              .arg(score))
                 .toInt(),
             1);
   RaceScore(s).PushAgain->Push();

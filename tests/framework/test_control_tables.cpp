@@ -13,22 +13,38 @@ class TableWindow : public fw::WindowOf<TableWindow> {
   TableWindow() : WindowOf(fw::WindowDesign{"Table", 400, 300}) {
     AddControls({
         fw::CanvasDesign{.name = "Backdrop", .at = {0, 0, 400, 300}, .click = [this] { ++backdropClicks; }},
-        fw::LabelDesign{.name = "LabelBig", .at = {10, 20, 200, 30}, .text = "Ready...",
-                        .font = kBigSerif, .color = QColor(255, 255, 0),
-                        .back = QColor(0, 0, 128), .align = fw::Align::Right,
-                        .valign = fw::VAlign::Center, .to = &LabelBig},
-        fw::LabelDesign{.name = "LabelHidden", .at = {10, 60, 100, 20}, .text = "later",
-                        .visible = false, .to = &LabelHidden},
-        fw::LabelDesign{.name = "LabelEnd", .at = {10, 90, 100, 20}, .text = "end",
-                        .click = [this] { ++endClicks; }},
-        fw::ButtonDesign{.name = "PushGo", .at = {250, 20, 100, 30}, .caption = "Go",
-                         .action = [this] { ++pushes; }, .to = &PushGo},
-        fw::ButtonDesign{.name = "PushOff", .at = {250, 60, 100, 30}, .caption = "Off",
-                         .enabled = false, .action = [this] { ++pushes; }},
-        fw::FieldDesign{.name = "TextName", .at = {10, 120, 150, 24}, .text = "Ann",
-                        .align = fw::Align::Center, .to = &TextName},
-        fw::ListDesign{.name = "ListScores", .at = {10, 150, 300, 100}, .columns = 3,
-                       .to = &ListScores},
+        fw::LabelDesign{.name = "LabelBig",
+                        .at = {10, 20, 200, 30},
+                        .text = "Ready...",
+                        .font = kBigSerif,
+                        .color = QColor(255, 255, 0),
+                        .back = QColor(0, 0, 128),
+                        .align = fw::Align::Right,
+                        .valign = fw::VAlign::Center,
+                        .to = &LabelBig},
+        fw::LabelDesign{.name = "LabelHidden",
+                        .at = {10, 60, 100, 20},
+                        .text = "later",
+                        .visible = false,
+                        .to = &LabelHidden},
+        fw::LabelDesign{
+            .name = "LabelEnd", .at = {10, 90, 100, 20}, .text = "end", .click = [this] { ++endClicks; }},
+        fw::ButtonDesign{.name = "PushGo",
+                         .at = {250, 20, 100, 30},
+                         .caption = "Go",
+                         .action = [this] { ++pushes; },
+                         .to = &PushGo},
+        fw::ButtonDesign{.name = "PushOff",
+                         .at = {250, 60, 100, 30},
+                         .caption = "Off",
+                         .enabled = false,
+                         .action = [this] { ++pushes; }},
+        fw::FieldDesign{.name = "TextName",
+                        .at = {10, 120, 150, 24},
+                        .text = "Ann",
+                        .align = fw::Align::Center,
+                        .to = &TextName},
+        fw::ListDesign{.name = "ListScores", .at = {10, 150, 300, 100}, .columns = 3, .to = &ListScores},
     });
   }
   fw::Label* LabelBig = nullptr;
@@ -49,8 +65,8 @@ TEST_F(ControlTableTest, ControlsAreCreatedInTableOrderWithTheirNamesAndPlaces) 
   QStringList order;
   for (QObject* o : w->Content()->children())
     if (o->isWidgetType() && !o->objectName().isEmpty()) order << o->objectName();
-  EXPECT_EQ(order, (QStringList{"Backdrop", "LabelBig", "LabelHidden", "LabelEnd", "PushGo",
-                                "PushOff", "TextName", "ListScores"}));
+  EXPECT_EQ(order, (QStringList{"Backdrop", "LabelBig", "LabelHidden", "LabelEnd", "PushGo", "PushOff",
+                                "TextName", "ListScores"}));
   // Later controls stack above earlier ones: the label is drawn over the backdrop.
   EXPECT_EQ(w->Content()->childAt(15, 25), fw::testing::WidgetOf(w->LabelBig));
   const QRect r = fw::testing::WidgetOf(w->LabelBig)->geometry();
@@ -102,16 +118,32 @@ class PanelWindow : public fw::WindowOf<PanelWindow> {
  public:
   PanelWindow() : WindowOf(fw::WindowDesign{"Panel", 400, 300}) {
     AddControls({
-        fw::RadioDesign{.name = "RadioFull", .at = {10, 10, 120, 20}, .caption = "Full Screen",
-                        .value = true, .action = [this] { ++fullChosen; }, .to = &RadioFull},
-        fw::RadioDesign{.name = "Radio800", .at = {10, 40, 120, 20}, .caption = "800x600",
-                        .action = [this] { ++smallChosen; }, .to = &Radio800},
-        fw::LineDesign{.name = "Line1", .x1 = 20, .y1 = 80, .x2 = 300, .y2 = 80,
-                       .color = QColor(70, 255, 0), .width = 3, .to = &Line1},
-        fw::LabelDesign{.name = "LabelVersion", .at = {10, 100, 120, 20}, .text = "v",
-                        .release = [this] { ++releases; }},
-        fw::ButtonDesign{.name = "PushWeek", .at = {10, 130, 120, 30}, .caption = "Week 1",
-                         .enter = [this] { ++pointedAt; }, .to = &PushWeek},
+        fw::RadioDesign{.name = "RadioFull",
+                        .at = {10, 10, 120, 20},
+                        .caption = "Full Screen",
+                        .value = true,
+                        .action = [this] { ++fullChosen; },
+                        .to = &RadioFull},
+        fw::RadioDesign{.name = "Radio800",
+                        .at = {10, 40, 120, 20},
+                        .caption = "800x600",
+                        .action = [this] { ++smallChosen; },
+                        .to = &Radio800},
+        fw::LineDesign{.name = "Line1",
+                       .x1 = 20,
+                       .y1 = 80,
+                       .x2 = 300,
+                       .y2 = 80,
+                       .color = QColor(70, 255, 0),
+                       .width = 3,
+                       .to = &Line1},
+        fw::LabelDesign{
+            .name = "LabelVersion", .at = {10, 100, 120, 20}, .text = "v", .release = [this] { ++releases; }},
+        fw::ButtonDesign{.name = "PushWeek",
+                         .at = {10, 130, 120, 30},
+                         .caption = "Week 1",
+                         .enter = [this] { ++pointedAt; },
+                         .to = &PushWeek},
     });
   }
   fw::RadioButton* RadioFull = nullptr;

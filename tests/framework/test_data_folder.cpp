@@ -59,12 +59,12 @@ TEST(DataFolder, IsChosenByTheProgramsLayoutAndTheOverride) {
     bool shared;
   } cases[] = {
       {"a folder of its own keeps its data beside it", portable.path(), "", portable.path(), "", false},
-      {"an installed program uses the machine's folder", installed.bin(), "", machine,
-       installed.initial(), true},
-      {"the override wins over the machine's folder", installed.bin(), chosen, chosen,
-       installed.initial(), true},
-      {"an override for a folder of its own is filled from its databases", portable.path(), chosen,
-       chosen, portable.path(), true},
+      {"an installed program uses the machine's folder", installed.bin(), "", machine, installed.initial(),
+       true},
+      {"the override wins over the machine's folder", installed.bin(), chosen, chosen, installed.initial(),
+       true},
+      {"an override for a folder of its own is filled from its databases", portable.path(), chosen, chosen,
+       portable.path(), true},
       {"an override naming the programs' folder copies nothing", portable.path(), portable.path(),
        portable.path(), "", false},
   };

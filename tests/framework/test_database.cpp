@@ -13,7 +13,7 @@
 
 namespace {
 class DatabaseTest : public SuiteTest {};
-}
+}  // namespace
 
 TEST_F(DatabaseTest, ConnectingToAMissingFileFailsAndCreatesNothing) {
   fw::Database db(File("Nothing.rsd"));
@@ -27,7 +27,11 @@ TEST_F(DatabaseTest, AFileThatIsNotADatabaseDoesNotConnectAndStaysUnchanged) {
   ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
   f.write(QByteArray("this is not a database, just some text that fills a page.").repeated(100));
   f.close();
-  const QByteArray before = [&] { QFile r(File("OVDB7.rsd")); r.open(QIODevice::ReadOnly); return r.readAll(); }();
+  const QByteArray before = [&] {
+    QFile r(File("OVDB7.rsd"));
+    r.open(QIODevice::ReadOnly);
+    return r.readAll();
+  }();
   fw::Database db(File("OVDB7.rsd"));
   EXPECT_FALSE(db.Connect());
   EXPECT_TRUE(db.Error());

@@ -43,7 +43,8 @@ class Activity : public fw::WindowOf<Activity> {
  public:
   Activity() : WindowOf(fw::WindowDesign{"Activity", 300, 200}) {
     PageTimer = AddPageTimer("PageTimer", 300);
-    Tick = AddTimer("Tick", 100, [this] { ++ticks; }, fw::Timer::Multiple);
+    Tick = AddTimer(
+        "Tick", 100, [this] { ++ticks; }, fw::Timer::Multiple);
   }
   bool Event_KeyDown(const fw::Key& k) override {
     seen.push_back(k.code);

@@ -4,12 +4,15 @@
 namespace K = fw::Keys;
 
 TEST(KeyMapping, X11KeycodesMapToMacCodes) {
-  const struct { int x11; int mac; } cases[] = {
-      {38, K::A},       {9, K::Escape},     {36, K::Return},      {104, K::KeypadEnter},
-      {86, K::KeypadPlus}, {82, K::KeypadMinus}, {20, K::Minus},  {21, K::Equal},
-      {73, K::F7},      {65, K::Space},     {113, K::Left},       {114, K::Right},
-      {84, K::Keypad5}, {58, K::M},         {54, K::C},           {31, K::I},
-      {44, K::J},       {90, K::Keypad0},   {81, K::Keypad9},     {10, K::N1},
+  const struct {
+    int x11;
+    int mac;
+  } cases[] = {
+      {38, K::A},          {9, K::Escape},       {36, K::Return},  {104, K::KeypadEnter},
+      {86, K::KeypadPlus}, {82, K::KeypadMinus}, {20, K::Minus},   {21, K::Equal},
+      {73, K::F7},         {65, K::Space},       {113, K::Left},   {114, K::Right},
+      {84, K::Keypad5},    {58, K::M},           {54, K::C},       {31, K::I},
+      {44, K::J},          {90, K::Keypad0},     {81, K::Keypad9}, {10, K::N1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(fw::Keyboard::MacCodeFromX11(c.x11), c.mac) << "X11 keycode " << c.x11;
@@ -103,7 +106,10 @@ TEST_F(KeyTest, AClickBesideTheFieldLeavesItTheKeyboard) {
     const char* what;
     int x, y;  // a point of the window's content area
   } cases[] = {
-      {"the background", 350, 280}, {"a label", 20, 15}, {"a picture", 240, 80}, {"a list row", 50, 160},
+      {"the background", 350, 280},
+      {"a label", 20, 15},
+      {"a picture", 240, 80},
+      {"a list row", 50, 160},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -135,8 +135,7 @@ TEST_F(ListQueryTest, RowsAndFoundRowsStayInPlaceWithNullsTiesAndMixedOrders) {
       const QVariant name = i % 11 == 0 ? QVariant() : QVariant(names[i % names.size()]);
       const QVariant score = i % 7 == 0 ? QVariant() : QVariant((i * 13) % 9);
       const QVariant date = i % 5 == 0 ? QVariant() : QVariant(QString("2024-0%1-01").arg(i % 4 + 1));
-      ASSERT_TRUE(db.SQLExecute("INSERT INTO R VALUES (?, ?, ?, ?)",
-                                {name, score, date, i % 3 ? "x" : "y"}));
+      ASSERT_TRUE(db.SQLExecute("INSERT INTO R VALUES (?, ?, ?, ?)", {name, score, date, i % 3 ? "x" : "y"}));
     }
     ASSERT_TRUE(db.Commit());
   }
@@ -144,8 +143,7 @@ TEST_F(ListQueryTest, RowsAndFoundRowsStayInPlaceWithNullsTiesAndMixedOrders) {
   fw::Database db(Db());
   ASSERT_TRUE(db.Connect());
   const QStringList orders = {
-      "Score DESC, Date, rowid",
-      "Name COLLATE NOCASE DESC, Score, Date DESC, rowid",
+      "Score DESC, Date, rowid", "Name COLLATE NOCASE DESC, Score, Date DESC, rowid",
       "Date\tASC, Name, Score  DESC, rowid desc",
       "Score DESC NULLS FIRST, rowid",  // a form numbered row by row
   };
@@ -154,9 +152,12 @@ TEST_F(ListQueryTest, RowsAndFoundRowsStayInPlaceWithNullsTiesAndMixedOrders) {
     QVariantList params;
   };
   const std::vector<Condition> conditions = {
-      {"Score = ?", {4}},           {"Score IS NULL", {}},
-      {"Date IS NULL", {}},         {"Name = ? COLLATE NOCASE", {"ANN"}},
-      {"Name IS NULL AND Score = ?", {0}}, {"Tag = ? AND Date = ?", {"y", "2024-03-01"}},
+      {"Score = ?", {4}},
+      {"Score IS NULL", {}},
+      {"Date IS NULL", {}},
+      {"Name = ? COLLATE NOCASE", {"ANN"}},
+      {"Name IS NULL AND Score = ?", {0}},
+      {"Tag = ? AND Date = ?", {"y", "2024-03-01"}},
       {"Score = ?", {42}},  // none
   };
   for (const QString& order : orders) {
@@ -180,8 +181,8 @@ TEST_F(ListQueryTest, RowsAndFoundRowsStayInPlaceWithNullsTiesAndMixedOrders) {
     EXPECT_EQ(listed, expected);
     for (const Condition& c : conditions) {
       SCOPED_TRACE(c.sql.toStdString());
-      auto hits = db.SQLSelect("SELECT (" + c.sql + ") " + q.from + " ORDER BY " + order,
-                               c.params + q.params);
+      auto hits =
+          db.SQLSelect("SELECT (" + c.sql + ") " + q.from + " ORDER BY " + order, c.params + q.params);
       ASSERT_TRUE(hits);
       fw::ListRows numbered;
       for (int r = 0; !hits->EOF_(); hits->MoveNext(), ++r) {
@@ -252,8 +253,7 @@ TEST_F(ListQueryTest, NamesMatchWhateverTheCaseOfTheirLetters) {
   for (const Case& c : cases) {
     const QString name = QString::fromUtf8(c.name);
     SCOPED_TRACE(name.toStdString());
-    const fw::SqlCondition cond =
-        fw::SameTextAnyCase(db, "Name", name, "FROM N WHERE Kind = ?", {"a"});
+    const fw::SqlCondition cond = fw::SameTextAnyCase(db, "Name", name, "FROM N WHERE Kind = ?", {"a"});
     QStringList matched;
     auto rs = db.SQLSelect("SELECT Name FROM N WHERE Kind = ? AND " + cond.sql + " ORDER BY rowid",
                            QVariantList{"a"} + cond.params);

@@ -90,14 +90,24 @@ TEST_F(NameEntryTest, EachKeyStopsThePromptAndClicksOrConfirmsByTheRules) {
   };
   const Case cases[] = {
       {"a letter clicks", {K::Return}, {}, false, K::A, {"Click"}, false, false},
-      {"a confirming key confirms without a click", {K::Return}, {}, false, K::Return, {}, true,
+      {"a confirming key confirms without a click", {K::Return}, {}, false, K::Return, {}, true, false},
+      {"a key the rules leave out only clicks",
+       {K::Return},
+       {},
+       false,
+       K::KeypadEnter,
+       {"Click"},
+       false,
        false},
-      {"a key the rules leave out only clicks", {K::Return}, {}, false, K::KeypadEnter, {"Click"},
-       false, false},
-      {"with every key clicking, a confirming key clicks too", {K::Return, K::KeypadEnter}, {},
-       true, K::KeypadEnter, {"Click"}, true, false},
-      {"a quitting key ends the program", {K::Return}, {K::Escape}, true, K::Escape, {"Click"},
-       false, true},
+      {"with every key clicking, a confirming key clicks too",
+       {K::Return, K::KeypadEnter},
+       {},
+       true,
+       K::KeypadEnter,
+       {"Click"},
+       true,
+       false},
+      {"a quitting key ends the program", {K::Return}, {K::Escape}, true, K::Escape, {"Click"}, false, true},
   };
   for (const Case& c : cases) {
     fw::testing::Reset();
@@ -111,8 +121,7 @@ TEST_F(NameEntryTest, EachKeyStopsThePromptAndClicksOrConfirmsByTheRules) {
     w->NameField->SetFocus();
     fw::testing::PressKey(w, c.key);
     EXPECT_EQ(Sounds(), c.sounds) << c.what;
-    EXPECT_EQ(fw::testing::SoundLog().empty() ? QString() : fw::testing::SoundLog().front().action,
-              "stop")
+    EXPECT_EQ(fw::testing::SoundLog().empty() ? QString() : fw::testing::SoundLog().front().action, "stop")
         << c.what << ": the prompt stops first";
     EXPECT_EQ(g_kept, c.confirmed ? QStringList{"Ada"} : QStringList{}) << c.what;
     EXPECT_EQ(w->Page()->Mode() == fw::Timer::Single, c.confirmed) << c.what;

@@ -20,9 +20,9 @@ namespace {
 // Program code cannot take a control for its Qt widget: no setText beside SetText, no setFont
 // beside SetFont.
 template <class Control, class Widget>
-constexpr bool kSealed = !std::is_convertible_v<Control*, Widget*> &&
-                         !std::is_convertible_v<Control*, QWidget*> &&
-                         !std::is_convertible_v<Control*, QObject*>;
+constexpr bool kSealed =
+    !std::is_convertible_v<Control*, Widget*> && !std::is_convertible_v<Control*, QWidget*> &&
+    !std::is_convertible_v<Control*, QObject*>;
 static_assert(kSealed<fw::Label, QLabel>);
 static_assert(kSealed<fw::PushButton, QPushButton>);
 static_assert(kSealed<fw::RadioButton, QRadioButton>);
@@ -34,8 +34,8 @@ static_assert(kSealed<fw::Line, QWidget>);
 class Page : public fw::WindowOf<Page> {
  public:
   Page() : WindowOf(fw::WindowDesign{"Page", 300, 200}) {
-    Title = AddControl(fw::LabelDesign{.name = "Title", .at = {10, 10, 120, 30}, .text = "Word",
-                                       .font = {"Liberation Sans", 20}});
+    Title = AddControl(fw::LabelDesign{
+        .name = "Title", .at = {10, 10, 120, 30}, .text = "Word", .font = {"Liberation Sans", 20}});
     Picture = AddControl(fw::CanvasDesign{.name = "Picture", .at = {10, 50, 40, 40}});
   }
   fw::Label* Title;

@@ -74,11 +74,14 @@ TEST_F(RealClockTest, APeriodChangedInsideTheActionAppliesFromTheNextFiring) {
   auto* w = ClockWindow::Show();
   std::vector<qint64> at;
   fw::Timer* t = nullptr;
-  t = w->AddTimer("Grow", 20, [&] {
-    at.push_back(Ms());
-    if (at.size() == 2) t->SetPeriod(150);
-    if (at.size() == 4) t->SetMode(fw::Timer::Off);
-  }, fw::Timer::Multiple);
+  t = w->AddTimer(
+      "Grow", 20,
+      [&] {
+        at.push_back(Ms());
+        if (at.size() == 2) t->SetPeriod(150);
+        if (at.size() == 4) t->SetMode(fw::Timer::Off);
+      },
+      fw::Timer::Multiple);
   RunUntil([&] { return at.size() >= 4; });
   ASSERT_EQ(at.size(), 4u);
   EXPECT_GE(at[2] - at[1], 140) << "the new period after the change";
@@ -93,11 +96,20 @@ TEST_F(RealClockTest, ASingleTimerFiresOnceAndAStopInsideTheActionHolds) {
   auto* w = ClockWindow::Show();
   int single = 0, stopped = 0;
   qint64 singleAt = -1;
-  auto* s = w->AddTimer("Once", 30, [&] { ++single; singleAt = Ms(); }, fw::Timer::Single);
+  auto* s = w->AddTimer(
+      "Once", 30,
+      [&] {
+        ++single;
+        singleAt = Ms();
+      },
+      fw::Timer::Single);
   fw::Timer* m = nullptr;
-  m = w->AddTimer("Twice", 10, [&] {
-    if (++stopped == 2) m->SetMode(fw::Timer::Off);
-  }, fw::Timer::Multiple);
+  m = w->AddTimer(
+      "Twice", 10,
+      [&] {
+        if (++stopped == 2) m->SetMode(fw::Timer::Off);
+      },
+      fw::Timer::Multiple);
   RunUntil([&] { return single == 1 && stopped == 2; });
   RunFor(200);
   EXPECT_EQ(single, 1);
@@ -110,7 +122,8 @@ TEST_F(RealClockTest, ASingleTimerFiresOnceAndAStopInsideTheActionHolds) {
 TEST_F(RealClockTest, ClosingTheWindowStopsItsTimers) {
   auto* w = ClockWindow::Show();
   int ticks = 0;
-  w->AddTimer("T", 10, [&] { ++ticks; }, fw::Timer::Multiple);
+  w->AddTimer(
+      "T", 10, [&] { ++ticks; }, fw::Timer::Multiple);
   RunUntil([&] { return ticks >= 2; });
   w->Close();
   const int atClose = ticks;
@@ -185,8 +198,8 @@ TEST_F(RealClockTest, PicturesPrefetchedWhileTheWindowIsBuiltAreShownInItsFirstF
           if (qAlpha(p) < 255) continue;
           ++opaque;
           const QRgb s = shot.pixel(at.x() + x, at.y() + y);
-          const int off = std::abs(qRed(p) - qRed(s)) + std::abs(qGreen(p) - qGreen(s)) +
-                          std::abs(qBlue(p) - qBlue(s));
+          const int off =
+              std::abs(qRed(p) - qRed(s)) + std::abs(qGreen(p) - qGreen(s)) + std::abs(qBlue(p) - qBlue(s));
           differ += off > 6;
         }
       EXPECT_GT(opaque, pic.width() * pic.height() / 2) << name.toStdString();

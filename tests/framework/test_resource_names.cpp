@@ -17,11 +17,17 @@ using Pic = decltype(PIC("Numbrook161"));
 using Snd = decltype(SND("Click"));
 
 template <class S>
-concept Plays = requires(S s) { fw::Sound::Play(s); };
+concept Plays = requires(S s) {
+  fw::Sound::Play(s);
+};
 template <class S>
-concept PlaysLooping = requires(S s) { fw::Sound::PlayLooping(s); };
+concept PlaysLooping = requires(S s) {
+  fw::Sound::PlayLooping(s);
+};
 template <class S>
-concept Stops = requires(S s) { fw::Sound::Stop(s); };
+concept Stops = requires(S s) {
+  fw::Sound::Stop(s);
+};
 template <class S>
 concept ScriptPlays = requires(S s) {
   script::Play(s);
@@ -31,9 +37,13 @@ concept Shows = requires(S s) {
   fw::Picture::Named(s);
 };
 template <class S>
-concept SetsBackdrop = requires(fw::Canvas& c, S s) { c.Backdrop(s); };
+concept SetsBackdrop = requires(fw::Canvas& c, S s) {
+  c.Backdrop(s);
+};
 template <class S>
-concept Designs = requires(S s) { fw::CanvasDesign{.picture = s}; };
+concept Designs = requires(S s) {
+  fw::CanvasDesign{.picture = s};
+};
 template <class S>
 concept ScriptBackdrops = requires(const char* canvas, S s) {
   script::Backdrop(canvas, s);

@@ -6,7 +6,7 @@
 
 namespace {
 class ServicesTest : public SuiteTest {};
-}
+}  // namespace
 
 TEST_F(ServicesTest, InRangeIncludesBothEndsAndStaysInside) {
   fw::Random::Seed(7);

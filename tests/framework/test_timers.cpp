@@ -13,7 +13,8 @@ class TimerTest : public SuiteTest {};
 TEST_F(TimerTest, MultipleFiresEveryPeriodWithoutDrift) {
   auto* w = TimerWindow::Show();
   int ticks = 0;
-  w->AddTimer("Race", 1000, [&] { ++ticks; }, fw::Timer::Multiple);
+  w->AddTimer(
+      "Race", 1000, [&] { ++ticks; }, fw::Timer::Multiple);
   Advance(59999);
   EXPECT_EQ(ticks, 59);
   Advance(1);
@@ -23,7 +24,8 @@ TEST_F(TimerTest, MultipleFiresEveryPeriodWithoutDrift) {
 TEST_F(TimerTest, SettingModeRestartsTheCountdownFromNow) {
   auto* w = TimerWindow::Show();
   int fired = 0;
-  auto* t = w->AddTimer("T", 100, [&] { ++fired; }, fw::Timer::Single);
+  auto* t = w->AddTimer(
+      "T", 100, [&] { ++fired; }, fw::Timer::Single);
   Advance(90);
   t->SetMode(fw::Timer::Single);  // restarts: due at 190 now
   Advance(90);
@@ -39,10 +41,13 @@ TEST_F(TimerTest, PeriodChangedInsideTheActionAppliesFromTheNextFiring) {
   auto* w = TimerWindow::Show();
   std::vector<qint64> at;
   fw::Timer* t = nullptr;
-  t = w->AddTimer("T", 100, [&] {
-    at.push_back(fw::testing::Now());
-    if (at.size() == 2) t->SetPeriod(300);
-  }, fw::Timer::Multiple);
+  t = w->AddTimer(
+      "T", 100,
+      [&] {
+        at.push_back(fw::testing::Now());
+        if (at.size() == 2) t->SetPeriod(300);
+      },
+      fw::Timer::Multiple);
   Advance(1000);
   ASSERT_GE(at.size(), 4u);
   EXPECT_EQ(at[0], 100);
@@ -65,8 +70,10 @@ TEST_F(TimerTest, TiesFireInArmingOrder) {
 TEST_F(TimerTest, TimersFireInTimeOrderWithinOneAdvance) {
   auto* w = TimerWindow::Show();
   QStringList order;
-  w->AddTimer("Slow", 300, [&] { order << "slow"; }, fw::Timer::Single);
-  w->AddTimer("Fast", 100, [&] { order << "fast"; }, fw::Timer::Multiple);
+  w->AddTimer(
+      "Slow", 300, [&] { order << "slow"; }, fw::Timer::Single);
+  w->AddTimer(
+      "Fast", 100, [&] { order << "fast"; }, fw::Timer::Multiple);
   Advance(350);
   // At 300 both are due: the slow timer was armed before the fast one's third arming.
   EXPECT_EQ(order, (QStringList{"fast", "fast", "slow", "fast"}));
@@ -75,7 +82,8 @@ TEST_F(TimerTest, TimersFireInTimeOrderWithinOneAdvance) {
 TEST_F(TimerTest, ClosingTheWindowStopsItsTimers) {
   auto* w = TimerWindow::Show();
   int fired = 0;
-  w->AddTimer("T", 100, [&] { ++fired; }, fw::Timer::Multiple);
+  w->AddTimer(
+      "T", 100, [&] { ++fired; }, fw::Timer::Multiple);
   Advance(250);
   w->Close();
   Advance(1000);
@@ -85,7 +93,8 @@ TEST_F(TimerTest, ClosingTheWindowStopsItsTimers) {
 TEST_F(TimerTest, HidingKeepsTimersRunning) {
   auto* w = TimerWindow::Show();
   int fired = 0;
-  w->AddTimer("T", 100, [&] { ++fired; }, fw::Timer::Multiple);
+  w->AddTimer(
+      "T", 100, [&] { ++fired; }, fw::Timer::Multiple);
   w->Hide();
   Advance(300);
   EXPECT_EQ(fired, 3);

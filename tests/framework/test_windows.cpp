@@ -36,10 +36,7 @@ std::vector<int> g_placedInMode;
 class PlacedPage : public fw::WindowOf<PlacedPage> {
  public:
   PlacedPage()
-      : WindowOf(fw::WindowDesign{.title = "Placed",
-                                  .width = 300,
-                                  .height = 200,
-                                  .place = [](fw::Window& w) {
+      : WindowOf(fw::WindowDesign{.title = "Placed", .width = 300, .height = 200, .place = [](fw::Window& w) {
                                     g_placedInMode.push_back(g_mode);
                                     w.SetLeft(10 * g_mode);
                                     w.SetWidth(100 * g_mode);
@@ -170,11 +167,14 @@ class Ticker : public fw::WindowOf<Ticker> {
  public:
   Ticker() : WindowOf(fw::WindowDesign{"Ticker", 300, 200}) {
     Field = AddTextField("Field", 10, 10, 100, 24);
-    AddTimer("Tick", 100, [this] {
-      Ticker::Show();
-      SetFocus();
-      Field->SetFocus();
-    }, fw::Timer::Multiple);
+    AddTimer(
+        "Tick", 100,
+        [this] {
+          Ticker::Show();
+          SetFocus();
+          Field->SetFocus();
+        },
+        fw::Timer::Multiple);
   }
   fw::TextField* Field;
 };
@@ -194,7 +194,8 @@ TEST_F(WindowTest, ARepeatingTimerDoesNotTakeTheKeyboardFromAnotherProgram) {
   ASSERT_EQ(QApplication::activeWindow(), &other);
   Advance(3000);
   EXPECT_EQ(QApplication::activeWindow(), &other) << "the ticks took the keyboard";
-  EXPECT_EQ(t->focusWidget(), fw::testing::WidgetOf(t->Field)) << "the focus moves inside the window's own controls";
+  EXPECT_EQ(t->focusWidget(), fw::testing::WidgetOf(t->Field))
+      << "the focus moves inside the window's own controls";
   // Once the program is the active one again, its windows take the focus as before.
   t->activateWindow();
   fw::testing::ProcessEvents();

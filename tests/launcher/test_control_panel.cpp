@@ -19,7 +19,9 @@ class ControlPanelTest : public NumbrookTest {
     NumbrookTest::SetUp();
     MathModule.d = fw::Date(QDateTime(QDate(2026, 3, 4), QTime(9, 30)));
   }
-  int StoredMode() const { return QueryValue(File("OVDB7.rsd"), "SELECT ScreenSize FROM OVK WHERE RandomPC = 1").toInt(); }
+  int StoredMode() const {
+    return QueryValue(File("OVDB7.rsd"), "SELECT ScreenSize FROM OVK WHERE RandomPC = 1").toInt();
+  }
   void StoreMode(int mode) {
     ASSERT_TRUE(ExecSql(File("OVDB7.rsd"), "UPDATE OVK SET ScreenSize = ? WHERE RandomPC = 1", {mode}));
   }
@@ -134,8 +136,9 @@ TEST_F(ControlPanelTest, TheModeInForceOrAnOddModeOnlyClicks) {
 
 TEST_F(ControlPanelTest, ARefusedWriteIsToldAndChangesNothing) {
   ControlPanel* w = Open(2);
-  ASSERT_TRUE(ExecSql(File("OVDB7.rsd"),
-                      "CREATE TRIGGER refuse BEFORE UPDATE ON OVK BEGIN SELECT RAISE(ABORT, 'read only'); END"));
+  ASSERT_TRUE(
+      ExecSql(File("OVDB7.rsd"),
+              "CREATE TRIGGER refuse BEFORE UPDATE ON OVK BEGIN SELECT RAISE(ABORT, 'read only'); END"));
   fw::testing::Click(Radio800(w));
   EXPECT_EQ(Messages(), QStringList{"Window size not changed..."});
   EXPECT_EQ(Sounds(), QStringList{"Click"}) << "no chime";
@@ -248,8 +251,8 @@ TEST_F(ControlPanelTest, ClicksOnTheLabelsAndPictures) {
   }
   // Nothing more: the run counts and the author's photo.
   ControlPanel* w = Open(2);
-  for (const char* name : {"LabelLetterfen", "Label2Quill", "Label3Quill", "Label4Quill", "Label5Quill",
-                           "LabelNumbrook"}) {
+  for (const char* name :
+       {"LabelLetterfen", "Label2Quill", "Label3Quill", "Label4Quill", "Label5Quill", "LabelNumbrook"}) {
     fw::testing::SoundLog().clear();
     fw::testing::Click(w->Control<QWidget>(name));
     EXPECT_EQ(Sounds(), QStringList{"Click"}) << name;
@@ -329,8 +332,7 @@ TEST_F(ControlPanelTest, TheButtonsAlwaysShowTheModeInForce) {
     std::function<void()> before;
   } cases[] = {
       {"in an odd mode", 3, [] {}},
-      {"without the settings row", 1,
-       [this] { ASSERT_TRUE(ExecSql(File("OVDB7.rsd"), "DELETE FROM OVK")); }},
+      {"without the settings row", 1, [this] { ASSERT_TRUE(ExecSql(File("OVDB7.rsd"), "DELETE FROM OVK")); }},
       {"without the database", 2, [this] { QFile::remove(File("OVDB7.rsd")); }},
   };
   for (const auto& c : cases) {

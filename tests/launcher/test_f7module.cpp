@@ -17,8 +17,7 @@ bool FetchStoredPicture(ProgramDatabase& db, const QString& name) {
   if (!rs || rs->RecordCount() < 1) return false;
   const QString text = rs->Column("Jpeg").StringValue();
   if (text.isEmpty()) return false;
-  const QByteArray bytes =
-      QByteArray::fromBase64(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+  const QByteArray bytes = QByteArray::fromBase64(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
   if (bytes.isEmpty() || fw::Picture::FromBase64(text).IsNull()) return false;
   return fw::Files::WriteBinary(fw::Files::InData("TempImage.Jpg"), bytes);
 }
@@ -88,9 +87,12 @@ TEST_F(F7ModuleTest, PictureFetchWritesTheDecodedJpeg) {
 }
 
 TEST_F(F7ModuleTest, PictureFetchWritesNothingForMissingEmptyOrDamagedPictures) {
-  ASSERT_TRUE(ExecSql(File("Q500.rsd"), "INSERT INTO MathJpegs (JpegName, Jpeg) VALUES (?, ?)", {"Empty", ""}));
-  ASSERT_TRUE(ExecSql(File("Q500.rsd"), "INSERT INTO MathJpegs (JpegName, Jpeg) VALUES (?, ?)", {"Bad", "%%%notbase64"}));
-  ASSERT_TRUE(ExecSql(File("Q500.rsd"), "INSERT INTO MathJpegs (JpegName, Jpeg) VALUES (?, ?)", {"Text", "aGVsbG8gd29ybGQ="}));
+  ASSERT_TRUE(
+      ExecSql(File("Q500.rsd"), "INSERT INTO MathJpegs (JpegName, Jpeg) VALUES (?, ?)", {"Empty", ""}));
+  ASSERT_TRUE(ExecSql(File("Q500.rsd"), "INSERT INTO MathJpegs (JpegName, Jpeg) VALUES (?, ?)",
+                      {"Bad", "%%%notbase64"}));
+  ASSERT_TRUE(ExecSql(File("Q500.rsd"), "INSERT INTO MathJpegs (JpegName, Jpeg) VALUES (?, ?)",
+                      {"Text", "aGVsbG8gd29ybGQ="}));
   for (const char* name : {"", "Nope", "Empty", "Bad", "Text", "x' OR '1'='1"}) {
     ASSERT_TRUE(MathModule.db.OpenQ500());
     EXPECT_FALSE(FetchStoredPicture(MathModule.db, name)) << name;

@@ -53,7 +53,8 @@ TEST_F(LauncherTest, OpensWithChimeDateSettingsAndScreenSizedPlacement) {
   EXPECT_EQ(w->Height(), 768 - 5 - w->MenuBarHeight()) << "the whole content area is on the screen";
   EXPECT_EQ(w->Control<fw::Canvas>("Math")->Left(), 20) << "tiles keep their design places";
   EXPECT_TRUE(Messages().isEmpty());
-  EXPECT_TRUE(fw::testing::MissingResources().isEmpty()) << fw::testing::MissingResources().join(", ").toStdString();
+  EXPECT_TRUE(fw::testing::MissingResources().isEmpty())
+      << fw::testing::MissingResources().join(", ").toStdString();
   EXPECT_EQ(fw::testing::SoundLog().size(), 1u);
 }
 
@@ -156,8 +157,7 @@ TEST_F(LauncherTest, ASuiteDatabaseLockedByAnotherProgramIsNoFault) {
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   // A lock is no failure to connect: it is said once that the defaults are in use, and why.
-  ASSERT_TRUE(OneMessage("The settings could not be read", "OVDB7.rsd"))
-      << "a lock is no failure to connect";
+  ASSERT_TRUE(OneMessage("The settings could not be read", "OVDB7.rsd")) << "a lock is no failure to connect";
   EXPECT_TRUE(Messages()[0].contains("busy")) << Messages()[0].toStdString();
   EXPECT_EQ(F7Module.NumbrookRT, 0) << "the settings could not be read yet: defaults";
   lock.Release();
@@ -210,14 +210,16 @@ TEST_F(LauncherTest, ADoubleClickOnATileStartsItsProgramOnce) {
   EXPECT_EQ(fw::testing::LaunchLog(), (QStringList{File("Letterfen"), File("Varnelby")}));
   Advance(fw::kLaunchSettleMs);
   fw::testing::Click(tile);
-  EXPECT_EQ(fw::testing::LaunchLog(),
-            (QStringList{File("Letterfen"), File("Varnelby"), File("Letterfen")}));
+  EXPECT_EQ(fw::testing::LaunchLog(), (QStringList{File("Letterfen"), File("Varnelby"), File("Letterfen")}));
 }
 
 TEST_F(LauncherTest, LaunchTilesStartTheirProgramAndTheLauncherStays) {
   ShellWindow* w = ShellWindow::Show();
-  const struct { const char* tile; const char* program; } cases[] = {
-      {"TwoQ", "2Quill"}, {"ThreeQ", "3Quill"}, {"FourQ", "4Quill"}, {"FiveQ", "5Quill"},
+  const struct {
+    const char* tile;
+    const char* program;
+  } cases[] = {
+      {"TwoQ", "2Quill"},     {"ThreeQ", "3Quill"},   {"FourQ", "4Quill"},      {"FiveQ", "5Quill"},
       {"Alpha", "Letterfen"}, {"Varnel", "Varnelby"}, {"Sumquest", "Sumquest"},
   };
   for (const auto& c : cases) {
@@ -232,9 +234,12 @@ TEST_F(LauncherTest, LaunchTilesStartTheirProgramAndTheLauncherStays) {
 
 TEST_F(LauncherTest, MessageTilesTellTheProgramIsComing) {
   ShellWindow* w = ShellWindow::Show();
-  const struct { const char* tile; const char* program; } cases[] = {
-      {"Pipw", "Pipwick"}, {"States", "Statlin"}, {"World", "Globrin"},
-      {"FourWH", "Wordhatch"}, {"Bird", "Chirrow"}, {"Palab", "Palabrix"},
+  const struct {
+    const char* tile;
+    const char* program;
+  } cases[] = {
+      {"Pipw", "Pipwick"},     {"States", "Statlin"}, {"World", "Globrin"},
+      {"FourWH", "Wordhatch"}, {"Bird", "Chirrow"},   {"Palab", "Palabrix"},
   };
   for (const auto& c : cases) {
     fw::testing::MessageLog().clear();

@@ -39,7 +39,8 @@ TEST(Placement, RuleTable) {
 }
 
 TEST(Placement, AnyOtherModeChangesNothing) {
-  for (int mode : {0, 3, -1}) EXPECT_FALSE(Placement::Compute(mode, Placement::Numbrook, 800, 600, 1024, 768).changed);
+  for (int mode : {0, 3, -1})
+    EXPECT_FALSE(Placement::Compute(mode, Placement::Numbrook, 800, 600, 1024, 768).changed);
 }
 
 // Whatever the mode and the screen, the content area lies wholly on the screen below the menu
@@ -58,8 +59,8 @@ TEST(Placement, TheWholeContentAreaStaysOnTheScreen) {
       {1, Placement::Numbrook, 1200, 900, 1024, 768, 0, 0, 800, 600},
   };
   for (const auto& c : cases) {
-    const auto r = Placement::Fit(Placement::Compute(c.mode, c.p, c.w, c.h, c.sw, c.sh), 19, c.sw,
-                                  c.sh, c.mode == 2);
+    const auto r =
+        Placement::Fit(Placement::Compute(c.mode, c.p, c.w, c.h, c.sw, c.sh), 19, c.sw, c.sh, c.mode == 2);
     const std::string what = std::to_string(c.sw) + "x" + std::to_string(c.sh) + " mode " +
                              std::to_string(c.mode) + " top " + std::to_string(c.p.t);
     EXPECT_EQ(r.left, c.left) << what;

@@ -78,10 +78,10 @@ TEST_F(SuiteStoreTest, StoresRacesAndFindsTheLastIndexAndTheBestScore) {
   SuiteStore store(*db_);
   EXPECT_EQ(store.BestScore(), std::nullopt) << "nothing stored yet";
   const fw::Date when(QDateTime(QDate(2026, 3, 4), QTime(10, 20, 30)));
-  ASSERT_TRUE(store.InsertRace({.index = 7, .student = "Ann", .score = 40, .date = when,
-                                .activity = "Addition"}));
-  ASSERT_TRUE(store.InsertRace({.index = 8, .student = "Bo", .score = 90, .date = when,
-                                .activity = "Money"}));
+  ASSERT_TRUE(
+      store.InsertRace({.index = 7, .student = "Ann", .score = 40, .date = when, .activity = "Addition"}));
+  ASSERT_TRUE(
+      store.InsertRace({.index = 8, .student = "Bo", .score = 90, .date = when, .activity = "Money"}));
   EXPECT_EQ(store.LastRaceIndex(), std::optional<int>(8));
   EXPECT_EQ(store.BestScore(), std::optional<int>(90));
   EXPECT_EQ(QueryValue(File("OVDB7.rsd"),
@@ -94,9 +94,9 @@ TEST_F(SuiteStoreTest, StoresRacesAndFindsTheLastIndexAndTheBestScore) {
 TEST_F(SuiteStoreTest, ListsAStudentsRacesOfOneActivityBestFirstInAnyCase) {
   AddRace(1, "ann", 40, "2026-03-04 10:20:30", "Addition");
   AddRace(2, "ANN", 90, "2026-03-05 09:00:00", "Addition");
-  AddRace(3, "Ann", 95, "2026-03-05 09:00:00", "Money");         // another activity
-  AddRace(4, "Anna", 99, "2026-03-05 09:00:00", "Addition");     // another name
-  AddRace(5, "Ann", 99, "2012-12-31 09:00:00", "Addition");      // before the current scheme
+  AddRace(3, "Ann", 95, "2026-03-05 09:00:00", "Money");      // another activity
+  AddRace(4, "Anna", 99, "2026-03-05 09:00:00", "Addition");  // another name
+  AddRace(5, "Ann", 99, "2012-12-31 09:00:00", "Addition");   // before the current scheme
   const auto rows = Shown(SuiteStore(*db_).StudentRaces("Addition", "Ann"), 3);
   ASSERT_EQ(rows.size(), 2);
   EXPECT_EQ(rows[0].mid(0, 2), (QStringList{"ANN", "90"}));

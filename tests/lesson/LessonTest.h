@@ -94,7 +94,5 @@ class LessonTest : public QuillTest {
   static QString Said(const QString& word) { return "bytes:" + QuillSoundKey(word); }
 
   QString ScoresFile() const { return File("SpellingScores.rsd"); }
-  int StoredRows() const {
-    return QueryValue(ScoresFile(), "SELECT count(*) FROM scores").toInt();
-  }
+  int StoredRows() const { return QueryValue(ScoresFile(), "SELECT count(*) FROM scores").toInt(); }
 };

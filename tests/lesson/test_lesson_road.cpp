@@ -47,8 +47,7 @@ TEST_P(LessonRoadTest, AWholeWeekFromTheMenuToTheStoredScore) {
 
   // Every word was heard from its recording, in each of the three activities.
   const QStringList heard = Sounds();
-  for (const QString& word : Week(week))
-    EXPECT_GE(heard.count(Said(word)), 3) << word.toStdString();
+  for (const QString& word : Week(week)) EXPECT_GE(heard.count(Said(word)), 3) << word.toStdString();
   EXPECT_TRUE(Messages().isEmpty()) << Messages().join("; ").toStdString();
   EXPECT_TRUE(fw::testing::MissingResources().isEmpty())
       << fw::testing::MissingResources().join(", ").toStdString();
@@ -67,13 +66,13 @@ TEST_F(LessonTest, EveryActivityPlacesItselfByTheDisplayMode) {
     QRect rect;
   } cases[] = {
       // Screen-sized: the whole content area on the screen below the 19-pixel menu bar.
-      {1, {14, 21, 800, 600}}, {2, {3, 45, 1024 - 3, 768 - 45 - 19}},
+      {1, {14, 21, 800, 600}},
+      {2, {3, 45, 1024 - 3, 768 - 45 - 19}},
   };
   QuillModule.LoadWeek(2);
   for (const auto& c : cases) {
     F7Module.ScreenStatus = c.mode;
-    std::vector<fw::Window*> shown = {VocabWindow::Show(), ScrambleWindow::Show(),
-                                      SpellingWindow::Show()};
+    std::vector<fw::Window*> shown = {VocabWindow::Show(), ScrambleWindow::Show(), SpellingWindow::Show()};
     for (fw::Window* w : shown) {
       ASSERT_NE(w, nullptr);
       EXPECT_EQ(QRect(w->Left(), w->Top(), w->Width(), w->Height()), c.rect)
@@ -153,9 +152,8 @@ TEST_F(LessonTest, TheCloseBoxOfALessonWindowLeavesAsItsEscapeDoes) {
     EXPECT_TRUE(escape.scoreWindow);
     EXPECT_FALSE(escape.quit);
     const Outcome closeBox = leave(true);
-    EXPECT_TRUE(closeBox == escape) << "score window " << closeBox.scoreWindow << ", rows "
-                                    << closeBox.rows << ", menu " << closeBox.menu << ", quit "
-                                    << closeBox.quit;
+    EXPECT_TRUE(closeBox == escape) << "score window " << closeBox.scoreWindow << ", rows " << closeBox.rows
+                                    << ", menu " << closeBox.menu << ", quit " << closeBox.quit;
   }
 }
 

@@ -87,10 +87,16 @@ TEST_F(ScrambleTest, TheTitleSortsItselfThenTheBeesWaveAndTheFirstWordComes) {
     std::sort(want.begin(), want.end());
     EXPECT_EQ(sorted, want) << "frame " << f << " holds the title's characters";
     EXPECT_EQ(frame.contains(' '), f <= 2) << f;
-    if (f <= 2) { EXPECT_EQ(frame.indexOf(' '), 6) << f; }
+    if (f <= 2) {
+      EXPECT_EQ(frame.indexOf(' '), 6) << f;
+    }
     EXPECT_EQ(Distance(QString(frame).remove(' '), bare), distance[f]) << "frame " << f;
-    if (f >= 5) { EXPECT_EQ(frame[0], '4') << f; }
-    if (f >= 10) { EXPECT_EQ(frame[1], 'Q') << f; }
+    if (f >= 5) {
+      EXPECT_EQ(frame[0], '4') << f;
+    }
+    if (f >= 10) {
+      EXPECT_EQ(frame[1], 'Q') << f;
+    }
   }
   EXPECT_EQ(QString(frames[1]).indexOf('4'), 7) << "the digit right after the blank";
   EXPECT_EQ(QString(frames[15]), title);
@@ -105,10 +111,10 @@ TEST_F(ScrambleTest, TheTitleSortsItselfThenTheBeesWaveAndTheFirstWordComes) {
     QString text;
     int tops[4];
   } steps[] = {
-      {3, frames[1], {15, 15, 15, 15}},  {4, frames[2], {15, 15, 15, 15}},
-      {9, frames[6], {15, 15, 15, 15}},  {20, frames[14], {15, 15, 15, 15}},
+      {3, frames[1], {15, 15, 15, 15}},   {4, frames[2], {15, 15, 15, 15}},
+      {9, frames[6], {15, 15, 15, 15}},   {20, frames[14], {15, 15, 15, 15}},
       {21, frames[14], {15, 15, 15, 15}}, {22, frames[15], {0, 5, 10, 15}},
-      {25, frames[15], {15, 10, 5, 0}},  {28, frames[15], {15, 15, 15, 15}},
+      {25, frames[15], {15, 10, 5, 0}},   {28, frames[15], {15, 15, 15, 15}},
   };
   int now = 0;
   for (const auto& st : steps) {
@@ -259,7 +265,9 @@ TEST_F(ScrambleTest, AWrongLetterStingsAndCostsTen) {
       EXPECT_EQ(s->Bees.Bee(b + 1)->Top(), t.tops[b]) << "tick " << t.tick;
       EXPECT_EQ(s->Bees.Bee(b + 1)->BackdropName(), t.picture) << "tick " << t.tick;
     }
-    if (t.tick < 6) { EXPECT_EQ(s->TextGNS->Text(), "Fourth Grade Scrambler - Ada  0 points"); }
+    if (t.tick < 6) {
+      EXPECT_EQ(s->TextGNS->Text(), "Fourth Grade Scrambler - Ada  0 points");
+    }
   }
   EXPECT_EQ(s->TextGNS->Text(), "Fourth Grade Scrambler - Ada  -10 points");
   EXPECT_EQ(Sounds(), QStringList{"Zzt"});

@@ -66,7 +66,7 @@ TEST_F(DrillTest, EveryChangeOfTheFieldIsCheckedAgainstTheWordsBeginning) {
     int score;
     bool red;
   } steps[] = {
-      {"b", 0, false}, {"x", -10, true}, {"d", -20, true}, {"<", -30, true},
+      {"b", 0, false},   {"x", -10, true},    {"d", -20, true}, {"<", -30, true},
       {"<", -30, false}, {"LIN", -30, false}, {"D", 70, false},
   };
   for (const auto& st : steps) {
@@ -133,8 +133,7 @@ TEST_F(DrillTest, SpellItForMeSpellsTheWordLetterByLetter) {
   Advance(700);
   EXPECT_EQ(d->WordField->Text(), "Dr.");
   EXPECT_EQ(QuillModule.sp, 11);
-  EXPECT_EQ(SoundEvents("play").filter("bytes:"),
-            (QStringList{Said("D"), Said("r"), "bytes:period"}));
+  EXPECT_EQ(SoundEvents("play").filter("bytes:"), (QStringList{Said("D"), Said("r"), "bytes:period"}));
   EXPECT_FALSE(Sounds().contains("Chimes")) << "the help's word earns nothing";
   EXPECT_EQ(QuillModule.StudentScore, -30);
   Advance(700);

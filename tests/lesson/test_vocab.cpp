@@ -73,8 +73,8 @@ TEST_F(VocabTest, WrongAnswersComeFromFixedWordsByPlaceAndNumber) {
     int n, sh;
     int wrong[3];  // word numbers of TW1, TW2, TW3
   } cases[] = {
-      {1, 1, {2, 4, 6}},   {1, 2, {3, 5, 7}},    {1, 3, {8, 10, 12}},  {1, 4, {9, 11, 13}},
-      {2, 1, {3, 5, 7}},   {3, 2, {4, 6, 8}},    {8, 3, {9, 11, 13}},  {14, 3, {9, 11, 13}},
+      {1, 1, {2, 4, 6}},     {1, 2, {3, 5, 7}},    {1, 3, {8, 10, 12}},  {1, 4, {9, 11, 13}},
+      {2, 1, {3, 5, 7}},     {3, 2, {4, 6, 8}},    {8, 3, {9, 11, 13}},  {14, 3, {9, 11, 13}},
       {15, 4, {10, 12, 14}}, {20, 4, {9, 11, 13}}, {18, 3, {8, 10, 12}},
   };
   for (const auto& c : cases) {
@@ -84,10 +84,18 @@ TEST_F(VocabTest, WrongAnswersComeFromFixedWordsByPlaceAndNumber) {
     const QString tw[3] = {Def(w[c.wrong[0] - 1]), Def(w[c.wrong[1] - 1]), Def(w[c.wrong[2] - 1])};
     QStringList expected;
     switch (c.sh) {
-      case 1: expected = {right, tw[0], tw[1], tw[2]}; break;
-      case 2: expected = {tw[0], right, tw[1], tw[2]}; break;
-      case 3: expected = {tw[1], tw[0], right, tw[2]}; break;
-      default: expected = {tw[2], tw[0], tw[1], right}; break;
+      case 1:
+        expected = {right, tw[0], tw[1], tw[2]};
+        break;
+      case 2:
+        expected = {tw[0], right, tw[1], tw[2]};
+        break;
+      case 3:
+        expected = {tw[1], tw[0], right, tw[2]};
+        break;
+      default:
+        expected = {tw[2], tw[0], tw[1], right};
+        break;
     }
     for (int i = 0; i < 4; ++i) expected[i] = QString("%1. ").arg(i + 1) + expected[i];
     EXPECT_EQ(Shown(v), expected) << "word " << c.n << " sh " << c.sh;
@@ -289,8 +297,7 @@ TEST_F(VocabTest, SayTheWordAndTheBeesSayTheWordAsked) {
   fw::testing::Click(v->Bees.Bee(4));
   Digit(v, 1);
   fw::testing::Click(v->Bees.Bee(1));
-  EXPECT_EQ(SoundEvents("play").filter("bytes:"),
-            (QStringList{Said("Ave."), Said("Ave."), Said("Ave.")}))
+  EXPECT_EQ(SoundEvents("play").filter("bytes:"), (QStringList{Said("Ave."), Said("Ave."), Said("Ave.")}))
       << "the abbreviation, not the question or the last wrong answer";
   EXPECT_TRUE(Messages().isEmpty());
 }
@@ -426,9 +433,11 @@ TEST_F(VocabTest, TheFourAnswersShareOneSize) {
   VocabWindow* v = AtWord(1, 10, 3);  // holiday: a long definition
   const int px = fw::testing::WidgetOf(v->TextCorrect)->font().pixelSize();
   EXPECT_LT(px, 20) << "shrunk to fit";
-  for (int place = 1; place <= 4; ++place) EXPECT_EQ(fw::testing::WidgetOf(v->AtPlace(place))->font().pixelSize(), px);
+  for (int place = 1; place <= 4; ++place)
+    EXPECT_EQ(fw::testing::WidgetOf(v->AtPlace(place))->font().pixelSize(), px);
   v->Close();
   v = AtWord(14, 1, 2);
   for (int place = 1; place <= 4; ++place)
-    EXPECT_EQ(fw::testing::WidgetOf(v->AtPlace(place))->font().pixelSize(), 20) << "short answers keep the design size";
+    EXPECT_EQ(fw::testing::WidgetOf(v->AtPlace(place))->font().pixelSize(), 20)
+        << "short answers keep the design size";
 }

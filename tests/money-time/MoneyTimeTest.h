@@ -44,8 +44,6 @@ class MoneyTimeTest : public NumbrookTest {
   }
 
   void Type(fw::Window* w, const QString& text) { fw::testing::TypeText(w, text); }
-  void Key(fw::Window* w, int code, const QString& text = {}) {
-    fw::testing::PressKey(w, code, text);
-  }
+  void Key(fw::Window* w, int code, const QString& text = {}) { fw::testing::PressKey(w, code, text); }
   void ClickOn(fw::testing::Target control) { fw::testing::Click(control); }
 };

@@ -16,8 +16,7 @@ TEST_F(MoneyRace, OpensFromItsDesign) {
   EXPECT_EQ(w->LabelTime->Text(), "");
   EXPECT_EQ(w->LabelLevel->Text(), "");
   EXPECT_EQ(MathModule.TimeRemaining, 60);
-  for (const char* shown : {"LabelModule", "LabelName", "LabelScore", "LabelTime", "LabelLevel",
-                            "LabelEnd"})
+  for (const char* shown : {"LabelModule", "LabelName", "LabelScore", "LabelTime", "LabelLevel", "LabelEnd"})
     EXPECT_TRUE(w->Control<fw::Label>(shown)->Visible()) << shown;
   for (const char* hidden : {"LabelN3", "LabelHint", "LabelN1", "LabelReset", "LabelN4", "LabelGo"})
     EXPECT_FALSE(w->Control<fw::Label>(hidden)->Visible()) << hidden;
@@ -25,15 +24,16 @@ TEST_F(MoneyRace, OpensFromItsDesign) {
   EXPECT_EQ(w->Canvas1->BackdropName(), "");
   EXPECT_EQ(w->Canvas2->BackdropName(), "Red250x200");
   EXPECT_EQ(w->LabelMath->BackdropName(), "Numbrook240");
-  EXPECT_TRUE(fw::testing::MissingResources().isEmpty()) << fw::testing::MissingResources().join(", ").toStdString();
+  EXPECT_TRUE(fw::testing::MissingResources().isEmpty())
+      << fw::testing::MissingResources().join(", ").toStdString();
 }
 
 // The level rises by one step at most, from the score that the opener left.
 TEST_F(MoneyRace, LevelRisesFromTheRaceJustPlayed) {
   const struct {
     int level, previous, newLevel;
-  } cases[] = {{1, 99, 1},    {1, 100, 2},  {1, 1300, 2}, {2, 200, 3},  {3, 399, 3},
-               {4, 600, 5},   {5, 800, 6},  {6, 1199, 6}, {6, 1200, 7}, {7, 9000, 7}};
+  } cases[] = {{1, 99, 1},  {1, 100, 2}, {1, 1300, 2}, {2, 200, 3},  {3, 399, 3},
+               {4, 600, 5}, {5, 800, 6}, {6, 1199, 6}, {6, 1200, 7}, {7, 9000, 7}};
   for (const auto& c : cases) {
     MathModule.MoneyLevel = c.level;
     MathModule.StudentScore = c.previous;
@@ -105,7 +105,7 @@ TEST_F(MoneyRace, CountdownAnnouncesTheLevelAndPosesTheFirstAmount) {
 TEST_F(MoneyRace, ARepeatedAmountIsReplaced) {
   const struct {
     int level, before, draw, amount;
-  } cases[] = {{1, 7, 7, 1},   {1, 1, 1, 1},    {2, 9, 9, 5},      {5, 60, 60, 50},
+  } cases[] = {{1, 7, 7, 1},     {1, 1, 1, 1},      {2, 9, 9, 5},      {5, 60, 60, 50},
                {6, 60, 60, 100}, {7, 150, 30, 100}, {7, 100, 20, 100}, {7, 100, 40, 200}};
   for (const auto& c : cases) {
     MathModule.N1 = c.before;
@@ -122,9 +122,9 @@ TEST_F(MoneyRace, DigitsBuildOnlyAmountsTheRaceCanAsk) {
   const struct {
     const char* keys;
     const char* entry;
-  } cases[] = {{"0", ""},           {"1", "1 cent"},       {"100", "100 cents"},
-               {"101", "10 cents"}, {"205", "20 cents"},   {"219", "21 cents"},
-               {"2000", "200 cents"}, {"195", "195 cents"}, {"7x", "7 cents"}};
+  } cases[] = {{"0", ""},           {"1", "1 cent"},     {"100", "100 cents"},  {"101", "10 cents"},
+               {"205", "20 cents"}, {"219", "21 cents"}, {"2000", "200 cents"}, {"195", "195 cents"},
+               {"7x", "7 cents"}};
   MoneyWindow* w = OpenMoney(7);
   ToFirstAmount(10);
   for (const auto& c : cases) {
@@ -140,8 +140,10 @@ TEST_F(MoneyRace, ARightAmountScoresShowsDollarsAndAsksTheNext) {
     int level, draw;
     const char* keys;
     const char* dollars;  // nullptr: LabelN4 stays hidden
-  } cases[] = {{7, 27, "135", "= $1.35"}, {7, 21, "105", "= $1.05"},
-               {7, 40, "200", "= $2.00"}, {2, 12, "12", nullptr}};
+  } cases[] = {{7, 27, "135", "= $1.35"},
+               {7, 21, "105", "= $1.05"},
+               {7, 40, "200", "= $2.00"},
+               {2, 12, "12", nullptr}};
   for (const auto& c : cases) {
     MathModule.N1 = 0;
     MoneyWindow* w = OpenMoney(c.level);
@@ -153,7 +155,9 @@ TEST_F(MoneyRace, ARightAmountScoresShowsDollarsAndAsksTheNext) {
     EXPECT_EQ(MathModule.KBoard, 0);
     EXPECT_EQ(w->LabelN3->Text(), QString::number(amount) + " cents");
     EXPECT_EQ(w->LabelN4->Visible(), c.dollars != nullptr);
-    if (c.dollars) { EXPECT_EQ(w->LabelN4->Text(), c.dollars); }
+    if (c.dollars) {
+      EXPECT_EQ(w->LabelN4->Text(), c.dollars);
+    }
     Type(w, "5");  // entry closed until the next amount
     EXPECT_EQ(MathModule.StudentScore, amount);
     NextAmount(c.draw + 1);
@@ -315,8 +319,7 @@ TEST_F(MoneyRace, TheClockRunsSixtyTicksThenHandsOver) {
   EXPECT_EQ(w->LabelTime->TextColor(), kBlack);
   Advance(59 * 1050);
   EXPECT_EQ(w->LabelTime->Text(), "Time: 0");
-  for (fw::Label* l : {w->LabelName, w->LabelScore, w->LabelTime})
-    EXPECT_EQ(l->TextColor(), kYellow);
+  for (fw::Label* l : {w->LabelName, w->LabelScore, w->LabelTime}) EXPECT_EQ(l->TextColor(), kYellow);
   EXPECT_TRUE(w->LabelTime->Visible());
   EXPECT_FALSE(w->Canvas1->Visible());
   EXPECT_FALSE(w->Canvas2->Visible());
@@ -341,10 +344,8 @@ TEST_F(MoneyRace, TheEndLabelAndEscapeEndTheRace) {
     ToFirstAmount(6);
     Type(w, "6");
     NextAmount(3);
-    if (escape)
-      Key(w, K::Escape);
-    else
-      ClickOn(w->LabelEnd);
+    if (escape) Key(w, K::Escape);
+    else ClickOn(w->LabelEnd);
     EXPECT_EQ(MathModule.KBoard, 0);
     EXPECT_FALSE(w->LabelTime->Visible());
     EXPECT_EQ(w->Canvas1->Visible(), !escape);

@@ -12,8 +12,8 @@ class MoneyPictures : public MoneyTimeTest {};
 TEST_F(MoneyPictures, EveryRowCoversItsLevelAndIsEmbedded) {
   const struct {
     int level, lo, hi, step, rows;
-  } levels[] = {{1, 1, 10, 1, 10},   {2, 5, 25, 1, 21},   {3, 10, 30, 1, 21}, {4, 25, 50, 1, 26},
-                {5, 50, 75, 1, 26},  {6, 50, 100, 1, 51}, {7, 50, 200, 5, 31}};
+  } levels[] = {{1, 1, 10, 1, 10},  {2, 5, 25, 1, 21},   {3, 10, 30, 1, 21}, {4, 25, 50, 1, 26},
+                {5, 50, 75, 1, 26}, {6, 50, 100, 1, 51}, {7, 50, 200, 5, 31}};
   std::set<QString> pictures;
   for (const auto& l : levels) {
     const auto table = money::CoinTable(l.level);
@@ -23,8 +23,8 @@ TEST_F(MoneyPictures, EveryRowCoversItsLevelAndIsEmbedded) {
         if (p) pictures.insert(p.Text());
     }
     for (int a = l.lo; a <= l.hi; a += l.step) {
-      const bool found = std::any_of(table.begin(), table.end(),
-                                     [a](const money::CoinRow& r) { return r.amount == a; });
+      const bool found =
+          std::any_of(table.begin(), table.end(), [a](const money::CoinRow& r) { return r.amount == a; });
       EXPECT_TRUE(found) << "level " << l.level << " has no row for " << a;
     }
     // The repeat replacement amounts are asked too.
@@ -41,12 +41,18 @@ TEST_F(MoneyPictures, TheSameAmountLooksDifferentByLevel) {
     const char* left;
     const char* right;
   } cases[] = {
-      {1, 10, "FivePenny", "FivePenny"}, {2, 10, "TwoNickel", nullptr},
-      {3, 10, "OneDime", nullptr},       {2, 7, "TwoPenny", "OneNickel"},
-      {2, 15, "ThreeNickel", nullptr},   {3, 15, "OneDime", "OneNickel"},
-      {4, 25, "OneQuarter", nullptr},    {5, 52, "HalfDollar", "TwoPenny"},
-      {6, 60, "HalfDollar", "OneDime"},  {7, 60, "HalfDollarDime", nullptr},
-      {7, 200, "FourQuarter", "FourQuarter"}, {9, 195, "ThreeHalfDollar", "QuarterTwoDime"},
+      {1, 10, "FivePenny", "FivePenny"},
+      {2, 10, "TwoNickel", nullptr},
+      {3, 10, "OneDime", nullptr},
+      {2, 7, "TwoPenny", "OneNickel"},
+      {2, 15, "ThreeNickel", nullptr},
+      {3, 15, "OneDime", "OneNickel"},
+      {4, 25, "OneQuarter", nullptr},
+      {5, 52, "HalfDollar", "TwoPenny"},
+      {6, 60, "HalfDollar", "OneDime"},
+      {7, 60, "HalfDollarDime", nullptr},
+      {7, 200, "FourQuarter", "FourQuarter"},
+      {9, 195, "ThreeHalfDollar", "QuarterTwoDime"},
   };
   for (const auto& c : cases) {
     MathModule.N1 = c.amount;
@@ -54,7 +60,9 @@ TEST_F(MoneyPictures, TheSameAmountLooksDifferentByLevel) {
     EXPECT_TRUE(w->Canvas1->Visible());
     EXPECT_EQ(w->Canvas1->BackdropName(), c.left) << c.level << "/" << c.amount;
     EXPECT_EQ(w->Canvas2->Visible(), c.right != nullptr) << c.level << "/" << c.amount;
-    if (c.right) { EXPECT_EQ(w->Canvas2->BackdropName(), c.right) << c.level << "/" << c.amount; }
+    if (c.right) {
+      EXPECT_EQ(w->Canvas2->BackdropName(), c.right) << c.level << "/" << c.amount;
+    }
   }
   // An amount with no row keeps the pictures of the amount before, both shown.
   MathModule.N1 = 3;
@@ -110,8 +118,11 @@ TEST_F(MoneyPictures, EachCoinHasItsOwnFaceAndItsTrueSize) {
   const struct {
     const char* picture;
     double millimetres;
-  } coins[] = {{"OneDime", 17.91}, {"OnePenny", 19.05}, {"OneNickel", 21.21},
-               {"OneQuarter", 24.26}, {"HalfDollar", 30.61}};
+  } coins[] = {{"OneDime", 17.91},
+               {"OnePenny", 19.05},
+               {"OneNickel", 21.21},
+               {"OneQuarter", 24.26},
+               {"HalfDollar", 30.61}};
   std::vector<std::vector<double>> faces;
   std::vector<int> widths;
   for (const auto& c : coins) {

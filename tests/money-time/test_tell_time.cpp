@@ -18,7 +18,8 @@ TEST_F(TimeRace, OpensFromItsDesign) {
   for (const char* hidden : {"LabelGo", "LabelN3", "LabelHint", "LabelReset"})
     EXPECT_FALSE(w->Control<fw::Label>(hidden)->Visible()) << hidden;
   EXPECT_TRUE(w->LabelEnd->Visible());
-  EXPECT_TRUE(fw::testing::MissingResources().isEmpty()) << fw::testing::MissingResources().join(", ").toStdString();
+  EXPECT_TRUE(fw::testing::MissingResources().isEmpty())
+      << fw::testing::MissingResources().join(", ").toStdString();
 }
 
 TEST_F(TimeRace, LevelRisesOneStepFromTheRaceJustPlayed) {
@@ -89,9 +90,8 @@ TEST_F(TimeRace, CountdownHidesTheClockAndPosesTheFirstTimeBeforeTheClockRuns) {
 TEST_F(TimeRace, TheTimeBeforeIsNeverAskedAgain) {
   const struct {
     int level, before, draw, index, n1;
-  } cases[] = {{1, 12, 12, 1, 1},  {2, 24, 24, 1, 1},    {3, 48, 48, 1, 1},
-               {3, 5, 5, 6, 6},    {1, 0, 7, 7, 7},      {3, 25, 25, 26, 145},
-               {1, 30, 30, 12, 12}, {9, 47, 47, 48, 1245}};
+  } cases[] = {{1, 12, 12, 1, 1}, {2, 24, 24, 1, 1},    {3, 48, 48, 1, 1},   {3, 5, 5, 6, 6},
+               {1, 0, 7, 7, 7},   {3, 25, 25, 26, 145}, {1, 30, 30, 12, 12}, {9, 47, 47, 48, 1245}};
   for (const auto& c : cases) {
     MathModule.OldN1 = c.before;
     TellTimeWindow* w = OpenTime(c.level);
@@ -106,8 +106,8 @@ TEST_F(TimeRace, DigitsBuildOnlyBeginningsOfTimes) {
   const struct {
     const char* keys;
     const char* shown;
-  } cases[] = {{"0", ""},     {"15", "1"},   {"126", "6"},  {"132", "2"}, {"1034", "103"},
-               {"114", "114"}, {"99", "9"},  {"4", "4"},    {"43", "43"}, {"1h", "1"}};
+  } cases[] = {{"0", ""},      {"15", "1"}, {"126", "6"}, {"132", "2"}, {"1034", "103"},
+               {"114", "114"}, {"99", "9"}, {"4", "4"},   {"43", "43"}, {"1h", "1"}};
   TellTimeWindow* w = OpenTime(3);
   ToFirstTime(48);  // 12:45: nothing shorter than four digits is judged
   for (const auto& c : cases) {
@@ -123,9 +123,8 @@ TEST_F(TimeRace, ARightAnswerWritesTheTimeAndScoresByLevel) {
     const char* keys;
     int points;
     const char* shown;
-  } cases[] = {{1, 7, "7", 7, "7 O'Clock"},  {2, 3, "3", 3, "3:00"},
-               {2, 13, "130", 13, "1:30"},   {3, 13, "130", 26, "1:30"},
-               {3, 25, "115", 23, "1:15"},   {3, 48, "1245", 249, "12:45"},
+  } cases[] = {{1, 7, "7", 7, "7 O'Clock"}, {2, 3, "3", 3, "3:00"},     {2, 13, "130", 13, "1:30"},
+               {3, 13, "130", 26, "1:30"},  {3, 25, "115", 23, "1:15"}, {3, 48, "1245", 249, "12:45"},
                {3, 12, "12", 12, "12:00"}};
   for (const auto& c : cases) {
     MathModule.OldN1 = 0;
@@ -237,8 +236,7 @@ TEST_F(TimeRace, TheEndsHandOverAfterTwoSeconds) {
   const struct {
     const char* how;
     bool timeShown, nameYellow, scoreYellow;
-  } cases[] = {{"clock", true, false, false}, {"label", false, false, true},
-               {"escape", false, true, true}};
+  } cases[] = {{"clock", true, false, false}, {"label", false, false, true}, {"escape", false, true, true}};
   for (const auto& c : cases) {
     MathModule.OldN1 = 0;
     TellTimeWindow* w = OpenTime(1);
@@ -251,7 +249,9 @@ TEST_F(TimeRace, TheEndsHandOverAfterTwoSeconds) {
     EXPECT_EQ(MathModule.KBoard, 0) << c.how;
     EXPECT_FALSE(w->LabelN3->Visible()) << c.how;
     EXPECT_EQ(w->LabelTime->Visible(), c.timeShown) << c.how;
-    if (how == "clock") { EXPECT_EQ(w->LabelTime->Text(), "Time: 0"); }
+    if (how == "clock") {
+      EXPECT_EQ(w->LabelTime->Text(), "Time: 0");
+    }
     EXPECT_EQ(w->LabelName->TextColor(), c.nameYellow ? kYellow : kBlack) << c.how;
     EXPECT_EQ(w->LabelScore->TextColor(), c.scoreYellow ? kYellow : kBlack) << c.how;
     EXPECT_EQ(w->LabelEnd->Visible(), how == "clock") << c.how;
@@ -302,7 +302,7 @@ TEST_F(TimeRace, HintsWriteTheTimeInWords) {
     int level, draw;
     const char* hint;
   } cases[] = {
-      {2, 15, "Try three thirty"},    {2, 24, "Try twelve thirty"}, {3, 25, "Try one fifteen"},
+      {2, 15, "Try three thirty"},     {2, 24, "Try twelve thirty"}, {3, 25, "Try one fifteen"},
       {3, 38, "Try seven forty-five"}, {3, 7, "Try Seven"},          {1, 11, "Eleven O'Clock"},
   };
   for (const auto& c : cases) {

@@ -74,7 +74,8 @@ class PostingTest : public NumbrookTest {
     fw::testing::SetNow(QDateTime(QDate(2026, 12, 16), QTime(14, 30, 5)));
     ASSERT_TRUE(server().Running()) << "the private MariaDB server is not running: "
                                     << server().Problem().toStdString();
-    ASSERT_TRUE(server().RunScript("DELETE FROM numbrook.NumbrookScores;")) << server().Problem().toStdString();
+    ASSERT_TRUE(server().RunScript("DELETE FROM numbrook.NumbrookScores;"))
+        << server().Problem().toStdString();
     qtLog().clear();
     previous_ = qInstallMessageHandler(captureLog);
   }
@@ -133,8 +134,9 @@ class PostingTest : public NumbrookTest {
       db.setDatabaseName("numbrook");
       EXPECT_TRUE(db.open());
       QSqlQuery q(db);
-      EXPECT_TRUE(q.exec("SELECT CONCAT_WS('|', schoolid, schoolname, teachername, teachercode, teacherid, "
-                         "studentname, score, date, grade, city, state, county, zip) FROM NumbrookScores ORDER BY id"));
+      EXPECT_TRUE(q.exec(
+          "SELECT CONCAT_WS('|', schoolid, schoolname, teachername, teachercode, teacherid, "
+          "studentname, score, date, grade, city, state, county, zip) FROM NumbrookScores ORDER BY id"));
       while (q.next()) out << q.value(0).toString();
     }
     QSqlDatabase::removeDatabase(name);
@@ -250,7 +252,8 @@ TEST_F(PostingTest, WhileConnectingTheWindowStaysAliveAndASecondClickSendsNothin
   WriteSettings(silent.serverPort());
   PostScoreWindow* w = Open();
   int ticks = 0;
-  w->AddTimer("Tick", 100, [&ticks] { ++ticks; }, fw::Timer::Multiple);
+  w->AddTimer(
+      "Tick", 100, [&ticks] { ++ticks; }, fw::Timer::Multiple);
   Type(w, "Ann", "350", "4");
   fw::testing::Click(w->PushButton1);
   EXPECT_TRUE(w->Posting());

@@ -37,15 +37,16 @@ class VarnelTest : public SuiteTest {
     Advance(untilScores);
     ASSERT_NE(scores::ScoreWindow::Current(), nullptr);
     Advance(100);
-    EXPECT_EQ(QueryValue(File("VarnelScores.rsd"),
-                         "SELECT StudentScore FROM scores ORDER BY rowid DESC LIMIT 1")
-                  .toInt(),
-              atEnd);
+    EXPECT_EQ(
+        QueryValue(File("VarnelScores.rsd"), "SELECT StudentScore FROM scores ORDER BY rowid DESC LIMIT 1")
+            .toInt(),
+        atEnd);
   }
   // Whether a label's text fits on one line of `width` pixels (the label's width when 0) in
   // the font it is drawn with: nothing of it is cut off.
   static bool ShownWhole(const fw::Label* l, int width = 0) {
-    return QFontMetrics(fw::testing::WidgetOf(l)->font()).horizontalAdvance(l->Text()) <= (width ? width : l->Width());
+    return QFontMetrics(fw::testing::WidgetOf(l)->font()).horizontalAdvance(l->Text()) <=
+           (width ? width : l->Width());
   }
   // Rows of the score file, or -1 when it cannot be read.
   int ScoreRows() {

@@ -68,12 +68,10 @@ TEST(PresidentContent, PicturesFollowTheGameRules) {
 namespace {
 struct FactCase {
   int row;
-  const char* says;     // some text of the row (hints and fact) says this
-  const char* never;    // and none says this
+  const char* says;   // some text of the row (hints and fact) says this
+  const char* never;  // and none says this
 };
-QString RowTexts(const President& p) {
-  return QString(p.hint1) + " | " + p.hint2 + " | " + p.fact;
-}
+QString RowTexts(const President& p) { return QString(p.hint1) + " | " + p.hint2 + " | " + p.fact; }
 }  // namespace
 
 // Facts a child can trust: each row states what happened to that president in that term.
@@ -121,8 +119,8 @@ TEST(PresidentContent, NoRoundOffersTwoPicturesDrawnAlike) {
     for (const char* pic : {p.right, p.wrong[0], p.wrong[1], p.wrong[2]}) {
       const QString e = emoji.value(pic);
       if (e.isEmpty()) continue;
-      EXPECT_FALSE(drawnAs.contains(e)) << "row " << p.number << ": " << pic << " is drawn as "
-                                        << drawnAs.value(e).toStdString();
+      EXPECT_FALSE(drawnAs.contains(e))
+          << "row " << p.number << ": " << pic << " is drawn as " << drawnAs.value(e).toStdString();
       drawnAs[e] = pic;
     }
   }

@@ -93,8 +93,8 @@ TEST_F(StartTest, AReadOnlySuiteDatabaseNeedsNoMessage) {
 
 TEST_F(StartTest, EveryWindowIsPlacedAsLargeAsTheScreen) {
   fw::testing::SetScreenSize(1280, 800);
-  fw::Window* windows[] = {VarnelIntro::Show(), NameEntry::Show(), VarnelMenu::Show(),
-                           MatchWindow::Show(), NamesWindow::Show()};
+  fw::Window* windows[] = {VarnelIntro::Show(), NameEntry::Show(), VarnelMenu::Show(), MatchWindow::Show(),
+                           NamesWindow::Show()};
   for (fw::Window* w : windows) {
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->Left(), 4) << w->Title().toStdString();
@@ -147,8 +147,8 @@ TEST_F(IntroTest, SpaceReturnEnterAndEscapeEndTheIntroOtherKeysDoNothing) {
   const struct {
     int key;
     bool ends;
-  } cases[] = {{K::Space, true}, {K::Return, true}, {K::KeypadEnter, true},
-               {K::Escape, true}, {K::A, false},    {K::N1, false}};
+  } cases[] = {{K::Space, true},  {K::Return, true}, {K::KeypadEnter, true},
+               {K::Escape, true}, {K::A, false},     {K::N1, false}};
   for (const auto& c : cases) {
     fw::testing::Reset();
     VarnelIntro* intro = VarnelIntro::Show();
@@ -298,9 +298,9 @@ TEST_F(MenuTest, KeysNOneAndKeypadOneOpenTheNamesGameOthersOnlyClickOrNothing) {
     int key;
     bool opens;
     int clicks;
-  } cases[] = {{K::N, true, 1},      {K::N1, true, 1},      {K::Keypad1, true, 1},
+  } cases[] = {{K::N, true, 1},       {K::N1, true, 1},           {K::Keypad1, true, 1},
                {K::Return, false, 1}, {K::KeypadEnter, false, 1}, {K::Escape, false, 1},
-               {K::N2, false, 0},     {K::Keypad2, false, 0}, {K::M, false, 0}};
+               {K::N2, false, 0},     {K::Keypad2, false, 0},     {K::M, false, 0}};
   for (const auto& c : cases) {
     fw::testing::Reset();
     VarnelMenu* m = Open();
@@ -406,8 +406,9 @@ TEST_F(VarnelScoreTest, AScoreLeftWhileAnotherProgramHoldsTheFileIsStoredAfterTh
   {
     fw::Database db(file);
     ASSERT_TRUE(db.CreateDatabaseFile());
-    ASSERT_TRUE(db.SQLExecute("create table scores(StudentName VarChar ,StudentScore Integer,"
-                              "ScoreDate Date, GradeLevel VarChar, ModuleName VarChar)"));
+    ASSERT_TRUE(
+        db.SQLExecute("create table scores(StudentName VarChar ,StudentScore Integer,"
+                      "ScoreDate Date, GradeLevel VarChar, ModuleName VarChar)"));
   }
   for (const char* button : {"PushMenu", "PushNew"}) {
     ExpectScoreStoredAfterLeaving(

@@ -148,8 +148,7 @@ TEST_F(MatchTest, EndSessionHandsTheScoreOverOnceAndItIsStoredOnce) {
   EXPECT_EQ(QueryValue(File("VarnelScores.rsd"), "SELECT ModuleName FROM scores").toString(),
             "Presidential Match");
   EXPECT_EQ(QueryValue(File("VarnelScores.rsd"), "SELECT StudentScore FROM scores").toInt(), 100);
-  EXPECT_EQ(QueryValue(File("VarnelScores.rsd"), "SELECT GradeLevel FROM scores").toString(),
-            "Fifth grade");
+  EXPECT_EQ(QueryValue(File("VarnelScores.rsd"), "SELECT GradeLevel FROM scores").toString(), "Fifth grade");
   EXPECT_FALSE(VarnelModule.db->IsConnected()) << "the score file's handle, closed after listing";
 }
 

@@ -92,8 +92,8 @@ TEST_F(NamesTest, WrongMousePicksCostFiftyFortyFiveThenNothing) {
     int score;
     int wrong;
     QColor colour;
-  } steps[] = {{-50, 2, {255, 255, 80}}, {-90, 4, {255, 180, 0}}, {-95, 6, {255, 100, 0}},
-               {-95, 8, {250, 60, 0}}};
+  } steps[] = {
+      {-50, 2, {255, 255, 80}}, {-90, 4, {255, 180, 0}}, {-95, 6, {255, 100, 0}}, {-95, 8, {250, 60, 0}}};
   for (const auto& s : steps) {
     fw::testing::Click(w->LabelName[2]);
     EXPECT_EQ(VarnelModule.StudentScore, s.score);
@@ -132,7 +132,9 @@ TEST_F(NamesTest, ElevenOrTwelveMistakesEndTheGame) {
     for (int i = 0; i < wrongs; ++i) fw::testing::Click(w->LabelName[2]);
     EXPECT_EQ(w->WrongStatus, hints ? 11 : 12);
     for (int k = 1; k <= 4; ++k) EXPECT_FALSE(w->LabelName[k]->Visible());
-    if (hints) { EXPECT_EQ(w->LabelFirst->TextColor(), QColor(181, 181, 181)); }
+    if (hints) {
+      EXPECT_EQ(w->LabelFirst->TextColor(), QColor(181, 181, 181));
+    }
     Advance(1000);
     ASSERT_NE(scores::ScoreWindow::Current(), nullptr) << hints;
     Advance(1000);
@@ -221,7 +223,9 @@ TEST_F(NamesTest, AFullGameEndsAfterThe44thAndStoresTheScore) {
   NamesWindow* w = Start(1);
   for (int n = 1; n <= 44; ++n) {
     EXPECT_EQ(VarnelModule.PName, PresidentRow(n)->name) << n;
-    if (n == 24) { EXPECT_EQ(w->Canvas1->BackdropName(), "Portrait22"); }
+    if (n == 24) {
+      EXPECT_EQ(w->Canvas1->BackdropName(), "Portrait22");
+    }
     AnswerRight(w);
   }
   EXPECT_EQ(VarnelModule.PNumber, 45);
@@ -310,14 +314,19 @@ TEST_F(NamesTest, HeadingsAndCaptionsAreShownWholeInEveryRound) {
     EXPECT_EQ(w->LabelFirst->Text(), n == 1 ? "First President" : PresidentRow(n)->ordinal);
     EXPECT_TRUE(ShownWhole(w->LabelFirst, w->LabelPNumber->Left() - w->LabelFirst->Left()))
         << w->LabelFirst->Text().toStdString();
-    if (n == 2) { EXPECT_EQ(fw::testing::WidgetOf(w->LabelFirst)->font().pixelSize(), 40) << "a short one at full size"; }
-    if (n == 17) { EXPECT_LT(fw::testing::WidgetOf(w->LabelFirst)->font().pixelSize(), 40) << "\"Seventeenth President\""; }
+    if (n == 2) {
+      EXPECT_EQ(fw::testing::WidgetOf(w->LabelFirst)->font().pixelSize(), 40) << "a short one at full size";
+    }
+    if (n == 17) {
+      EXPECT_LT(fw::testing::WidgetOf(w->LabelFirst)->font().pixelSize(), 40) << "\"Seventeenth President\"";
+    }
     AnswerRight(w);
   }
   for (int n = 1; n <= 44; ++n) {
     EXPECT_EQ(w->LabelPres[n]->Text(), PresidentRow(n)->caption);
     EXPECT_TRUE(ShownWhole(w->LabelPres[n])) << n;
   }
-  EXPECT_LT(fw::testing::WidgetOf(w->LabelPres[41])->font().pixelSize(), 14) << "\"41. G.H.W. Bush\" is drawn smaller";
+  EXPECT_LT(fw::testing::WidgetOf(w->LabelPres[41])->font().pixelSize(), 14)
+      << "\"41. G.H.W. Bush\" is drawn smaller";
   EXPECT_EQ(fw::testing::WidgetOf(w->LabelPres[16])->font().pixelSize(), 14);
 }

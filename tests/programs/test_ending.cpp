@@ -94,8 +94,8 @@ TracedRun TraceRun(const QString& folder, const QString& program, const QProcess
   p.setProcessEnvironment(env);
   p.setWorkingDirectory(folder);
   p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(strace, {"-f", "-qq", "-e", "trace=clone,clone3,fork,vfork,connect", "-o", log,
-                   folder + "/" + program});
+  p.start(strace,
+          {"-f", "-qq", "-e", "trace=clone,clone3,fork,vfork,connect", "-o", log, folder + "/" + program});
   r.finished = p.waitForStarted(20000) && p.waitForFinished(60000);
   if (!r.finished) {
     p.kill();
@@ -134,13 +134,11 @@ class PrivateX {
     // atomically) and writes it to its standard output once it accepts connections, so two
     // tests starting servers at once never share one.
     server_.setProcessChannelMode(QProcess::SeparateChannels);
-    server_.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-noreset", "-nolisten",
-                         "tcp"});
+    server_.start(xvfb, {"-displayfd", "1", "-screen", "0", "1024x768x24", "-noreset", "-nolisten", "tcp"});
     if (server_.waitForStarted(10000)) {
       QByteArray number;
       const QDeadlineTimer deadline(30000);
-      while (!number.contains('\n') && !deadline.hasExpired() &&
-             server_.state() == QProcess::Running) {
+      while (!number.contains('\n') && !deadline.hasExpired() && server_.state() == QProcess::Running) {
         server_.waitForReadyRead(200);
         number += server_.readAllStandardOutput();
       }
@@ -223,12 +221,12 @@ TEST(Ending, AProgramStartedWithASessionBusConnectsToIt) {
   const QString folder = CopySuite(dir);
   const QString socket = home.filePath("bus");
   QProcess bus;
-  bus.start(daemon, {"--session", "--nofork", "--nopidfile", "--print-address=1",
-                     "--address=unix:path=" + socket});
+  bus.start(daemon,
+            {"--session", "--nofork", "--nopidfile", "--print-address=1", "--address=unix:path=" + socket});
   ASSERT_TRUE(bus.waitForStarted(10000));
   const QString address = NextLine(bus, 10000);
-  ASSERT_TRUE(address.startsWith("unix:path=")) << address.toStdString()
-                                                << bus.readAllStandardError().toStdString();
+  ASSERT_TRUE(address.startsWith("unix:path="))
+      << address.toStdString() << bus.readAllStandardError().toStdString();
   QProcessEnvironment env = BareEnvironment(home.path(), x.Display());
   env.insert("DBUS_SESSION_BUS_ADDRESS", address);
   const TracedRun r = TraceRun(folder, "Numbrook", env);
@@ -236,7 +234,7 @@ TEST(Ending, AProgramStartedWithASessionBusConnectsToIt) {
   bus.waitForFinished(5000);
   ASSERT_TRUE(r.finished) << r.output.toStdString();
   EXPECT_EQ(r.exitCode, 0) << r.output.toStdString();
-  EXPECT_TRUE(r.connects.filter(socket).size() >= 1)
-      << "no connection to " << socket.toStdString() << ":\n" << r.connects.join('\n').toStdString();
+  EXPECT_TRUE(r.connects.filter(socket).size() >= 1) << "no connection to " << socket.toStdString() << ":\n"
+                                                     << r.connects.join('\n').toStdString();
   EXPECT_TRUE(r.forks.isEmpty()) << "processes forked:\n" << r.forks.join('\n').toStdString();
 }

@@ -44,7 +44,7 @@ QStringList filesIn(const QString& dir) {
 struct ProgramRun {
   bool finished = false;
   int exitCode = -1;
-  QString firstPaint;  // the "first-paint" line's window title
+  QString firstPaint;    // the "first-paint" line's window title
   QStringList messages;  // message boxes shown (and answered) before it
   QString output;
 };
@@ -164,9 +164,9 @@ INSTANTIATE_TEST_SUITE_P(Programs, StartedProgram, ::testing::ValuesIn(kPrograms
 // them (what `strings` would show).
 TEST(BuiltPrograms, CarryNoTestCode) {
   const char* const kMarkers[] = {
-      "7testing",         // the mangled fw::testing namespace
-      "fw::testing",      "VirtualClock", "RecordingSink", "SoundsPlayed", "MissingResources",
-      "PrintDialogsOpened", "ScriptRandom", "orvanta-test-", "gtest",     "googletest",
+      "7testing",  // the mangled fw::testing namespace
+      "fw::testing",        "VirtualClock", "RecordingSink", "SoundsPlayed", "MissingResources",
+      "PrintDialogsOpened", "ScriptRandom", "orvanta-test-", "gtest",        "googletest",
   };
   for (const Program& prog : kPrograms) {
     QFile exe(fw::testing::SuiteFolder() + "/" + prog.name);

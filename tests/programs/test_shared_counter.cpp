@@ -19,8 +19,7 @@ struct Counter {
 
 // The next line the process prints (without its end), or an empty text after `ms`.
 QString NextLine(QProcess& p, int ms = 60000) {
-  while (!p.canReadLine() && p.waitForReadyRead(ms)) {
-  }
+  while (!p.canReadLine() && p.waitForReadyRead(ms)) {}
   return QString::fromLocal8Bit(p.readLine()).trimmed();
 }
 

@@ -75,14 +75,14 @@ TEST_F(BankTest, NoQuestionTwiceAndNoHintGivesTheAnswerAway) {
     const QString key = rs->Column("MNumber").StringValue();
     const QString answer = rs->Column("Answer").StringValue();
     const QString hint = rs->Column("Hint").StringValue();
-    const QString id = rs->Column("MName").StringValue().simplified().toLower() + "\n" +
-                       answer.simplified().toLower();
+    const QString id =
+        rs->Column("MName").StringValue().simplified().toLower() + "\n" + answer.simplified().toLower();
     EXPECT_FALSE(seen.contains(id)) << "key " << key.toStdString() << " repeats key "
                                     << seen.value(id).toStdString();
     seen.insert(id, key);
-    const QString why = sqbank::HintGivesAway({rs->Column("MName").StringValue(), answer,
-                                               rs->Column("Wrong1").StringValue(), rs->Column("Wrong2").StringValue(),
-                                               rs->Column("Wrong3").StringValue(), hint});
+    const QString why =
+        sqbank::HintGivesAway({rs->Column("MName").StringValue(), answer, rs->Column("Wrong1").StringValue(),
+                               rs->Column("Wrong2").StringValue(), rs->Column("Wrong3").StringValue(), hint});
     EXPECT_TRUE(why.isEmpty()) << "key " << key.toStdString() << ": " << hint.toStdString() << " ("
                                << why.toStdString() << ")";
   }
@@ -96,95 +96,132 @@ TEST(HintRule, AHintShowsTheWayNeverTheResult) {
     bool givesAway;
   } cases[] = {
       // The answer's own text or number, whole words only, any case.
-      {{"Which object has this shape?", "cone", "ball", "box", "can", "An ice cream Cone has this shape."}, true},
+      {{"Which object has this shape?", "cone", "ball", "box", "can", "An ice cream Cone has this shape."},
+       true},
       {{"How many ounces are in 1 pound?", "16 ounces", "12 ounces", "10 ounces", "100 ounces",
-        "A pound is 16 ounces."}, true},
+        "A pound is 16 ounces."},
+       true},
       {{"How many nickels make a quarter?", "5", "4", "25", "10", "Count by fives up to 25."}, false},
       {{"How many dimes make 1 dollar?", "10", "4", "100", "5", "Count by 10s up to 100."}, false},
       {{"Half a yard is how many inches?", "18 inches", "12 inches", "6 inches", "24 inches",
-        "1 yard is 36 inches. Half of 36 is 18."}, true},
-      {{"How many years are in a decade?", "10 years", "100 years", "12 years", "5 years", "Deca means ten."}, true},
+        "1 yard is 36 inches. Half of 36 is 18."},
+       true},
+      {{"How many years are in a decade?", "10 years", "100 years", "12 years", "5 years", "Deca means ten."},
+       true},
       {{"How many meters are in 1 kilometer?", "1,000 meters", "100 meters", "10 meters", "10,000 meters",
-        "Kilo means one thousand."}, true},
+        "Kilo means one thousand."},
+       true},
       {{"How many half cups make 1 cup?", "2", "4", "1", "3", "Two halves make a whole."}, true},
       {{"About how much does a bag of sugar weigh?", "1 kilogram", "1 gram", "100 kilograms", "10 grams",
-        "You can hold it with one hand, and it feels heavy."}, false},
+        "You can hold it with one hand, and it feels heavy."},
+       false},
       {{"How many inches are in 4 feet?", "48 inches", "40 inches", "44 inches", "36 inches",
-        "Count by 12s, once for each foot."}, false},
+        "Count by 12s, once for each foot."},
+       false},
       // Times: the hour and the minutes.
       {{"When does it end?", "10:35", "10:20", "10:30", "11:35", "15 + 20 = 35 minutes past 10."}, true},
-      {{"When does it end?", "4:25", "4:15", "3:85", "4:45", "20 minutes take you to 4:00, then 25 more."}, true},
+      {{"When does it end?", "4:25", "4:15", "3:85", "4:45", "20 minutes take you to 4:00, then 25 more."},
+       true},
       {{"What time was it 2 hours ago?", "11:00", "3:00", "12:00", "10:00",
-        "Move the short hand back two numbers: 1, 12, 11."}, true},
-      {{"What time does the clock show?", "2:15", "3:10", "2:45", "3:15", "The long hand on 3 means 15 minutes past."},
+        "Move the short hand back two numbers: 1, 12, 11."},
+       true},
+      {{"What time does the clock show?", "2:15", "3:10", "2:45", "3:15",
+        "The long hand on 3 means 15 minutes past."},
        false},
       // The amount in another unit, unless it only says again what the question gives.
       {{"A bottle holds 500 mL. How much do 2 bottles hold?", "1 liter", "502 milliliters", "2 liters",
-        "250 milliliters", "500 + 500 = 1,000 mL."}, true},
-      {{"About how much does a drinking glass hold?", "250 milliliters", "250 liters", "2 milliliters", "25 liters",
-        "A glass holds about a quarter of a liter."}, true},
-      {{"About how far can you walk in 15 minutes?", "1 kilometer", "1 meter", "100 kilometers", "10 centimeters",
-        "A kilometer is a short walk."}, true},
+        "250 milliliters", "500 + 500 = 1,000 mL."},
+       true},
+      {{"About how much does a drinking glass hold?", "250 milliliters", "250 liters", "2 milliliters",
+        "25 liters", "A glass holds about a quarter of a liter."},
+       true},
+      {{"About how far can you walk in 15 minutes?", "1 kilometer", "1 meter", "100 kilometers",
+        "10 centimeters", "A kilometer is a short walk."},
+       true},
       {{"How many cups are in 1 quart?", "4 cups", "2 cups", "8 cups", "3 cups",
-        "1 quart is 2 pints, and each pint is 2 cups."}, false},
-      {{"How many pints are in 1 gallon?", "8 pints", "4 pints", "2 pints", "16 pints", "4 quarts, each 2 pints."},
+        "1 quart is 2 pints, and each pint is 2 cups."},
+       false},
+      {{"How many pints are in 1 gallon?", "8 pints", "4 pints", "2 pints", "16 pints",
+        "4 quarts, each 2 pints."},
        false},
       {{"How many cups are in 1 quart?", "4 cups", "2 cups", "8 cups", "3 cups", "1 quart is 4 cups."}, true},
       // Numbers that add up to the right answer's amount, a sum of coins by name included.
       {{"An apple costs 45 cents. Which coins pay exactly 45 cents?", "1 quarter and 2 dimes", "2 quarters",
-        "4 dimes", "1 quarter and 1 dime", "25 + 10 + 10 = ?"}, true},
+        "4 dimes", "1 quarter and 1 dime", "25 + 10 + 10 = ?"},
+       true},
       {{"A sticker costs 30 cents. Which coins pay exactly 30 cents?", "1 quarter and 1 nickel", "3 nickels",
-        "1 quarter and 1 dime", "2 dimes", "25 + 5 = ?"}, true},
+        "1 quarter and 1 dime", "2 dimes", "25 + 5 = ?"},
+       true},
       {{"How much are 2 quarters and 3 nickels?", "65 cents", "55 cents", "53 cents", "75 cents",
-        "25 + 25 = 50, then count on by 5s."}, false},
+        "25 + 25 = 50, then count on by 5s."},
+       false},
       {{"An apple costs 45 cents. Which coins pay exactly 45 cents?", "1 quarter and 2 dimes", "2 quarters",
-        "4 dimes", "1 quarter and 1 dime", "Add up each choice: a quarter is 25 cents and a dime is 10 cents."},
+        "4 dimes", "1 quarter and 1 dime",
+        "Add up each choice: a quarter is 25 cents and a dime is 10 cents."},
        false},
       // The right answer's number in another unit, or its amount said as "every hour".
       {{"You drink 1 cup of juice each day. How many days does 1 quart last?", "4 days", "2 days", "8 days",
-        "1 day", "A quart is 4 cups."}, true},
+        "1 day", "A quart is 4 cups."},
+       true},
       {{"You drink 1 cup of juice each day. How many days does 1 quart last?", "4 days", "2 days", "8 days",
-        "1 day", "Find how many cups fill a quart: each day empties one of them."}, false},
+        "1 day", "Find how many cups fill a quart: each day empties one of them."},
+       false},
       {{"How many minutes does the long hand take to go all the way around?", "60 minutes", "12 minutes",
-        "30 minutes", "100 minutes", "The long hand goes around once every hour."}, true},
+        "30 minutes", "100 minutes", "The long hand goes around once every hour."},
+       true},
       // Words only the right answer has, or their start, or a word that starts with one.
-      {{"How much water is in the cup?", "half a cup", "1 cup", "2 cups", "1 pint", "The water reaches halfway up."},
+      {{"How much water is in the cup?", "half a cup", "1 cup", "2 cups", "1 pint",
+        "The water reaches halfway up."},
        true},
-      {{"What is this called?", "a line segment", "a line", "a ray", "an angle", "A segment has two end points."},
+      {{"What is this called?", "a line segment", "a line", "a ray", "an angle",
+        "A segment has two end points."},
        true},
-      {{"Which would you measure in feet?", "the height of a door", "the length of an ant", "the width of a stamp",
-        "the size of a grain of rice", "A door is a few feet tall."}, true},
-      {{"Which shape has 3 sides and 3 corners?", "triangle", "square", "pentagon", "circle", "Tri means three."},
+      {{"Which would you measure in feet?", "the height of a door", "the length of an ant",
+        "the width of a stamp", "the size of a grain of rice", "A door is a few feet tall."},
        true},
-      {{"What is the name of this solid?", "cube", "square", "cylinder", "sphere", "All its faces are squares."},
+      {{"Which shape has 3 sides and 3 corners?", "triangle", "square", "pentagon", "circle",
+        "Tri means three."},
+       true},
+      {{"What is the name of this solid?", "cube", "square", "cylinder", "sphere",
+        "All its faces are squares."},
        false},
       // A range only the right option falls in.
       {{"At what temperature does water boil in Fahrenheit?", "212°F", "100°F", "32°F", "180°F",
-        "It is more than 200."}, true},
+        "It is more than 200."},
+       true},
       {{"At what temperature does water freeze in Fahrenheit?", "32°F", "0°F", "100°F", "212°F",
-        "It is a little above 30."}, true},
-      {{"What is a normal body temperature in Celsius?", "about 37°C", "about 10°C", "about 60°C", "about 0°C",
-        "It is between 30 and 40 degrees."}, true},
+        "It is a little above 30."},
+       true},
+      {{"What is a normal body temperature in Celsius?", "about 37°C", "about 10°C", "about 60°C",
+        "about 0°C", "It is between 30 and 40 degrees."},
+       true},
       {{"Which is colder?", "-5°C", "5°C", "They are the same", "You cannot tell",
-        "Below zero is colder than above zero."}, true},
-      {{"What temperature does the thermometer show?", "-5°C", "5°C", "-10°C", "0°C", "The red line is below zero."},
+        "Below zero is colder than above zero."},
+       true},
+      {{"What temperature does the thermometer show?", "-5°C", "5°C", "-10°C", "0°C",
+        "The red line is below zero."},
        false},
       {{"Which temperature is good for swimming outside?", "85°F", "25°F", "40°F", "10°F",
-        "Swimming weather is hot."}, false},
+        "Swimming weather is hot."},
+       false},
       // Compared amounts said side by side; a unit's size is the way.
-      {{"Which holds more?", "They are the same", "2 pints", "1 quart", "You cannot tell", "1 quart is 2 pints."},
+      {{"Which holds more?", "They are the same", "2 pints", "1 quart", "You cannot tell",
+        "1 quart is 2 pints."},
        true},
-      {{"A recipe needs 2 cups of milk. You have 1 pint. Is that enough?", "yes, exactly enough", "no, 1 cup short",
-        "no, 2 cups short", "yes, 1 cup extra", "1 pint is 2 cups."}, true},
+      {{"A recipe needs 2 cups of milk. You have 1 pint. Is that enough?", "yes, exactly enough",
+        "no, 1 cup short", "no, 2 cups short", "yes, 1 cup extra", "1 pint is 2 cups."},
+       true},
       {{"Which is longer?", "1 kilometer", "900 meters", "They are the same", "You cannot tell",
-        "A kilometer is 1,000 meters."}, false},
-      {{"Which is longer?", "1 foot", "10 inches", "They are the same", "You cannot tell", "A foot is 12 inches."},
+        "A kilometer is 1,000 meters."},
+       false},
+      {{"Which is longer?", "1 foot", "10 inches", "They are the same", "You cannot tell",
+        "A foot is 12 inches."},
        false},
   };
   for (const auto& c : cases) {
     const QString why = sqbank::HintGivesAway(c.row);
-    EXPECT_EQ(!why.isEmpty(), c.givesAway) << c.row.hint.toStdString() << " for " << c.row.answer.toStdString()
-                                           << ": " << why.toStdString();
+    EXPECT_EQ(!why.isEmpty(), c.givesAway)
+        << c.row.hint.toStdString() << " for " << c.row.answer.toStdString() << ": " << why.toStdString();
   }
 }
 
@@ -202,29 +239,38 @@ TEST(HintRule, AQualityOnlyTheRightOptionCarriesMakesTheChoice) {
     bool givesAway;
   } cases[] = {
       {{"Which would you measure in yards?", "a soccer field", "a pencil", "a ladybug", "a crayon",
-        "Yards are for long things."}, true},
+        "Yards are for long things."},
+       true},
       {{"Which would you measure in yards?", "a soccer field", "a road", "a ladybug", "a crayon",
-        "Yards are for long things."}, false},
+        "Yards are for long things."},
+       false},
       {{"Which would you measure in yards?", "a soccer field", "a pencil", "a ladybug", "a crayon",
-        "A yard is about the length of a baseball bat."}, false},
-      {{"Which would you weigh in grams?", "a pencil", "a horse", "a car", "a sofa", "Grams are for LIGHT things."},
+        "A yard is about the length of a baseball bat."},
+       false},
+      {{"Which would you weigh in grams?", "a pencil", "a horse", "a car", "a sofa",
+        "Grams are for LIGHT things."},
        true},
       {{"About how much does a paper clip weigh?", "1 gram", "1 kilogram", "100 grams", "10 kilograms",
-        "A paper clip is very light."}, true},
+        "A paper clip is very light."},
+       true},
       {{"About how much does a paper clip weigh?", "1 gram", "1 kilogram", "10 grams", "10 kilograms",
-        "A paper clip is very light."}, false},
+        "A paper clip is very light."},
+       false},
       // Only the words name a quality, not letters inside a longer word ("lightning").
-      {{"Which would you weigh in grams?", "a pencil", "a horse", "a car", "a sofa", "Think of lightning."}, false},
-      {{"At this temperature, what would you wear outside?", "a warm coat", "a swimsuit", "shorts and sandals",
-        "a sun hat", "It is below freezing."}, true},
+      {{"Which would you weigh in grams?", "a pencil", "a horse", "a car", "a sofa", "Think of lightning."},
+       false},
+      {{"At this temperature, what would you wear outside?", "a warm coat", "a swimsuit",
+        "shorts and sandals", "a sun hat", "It is below freezing."},
+       true},
       // Naming both ends of the scale leaves the child to read the thermometer.
-      {{"At this temperature, what would you wear outside?", "a warm coat", "a swimsuit", "shorts and sandals",
-        "a sun hat", "Water freezes at 32°F, and a summer day is about 85°F."}, false},
+      {{"At this temperature, what would you wear outside?", "a warm coat", "a swimsuit",
+        "shorts and sandals", "a sun hat", "Water freezes at 32°F, and a summer day is about 85°F."},
+       false},
   };
   for (const auto& c : cases) {
     const QString why = sqbank::HintGivesAway(c.row, qualities);
-    EXPECT_EQ(!why.isEmpty(), c.givesAway) << c.row.hint.toStdString() << " for " << c.row.answer.toStdString()
-                                           << ": " << why.toStdString();
+    EXPECT_EQ(!why.isEmpty(), c.givesAway)
+        << c.row.hint.toStdString() << " for " << c.row.answer.toStdString() << ": " << why.toStdString();
   }
 }
 

@@ -95,7 +95,8 @@ TEST_F(NameMenuTest, ThePromptGoesAtTheSecondKeyAndReturnTakesTheNameAsTyped) {
   EXPECT_FALSE(Named<fw::Label>(w, "LabelType")->Visible());
   w->NameField->SetText(QString());
   fw::testing::TypeText(w, " sAm ");
-  EXPECT_FALSE(Named<fw::Label>(w, "LabelType")->Visible()) << "an emptied field does not bring the prompt back";
+  EXPECT_FALSE(Named<fw::Label>(w, "LabelType")->Visible())
+      << "an emptied field does not bring the prompt back";
   w->NameField->SetText(QString());
   fw::testing::TypeText(w, " sAm ");
   Press(w, K::KeypadEnter);
@@ -123,8 +124,9 @@ TEST_F(NameMenuTest, EscapeQuitsFromTheNameFieldAndTheMenu) {
 
 TEST_F(NameMenuTest, AQuizButtonRecordsItsQuizOpensTheQuizAndHidesTheMenuASecondLater) {
   const std::vector<std::pair<const char*, const char*>> cases = {
-      {"Inches", "Inches and Feet"}, {"ClockTime", "Clock Time"}, {"TwoD", "2D Geometry"},
-      {"Money", "Money"},            {"Celsius", "Celsius"},      {"Lines", "Lines and Angles"}};
+      {"Inches", "Inches and Feet"}, {"ClockTime", "Clock Time"},
+      {"TwoD", "2D Geometry"},       {"Money", "Money"},
+      {"Celsius", "Celsius"},        {"Lines", "Lines and Angles"}};
   BasicQuizMenu* m = BasicQuizMenu::Show();
   for (const auto& [button, quiz] : cases) {
     SCOPED_TRACE(button);

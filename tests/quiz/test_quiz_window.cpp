@@ -163,8 +163,8 @@ TEST_F(QuizTest, AfterAnAnswerTheQuestionPictureStaysBesideTheSharpAnswer) {
                   .convertToFormat(QImage::Format_RGB32),
               answer.convertToFormat(QImage::Format_RGB32));
     // The question picture, a quarter smaller, fills the rest: it looks like the question.
-    const QImage left = question.scaled(BasicWindow::kAnswerLeft - 6, 250, Qt::KeepAspectRatio,
-                                        Qt::SmoothTransformation);
+    const QImage left =
+        question.scaled(BasicWindow::kAnswerLeft - 6, 250, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     const QImage inPlace = shown.copy(0, (250 - left.height()) / 2, left.width(), left.height());
     EXPECT_LT(MeanDifference(inPlace, left), 2.0);
     QImage white(left.size(), QImage::Format_RGB32);
@@ -279,7 +279,8 @@ TEST_F(QuizTest, AQuestionReadWhileAnotherProgramHoldsTheBankIsToldAsBusy) {
 
 TEST_F(QuizTest, AMissingRowOrAPictureThatDoesNotDecodeIsReportedOnce) {
   ASSERT_TRUE(ExecSql(File("SQDB7.rsd"), "DELETE FROM Basic WHERE MNumber = '101'"));
-  ASSERT_TRUE(ExecSql(File("SQDB7.rsd"), "UPDATE Basic SET Image1 = 'bm90IGEgcGljdHVyZQ==' WHERE MNumber = '82'"));
+  ASSERT_TRUE(
+      ExecSql(File("SQDB7.rsd"), "UPDATE Basic SET Image1 = 'bm90IGEgcGljdHVyZQ==' WHERE MNumber = '82'"));
   BasicWindow* w = StartQuiz("3D Geometry", {1});
   EXPECT_EQ(Messages(), QStringList{"Question 101 of the quiz \"3D Geometry\" is missing from SQDB7.rsd."});
   EXPECT_TRUE(w->Visible());

@@ -26,8 +26,9 @@ class ScoreTest : public SumquestTest {
   void MakeFile() {
     fw::Database db(ScoresFile());
     ASSERT_TRUE(db.CreateDatabaseFile());
-    ASSERT_TRUE(db.SQLExecute("create table scores(StudentName VarChar ,StudentScore Integer,"
-                              "ScoreDate Date, GradeLevel VarChar, ModuleName VarChar)"));
+    ASSERT_TRUE(
+        db.SQLExecute("create table scores(StudentName VarChar ,StudentScore Integer,"
+                      "ScoreDate Date, GradeLevel VarChar, ModuleName VarChar)"));
   }
   void Store(const QString& name, int score, const QString& quiz) {
     ASSERT_TRUE(ExecSql(ScoresFile(), "INSERT INTO scores VALUES (?, ?, '2026-01-05 10:00:00', ' ', ?)",
@@ -52,7 +53,8 @@ TEST_F(ScoreTest, TheFirstScoreCreatesTheFileStoresItsRowAndListsIt) {
   ASSERT_TRUE(db.Connect());
   auto rs = db.SQLSelect("SELECT * FROM scores");
   ASSERT_TRUE(rs && rs->RecordCount() == 1);
-  EXPECT_EQ(rs->ColumnNames(), (QStringList{"StudentName", "StudentScore", "ScoreDate", "GradeLevel", "ModuleName"}));
+  EXPECT_EQ(rs->ColumnNames(),
+            (QStringList{"StudentName", "StudentScore", "ScoreDate", "GradeLevel", "ModuleName"}));
   EXPECT_EQ(rs->IdxField(1).StringValue(), "Sam");
   EXPECT_EQ(rs->IdxField(2).IntegerValue(), 70);
   EXPECT_EQ(rs->IdxField(3).StringValue(), "2026-12-16 09:30:05");
@@ -70,7 +72,8 @@ TEST_F(ScoreTest, TheFirstScoreCreatesTheFileStoresItsRowAndListsIt) {
 }
 
 TEST_F(ScoreTest, TheSoundFollowsTheScoreAndZeroIsNotStored) {
-  const std::vector<std::pair<int, QString>> cases = {{0, "Click"}, {1, "Chimes"}, {9, "Chimes"}, {10, "Tada"}};
+  const std::vector<std::pair<int, QString>> cases = {
+      {0, "Click"}, {1, "Chimes"}, {9, "Chimes"}, {10, "Tada"}};
   for (const auto& [right, sound] : cases) {
     SCOPED_TRACE(right);
     ClearSounds();
@@ -124,8 +127,10 @@ TEST_F(ScoreTest, AThousandRowListShowsItsTopAndEndAndThisScoreInView) {
   // Sam's rows under two spellings, scores 100 down to 0 in each, among other students' rows.
   for (int i = 0; i < 1000; ++i)
     ASSERT_TRUE(db.SQLExecute("INSERT INTO scores VALUES (?, ?, '2026-01-05 10:00:00', ' ', ?)",
-                              {i % 4 == 0 ? "SAM" : i % 4 == 1 ? "Sam" : "Ann", 10 * (i % 11),
-                               i % 4 == 3 ? "Celsius" : "Money"}));
+                              {i % 4 == 0   ? "SAM"
+                               : i % 4 == 1 ? "Sam"
+                                            : "Ann",
+                               10 * (i % 11), i % 4 == 3 ? "Celsius" : "Money"}));
   ASSERT_TRUE(db.Commit());
   db.Close();
   ScoreWindow* w = Finish("Sam", 4);
@@ -139,8 +144,11 @@ TEST_F(ScoreTest, AThousandRowListShowsItsTopAndEndAndThisScoreInView) {
   // Sam's 40s follow his 100s down to 50s.
   int above = 0;
   for (int s = 50; s <= 100; s += 10)
-    above += QueryValue(ScoresFile(), "SELECT COUNT(*) FROM scores WHERE StudentName = 'Sam' AND "
-                                      "StudentScore = ?", {s}).toInt();
+    above += QueryValue(ScoresFile(),
+                        "SELECT COUNT(*) FROM scores WHERE StudentName = 'Sam' AND "
+                        "StudentScore = ?",
+                        {s})
+                 .toInt();
   EXPECT_EQ(l->ListIndex(), above) << "the first row of this score";
   EXPECT_EQ(l->Cell(above, 1), "40");
   // The last 40 is SAM's; the list scrolls so that it shows.
@@ -198,10 +206,12 @@ TEST_F(ScoreTest, AScoreWaitsForAnotherProgramsLock) {
 // the lock clears, once and without a word.
 TEST_F(ScoreTest, AScoreLeftWhileAnotherProgramHoldsTheFileIsStoredAfterTheWindowHasGone) {
   MakeFile();
-  ExpectScoreStoredAfterLeaving(ScoresFile(), "Menu", [this] { return Finish("Menu", 6); },
-                                [](fw::Window* w) { fw::testing::Click(w->Control<fw::Canvas>("SumquestMenu")); });
-  ExpectScoreStoredAfterLeaving(ScoresFile(), "New", [this] { return Finish("New", 6); },
-                                [](fw::Window* w) { fw::testing::Click(w->Control<fw::Canvas>("NewStudent")); });
+  ExpectScoreStoredAfterLeaving(
+      ScoresFile(), "Menu", [this] { return Finish("Menu", 6); },
+      [](fw::Window* w) { fw::testing::Click(w->Control<fw::Canvas>("SumquestMenu")); });
+  ExpectScoreStoredAfterLeaving(
+      ScoresFile(), "New", [this] { return Finish("New", 6); },
+      [](fw::Window* w) { fw::testing::Click(w->Control<fw::Canvas>("NewStudent")); });
 }
 
 TEST_F(ScoreTest, KeysAndButtonsLeadOnAndTheWindowClosesASecondLater) {

@@ -13,7 +13,8 @@ namespace {
 class QuizStoresTest : public SumquestTest {
  protected:
   QString Scores() const { return File("SQScores.rsd"); }
-  void AddRow(const QString& name, int score, const QString& module, const QString& date = "2026-02-03 10:00:00") {
+  void AddRow(const QString& name, int score, const QString& module,
+              const QString& date = "2026-02-03 10:00:00") {
     ASSERT_TRUE(ExecSql(Scores(), "INSERT INTO Scores VALUES (?, ?, ?, 'Third grade', ?)",
                         {name, score, date, module}));
   }
@@ -26,8 +27,8 @@ TEST_F(QuizStoresTest, TheBankGivesAQuestionByItsKeyAndNothingForAKeyWithoutOne)
     auto rs = QuestionBank(db).Question(key);
     ASSERT_TRUE(rs) << key;
     ASSERT_EQ(rs->RecordCount(), 1) << key;
-    EXPECT_EQ(rs->ColumnNames(), (QStringList{"MName", "Answer", "Wrong1", "Wrong2", "Wrong3",
-                                              "Hint", "Image1", "Image2"}));
+    EXPECT_EQ(rs->ColumnNames(),
+              (QStringList{"MName", "Answer", "Wrong1", "Wrong2", "Wrong3", "Hint", "Image1", "Image2"}));
   }
   for (int key : {0, -1, sumquest::kLastKey + 1}) {
     auto rs = QuestionBank(db).Question(key);
@@ -45,9 +46,9 @@ TEST_F(QuizStoresTest, AScoreFileIsMadeWithItsTableOnceAndKeptAfter) {
   EXPECT_EQ(PrepareScoreFile(Scores()), fw::Database::Fault::None);
   EXPECT_EQ(QueryValue(Scores(), "SELECT COUNT(*) FROM Scores").toInt(), 1);
   // The table as every program's score file has it.
-  EXPECT_EQ(QueryValue(Scores(), "SELECT group_concat(name, ',') FROM pragma_table_info('scores')")
-                .toString(),
-            "StudentName,StudentScore,ScoreDate,GradeLevel,ModuleName");
+  EXPECT_EQ(
+      QueryValue(Scores(), "SELECT group_concat(name, ',') FROM pragma_table_info('scores')").toString(),
+      "StudentName,StudentScore,ScoreDate,GradeLevel,ModuleName");
 }
 
 TEST_F(QuizStoresTest, AFileThatIsNoDatabaseIsLeftAsItIs) {

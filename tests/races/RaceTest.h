@@ -58,15 +58,12 @@ class RaceTest : public NumbrookTest {
   }
 
   void Type(fw::Window* w, const QString& text) { fw::testing::TypeText(w, text); }
-  void Key(fw::Window* w, int code, const QString& text = {}) {
-    fw::testing::PressKey(w, code, text);
-  }
+  void Key(fw::Window* w, int code, const QString& text = {}) { fw::testing::PressKey(w, code, text); }
   void ClickOn(fw::testing::Target control) { fw::testing::Click(control); }
 
   // Opens the score window after a race of `score` points of activity `page`, and lets its
   // start step (100 ms) and store (200 ms) run.
-  ScoreWindow* Score(int score, int page = 1, const QString& student = "Ada",
-                     bool runTimers = true) {
+  ScoreWindow* Score(int score, int page = 1, const QString& student = "Ada", bool runTimers = true) {
     MathModule.StudentName = student;
     MathModule.StudentScore = score;
     ScoreWindow* w = ScoreWindow::Show();
@@ -78,8 +75,7 @@ class RaceTest : public NumbrookTest {
   int Rows(const QString& where = "1=1") {
     return QueryValue(File("OVDB7.rsd"), "SELECT COUNT(*) FROM Scores WHERE " + where).toInt();
   }
-  void AddScoreRow(int idx, const QString& name, int score, const QString& date,
-                   const QString& module) {
+  void AddScoreRow(int idx, const QString& name, int score, const QString& date, const QString& module) {
     ASSERT_TRUE(ExecSql(File("OVDB7.rsd"),
                         "INSERT INTO Scores (Idx, StudentName, StudentScore, ScoreDate, "
                         "ModuleName) VALUES (?, ?, ?, ?, ?)",

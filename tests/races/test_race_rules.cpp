@@ -34,10 +34,18 @@ TEST_F(RaceRules, LogoAndTitlesKeepClearOfEachOther) {
   for (int race = 0; race < 4; ++race) {
     RaceWindow* w = nullptr;
     switch (race) {
-      case 0: w = OpenRace<AddWindow>(); break;
-      case 1: w = OpenRace<SubtractWindow>(); break;
-      case 2: w = OpenRace<DivideWindow>(); break;
-      default: w = OpenRace<TimesWindow>(); break;
+      case 0:
+        w = OpenRace<AddWindow>();
+        break;
+      case 1:
+        w = OpenRace<SubtractWindow>();
+        break;
+      case 2:
+        w = OpenRace<DivideWindow>();
+        break;
+      default:
+        w = OpenRace<TimesWindow>();
+        break;
     }
     const std::string what = w->Title().toStdString();
     const QSize logo = w->LabelMath->BackdropPicture().Image().size();
@@ -72,10 +80,18 @@ TEST_F(RaceRules, EachRaceEndsItsOwnWay) {
   for (const EndCase& c : cases) {
     RaceWindow* w = nullptr;
     switch (c.race) {
-      case 0: w = OpenRace<AddWindow>(); break;
-      case 1: w = OpenRace<SubtractWindow>(); break;
-      case 2: w = OpenRace<DivideWindow>(); break;
-      default: w = OpenRace<TimesWindow>(); break;
+      case 0:
+        w = OpenRace<AddWindow>();
+        break;
+      case 1:
+        w = OpenRace<SubtractWindow>();
+        break;
+      case 2:
+        w = OpenRace<DivideWindow>();
+        break;
+      default:
+        w = OpenRace<TimesWindow>();
+        break;
     }
     const QString what = QString("race %1 way %2").arg(c.race).arg(int(c.how));
     ToFirstProblem(w, {2, 1});  // no race's answer is 0
@@ -259,12 +275,10 @@ TEST_F(RaceRules, MultiplicationLevelRuleAndClock) {
     int newLevel, period;
     QString periodText;
   } cases[] = {
-      {1, 0, 0, 1, 990, "Period"},     {1, 99, 0, 1, 990, "Period"},
-      {1, 100, 0, 2, 990, "Period"},   {3, 299, 0, 3, 990, "Period"},
-      {2, 300, 0, 4, 990, "Period"},   {4, 0, 0, 4, 990, "990"},
-      {4, 0, -5, 3, 990, "990"},       {7, 0, 1, 8, 1010, "1010"},
-      {8, 0, 1, 9, 1015, "1015"},      {10, 0, 1, 11, 1025, "1025"},
-      {11, 0, 3, 12, 1030, "1030"},    {30, 0, 9, 31, 1030, "1030"},
+      {1, 0, 0, 1, 990, "Period"},   {1, 99, 0, 1, 990, "Period"},  {1, 100, 0, 2, 990, "Period"},
+      {3, 299, 0, 3, 990, "Period"}, {2, 300, 0, 4, 990, "Period"}, {4, 0, 0, 4, 990, "990"},
+      {4, 0, -5, 3, 990, "990"},     {7, 0, 1, 8, 1010, "1010"},    {8, 0, 1, 9, 1015, "1015"},
+      {10, 0, 1, 11, 1025, "1025"},  {11, 0, 3, 12, 1030, "1030"},  {30, 0, 9, 31, 1030, "1030"},
   };
   for (const Case& c : cases) {
     MathModule.MLevel = c.level;
@@ -311,7 +325,7 @@ TEST_F(RaceRules, MultiplicationHintsGrowDearAboveLevelSix) {
   } cases[] = {{6, 100, 57}, {7, 100, 7}, {7, 30, 0}};
   for (const Case& c : cases) {
     TimesWindow* w = OpenRace<TimesWindow>(6);  // 3 to 8
-    ToFirstProblem(w, {5, 7});  // 6 above 7
+    ToFirstProblem(w, {5, 7});                  // 6 above 7
     MathModule.MLevel = c.level;
     MathModule.StudentScore = c.score;
     Type(w, "h");

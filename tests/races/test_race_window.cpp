@@ -30,8 +30,8 @@ TEST_F(AddRace, OpensFromItsDesignWithTheStudentAndAnEmptyClock) {
   EXPECT_FALSE(w->Line1->Visible());
   EXPECT_FALSE(w->CanvasQuorvin1->Visible());
   EXPECT_FALSE(w->CanvasQuorvin2->Visible());
-  for (const char* shown : {"LabelModule", "LabelName", "LabelScore", "LabelTime", "LabelLevel",
-                            "LabelEnd", "LabelBigPlus"})
+  for (const char* shown :
+       {"LabelModule", "LabelName", "LabelScore", "LabelTime", "LabelLevel", "LabelEnd", "LabelBigPlus"})
     EXPECT_TRUE(w->Control<fw::Label>(shown)->Visible()) << shown;
   EXPECT_TRUE(w->LabelMath->Visible());
   EXPECT_FALSE(w->LabelMath->BackdropPicture().IsNull());
@@ -42,9 +42,9 @@ TEST_F(AddRace, LevelAndClockFollowThePreviousRace) {
   struct Case {
     int level, previous, newLevel, period;
   } cases[] = {
-      {1, 0, 1, 1000},     {1, 49, 1, 1000},    {1, 50, 2, 1020},    {5, 250, 6, 1100},
-      {15, 749, 15, 1280}, {15, 750, 16, 1300}, {19, 999, 19, 1300}, {19, 1000, 20, 1300},
-      {20, 5000, 20, 1300},
+      {1, 0, 1, 1000},     {1, 49, 1, 1000},     {1, 50, 2, 1020},
+      {5, 250, 6, 1100},   {15, 749, 15, 1280},  {15, 750, 16, 1300},
+      {19, 999, 19, 1300}, {19, 1000, 20, 1300}, {20, 5000, 20, 1300},
   };
   for (const Case& c : cases) {
     MathModule.ALevel = c.level;
@@ -124,18 +124,18 @@ TEST_F(AddRace, JudgesTheTypedAnswerDigitByDigit) {
   struct Case {
     int level, n1, n2;
     QString keys;
-    int score;          // after the keys, from a score of 10
-    QString answer;     // LabelN3 afterwards
+    int score;       // after the keys, from a score of 10
+    QString answer;  // LabelN3 afterwards
     bool oops;
   } cases[] = {
-      {1, 0, 0, "0", 11, "0", false},           // answer 0 earns one point
-      {1, 0, 0, " ", 11, "0", false},           // an empty field reads as 0
-      {1, 0, 0, "x", 11, "0", false},           // so does any other key
-      {1, 0, 0, "2", 8, "0 + 0 = 0", true},     // wrong: S + 2
+      {1, 0, 0, "0", 11, "0", false},        // answer 0 earns one point
+      {1, 0, 0, " ", 11, "0", false},        // an empty field reads as 0
+      {1, 0, 0, "x", 11, "0", false},        // so does any other key
+      {1, 0, 0, "2", 8, "0 + 0 = 0", true},  // wrong: S + 2
       {1, 3, 3, "6", 16, "6", false},
-      {1, 3, 3, "1", 2, "3 + 3 = 6", true},     // judged at the first digit
-      {1, 3, 3, "06", 2, "3 + 3 = 6", true},    // a leading 0 is wrong
-      {9, 12, 7, "1", 10, "1", false},          // a two-digit answer waits
+      {1, 3, 3, "1", 2, "3 + 3 = 6", true},   // judged at the first digit
+      {1, 3, 3, "06", 2, "3 + 3 = 6", true},  // a leading 0 is wrong
+      {9, 12, 7, "1", 10, "1", false},        // a two-digit answer waits
       {9, 12, 7, "19", 29, "19", false},
       {9, 12, 7, "18", -11, "7 + 12 = 19", true},
   };
@@ -267,8 +267,8 @@ TEST_F(AddRace, JJumpsToLevelTenWhileAProblemWaits) {
 }
 
 TEST_F(AddRace, ClicksOnTheTitleAndStatusLabelsQuit) {
-  for (const char* name : {"LabelModule", "LabelName", "LabelScore", "LabelTime", "LabelLevel",
-                           "LabelGo", "LabelHint"}) {
+  for (const char* name :
+       {"LabelModule", "LabelName", "LabelScore", "LabelTime", "LabelLevel", "LabelGo", "LabelHint"}) {
     AddWindow* w = OpenRace<AddWindow>();
     fw::testing::QuitRequestedFlag() = false;
     ClickOn(w->Control<fw::Label>(name));
@@ -513,8 +513,8 @@ TEST_F(AddRace, TheCloseBoxEndsARaceAsEscapeDoes) {
     EXPECT_FALSE(escape.quit);
     const Outcome closeBox = leave(true);
     EXPECT_TRUE(closeBox == escape) << "score window " << closeBox.scoreWindow << ", rows "
-                                    << closeBox.rowsStored << " (Escape: " << escape.scoreWindow
-                                    << ", " << escape.rowsStored << ")";
+                                    << closeBox.rowsStored << " (Escape: " << escape.scoreWindow << ", "
+                                    << escape.rowsStored << ")";
   }
 }
 

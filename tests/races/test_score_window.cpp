@@ -42,10 +42,8 @@ TEST_F(ScoreWin, CountsTheRunAndStoresTheRaceAfterItsActivity) {
   EXPECT_EQ(F7Module.NumberOneScore, 5);  // the best stored before this race
   EXPECT_EQ(QueryValue(Db(), "SELECT Idx FROM Scores WHERE StudentName = 'Ada'").toInt(), 8);
   EXPECT_EQ(QueryValue(Db(), "SELECT StudentScore FROM Scores WHERE Idx = 8").toInt(), 150);
-  EXPECT_EQ(QueryValue(Db(), "SELECT ScoreDate FROM Scores WHERE Idx = 8").toString(),
-            "2026-12-16 10:30:00");
-  EXPECT_EQ(QueryValue(Db(), "SELECT ModuleName FROM Scores WHERE Idx = 8").toString(),
-            "Multiplication");
+  EXPECT_EQ(QueryValue(Db(), "SELECT ScoreDate FROM Scores WHERE Idx = 8").toString(), "2026-12-16 10:30:00");
+  EXPECT_EQ(QueryValue(Db(), "SELECT ModuleName FROM Scores WHERE Idx = 8").toString(), "Multiplication");
   ClickOn(RaceScore(w).TextTopScores);
   EXPECT_TRUE(RaceScore(w).LabelRT->Visible());
 }
@@ -54,7 +52,7 @@ TEST_F(ScoreWin, PlacesItselfByTheDisplayMode) {
   struct Case {
     int mode, screenW, screenH, left, top, width, height;
   } cases[] = {
-      {1, 1440, 900, 15, 0, 800, 600},   // offsets from the stored 1200 by 900
+      {1, 1440, 900, 15, 0, 800, 600},  // offsets from the stored 1200 by 900
       {1, 1920, 1200, 45, 37, 800, 600},
       // The design size is larger than the screen: the window is moved onto it.
       {1, 1024, 768, 0, 0, 800, 600},
@@ -81,8 +79,7 @@ TEST_F(ScoreWin, StoresEachActivityUnderItsName) {
   for (const auto& [page, name] : pages) {
     ScoreWindow* w = Score(10, page);
     ++idx;
-    EXPECT_EQ(QueryValue(Db(), "SELECT ModuleName FROM Scores WHERE Idx = ?", {idx}).toString(),
-              name);
+    EXPECT_EQ(QueryValue(Db(), "SELECT ModuleName FROM Scores WHERE Idx = ?", {idx}).toString(), name);
     EXPECT_EQ(RaceScore(w).TextNumbrookScores->Text(), QString("Numbrook Scores - ") + name);
     w->Close();
   }
@@ -193,8 +190,7 @@ TEST_F(ScoreWin, ASuiteDatabaseFaultIsToldOnceInTheProgramsRun) {
 
 TEST_F(ScoreWin, AnInsertThatKeepsFailingIsRetriedTenTimesThenReported) {
   // A trigger refuses every new row, so each attempt fails and is rolled back.
-  ExecSql(Db(),
-          "CREATE TRIGGER refuse BEFORE INSERT ON Scores BEGIN SELECT RAISE(ABORT, 'no'); END");
+  ExecSql(Db(), "CREATE TRIGGER refuse BEFORE INSERT ON Scores BEGIN SELECT RAISE(ABORT, 'no'); END");
   ScoreWindow* w = Score(88);
   EXPECT_EQ(Sounds().count("NoSound"), 10);
   EXPECT_TRUE(OneMessage("Numbrook was prevented from saving this score...", "OVDB7.rsd"));
@@ -355,8 +351,10 @@ TEST_F(ScoreWin, QuittingWithARaceStillWaitingSaysSoAndWaitsForIt) {
   fw::Application::Quit();  // a second Ctrl+Q says nothing more
   EXPECT_EQ(fw::testing::QuitsMade(), 0) << "the program waits for the race";
   ASSERT_EQ(SavingMessages(Messages()).size(), 1) << SavingMessages(Messages()).join(" | ").toStdString();
-  EXPECT_TRUE(SavingMessages(Messages())[0].startsWith("Still saving ")) << SavingMessages(Messages())[0].toStdString();
-  EXPECT_TRUE(SavingMessages(Messages())[0].contains("the score of Ada (150 points)")) << SavingMessages(Messages())[0].toStdString();
+  EXPECT_TRUE(SavingMessages(Messages())[0].startsWith("Still saving "))
+      << SavingMessages(Messages())[0].toStdString();
+  EXPECT_TRUE(SavingMessages(Messages())[0].contains("the score of Ada (150 points)"))
+      << SavingMessages(Messages())[0].toStdString();
   Advance(3000);
   EXPECT_EQ(fw::testing::QuitsMade(), 0);
   lock.reset();
@@ -376,9 +374,11 @@ TEST_F(ScoreWin, QuittingWithARaceThatCannotBeStoredInTimeSaysWhichAndWhere) {
   Advance(200);
   EXPECT_EQ(fw::testing::QuitsMade(), 1) << "the wait is bounded";
   ASSERT_EQ(SavingMessages(Messages()).size(), 2) << SavingMessages(Messages()).join(" | ").toStdString();
-  EXPECT_TRUE(SavingMessages(Messages())[1].contains("The score of Ada (150 points) could not be saved in OVDB7.rsd"))
+  EXPECT_TRUE(
+      SavingMessages(Messages())[1].contains("The score of Ada (150 points) could not be saved in OVDB7.rsd"))
       << SavingMessages(Messages())[1].toStdString();
-  EXPECT_TRUE(SavingMessages(Messages())[1].contains("The count of Numbrook's runs could not be saved in OVDB7.rsd"))
+  EXPECT_TRUE(
+      SavingMessages(Messages())[1].contains("The count of Numbrook's runs could not be saved in OVDB7.rsd"))
       << SavingMessages(Messages())[1].toStdString();
   EXPECT_TRUE(SavingMessages(Messages())[1].contains(QDir::toNativeSeparators(fw::Files::ProgramsFolder())))
       << SavingMessages(Messages())[1].toStdString();
@@ -410,8 +410,8 @@ TEST_F(ScoreWin, AWriteProtectedSuiteDatabaseIsToldAtStartAndKeepsItsRows) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   };
   const QByteArray before = bytes();
-  ASSERT_TRUE(QFile::setPermissions(Db(), QFileDevice::ReadOwner | QFileDevice::ReadGroup |
-                                              QFileDevice::ReadOther));
+  ASSERT_TRUE(
+      QFile::setPermissions(Db(), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
   ShellWindow::Show();
   ASSERT_TRUE(OneMessage("The suite database OVDB7 cannot be written", "OVDB7.rsd"));
   ScoreWindow* w = Score(120, 1, "Ada", false);
@@ -460,8 +460,15 @@ TEST_F(ScoreWin, RanksTheRaceIntoTheBoard) {
 
 TEST_F(ScoreWin, ShiftingMovesThePlacesBelowDownAndDropsTheLast) {
   ScoreWindow* w = Score(299);
-  const QStringList names{"", "Dr. Alden Quorvin", "Alden Quorvin", "Ada", "Euclid of Alexandria",
-                          "Archimedes of Syracuse", "Pythagoras of Samos", "", ""};
+  const QStringList names{"",
+                          "Dr. Alden Quorvin",
+                          "Alden Quorvin",
+                          "Ada",
+                          "Euclid of Alexandria",
+                          "Archimedes of Syracuse",
+                          "Pythagoras of Samos",
+                          "",
+                          ""};
   const int scores[] = {0, 599, 299, 299, 187, 122, 65, 0, 0};
   for (int k = 1; k <= 8; ++k) {
     EXPECT_EQ(MathModule.MathNames[k], names[k]) << k;
@@ -510,11 +517,13 @@ TEST_F(ScoreWin, BadgesByActivityAndScore) {
     EXPECT_EQ(RaceScore(w).CanvasE->Visible(), !c.picture.isEmpty()) << what;
     if (!c.picture.isEmpty()) {
       EXPECT_FALSE(RaceScore(w).CanvasE->BackdropPicture().IsNull()) << what;
-      EXPECT_EQ(RaceScore(w).CanvasE->BackdropPicture().Image(),
-                fw::testing::PictureNamed(c.picture).Image()) << what;
+      EXPECT_EQ(RaceScore(w).CanvasE->BackdropPicture().Image(), fw::testing::PictureNamed(c.picture).Image())
+          << what;
     }
     EXPECT_EQ(RaceScore(w).TextEScore->Visible(), !c.caption.isEmpty()) << what;
-    if (!c.caption.isEmpty()) { EXPECT_EQ(RaceScore(w).TextEScore->Text(), c.caption) << what; }
+    if (!c.caption.isEmpty()) {
+      EXPECT_EQ(RaceScore(w).TextEScore->Text(), c.caption) << what;
+    }
     w->Close();
   }
 }
@@ -522,16 +531,18 @@ TEST_F(ScoreWin, BadgesByActivityAndScore) {
 // The badge's caption is read whole on the badge's dark panel: inside the badge, over none
 // of its emblem or border (every pixel beneath the text is dark), and cut by nothing.
 TEST_F(ScoreWin, BadgeCaptionLiesWhollyOnTheBadgesDarkPanel) {
-  const struct {
-    int page, score;
-  } cases[] = {{1, 300}, {3, 2000}};
+  const struct { int page, score; } cases[] = {{1, 300}, {3, 2000}};
   for (const auto& c : cases) {
     ScoreWindow* w = Score(c.score, c.page);
     ASSERT_TRUE(RaceScore(w).TextEScore->Visible());
     const QRect text = textfit::DrawnText(RaceScore(w).TextEScore);
     const QRect badge = textfit::InWindow(RaceScore(w).CanvasE);
-    EXPECT_TRUE(textfit::ShowsWhole(RaceScore(w).TextEScore)) << RaceScore(w).TextEScore->Text().toStdString();
-    ASSERT_TRUE(badge.contains(text)) << RaceScore(w).TextEScore->Text().toStdString() << " " << text.x() << "," << text.y() << " " << text.width() << "x" << text.height() << " in " << badge.x() << "," << badge.y() << " " << badge.width() << "x" << badge.height();
+    EXPECT_TRUE(textfit::ShowsWhole(RaceScore(w).TextEScore))
+        << RaceScore(w).TextEScore->Text().toStdString();
+    ASSERT_TRUE(badge.contains(text))
+        << RaceScore(w).TextEScore->Text().toStdString() << " " << text.x() << "," << text.y() << " "
+        << text.width() << "x" << text.height() << " in " << badge.x() << "," << badge.y() << " "
+        << badge.width() << "x" << badge.height();
     const QImage& picture = RaceScore(w).CanvasE->BackdropPicture().Image();
     int brightest = 0;
     for (int y = text.top(); y <= text.bottom(); ++y)
@@ -591,8 +602,7 @@ TEST_F(ScoreWin, NamesMatchWhateverTheCaseOfTheirLetters) {
 }
 
 TEST_F(ScoreWin, TheRaceRowIsSelectedAndScrolledIntoView) {
-  for (int i = 0; i < 60; ++i)
-    AddScoreRow(100 + i, "Ada", 1000 - i, "2026-01-05 09:00:00", "Addition");
+  for (int i = 0; i < 60; ++i) AddScoreRow(100 + i, "Ada", 1000 - i, "2026-01-05 09:00:00", "Addition");
   // Two earlier races with this race's score: the list selects the highest placed.
   AddScoreRow(200, "Ada", 984, "2026-01-04 09:00:00", "Addition");
   ScoreWindow* w = Score(984);
@@ -612,12 +622,14 @@ TEST_F(ScoreWin, AThousandRowListShowsItsTopAndEndAndTheRaceRowInView) {
   fw::Database db(File("OVDB7.rsd"));
   ASSERT_TRUE(db.Connect() && db.Begin());
   for (int i = 1; i <= 1000; ++i) {
-    ASSERT_TRUE(db.SQLExecute("INSERT INTO Scores (Idx, StudentName, StudentScore, ScoreDate, "
-                              "ModuleName) VALUES (?, ?, ?, '2026-01-05 09:00:00', ?)",
-                              {i, i % 2 ? "Ada" : "ADA", i, "Addition"}));
-    ASSERT_TRUE(db.SQLExecute("INSERT INTO Scores (Idx, StudentName, StudentScore, ScoreDate, "
-                              "ModuleName) VALUES (?, ?, ?, '2026-01-05 09:00:00', ?)",
-                              {2000 + i, i % 2 ? "Bob" : "Ada", i, i % 2 ? "Addition" : "Money"}));
+    ASSERT_TRUE(
+        db.SQLExecute("INSERT INTO Scores (Idx, StudentName, StudentScore, ScoreDate, "
+                      "ModuleName) VALUES (?, ?, ?, '2026-01-05 09:00:00', ?)",
+                      {i, i % 2 ? "Ada" : "ADA", i, "Addition"}));
+    ASSERT_TRUE(
+        db.SQLExecute("INSERT INTO Scores (Idx, StudentName, StudentScore, ScoreDate, "
+                      "ModuleName) VALUES (?, ?, ?, '2026-01-05 09:00:00', ?)",
+                      {2000 + i, i % 2 ? "Bob" : "Ada", i, i % 2 ? "Addition" : "Money"}));
   }
   ASSERT_TRUE(db.Commit());
   db.Close();
@@ -667,9 +679,14 @@ TEST_F(ScoreWin, PlayAgainReopensTheRaceOfTheActivity) {
   struct Case {
     int page;
     const char* title;
-  } cases[] = {{1, "Addition"},       {2, "Subtraction"}, {3, "Multiplication"},
-               {4, "Division"},       {13, "Counting Money Module"},  {6, "Add Fractions"},
-               {20, "Telling Time"},  {7, "Numbrook "}};
+  } cases[] = {{1, "Addition"},
+               {2, "Subtraction"},
+               {3, "Multiplication"},
+               {4, "Division"},
+               {13, "Counting Money Module"},
+               {6, "Add Fractions"},
+               {20, "Telling Time"},
+               {7, "Numbrook "}};
   for (const Case& c : cases) {
     ScoreWindow* w = Score(150, c.page);
     RaceScore(w).PushAgain->Push();
@@ -694,10 +711,14 @@ TEST_F(ScoreWin, PlayAgainHasTheKeyboardSpacePushesItAndTabGoesRoundTheButtons) 
   for (int n = 0; n < 4; ++n) {
     Key(w, K::Tab);
     QWidget* f = w->focusWidget();
-    EXPECT_NE(fw::testing::ControlAccess::As<fw::PushButton>(f), nullptr) << "Tab " << n + 1 << " stops on a button";
+    EXPECT_NE(fw::testing::ControlAccess::As<fw::PushButton>(f), nullptr)
+        << "Tab " << n + 1 << " stops on a button";
     reached.insert(f);
   }
-  EXPECT_EQ(reached, (QSet<QWidget*>{fw::testing::WidgetOf(RaceScore(w).PushAgain), fw::testing::WidgetOf(RaceScore(w).PushNew), fw::testing::WidgetOf(RaceScore(w).PushMenu), fw::testing::WidgetOf(RaceScore(w).PushQuit)}));
+  EXPECT_EQ(reached,
+            (QSet<QWidget*>{
+                fw::testing::WidgetOf(RaceScore(w).PushAgain), fw::testing::WidgetOf(RaceScore(w).PushNew),
+                fw::testing::WidgetOf(RaceScore(w).PushMenu), fw::testing::WidgetOf(RaceScore(w).PushQuit)}));
   EXPECT_EQ(w->focusWidget(), fw::testing::WidgetOf(RaceScore(w).PushAgain)) << "round the four and back";
   Key(w, K::Space, " ");
   EXPECT_EQ(MathModule.PreviousScore, 150);
@@ -814,9 +835,8 @@ TEST_F(ScoreWin, ARaceOfZeroInTheTenthPlaceLocksTheSeries) {
 
 TEST_F(ScoreWin, TheMaxOutLineEndsWithMoreMarksForBiggerBests) {
   const std::pair<int, const char*> cases[] = {
-      {1999, " points."},      {2000, " points!!"},      {4999, " points!!!!"},
-      {5000, " points!!!!!"},  {6999, " points!!!!!!"},  {7000, " points!!!!!!!"},
-      {12000, " points!!!!!!!"},
+      {1999, " points."},      {2000, " points!!"},      {4999, " points!!!!"},     {5000, " points!!!!!"},
+      {6999, " points!!!!!!"}, {7000, " points!!!!!!!"}, {12000, " points!!!!!!!"},
   };
   for (const auto& [best, ending] : cases) EXPECT_EQ(MaxOutEnding(best), ending) << best;
 }

@@ -14,7 +14,9 @@ class PanelTest : public QuillTest {
     EXPECT_NE(w, nullptr);
     return w;
   }
-  int StoredMode() { return QueryValue(File("OVDB7.rsd"), "SELECT ScreenSize FROM OVK WHERE RandomPC = 1").toInt(); }
+  int StoredMode() {
+    return QueryValue(File("OVDB7.rsd"), "SELECT ScreenSize FROM OVK WHERE RandomPC = 1").toInt();
+  }
 };
 }  // namespace
 
@@ -33,8 +35,7 @@ TEST_F(PanelTest, ShowsTheCountsTheDateAndTheMakerWithoutASellerPhoto) {
   EXPECT_EQ(Named<fw::Label>(w, "LabelEmail")->Text(), "Email");
   EXPECT_TRUE(Named<fw::Canvas>(w, "CanvasRep")->BackdropPicture().IsNull());
   EXPECT_EQ(Named<fw::Canvas>(w, "CanvasRep1")->BackdropName(), "AuthorPhoto175");
-  EXPECT_TRUE(
-      Named<fw::Label>(w, "LabelTechSupport")->Text().startsWith("Tech support phone number is "));
+  EXPECT_TRUE(Named<fw::Label>(w, "LabelTechSupport")->Text().startsWith("Tech support phone number is "));
   EXPECT_EQ(w->Left(), 3);
   EXPECT_EQ(w->Height(), 768 - 45 - w->MenuBarHeight()) << "wholly on the screen";
 

@@ -56,7 +56,8 @@ TEST_F(MenuTest, LayoutAsDesigned) {
   EXPECT_EQ(m->Control<fw::Canvas>("Bee4")->Left(), 525);
   // The version label lies above the title where they overlap.
   const auto kids = m->Content()->children();
-  EXPECT_GT(kids.indexOf(fw::testing::WidgetOf(m->TextVersion)), kids.indexOf(fw::testing::WidgetOf(m->StaticText1)));
+  EXPECT_GT(kids.indexOf(fw::testing::WidgetOf(m->TextVersion)),
+            kids.indexOf(fw::testing::WidgetOf(m->StaticText1)));
 }
 
 TEST_F(MenuTest, OpensEmptyThenBuzzesAndClearsTheWeek) {
@@ -136,11 +137,11 @@ TEST_F(MenuTest, WithoutTheQuizAWeekClickKeepsTheMenu) {
 
 TEST_F(MenuTest, TypedWeekNumbers) {
   const struct {
-    const char* keys;     // typed within 400 ms of each other unless '|' (a pause of 400 ms)
-    int week;             // selected afterwards
+    const char* keys;  // typed within 400 ms of each other unless '|' (a pause of 400 ms)
+    int week;          // selected afterwards
   } cases[] = {
-      {"25", 25}, {"2|5", 5}, {"105", 15}, {"34", 3}, {"30", 30}, {"0", 0},
-      {"9", 9},   {"20", 20}, {"12", 12},  {"7", 7},
+      {"25", 25}, {"2|5", 5}, {"105", 15}, {"34", 3},  {"30", 30},
+      {"0", 0},   {"9", 9},   {"20", 20},  {"12", 12}, {"7", 7},
   };
   for (const auto& c : cases) {
     MenuWindow* m = Started();

@@ -56,9 +56,9 @@ TEST_F(QuillModuleTest, LoadersSetWeekModuleAndWordsOnly) {
   EXPECT_EQ(QuillModule.Word[8], "lb.");
   EXPECT_EQ(QuillModule.Word[9], "Feb.");
   QuillModule.LoadWeek(18);
-  EXPECT_EQ((QStringList{QuillModule.Word[17], QuillModule.Word[18], QuillModule.Word[19],
-                         QuillModule.Word[20]}),
-            (QStringList{"review", "reverse", "reveal", "return"}));
+  EXPECT_EQ(
+      (QStringList{QuillModule.Word[17], QuillModule.Word[18], QuillModule.Word[19], QuillModule.Word[20]}),
+      (QStringList{"review", "reverse", "reveal", "return"}));
   QuillModule.LoadWeek(10);
   EXPECT_EQ(QuillModule.Word[10], "country");
   QuillModule.LoadWeek(16);
@@ -125,7 +125,9 @@ TEST_F(QuillModuleTest, SoundKeysAndBuiltInDefinitions) {
     EXPECT_EQ(QuillSoundKey(c.name), c.key) << c.name;
     const auto def = QuillBuiltInDefinition(c.name);
     EXPECT_EQ(def.has_value(), c.def != nullptr) << c.name;
-    if (c.def) { EXPECT_EQ(*def, c.def) << c.name; }
+    if (c.def) {
+      EXPECT_EQ(*def, c.def) << c.name;
+    }
   }
   int builtIn = 0;
   for (const QString& n : QuillKeyTableNames()) {

@@ -32,8 +32,9 @@ class ScoreTest : public QuillTest {
   void MakeFile() {
     fw::Database db(ScoresFile());
     ASSERT_TRUE(db.CreateDatabaseFile());
-    ASSERT_TRUE(db.SQLExecute("create table scores(StudentName VarChar ,StudentScore Integer,"
-                              "ScoreDate Date, GradeLevel VarChar, ModuleName VarChar)"));
+    ASSERT_TRUE(
+        db.SQLExecute("create table scores(StudentName VarChar ,StudentScore Integer,"
+                      "ScoreDate Date, GradeLevel VarChar, ModuleName VarChar)"));
   }
 };
 }  // namespace
@@ -55,7 +56,8 @@ TEST_F(ScoreTest, TheFirstLessonCreatesTheFileStoresAndListsItsRow) {
   ASSERT_TRUE(db.Connect());
   auto rs = db.SQLSelect("SELECT * FROM scores");
   ASSERT_TRUE(rs && rs->RecordCount() == 1);
-  EXPECT_EQ(rs->ColumnNames(), (QStringList{"StudentName", "StudentScore", "ScoreDate", "GradeLevel", "ModuleName"}));
+  EXPECT_EQ(rs->ColumnNames(),
+            (QStringList{"StudentName", "StudentScore", "ScoreDate", "GradeLevel", "ModuleName"}));
   EXPECT_EQ(rs->IdxField(1).StringValue(), "Ann");
   EXPECT_EQ(rs->IdxField(2).IntegerValue(), 1500);
   EXPECT_EQ(rs->IdxField(3).StringValue(), "2026-12-16 09:30:05");
@@ -190,8 +192,9 @@ TEST_F(ScoreTest, ButtonsLeadToTheMenuOrANewStudentAndTheWindowCloses) {
 TEST_F(ScoreTest, AFailedInsertIsRolledBackAndSaid) {
   MakeFile();
   // A file whose table refuses the row.
-  ASSERT_TRUE(ExecSql(ScoresFile(), "CREATE TRIGGER refuse BEFORE INSERT ON scores BEGIN "
-                                    "SELECT RAISE(ABORT, 'full'); END"));
+  ASSERT_TRUE(ExecSql(ScoresFile(),
+                      "CREATE TRIGGER refuse BEFORE INSERT ON scores BEGIN "
+                      "SELECT RAISE(ABORT, 'full'); END"));
   ScoreWindow* w = Finish("Ann", 100);
   Advance(100);
   EXPECT_TRUE(OneMessage("Score not saved...", "SpellingScores.rsd"));
@@ -206,8 +209,8 @@ TEST_F(ScoreTest, AWriteProtectedScoreFileSaysWhyTheScoreWasNotSaved) {
   if (!RunsAsOrdinaryUser()) return;
   MakeFile();
   Store("Old", 5);
-  ASSERT_TRUE(QFile::setPermissions(ScoresFile(), QFileDevice::ReadOwner | QFileDevice::ReadGroup |
-                                                      QFileDevice::ReadOther));
+  ASSERT_TRUE(QFile::setPermissions(
+      ScoresFile(), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
   ScoreWindow* w = Finish("Ann", 100);
   Advance(1000);
   ASSERT_TRUE(OneMessage("Score not saved...", "SpellingScores.rsd"));
@@ -238,11 +241,13 @@ TEST_F(ScoreTest, AScoreFileWithNoTableGetsItsTableAndTheScore) {
     const char* what;
     std::function<void(const QString&)> make;
   } cases[] = {
-      {"an empty file", [](const QString& path) {
+      {"an empty file",
+       [](const QString& path) {
          QFile f(path);
          ASSERT_TRUE(f.open(QIODevice::WriteOnly));
        }},
-      {"a database with another table", [](const QString& path) {
+      {"a database with another table",
+       [](const QString& path) {
          fw::Database db(path);
          ASSERT_TRUE(db.CreateDatabaseFile());
          ASSERT_TRUE(db.SQLExecute("CREATE TABLE other(x)"));

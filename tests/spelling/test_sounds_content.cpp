@@ -64,8 +64,10 @@ TEST_F(SoundsContentTest, EveryWordOfTheOtherEditionsListsHasARecordingAndADefin
   const struct {
     const QuillEdition& (*edition)();
     const char* plural;
-  } plurals[] = {{&Editions::Third, "girls"}, {&Editions::Third, "horses"},
-                 {&Editions::Second, "cities"}, {&Editions::Fourth, "countries"}};
+  } plurals[] = {{&Editions::Third, "girls"},
+                 {&Editions::Third, "horses"},
+                 {&Editions::Second, "cities"},
+                 {&Editions::Fourth, "countries"}};
   for (const auto& p : plurals) {
     QuillModuleInit(p.edition());
     auto rs = row(QuillSoundKey(p.plural));

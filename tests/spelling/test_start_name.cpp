@@ -100,8 +100,8 @@ TEST_F(StartTest, AWriteProtectedSuiteDatabaseIsToldOnceAtStartAndLosesNoScore) 
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
   };
   const QByteArray before = bytes();
-  ASSERT_TRUE(QFile::setPermissions(File("OVDB7.rsd"),
-                                    QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+  ASSERT_TRUE(QFile::setPermissions(
+      File("OVDB7.rsd"), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
   StartWindow::Show();
   EXPECT_TRUE(OneMessage("The suite database OVDB7 cannot be written", "OVDB7.rsd"));
   EXPECT_EQ(F7Module.ScreenStatus, 1);

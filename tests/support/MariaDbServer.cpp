@@ -67,13 +67,15 @@ bool MariaDbServer::installDataFolder() {
   if (!dir_->isValid()) return fail("cannot make a temporary folder for the server").isEmpty();
   const QString install = program("mariadb-install-db");
   if (install.isEmpty())
-    return fail("mariadb-install-db is not installed (tools/install-deps.sh installs mariadb-server)").isEmpty();
+    return fail("mariadb-install-db is not installed (tools/install-deps.sh installs mariadb-server)")
+        .isEmpty();
   QDir().mkpath(dir_->path() + "/data");
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
-  p.start(install, QStringList{"--no-defaults", "--datadir=" + dir_->path() + "/data",
-                               "--auth-root-authentication-method=normal", "--skip-test-db",
-                               "--skip-name-resolve"} + userArgs());
+  p.start(install,
+          QStringList{"--no-defaults", "--datadir=" + dir_->path() + "/data",
+                      "--auth-root-authentication-method=normal", "--skip-test-db", "--skip-name-resolve"} +
+              userArgs());
   if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
     return fail("mariadb-install-db failed: " + tail(QString::fromLocal8Bit(p.readAll()))).isEmpty();
   installed_ = true;
@@ -82,19 +84,22 @@ bool MariaDbServer::installDataFolder() {
 
 bool MariaDbServer::startOn(int port) {
   const QString daemon = program("mariadbd");
-  if (daemon.isEmpty()) return fail("mariadbd is not installed (tools/install-deps.sh installs mariadb-server)").isEmpty();
+  if (daemon.isEmpty())
+    return fail("mariadbd is not installed (tools/install-deps.sh installs mariadb-server)").isEmpty();
   server_ = std::make_unique<QProcess>();
   server_->setProcessChannelMode(QProcess::MergedChannels);
   server_->setStandardOutputFile(dir_->path() + "/server.log", QIODevice::Append);
   // The server dies with the test process, even when that one is killed.
   server_->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-  server_->start(daemon, QStringList{"--no-defaults", "--datadir=" + dir_->path() + "/data",
-                                     "--socket=" + Socket(), "--port=" + QString::number(port),
-                                     "--bind-address=127.0.0.1", "--pid-file=" + dir_->path() + "/mysqld.pid",
-                                     "--skip-name-resolve", "--skip-log-bin", "--innodb-buffer-pool-size=16M",
-                                     "--innodb-log-file-size=8M", "--max-connections=20",
-                                     "--log-warnings=4"} + userArgs());
-  if (!server_->waitForStarted(10000)) return fail("mariadbd could not be started: " + server_->errorString()).isEmpty();
+  server_->start(daemon,
+                 QStringList{"--no-defaults", "--datadir=" + dir_->path() + "/data", "--socket=" + Socket(),
+                             "--port=" + QString::number(port), "--bind-address=127.0.0.1",
+                             "--pid-file=" + dir_->path() + "/mysqld.pid", "--skip-name-resolve",
+                             "--skip-log-bin", "--innodb-buffer-pool-size=16M", "--innodb-log-file-size=8M",
+                             "--max-connections=20", "--log-warnings=4"} +
+                     userArgs());
+  if (!server_->waitForStarted(10000))
+    return fail("mariadbd could not be started: " + server_->errorString()).isEmpty();
   // Ready when the administrator can log in over the socket.
   const QDeadlineTimer deadline(60000);
   while (!deadline.hasExpired()) {

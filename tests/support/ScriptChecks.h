@@ -18,7 +18,8 @@ inline void ExpectScriptFitsWindow(fw::Window* w, const script::Table& t, const 
   for (const QString& n : t.Timers())
     EXPECT_NE(w->TimerNamed(n), nullptr) << what << ": no timer " << n.toStdString();
   for (const QString& s : t.Sounds()) EXPECT_TRUE(fw::Sound::Exists(s)) << what << ": " << s.toStdString();
-  for (const QString& p : t.Pictures()) EXPECT_TRUE(fw::Picture::Exists(p)) << what << ": " << p.toStdString();
+  for (const QString& p : t.Pictures())
+    EXPECT_TRUE(fw::Picture::Exists(p)) << what << ": " << p.toStdString();
 }
 
 // The table's last row ends the script: it stops `timer`, closes the window or calls into it
@@ -37,7 +38,8 @@ inline void ExpectScriptEnds(const script::Table& t, const char* timer, const st
     for (const script::Op& op : *t.Row(tick)) {
       EXPECT_FALSE(script::Stops(op, timer))
           << what << ": stopped at tick " << tick << " before its last step";
-      EXPECT_NE(op.prop, script::Prop::Close) << what << ": closed at tick " << tick << " before its last step";
+      EXPECT_NE(op.prop, script::Prop::Close)
+          << what << ": closed at tick " << tick << " before its last step";
     }
   }
 }

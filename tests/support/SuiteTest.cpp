@@ -122,13 +122,14 @@ bool RunsAsOrdinaryUser() {
   QProcess child;
   child.setProcessEnvironment(env);
   child.setProcessChannelMode(QProcess::MergedChannels);
-  child.start(setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups",
-                        QCoreApplication::applicationFilePath(),
-                        QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
+  child.start(setpriv,
+              {"--reuid=65534", "--regid=65534", "--clear-groups", QCoreApplication::applicationFilePath(),
+               QString("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name())});
   const bool finished = child.waitForFinished(10 * 60 * 1000);
   const QString out = QString::fromUtf8(child.readAll());
   EXPECT_TRUE(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
               out.contains("[  PASSED  ] 1 test"))
-      << "the test run as nobody:\n" << out.toStdString();
+      << "the test run as nobody:\n"
+      << out.toStdString();
   return false;
 }

@@ -30,9 +30,7 @@ namespace xserver {
 namespace {
 
 // Children die with the test process, whatever ends it.
-void dieWithParent() {
-  prctl(PR_SET_PDEATHSIG, SIGKILL);
-}
+void dieWithParent() { prctl(PR_SET_PDEATHSIG, SIGKILL); }
 
 void redirectOutput(const std::string& logPath) {
   const int fd = open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
@@ -138,8 +136,8 @@ void Program::Stop() { stopProcess(pid_, &reaped_, &exitCode_); }
 struct XServer::Impl {
   ::Display* dpy = nullptr;
   ::Window root = 0;
-  Atom netWmName = 0, utf8 = 0, netWmPid = 0, wmProtocols = 0, wmDelete = 0, netClose = 0,
-       frameExtents = 0, wmState = 0;
+  Atom netWmName = 0, utf8 = 0, netWmPid = 0, wmProtocols = 0, wmDelete = 0, netClose = 0, frameExtents = 0,
+       wmState = 0;
 };
 
 XServer::XServer() : XServer(Options{}) {}
@@ -196,8 +194,7 @@ bool XServer::startServer() {
     problem_ = "pipe failed";
     return false;
   }
-  const std::string screen = std::to_string(options_.width) + "x" +
-                             std::to_string(options_.height) + "x24";
+  const std::string screen = std::to_string(options_.width) + "x" + std::to_string(options_.height) + "x24";
   const int pid = fork();
   if (pid == 0) {
     dieWithParent();
@@ -205,8 +202,10 @@ bool XServer::startServer() {
     redirectOutput(base + "/xvfb.log");
     // The server takes the first display number that is free (its lock file is made
     // atomically) and writes it to the pipe.
-    std::vector<std::string> args = {"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                                     screen, "-noreset", "-fbdir", fbdir, "-nolisten", "tcp"};
+    std::vector<std::string> args = {"Xvfb",      "-displayfd", std::to_string(fds[1]),
+                                     "-screen",   "0",          screen,
+                                     "-noreset",  "-fbdir",     fbdir,
+                                     "-nolisten", "tcp"};
     auto argv = argvOf(args);
     execvp("Xvfb", argv.data());
     _exit(127);
@@ -324,8 +323,8 @@ std::string titleOf(Display* dpy, ::Window w, Atom netWmName, Atom utf8) {
   unsigned long n, after;
   unsigned char* data = nullptr;
   std::string t;
-  if (XGetWindowProperty(dpy, w, netWmName, 0, 1024, False, utf8, &type, &format, &n, &after,
-                         &data) == Success &&
+  if (XGetWindowProperty(dpy, w, netWmName, 0, 1024, False, utf8, &type, &format, &n, &after, &data) ==
+          Success &&
       data) {
     t.assign(reinterpret_cast<char*>(data), n);
     XFree(data);
@@ -345,8 +344,8 @@ long cardinal(Display* dpy, ::Window w, Atom prop, int index = 0) {
   unsigned long n, after;
   unsigned char* data = nullptr;
   long v = -1;
-  if (XGetWindowProperty(dpy, w, prop, 0, 16, False, XA_CARDINAL, &type, &format, &n, &after,
-                         &data) == Success &&
+  if (XGetWindowProperty(dpy, w, prop, 0, 16, False, XA_CARDINAL, &type, &format, &n, &after, &data) ==
+          Success &&
       data) {
     if (format == 32 && unsigned(index) < n) v = reinterpret_cast<long*>(data)[index];
     XFree(data);
@@ -415,8 +414,7 @@ std::optional<Window> XServer::FindWindow(const std::string& title, const Progra
   return std::nullopt;
 }
 
-std::optional<Window> XServer::WaitForWindow(const std::string& title, double seconds,
-                                             const Program* of) {
+std::optional<Window> XServer::WaitForWindow(const std::string& title, double seconds, const Program* of) {
   std::optional<Window> found;
   WaitUntil([&] { return (found = FindWindow(title, of)).has_value(); }, seconds);
   return found;
@@ -493,8 +491,8 @@ void XServer::Focus(const Window& w) {
 }
 
 bool XServer::WaitUntil(const std::function<bool()>& check, double seconds) {
-  const auto deadline = std::chrono::steady_clock::now() +
-                        std::chrono::milliseconds(static_cast<long>(seconds * 1000));
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long>(seconds * 1000));
   while (true) {
     if (check()) return true;
     if (std::chrono::steady_clock::now() >= deadline) return false;
@@ -578,8 +576,7 @@ void XServer::RequestClose(const Window& w) {
     e.xclient.message_type = impl_->netClose;
     e.xclient.data.l[0] = CurrentTime;
     e.xclient.data.l[1] = 2;  // from a pager or taskbar, as a person's request
-    XSendEvent(impl_->dpy, impl_->root, False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XSendEvent(impl_->dpy, impl_->root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
   } else {
     e.xclient.window = w.id;
     e.xclient.message_type = impl_->wmProtocols;
@@ -633,9 +630,7 @@ struct Xwd {
   }
   uint32_t rgb(int x, int y) const {
     const uint32_t v = raw(x, y);
-    auto channel = [&](uint32_t mask) {
-      return ((v & mask) >> shiftOf(mask)) & 0xff;
-    };
+    auto channel = [&](uint32_t mask) { return ((v & mask) >> shiftOf(mask)) & 0xff; };
     return (channel(red) << 16) | (channel(green) << 8) | channel(blue);
   }
 };

@@ -37,10 +37,10 @@ namespace xserver {
 struct Window {
   unsigned long id = 0;
   std::string title;
-  int pid = 0;             // the process that owns it (_NET_WM_PID), 0 if unknown
-  int x = 0, y = 0;        // content area's top-left corner on the screen
+  int pid = 0;       // the process that owns it (_NET_WM_PID), 0 if unknown
+  int x = 0, y = 0;  // content area's top-left corner on the screen
   int width = 0, height = 0;
-  bool viewable = false;   // mapped and on screen
+  bool viewable = false;           // mapped and on screen
   unsigned long transientFor = 0;  // the window it belongs to (a message box's), 0 if none
 };
 
@@ -89,7 +89,7 @@ class XServer {
   // False (with Problem() saying why) when the server or the window manager did not start.
   bool Ok() const { return problem_.empty(); }
   const std::string& Problem() const { return problem_; }
-  const std::string& Display() const { return display_; }   // ":N"
+  const std::string& Display() const { return display_; }  // ":N"
   // The temporary programs' folder: a copy of build/suite (or of the folder named by the
   // environment variable XSERVER_SUITE_DIR).
   const std::string& Folder() const { return folder_; }
@@ -146,7 +146,9 @@ class XServer {
   // `clicks` times in quick succession. Needs the window manager.
   void ClickCloseBox(const Window& w, int clicks = 1);
   // The frame the window manager added around the window: left, right, top, bottom.
-  struct Extents { int left = 0, right = 0, top = 0, bottom = 0; };
+  struct Extents {
+    int left = 0, right = 0, top = 0, bottom = 0;
+  };
   Extents FrameExtents(const Window& w);
 
   // ---- The screen as it shows (the server's frame buffer, not GetImage).

@@ -22,7 +22,8 @@
 //   shot FILE.ppm      the screen saved (for a person mending a road)
 //   lock FILE ...      where --at use takes its lock on one of these files (none named: any)
 // After the last step the driver waits for the score row (while the lock lasts and 6 s
-// more: a write waiting for a lock is tried again every second), then quits the program with Ctrl+Q and waits for it to end.
+// more: a write waiting for a lock is tried again every second), then quits the program with Ctrl+Q and waits
+// for it to end.
 //
 // It prints "key value" lines: first_window_ms, road ("done" or where it stopped), lock
 // (taken, proved at start and at the end), ping_max_ms (the longest wait for an answer, with

@@ -43,10 +43,8 @@ TEST(XServerHarness, AProgramsWindowIsFoundByTitleAndSeenInTheFrameBuffer) {
     XServer::Sleep(2.5);
     const auto settled = x.FindWindow("Teaching Quizzes from Orvanta", &p);
     ASSERT_TRUE(settled) << p.Output();
-    if (wm)
-      x.ClickCloseBox(*settled);
-    else
-      x.RequestClose(*settled);
+    if (wm) x.ClickCloseBox(*settled);
+    else x.RequestClose(*settled);
     EXPECT_TRUE(XServer::WaitUntil([&] { return !p.Alive(); }, 20)) << p.Output();
   }
 }

@@ -89,21 +89,17 @@ class Road {
 struct Place {
   const char* name;
   const char* program;
-  std::function<bool(Road&)> road;  // to the window where Escape is held
-  const char* heldIn;               // that window's title
-  const char* backTo;               // the one window on screen after the held Escape
-  const char* letter = nullptr;     // a key pressed while Escape is held
+  std::function<bool(Road&)> road;    // to the window where Escape is held
+  const char* heldIn;                 // that window's title
+  const char* backTo;                 // the one window on screen after the held Escape
+  const char* letter = nullptr;       // a key pressed while Escape is held
   const char* afterLetter = nullptr;  // then the one window on screen
-  const char* held = "Escape";      // the key held
+  const char* held = "Escape";        // the key held
 };
 
-bool toLetterfenMenu(Road& r) {
-  return r.TapUntil("Letterfen", "space", "Letterfen - Menu");
-}
+bool toLetterfenMenu(Road& r) { return r.TapUntil("Letterfen", "space", "Letterfen - Menu"); }
 
-bool toBoard(Road& r, const char* key) {
-  return toLetterfenMenu(r) && r.Tap("Letterfen - Menu", key);
-}
+bool toBoard(Road& r, const char* key) { return toLetterfenMenu(r) && r.Tap("Letterfen - Menu", key); }
 
 bool toNumbrookMenu(Road& r) {
   return r.Click("Orvanta version " SUITE_VERSION_TEXT, 100, 434) &&  // the arithmetic tile
@@ -123,8 +119,8 @@ const Place kPlaces[] = {
      [](Road& r) { return toLetterfenMenu(r) && r.Tap("Letterfen - Menu", "a"); },
      "Letterfen - Alpha Animals", "Letterfen - Menu"},
     {"LetterfenFoodQuiz", "Letterfen",
-     [](Road& r) { return toLetterfenMenu(r) && r.Tap("Letterfen - Menu", "f"); },
-     "Letterfen - Alpha Food", "Letterfen - Menu"},
+     [](Road& r) { return toLetterfenMenu(r) && r.Tap("Letterfen - Menu", "f"); }, "Letterfen - Alpha Food",
+     "Letterfen - Menu"},
     {"LetterfenColours", "Letterfen",
      [](Road& r) { return toLetterfenMenu(r) && r.Tap("Letterfen - Menu", "c"); },
      "Letterfen - Colors of the Rainbow", "Letterfen - Menu"},
@@ -149,26 +145,22 @@ const Place kPlaces[] = {
     {"SumquestQuiz", "Sumquest",
      [](Road& r) {
        return r.Type("Teaching Quizzes from Orvanta", "ada") &&
-              r.Tap("Teaching Quizzes from Orvanta", "Return") &&
-              r.Alone("Basic Math Knowledge Quizzes") &&
+              r.Tap("Teaching Quizzes from Orvanta", "Return") && r.Alone("Basic Math Knowledge Quizzes") &&
               r.Click("Basic Math Knowledge Quizzes", 150, 162);  // the first quiz's tile
      },
      "Sumquest by Orvanta", "Sumquest scores"},
-    {"NumbrookAdditionRace", "Numbrook",
-     [](Road& r) {
-       return toNumbrookMenu(r) && r.Tap("Numbrook ", "a");
-     },
+    {"NumbrookAdditionRace", "Numbrook", [](Road& r) { return toNumbrookMenu(r) && r.Tap("Numbrook ", "a"); },
      "Addition", "Numbrook Scores"},
     {"NumbrookMoneyRace", "Numbrook", [](Road& r) { return toNumbrookMenu(r) && r.Tap("Numbrook ", "6"); },
      "Counting Money Module", "Numbrook Scores"},
     {"NumbrookTimeRace", "Numbrook", [](Road& r) { return toNumbrookMenu(r) && r.Tap("Numbrook ", "5"); },
      "Telling Time", "Numbrook Scores"},
-    {"FourQuillLesson", "4Quill",
-     [](Road& r) { return toQuillLesson(r, "4Quill"); }, "4Quill Vocabulary", "4Quill Scores"},
-    {"TwoQuillLesson", "2Quill",
-     [](Road& r) { return toQuillLesson(r, "2Quill"); }, "2Quill Vocabulary", "2Quill Scores"},
-    {"FiveQuillLesson", "5Quill",
-     [](Road& r) { return toQuillLesson(r, "5Quill"); }, "5Quill Vocabulary", "5Quill Scores"},
+    {"FourQuillLesson", "4Quill", [](Road& r) { return toQuillLesson(r, "4Quill"); }, "4Quill Vocabulary",
+     "4Quill Scores"},
+    {"TwoQuillLesson", "2Quill", [](Road& r) { return toQuillLesson(r, "2Quill"); }, "2Quill Vocabulary",
+     "2Quill Scores"},
+    {"FiveQuillLesson", "5Quill", [](Road& r) { return toQuillLesson(r, "5Quill"); }, "5Quill Vocabulary",
+     "5Quill Scores"},
     {"FourQuillNameWithReturnHeld", "4Quill",
      [](Road& r) { return r.Type("4Quill Spelling and Vocabulary", "ada"); },
      "4Quill Spelling and Vocabulary", "4Quill Menu ", nullptr, nullptr, "Return"},
@@ -220,9 +212,8 @@ TEST_P(HeldKey, GoesBackOneStepAndNoFurther) {
   XServer::Sleep(1.0);  // and it stays so
   const bool alive = p.Alive();
   const auto titles = x.VisibleTitles(&p);
-  std::cout << "outcome " << place.name << (GetParam().windowManager ? " wm" : " bare")
-            << ": " << (alive ? (titles == want ? "fine" : "wrong window") : "quit") << " "
-            << join(titles) << "\n";
+  std::cout << "outcome " << place.name << (GetParam().windowManager ? " wm" : " bare") << ": "
+            << (alive ? (titles == want ? "fine" : "wrong window") : "quit") << " " << join(titles) << "\n";
   EXPECT_TRUE(alive) << "the program ended; its output:\n" << p.Output();
   EXPECT_EQ(titles, want);
 }

@@ -68,10 +68,8 @@ const Road kRoads[] = {
        return "Letterfen - Alpha Animals";
      },
      "Letterfen - Menu"},
-    {"2Quill", [](XServer& x, xserver::Program& p) { return QuillRoad(x, p, "2Quill"); },
-     "2Quill Scores"},
-    {"4Quill", [](XServer& x, xserver::Program& p) { return QuillRoad(x, p, "4Quill"); },
-     "4Quill Scores"},
+    {"2Quill", [](XServer& x, xserver::Program& p) { return QuillRoad(x, p, "2Quill"); }, "2Quill Scores"},
+    {"4Quill", [](XServer& x, xserver::Program& p) { return QuillRoad(x, p, "4Quill"); }, "4Quill Scores"},
     {"Varnelby",
      [](XServer& x, xserver::Program& p) -> std::string {
        if (!At(x, p, "Varnelby Intro", [&](auto&) { x.Tap("space"); })) return "";
@@ -162,8 +160,7 @@ TEST(LauncherCloseBox, AfterARaceEndsTheProgram) {
   const auto w = x.FindWindow(launcher, &p);
   ASSERT_TRUE(w) << Titles(x, p);
   x.ClickCloseBox(*w);
-  EXPECT_TRUE(XServer::WaitUntil([&] { return !p.Alive(); }, 15))
-      << "the program goes on: " << Titles(x, p);
+  EXPECT_TRUE(XServer::WaitUntil([&] { return !p.Alive(); }, 15)) << "the program goes on: " << Titles(x, p);
   EXPECT_EQ(p.ExitCode(), 0) << p.Output();
 }
 

@@ -122,8 +122,8 @@ std::string sectionName(const Section& s, const std::string& kind, const std::st
 // A number within [lo, hi], or a message naming what it is.
 bool number(const Row& r, const std::string& what, const std::string& s, int lo, int hi, int& out) {
   if (toInt(s, out) && out >= lo && out <= hi) return true;
-  fail(r.where(), what + " is a number from " + std::to_string(lo) + " to " + std::to_string(hi) + " (found \"" +
-                      s + "\")");
+  fail(r.where(), what + " is a number from " + std::to_string(lo) + " to " + std::to_string(hi) +
+                      " (found \"" + s + "\")");
   return false;
 }
 
@@ -198,7 +198,8 @@ const Field kRaceFields[] = {
     {"clickMath", Kind::Click},
 };
 
-const char* const kEndingFlags[] = {"nameYellow", "scoreYellow", "hideEnd", "badges", "timeYellow", "keepPicture"};
+const char* const kEndingFlags[] = {"nameYellow", "scoreYellow", "hideEnd",
+                                    "badges",     "timeYellow",  "keepPicture"};
 const std::map<std::string, std::string> kTimeAtEnd = {
     {"hide", "Hide"}, {"score", "ShowScore"}, {"keep", "Keep"}};
 const std::map<std::string, std::string> kClicks = {
@@ -294,8 +295,9 @@ std::string raceValue(const Row& r, const Field& field, const RaceContext& ctx) 
         return {};
       }
       return "{.left = " + v[0] + ", .top = " + v[1] + ", .width = " + v[2] + ", .height = " + v[3] +
-             ", .text = " + lit(text) + ", .size = " + v[5] + ", .bold = " + (v[6] == "bold" ? "true" : "false") +
-             ", .align = fw::Align::" + aligns.at(v[7]) + "}";
+             ", .text = " + lit(text) + ", .size = " + v[5] +
+             ", .bold = " + (v[6] == "bold" ? "true" : "false") + ", .align = fw::Align::" + aligns.at(v[7]) +
+             "}";
     }
     case Kind::Line: {
       if (!count(4, "x1, y1, x2, y2")) return {};
@@ -312,7 +314,8 @@ std::string raceValue(const Row& r, const Field& field, const RaceContext& ctx) 
         int t = 0;
         if (!number(r, what + " " + kTicks[i], v[i], 1, 1000, t)) return {};
         if (t <= before) {
-          fail(r.where(), what + ": " + kTicks[i] + " (tick " + v[i] + ") does not come after " + kTicks[i - 1]);
+          fail(r.where(),
+               what + ": " + kTicks[i] + " (tick " + v[i] + ") does not come after " + kTicks[i - 1]);
           return {};
         }
         before = t;
@@ -339,7 +342,8 @@ std::string raceValue(const Row& r, const Field& field, const RaceContext& ctx) 
         }
       }
       std::string o = "{.time = TimeAtEnd::" + kTimeAtEnd.at(v[0]);
-      for (const char* f : kEndingFlags) o += std::string(", .") + f + " = " + (flags.count(f) ? "true" : "false");
+      for (const char* f : kEndingFlags)
+        o += std::string(", .") + f + " = " + (flags.count(f) ? "true" : "false");
       return o + "}";
     }
     case Kind::Click:
@@ -388,10 +392,10 @@ std::string races(const std::string& file, const RaceContext& ctx) {
     };
     // The logo's box is the size the manifest draws it at, so it is neither cut nor stretched.
     const auto logo = ctx.made.find(rowOf("logo").f[1]);
-    if (logo != ctx.made.end() && (logo->second.width != intOf("logoWidth") ||
-                                   logo->second.height != intOf("logoHeight")))
-      fail(rowOf("logoWidth").where(), race + ": the logo's box is " + std::to_string(intOf("logoWidth")) + " x " +
-                                           std::to_string(intOf("logoHeight")) + "; " + logo->first +
+    if (logo != ctx.made.end() &&
+        (logo->second.width != intOf("logoWidth") || logo->second.height != intOf("logoHeight")))
+      fail(rowOf("logoWidth").where(), race + ": the logo's box is " + std::to_string(intOf("logoWidth")) +
+                                           " x " + std::to_string(intOf("logoHeight")) + "; " + logo->first +
                                            " is drawn " + std::to_string(logo->second.width) + " x " +
                                            std::to_string(logo->second.height));
     // The level keys move within the levels: down to a floor below the ceiling.
@@ -401,7 +405,8 @@ std::string races(const std::string& file, const RaceContext& ctx) {
                                        " is not below plusCeiling " + std::to_string(intOf("plusCeiling")));
     if (rowOf("clickTime").f[1] == "showPeriod" && valueOf("periodLabel") != "true")
       fail(rowOf("clickTime").where(), race + ": showPeriod needs periodLabel yes");
-    if (std::any_of(set.begin(), set.end(), [](const auto& kv) { return kv.second.second.empty(); })) continue;
+    if (std::any_of(set.begin(), set.end(), [](const auto& kv) { return kv.second.second.empty(); }))
+      continue;
 
     o << "constinit const RaceTable k" << race << "Table{\n";
     for (const Field& f : kRaceFields) o << "    ." << f.name << " = " << valueOf(f.name) << ",\n";
@@ -479,21 +484,23 @@ std::string levels(const std::string& file, const std::map<std::string, Resource
         if (!number(r, section + ": the low", r.f[1], 0, 99999, lo) ||
             !number(r, section + ": the high", r.f[2], lo, 99999, hi))
           continue;
-        other << "constinit const Range " << name.substr(0, name.size() - 6) << "Other{" << lo << ", " << hi << "};\n";
+        other << "constinit const Range " << name.substr(0, name.size() - 6) << "Other{" << lo << ", " << hi
+              << "};\n";
         continue;
       }
       ++level;
       const size_t fields = kind == "bands" ? 6 : kind == "ranges" ? 3 : 2;
       if (r.f.size() != fields) {
-        fail(r.where(), section + ": a row has " + std::to_string(fields) + " fields (level first), this one " +
-                            std::to_string(r.f.size()));
+        fail(r.where(), section + ": a row has " + std::to_string(fields) +
+                            " fields (level first), this one " + std::to_string(r.f.size()));
         continue;
       }
       if (!numbered(r, section, "level", level)) continue;
       const std::string at = section + " level " + r.f[0];
       if (kind == "sounds") {
         const auto res = made.find(r.f[1]);
-        if (res == made.end()) fail(r.where(), at + ": sound \"" + r.f[1] + "\" is made by no resource manifest");
+        if (res == made.end())
+          fail(r.where(), at + ": sound \"" + r.f[1] + "\" is made by no resource manifest");
         else if (res->second.kind != "sound")
           fail(r.where(), at + ": \"" + r.f[1] + "\" is a " + res->second.kind + ", not a sound");
         rows << "    " << content::snd(r.f[1]) << ",\n";
@@ -504,11 +511,13 @@ std::string levels(const std::string& file, const std::map<std::string, Resource
       for (size_t i = 1; i < fields && ok; ++i) ok = number(r, at, r.f[i], 0, 99999, n[i - 1]);
       if (!ok) continue;
       if (kind == "up" && !before.empty() && n[0] <= before[0])
-        fail(r.where(), at + ": " + r.f[1] + " does not rise above the level before's " + std::to_string(before[0]));
-      if (kind == "ranges" && n[0] > n[1]) fail(r.where(), at + ": the low " + r.f[1] + " is above the high " + r.f[2]);
+        fail(r.where(),
+             at + ": " + r.f[1] + " does not rise above the level before's " + std::to_string(before[0]));
+      if (kind == "ranges" && n[0] > n[1])
+        fail(r.where(), at + ": the low " + r.f[1] + " is above the high " + r.f[2]);
       if (kind == "ranges" && !before.empty() && (n[0] < before[0] || n[1] < before[1]))
-        fail(r.where(), at + ": the range shrinks from the level before's " + std::to_string(before[0]) + " to " +
-                            std::to_string(before[1]));
+        fail(r.where(), at + ": the range shrinks from the level before's " + std::to_string(before[0]) +
+                            " to " + std::to_string(before[1]));
       if (kind == "bands") {
         if (n[0] > n[1]) fail(r.where(), at + ": the low " + r.f[1] + " is above the high " + r.f[2]);
         if (n[2] > n[3] || n[3] > n[4]) fail(r.where(), at + ": below, middle and above do not rise");
@@ -528,7 +537,8 @@ std::string levels(const std::string& file, const std::map<std::string, Resource
                                                 : "fw::SoundName";
     const std::string array = name + "Rows";
     o << "const " << type << " " << array << "[] = {\n" << rows.str() << "};\n";
-    o << "constinit const std::span<const " << type << "> " << name << "(" << array << ");\n" << other.str() << "\n";
+    o << "constinit const std::span<const " << type << "> " << name << "(" << array << ");\n"
+      << other.str() << "\n";
   }
   if (names.empty()) fail(file, "holds no table");
   return "namespace levels {\n\n" + o.str() + "}  // namespace levels\n";
@@ -548,7 +558,8 @@ int runArithmetic(int argc, char** argv) {
     else out.clear(), i = argc;
   }
   if (argc % 2 || out.empty() || dir.empty() || colours.empty() || manifests.empty()) {
-    std::cerr << "usage: contentgen arithmetic --out FILE.cpp --dir DIR --colours COLOURS.h --manifest M.tsv...\n";
+    std::cerr
+        << "usage: contentgen arithmetic --out FILE.cpp --dir DIR --colours COLOURS.h --manifest M.tsv...\n";
     return 2;
   }
   const std::map<std::string, Resource> made = manifestResources(manifests);

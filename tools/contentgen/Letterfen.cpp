@@ -47,7 +47,8 @@ class Resources {
     }
     const bool isSound = lowerCase(it->second) == "sound" || lowerCase(it->second) == "wav";
     if (isSound != sound)
-      fail(r.where(), what + " \"" + name + "\" is a " + it->second + ", not a " + (sound ? "sound" : "picture"));
+      fail(r.where(),
+           what + " \"" + name + "\" is a " + it->second + ", not a " + (sound ? "sound" : "picture"));
   }
 
  private:
@@ -57,7 +58,8 @@ class Resources {
 // A row has exactly `n` fields, or `min` to `n`; says so otherwise.
 bool fields(const Row& r, size_t min, size_t n, const std::string& what) {
   if (r.f.size() >= min && r.f.size() <= n) return true;
-  fail(r.where(), what + " has " + (min == n ? std::to_string(n) : std::to_string(min) + " to " + std::to_string(n)) +
+  fail(r.where(), what + " has " +
+                      (min == n ? std::to_string(n) : std::to_string(min) + " to " + std::to_string(n)) +
                       " fields, this one " + std::to_string(r.f.size()));
   return false;
 }
@@ -171,7 +173,8 @@ std::vector<Board> readBoards(const std::string& path, const Resources& res) {
       if (pair) {
         c.partner = r.f[5];
         c.label = r.f[6];
-        if (c.partner.empty() || c.label.empty()) fail(r.where(), "a pair card names its partner and its label");
+        if (c.partner.empty() || c.label.empty())
+          fail(r.where(), "a pair card names its partner and its label");
       }
       const size_t at = pair ? 7 : 5;
       if (r.f.size() > at) {
@@ -184,7 +187,8 @@ std::vector<Board> readBoards(const std::string& path, const Resources& res) {
         }
       }
       if (c.name.empty()) fail(r.where(), "a card has a name");
-      else if (b.card(c.name)) fail(r.where(), "board " + std::to_string(boards.size()) + " has a second card \"" + c.name + "\"");
+      else if (b.card(c.name))
+        fail(r.where(), "board " + std::to_string(boards.size()) + " has a second card \"" + c.name + "\"");
       res.Need(r, "the face", c.face, false);
       b.cards.push_back(c);
     } else if (kind == "deal") {
@@ -210,11 +214,13 @@ std::vector<Board> readBoards(const std::string& path, const Resources& res) {
       auto& list = kind == "hide" ? b.deals.back().hide : b.deals.back().show;
       list.insert(list.end(), r.f.begin() + 1, r.f.end());
     } else {
-      fail(r.where(), "unknown row \"" + kind + "\" (known: board, pair, lone, pop, bonus, deal, hide, show)");
+      fail(r.where(),
+           "unknown row \"" + kind + "\" (known: board, pair, lone, pop, bonus, deal, hide, show)");
     }
   }
   // One window each: Match1 to Match8.
-  if (boards.size() != 8) fail(path, "holds " + std::to_string(boards.size()) + " boards; the program has eight board windows");
+  if (boards.size() != 8)
+    fail(path, "holds " + std::to_string(boards.size()) + " boards; the program has eight board windows");
   return boards;
 }
 
@@ -223,19 +229,23 @@ void checkBoard(const Board& b, int n) {
   for (const BoardCard& c : b.cards) {
     if (c.kind != "pair") continue;
     const BoardCard* p = b.card(c.partner);
-    if (!p) fail(c.row.where(), which + ": \"" + c.name + "\" is paired with \"" + c.partner + "\", which is no card of it");
+    if (!p)
+      fail(c.row.where(),
+           which + ": \"" + c.name + "\" is paired with \"" + c.partner + "\", which is no card of it");
     else if (p == &c) fail(c.row.where(), which + ": \"" + c.name + "\" is paired with itself");
     else if (p->kind != "pair" || lowerCase(p->partner) != lowerCase(c.name))
-      fail(c.row.where(), which + ": \"" + c.name + "\" is paired with \"" + p->name + "\", which is not paired with it");
+      fail(c.row.where(),
+           which + ": \"" + c.name + "\" is paired with \"" + p->name + "\", which is not paired with it");
     else if (p->label != c.label)
-      fail(c.row.where(), which + ": \"" + c.name + "\" and \"" + p->name + "\" are labelled \"" + c.label + "\" and \"" +
-                              p->label + "\"");
+      fail(c.row.where(), which + ": \"" + c.name + "\" and \"" + p->name + "\" are labelled \"" + c.label +
+                              "\" and \"" + p->label + "\"");
   }
   if (b.deals.empty()) fail(b.row.where(), which + " has no deal");
   std::set<int> numbers;
   for (const Deal& d : b.deals) {
     const std::string deal = which + ", deal " + std::to_string(d.number);
-    if (!numbers.insert(d.number).second) fail(d.row.where(), which + " has a second deal " + std::to_string(d.number));
+    if (!numbers.insert(d.number).second)
+      fail(d.row.where(), which + " has a second deal " + std::to_string(d.number));
     // Where every card is and whether it is on the board once this deal is dealt.
     std::map<const BoardCard*, std::pair<int, int>> at;
     std::map<const BoardCard*, bool> shown;
@@ -263,12 +273,13 @@ void checkBoard(const Board& b, int n) {
       if (c.kind == "bonus") ++pairs;
       if (c.kind != "pair") continue;
       const BoardCard* p = b.card(c.partner);
-      if (p && !shown[p]) fail(d.row.where(), deal + " leaves \"" + c.name + "\" on the board without its partner");
+      if (p && !shown[p])
+        fail(d.row.where(), deal + " leaves \"" + c.name + "\" on the board without its partner");
       else if (p && &c < p) ++pairs;
     }
     if (pairs != b.pairs)
-      fail(d.row.where(), deal + " leaves " + std::to_string(pairs) + " pairs to find, but the board is complete after " +
-                              std::to_string(b.pairs));
+      fail(d.row.where(), deal + " leaves " + std::to_string(pairs) +
+                              " pairs to find, but the board is complete after " + std::to_string(b.pairs));
     // No card lies over another.
     std::vector<const BoardCard*> on;
     for (const BoardCard& c : b.cards)
@@ -278,7 +289,8 @@ void checkBoard(const Board& b, int n) {
         const auto [l1, t1] = at[on[i]];
         const auto [l2, t2] = at[on[k]];
         if (std::abs(l1 - l2) < kCardSize && std::abs(t1 - t2) < kCardSize)
-          fail(d.row.where(), deal + " puts \"" + on[i]->name + "\" and \"" + on[k]->name + "\" on one another");
+          fail(d.row.where(),
+               deal + " puts \"" + on[i]->name + "\" and \"" + on[k]->name + "\" on one another");
       }
   }
 }
@@ -372,7 +384,8 @@ std::vector<Page> readPages(const std::string& path, const Resources& res) {
       int tick = 0;
       if (!fields(r, 3, 3, "an opening row") || !number(r, r.f[1], "the tick", tick)) continue;
       if (tick < 1 || tick >= p.openingLast)
-        fail(r.where(), "the opening's sounds come from tick 1 to before its last tick " + std::to_string(p.openingLast));
+        fail(r.where(), "the opening's sounds come from tick 1 to before its last tick " +
+                            std::to_string(p.openingLast));
       res.Need(r, "the sound", r.f[2], true);
       p.opening.push_back({tick, r.f[2]});
     } else if (kind == "animal") {
@@ -390,7 +403,8 @@ std::vector<Page> readPages(const std::string& path, const Resources& res) {
         std::stringstream s(r.f[8 + l]);
         std::string extra;
         if (!(s >> a.place[l][0] >> a.place[l][1]) || (s >> extra))
-          fail(r.where(), "layout " + std::to_string(l + 1) + ": a place is \"left top\" (found \"" + r.f[8 + l] + "\")");
+          fail(r.where(), "layout " + std::to_string(l + 1) + ": a place is \"left top\" (found \"" +
+                              r.f[8 + l] + "\")");
       }
       for (const Animal& o : p.animals)
         if (lowerCase(o.f[0]) == lowerCase(a.f[0]) || o.f[1] == a.f[1])
@@ -402,8 +416,10 @@ std::vector<Page> readPages(const std::string& path, const Resources& res) {
         int found = -1;
         for (size_t k = 0; k < p.animals.size(); ++k)
           if (p.animals[k].f[0] == r.f[i]) found = int(k);
-        if (found < 0) fail(r.where(), p.id + ": the form names \"" + r.f[i] + "\", which is no animal above it");
-        else if (std::count(p.form.begin(), p.form.end(), found)) fail(r.where(), p.id + ": the form names \"" + r.f[i] + "\" twice");
+        if (found < 0)
+          fail(r.where(), p.id + ": the form names \"" + r.f[i] + "\", which is no animal above it");
+        else if (std::count(p.form.begin(), p.form.end(), found))
+          fail(r.where(), p.id + ": the form names \"" + r.f[i] + "\" twice");
         else p.form.push_back(found);
       }
     } else if (kind == "praise") {
@@ -420,19 +436,26 @@ std::vector<Page> readPages(const std::string& path, const Resources& res) {
       fail(w, p.id + " asks for " + std::to_string(p.animals.size()) + " animals, not six");
       continue;
     }
-    if (p.form.size() != 6) fail(p.formRow.file.empty() ? w : p.formRow.where(), p.id + ": the form creates six pictures, each once");
-    if (!p.next.empty() && std::none_of(pages.begin(), pages.end(), [&](const Page& o) { return o.id == p.next; }))
+    if (p.form.size() != 6)
+      fail(p.formRow.file.empty() ? w : p.formRow.where(),
+           p.id + ": the form creates six pictures, each once");
+    if (!p.next.empty() &&
+        std::none_of(pages.begin(), pages.end(), [&](const Page& o) { return o.id == p.next; }))
       fail(w, p.id + " opens \"" + p.next + "\", which is no page");
     if (p.next.empty() && p.praise.empty()) fail(w, p.id + " is a last page and has no praise row");
     if (!p.next.empty() && !p.praise.empty()) fail(w, p.id + " opens a page, so it does not praise");
-    if (std::none_of(p.opening.begin(), p.opening.end(), [&](const auto& o) { return o.second == p.animals[0].f[3]; }))
-      fail(w, p.id + ": the opening does not ask for the first animal with its prompt \"" + p.animals[0].f[3] + "\"");
+    if (std::none_of(p.opening.begin(), p.opening.end(),
+                     [&](const auto& o) { return o.second == p.animals[0].f[3]; }))
+      fail(w, p.id + ": the opening does not ask for the first animal with its prompt \"" +
+                  p.animals[0].f[3] + "\"");
     for (int l = 0; l < 6; ++l)
       for (int i = 0; i < 6; ++i)
         for (int k = i + 1; k < 6; ++k)
-          if (p.animals[i].place[l][0] == p.animals[k].place[l][0] && p.animals[i].place[l][1] == p.animals[k].place[l][1])
-            fail(p.animals[k].row.where(), p.id + ", layout " + std::to_string(l + 1) + ": \"" + p.animals[k].f[0] +
-                                               "\" lies on \"" + p.animals[i].f[0] + "\"");
+          if (p.animals[i].place[l][0] == p.animals[k].place[l][0] &&
+              p.animals[i].place[l][1] == p.animals[k].place[l][1])
+            fail(p.animals[k].row.where(), p.id + ", layout " + std::to_string(l + 1) + ": \"" +
+                                               p.animals[k].f[0] + "\" lies on \"" + p.animals[i].f[0] +
+                                               "\"");
   }
   if (pages.empty()) fail(path, "holds no page");
   return pages;
@@ -441,8 +464,9 @@ std::vector<Page> readPages(const std::string& path, const Resources& res) {
 std::string pagesCode(const std::vector<Page>& pages) {
   std::ostringstream o;
   for (const Page& p : pages) {
-    o << "const AnimalPageData k" << p.id << "{\n    " << lit(p.title) << ",\n    " << lit(p.titleLabel) << ",\n    "
-      << lit(p.titleText) << ",\n    " << (p.key ? "true" : "false") << ",\n    " << p.labelLeft << ",\n    {";
+    o << "const AnimalPageData k" << p.id << "{\n    " << lit(p.title) << ",\n    " << lit(p.titleLabel)
+      << ",\n    " << lit(p.titleText) << ",\n    " << (p.key ? "true" : "false") << ",\n    " << p.labelLeft
+      << ",\n    {";
     for (const Animal& a : p.animals) {
       o << "{";
       // The name and the canvas's design name are text; then its picture, then its sounds.
@@ -456,7 +480,8 @@ std::string pagesCode(const std::vector<Page>& pages) {
     for (int i : p.form) o << i << ", ";
     o << "},\n    AnimalPage::OpeningScript({";
     for (const auto& [tick, sound] : p.opening) o << "{" << tick << ", " << content::snd(sound) << "}, ";
-    o << "}, " << p.openingLast << "),\n    AnimalPage::RightScript(" << p.rightLast << "),\n    " << p.pageMs << ",\n    ";
+    o << "}, " << p.openingLast << "),\n    AnimalPage::RightScript(" << p.rightLast << "),\n    " << p.pageMs
+      << ",\n    ";
     if (p.next.empty()) o << "nullptr";
     else o << "[] { " << p.next << "::Show(); }";
     o << ",\n    {";
@@ -482,7 +507,8 @@ std::string roundsCode(const std::string& path, const Resources& res) {
     int pass = 0, rightSwatch = 0, rightObject = 0;
     if (!number(r, f[1], "the pass", pass) || (pass != 1 && pass != 2)) fail(r.where(), "the pass is 1 or 2");
     if (f[0].empty()) fail(r.where(), "the colour is empty");
-    if (!seen.insert({lowerCase(f[0]), pass}).second) fail(r.where(), "a second " + f[0] + " round in pass " + f[1]);
+    if (!seen.insert({lowerCase(f[0]), pass}).second)
+      fail(r.where(), "a second " + f[0] + " round in pass " + f[1]);
     const bool ownSwatches = !f[2].empty() || !f[3].empty() || !f[4].empty();
     if (ownSwatches) {
       swatches.assign(f.begin() + 2, f.begin() + 5);
@@ -498,14 +524,17 @@ std::string roundsCode(const std::string& path, const Resources& res) {
     if (!number(r, f[10], "the right swatch", rightSwatch) || rightSwatch < 1 || rightSwatch > 3)
       fail(r.where(), "the right swatch is 1, 2 or 3");
     else if (swatches.size() == 3 && swatches[rightSwatch - 1] != f[9] + "250")
-      fail(r.where(), "the right swatch \"" + swatches[rightSwatch - 1] + "\" is not the colour said, " + f[9]);
-    else if (swatches.size() == 3 && std::count(swatches.begin(), swatches.end(), swatches[rightSwatch - 1]) > 1)
+      fail(r.where(),
+           "the right swatch \"" + swatches[rightSwatch - 1] + "\" is not the colour said, " + f[9]);
+    else if (swatches.size() == 3 &&
+             std::count(swatches.begin(), swatches.end(), swatches[rightSwatch - 1]) > 1)
       fail(r.where(), "the right swatch \"" + swatches[rightSwatch - 1] + "\" is shown twice");
     if (!number(r, f[11], "the right object", rightObject) || rightObject < 1 || rightObject > 3)
       fail(r.where(), "the right object is 1, 2 or 3");
     else if (f[4 + rightObject] != f[8] + "250")
       fail(r.where(), "the right object \"" + f[4 + rightObject] + "\" is not the object said, " + f[8]);
-    if (f[5] == f[6] || f[5] == f[7] || f[6] == f[7]) fail(r.where(), "an object is shown twice in one round");
+    if (f[5] == f[6] || f[5] == f[7] || f[6] == f[7])
+      fail(r.where(), "an object is shown twice in one round");
     o << "    {" << lit(f[0]) << ", " << pass << ", {";
     for (size_t i = 2; i < 5; ++i) o << (ownSwatches ? content::pic(f[i]) : "{}") << ", ";
     o << "}, {" << content::pic(f[5]) << ", " << content::pic(f[6]) << ", " << content::pic(f[7]) << "}, "
@@ -539,7 +568,8 @@ std::string finaleCode(const std::string& path, const Resources& res, const std:
   }
   if (t.rows.empty()) fail(path, "holds no card");
   if (int(t.rows.size()) > kColumns * kRows)
-    fail(path, std::to_string(t.rows.size()) + " cards, but the page holds " + std::to_string(kColumns * kRows));
+    fail(path,
+         std::to_string(t.rows.size()) + " cards, but the page holds " + std::to_string(kColumns * kRows));
   o << "};\n}  // namespace\nconst std::span<const FinalPage::Card> alpha::content::kFinaleCards(kParade);\n";
   return o.str();
 }

@@ -44,16 +44,20 @@ std::vector<MenuQuiz> readQuizList(const TsvFile& t, const std::string& data) {
   for (const Row& d : t.directives) fail(d.where(), "the quiz list takes no directives");
   for (const Row& r : t.rows) {
     if (r.f.size() != 7) {
-      fail(r.where(), "a quiz row has seven fields: control, left, top, width, quiz, picture, first key (found " +
-                          std::to_string(r.f.size()) + ")");
+      fail(r.where(),
+           "a quiz row has seven fields: control, left, top, width, quiz, picture, first key (found " +
+               std::to_string(r.f.size()) + ")");
       continue;
     }
     int left = 0, top = 0, width = 0, first = 0;
     if (!toInt(r.f[1], left) || !toInt(r.f[2], top) || !toInt(r.f[3], width) || width == 0)
       fail(r.where(), "left, top and width are whole numbers of pixels, the width above 0");
     for (size_t i : {0, 4, 5})
-      if (r.f[i].empty()) fail(r.where(), std::string(i == 0 ? "the control" : i == 4 ? "the quiz" : "the picture") +
-                                              " is empty");
+      if (r.f[i].empty())
+        fail(r.where(), std::string(i == 0   ? "the control"
+                                    : i == 4 ? "the quiz"
+                                             : "the picture") +
+                            " is empty");
     if (!controls.insert(r.f[0]).second) fail(r.where(), "control \"" + r.f[0] + "\" is named twice");
     // The program finds a quiz by its name whatever its case.
     if (!names.insert(lower(r.f[4])).second) fail(r.where(), "quiz \"" + r.f[4] + "\" is listed twice");
@@ -68,7 +72,8 @@ std::vector<MenuQuiz> readQuizList(const TsvFile& t, const std::string& data) {
   int expect = 1;
   for (const auto& [first, r] : blocks) {
     if (first != expect)
-      fail(r->where(), "the keys " + std::to_string(expect) + " to " + std::to_string(first - 1) + " belong to no quiz");
+      fail(r->where(),
+           "the keys " + std::to_string(expect) + " to " + std::to_string(first - 1) + " belong to no quiz");
     expect = first + kRowsPerQuiz;
   }
   if (t.rows.empty()) fail(data, "lists no quiz");
@@ -79,18 +84,18 @@ std::vector<MenuQuiz> readQuizList(const TsvFile& t, const std::string& data) {
 // Pictures: each kind of the drawing code, with its fields and how each becomes an argument.
 
 enum class Field {
-  Text,      // a text, not empty
-  Caption,   // a text that may be empty
-  Int,       // a whole number, maybe below zero
-  Number,    // a number (halves allowed)
-  Scale,     // F or C
-  Choice,    // one of the kind's names
-  Time,      // h:mm
-  Texts,     // texts separated by ';' (may be none)
-  Cents,     // coin values separated by spaces
-  Numbers,   // numbers separated by spaces
-  Shown,     // "number shown" or nothing
-  Jug,       // label;fill[;liquid]
+  Text,     // a text, not empty
+  Caption,  // a text that may be empty
+  Int,      // a whole number, maybe below zero
+  Number,   // a number (halves allowed)
+  Scale,    // F or C
+  Choice,   // one of the kind's names
+  Time,     // h:mm
+  Texts,    // texts separated by ';' (may be none)
+  Cents,    // coin values separated by spaces
+  Numbers,  // numbers separated by spaces
+  Shown,    // "number shown" or nothing
+  Jug,      // label;fill[;liquid]
 };
 
 struct Param {
@@ -107,36 +112,67 @@ struct Kind {
   bool repeated = false;  // the last field may be given any number of times (at least once)
 };
 
-const std::vector<std::string> kShapes = {"square", "rectangle", "triangle", "right triangle", "circle", "pentagon",
-                                          "hexagon", "octagon", "oval", "rhombus", "trapezoid"};
+const std::vector<std::string> kShapes = {"square", "rectangle", "triangle", "right triangle",
+                                          "circle", "pentagon",  "hexagon",  "octagon",
+                                          "oval",   "rhombus",   "trapezoid"};
 
 const std::vector<Kind>& kinds() {
   static const std::vector<Kind> k = {
       {"card", "Card", 1, {{Field::Text, "text"}, {Field::Caption, "second line"}}},
-      {"ruler", "Ruler", 4,
+      {"ruler",
+       "Ruler",
+       4,
        {{Field::Int, "marks"},
         {Field::Text, "unit"},
         {Field::Number, "length"},
         {Field::Choice, "thing", {"pencil", "crayon", "ribbon", "worm"}}}},
       {"clock", "Clock", 1, {{Field::Time, "time"}, {Field::Caption, "caption"}}},
-      {"thermometer", "Thermometer", 4,
-       {{Field::Scale, "scale"}, {Field::Int, "lowest"}, {Field::Int, "highest"}, {Field::Int, "reading"},
+      {"thermometer",
+       "Thermometer",
+       4,
+       {{Field::Scale, "scale"},
+        {Field::Int, "lowest"},
+        {Field::Int, "highest"},
+        {Field::Int, "reading"},
         {Field::Caption, "caption"}}},
-      {"ice water", "IceWaterThermometer", 4,
-       {{Field::Scale, "scale"}, {Field::Int, "lowest"}, {Field::Int, "highest"}, {Field::Caption, "caption"}}},
-      {"coins", "Coins", 1, {{Field::Cents, "coins"}, {Field::Int, "dollar bills"}, {Field::Caption, "caption"}}},
-      {"shape", "Shape", 1, {{Field::Choice, "shape", kShapes}, {Field::Texts, "side labels"}, {Field::Caption, "caption"}}},
-      {"solid", "Solid", 1,
+      {"ice water",
+       "IceWaterThermometer",
+       4,
+       {{Field::Scale, "scale"},
+        {Field::Int, "lowest"},
+        {Field::Int, "highest"},
+        {Field::Caption, "caption"}}},
+      {"coins",
+       "Coins",
+       1,
+       {{Field::Cents, "coins"}, {Field::Int, "dollar bills"}, {Field::Caption, "caption"}}},
+      {"shape",
+       "Shape",
+       1,
+       {{Field::Choice, "shape", kShapes}, {Field::Texts, "side labels"}, {Field::Caption, "caption"}}},
+      {"solid",
+       "Solid",
+       1,
        {{Field::Choice, "solid", {"cube", "box", "cylinder", "cone", "sphere", "pyramid"}},
         {Field::Texts, "edge labels"}}},
       {"angle", "Angle", 1, {{Field::Int, "degrees"}, {Field::Shown, "number shown"}}},
-      {"lines", "Lines", 1,
+      {"lines",
+       "Lines",
+       1,
        {{Field::Choice, "lines", {"parallel", "perpendicular", "intersecting", "ray", "segment", "line"}}}},
       {"scale", "Scale", 2, {{Field::Text, "reading"}, {Field::Text, "thing"}}},
       {"jugs", "Jugs", 1, {{Field::Jug, "jug"}}, true},
-      {"calendar", "Calendar", 4,
-       {{Field::Text, "month"}, {Field::Int, "days"}, {Field::Int, "weekday of the 1st"}, {Field::Int, "marked day"}}},
-      {"track", "Track", 2, {{Field::Texts, "marks"}, {Field::Text, "caption"}, {Field::Numbers, "distances"}}},
+      {"calendar",
+       "Calendar",
+       4,
+       {{Field::Text, "month"},
+        {Field::Int, "days"},
+        {Field::Int, "weekday of the 1st"},
+        {Field::Int, "marked day"}}},
+      {"track",
+       "Track",
+       2,
+       {{Field::Texts, "marks"}, {Field::Text, "caption"}, {Field::Numbers, "distances"}}},
   };
   return k;
 }
@@ -234,7 +270,8 @@ std::string argument(const Row& r, const Kind& kind, const Param& p, const std::
       std::vector<std::string> at;
       double last = -1;
       for (const std::string& a : splitOn(v, ' ')) {
-        if (!toNumber(a, x) || x <= last) fail(r.where(), where + " are numbers, each larger than the one before");
+        if (!toNumber(a, x) || x <= last)
+          fail(r.where(), where + " are numbers, each larger than the one before");
         last = x;
         at.push_back(numberLit(a));
       }
@@ -246,8 +283,8 @@ std::string argument(const Row& r, const Kind& kind, const Param& p, const std::
     case Field::Jug: {
       const std::vector<std::string> parts = splitOn(v, ';');
       const std::string liquid = parts.size() == 3 ? parts[2] : "water";
-      if (parts.size() < 2 || parts.size() > 3 || parts[0].empty() || !toNumber(parts[1], x) || x < 0 || x > 1 ||
-          (liquid != "water" && liquid != "milk"))
+      if (parts.size() < 2 || parts.size() > 3 || parts[0].empty() || !toNumber(parts[1], x) || x < 0 ||
+          x > 1 || (liquid != "water" && liquid != "milk"))
         fail(r.where(), where + " is no jug: label;fill from 0 to 1[;water or milk]");
       if (parts.size() < 2) return {};
       return std::string("{") + lit(parts[0]) + ", " + numberLit(parts[1]) + ", " +
@@ -279,7 +316,8 @@ int centsOf(const std::string& answer) {
 // The picture of a bank row (its fields from the seventh on) as a call of the drawing code.
 std::string picture(const Row& r) {
   const std::string& name = r.f[6];
-  const auto kind = std::find_if(kinds().begin(), kinds().end(), [&](const Kind& k) { return name == k.name; });
+  const auto kind =
+      std::find_if(kinds().begin(), kinds().end(), [&](const Kind& k) { return name == k.name; });
   if (kind == kinds().end()) {
     std::vector<std::string> known;
     for (const Kind& k : kinds()) known.push_back(k.name);
@@ -290,9 +328,9 @@ std::string picture(const Row& r) {
   if (given.size() < kind->required || (!kind->repeated && given.size() > kind->params.size())) {
     std::vector<std::string> what;
     for (const Param& p : kind->params) what.push_back(p.what);
-    fail(r.where(), std::string("a ") + kind->name + " picture has " + (kind->repeated ? "its " : "") + join(what) +
-                        (kind->repeated ? ", one field each" : "") + " (found " + std::to_string(given.size()) +
-                        " fields)");
+    fail(r.where(), std::string("a ") + kind->name + " picture has " + (kind->repeated ? "its " : "") +
+                        join(what) + (kind->repeated ? ", one field each" : "") + " (found " +
+                        std::to_string(given.size()) + " fields)");
     return {};
   }
   std::vector<std::string> args;
@@ -303,13 +341,16 @@ std::string picture(const Row& r) {
   // What the drawing needs of the fields together.
   int a = 0, b = 0, c = 0;
   if (name == "thermometer" || name == "ice water") {
-    if (toSigned(given[1], a) && toSigned(given[2], b) && a >= b) fail(r.where(), "the thermometer's lowest mark is not below its highest");
+    if (toSigned(given[1], a) && toSigned(given[2], b) && a >= b)
+      fail(r.where(), "the thermometer's lowest mark is not below its highest");
     if (name == "thermometer" && toSigned(given[3], c) && (c < a || c > b))
       fail(r.where(), "the thermometer's reading " + given[3] + " is off its scale");
   }
   if (name == "calendar" && toInt(given[1], a) && toInt(given[2], b) && toInt(given[3], c) &&
       (a < 28 || a > 31 || b > 6 || c > a))
-    fail(r.where(), "a calendar has 28 to 31 days, its 1st on weekday 0 (Sunday) to 6, and marks one of its days or none (0)");
+    fail(
+        r.where(),
+        "a calendar has 28 to 31 days, its 1st on weekday 0 (Sunday) to 6, and marks one of its days or none (0)");
   if (name == "track" && given.size() == 3 && splitOn(given[2], ' ').size() != splitOn(given[0], ';').size())
     fail(r.where(), "a track gives a distance for every mark, or none");
   double length = 0;
@@ -392,7 +433,8 @@ int runSumquest(const std::string& data, const std::vector<std::string>& manifes
 int runSqbank(const std::string& data, const std::string& dir, const std::string& out) {
   const TsvFile list = readTsv(data);
   std::vector<MenuQuiz> quizzes = readQuizList(list, data);
-  std::sort(quizzes.begin(), quizzes.end(), [](const MenuQuiz& a, const MenuQuiz& b) { return a.offset < b.offset; });
+  std::sort(quizzes.begin(), quizzes.end(),
+            [](const MenuQuiz& a, const MenuQuiz& b) { return a.offset < b.offset; });
 
   // Every file of the folder is a quiz's.
   std::set<std::string> expected;
@@ -412,7 +454,8 @@ int runSqbank(const std::string& data, const std::string& dir, const std::string
     const TsvFile t = readTsv(file);
     std::string tone;
     for (const Row& d : t.directives) {
-      const std::vector<std::string> rgb = d.f.size() == 2 ? splitOn(d.f[1], ',') : std::vector<std::string>{};
+      const std::vector<std::string> rgb =
+          d.f.size() == 2 ? splitOn(d.f[1], ',') : std::vector<std::string>{};
       int v = 0;
       if (d.f[0] != "tone" || rgb.size() != 3 ||
           !std::all_of(rgb.begin(), rgb.end(), [&](const std::string& s) { return toInt(s, v) && v <= 255; }))
@@ -421,14 +464,17 @@ int runSqbank(const std::string& data, const std::string& dir, const std::string
     }
     if (tone.empty()) fail(file + ":1", "no @tone line");
     if (t.rows.size() != kRowsPerQuiz)
-      fail(file, "holds " + std::to_string(t.rows.size()) + " questions, not " + std::to_string(kRowsPerQuiz));
+      fail(file,
+           "holds " + std::to_string(t.rows.size()) + " questions, not " + std::to_string(kRowsPerQuiz));
     o << "      {" << lit(q.name) << ", " << q.offset << ", " << tone << ",\n       {\n";
     for (const Row& r : t.rows) {
-      static const char* kNames[6] = {"question", "right answer", "first wrong answer", "second wrong answer",
+      static const char* kNames[6] = {"question",           "right answer",
+                                      "first wrong answer", "second wrong answer",
                                       "third wrong answer", "hint"};
       if (r.f.size() < 7) {
-        fail(r.where(), "a question row has question, right answer, three wrong answers, hint and picture (found " +
-                            std::to_string(r.f.size()) + " fields)");
+        fail(r.where(),
+             "a question row has question, right answer, three wrong answers, hint and picture (found " +
+                 std::to_string(r.f.size()) + " fields)");
         continue;
       }
       for (size_t i = 0; i < 6; ++i)
@@ -437,7 +483,8 @@ int runSqbank(const std::string& data, const std::string& dir, const std::string
       for (size_t i = 1; i < 5; ++i)
         for (size_t j = i + 1; j < 5; ++j)
           if (!blank(r.f[i]) && lower(r.f[i]) == lower(r.f[j]))
-            fail(r.where(), std::string("the ") + kNames[i] + " and the " + kNames[j] + " are both \"" + r.f[i] + "\"");
+            fail(r.where(),
+                 std::string("the ") + kNames[i] + " and the " + kNames[j] + " are both \"" + r.f[i] + "\"");
       o << "           {" << lit(r.f[0]) << ", " << lit(r.f[1]) << ", " << lit(r.f[2]) << ", " << lit(r.f[3])
         << ", " << lit(r.f[4]) << ",\n            " << lit(r.f[5]) << ",\n            " << picture(r)
         << ",\n            " << lit(r.where()) << "},\n";

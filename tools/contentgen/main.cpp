@@ -91,7 +91,8 @@ struct Recording {
 std::string lettersOnly(const std::string& s) {
   std::string o;
   for (char c : s)
-    if (std::isalpha(static_cast<unsigned char>(c))) o += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (std::isalpha(static_cast<unsigned char>(c)))
+      o += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return o;
 }
 
@@ -99,7 +100,8 @@ std::vector<std::string> letterWords(const std::string& text) {
   std::vector<std::string> tokens;
   std::string cur;
   for (char c : text + " ") {
-    if (std::isalpha(static_cast<unsigned char>(c))) cur += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (std::isalpha(static_cast<unsigned char>(c)))
+      cur += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     else if (!cur.empty()) tokens.push_back(cur), cur.clear();
   }
   return tokens;
@@ -203,16 +205,17 @@ int runQuill(const std::string& dir, const std::string& out) {
       } else if (key == "base" && d.f.size() == 2) w.base = d.f[1];
       else if (key == "parts" && d.f.size() == 2) {
         int week = 0;
-        if (!toInt(d.f[1], week) || week < 1 || week > 30) fail(d.where(), "@parts needs a week number, 1 to 30");
+        if (!toInt(d.f[1], week) || week < 1 || week > 30)
+          fail(d.where(), "@parts needs a week number, 1 to 30");
         else w.parts[week] = d;
-      }
-      else if (key == "repeat" && d.f.size() == 3) {
+      } else if (key == "repeat" && d.f.size() == 3) {
         int week = 0;
         if (!toInt(d.f[1], week)) fail(d.where(), "@repeat needs a week number and a word");
         w.repeats[{week, d.f[2]}] = d;
       } else {
-        fail(d.where(), "unknown or malformed directive @" + key +
-                             " (known: @program NAME, @words N (1 to 20), @base NAME, @repeat WEEK WORD, @parts WEEK)");
+        fail(d.where(),
+             "unknown or malformed directive @" + key +
+                 " (known: @program NAME, @words N (1 to 20), @base NAME, @repeat WEEK WORD, @parts WEEK)");
       }
     }
     if (w.program.empty()) fail(f + ":1", "no @program line");
@@ -306,9 +309,12 @@ int runQuill(const std::string& dir, const std::string& out) {
     if (k.word.empty() || k.key.empty()) fail(r.where(), "a key row needs its word and its key");
     // A contraction stands for one expansion: the list shows the one the definition gives.
     const std::string contraction = "the contraction of ";
-    const std::string& defined = k.definition.empty() && sounds.count(k.key) ? sounds[k.key].definition : k.definition;
-    if (!k.converted.empty() && defined.rfind(contraction, 0) == 0 && defined.substr(contraction.size()) != k.converted)
-      fail(r.where(), "\"" + k.word + "\" is defined as \"" + defined + "\" but listed as \"" + k.converted + "\"");
+    const std::string& defined =
+        k.definition.empty() && sounds.count(k.key) ? sounds[k.key].definition : k.definition;
+    if (!k.converted.empty() && defined.rfind(contraction, 0) == 0 &&
+        defined.substr(contraction.size()) != k.converted)
+      fail(r.where(),
+           "\"" + k.word + "\" is defined as \"" + defined + "\" but listed as \"" + k.converted + "\"");
     else if (!sounds.count(k.key))
       fail(r.where(), "key \"" + k.key + "\" of \"" + k.word + "\" has no recording");
     std::stringstream list(r.f[0]);
@@ -359,8 +365,9 @@ int runQuill(const std::string& dir, const std::string& out) {
                    (k == keyByWord[p].end() || k->second.definition.empty())) {
           fail(row->where(), p + " week " + std::to_string(week) + ": \"" + word + "\" has no definition");
         } else if (k == keyByWord[p].end() && word.find_first_of("'.") == std::string::npos) {
-          const bool partsWeek = w.rows.count(week) ? w.parts.count(week) > 0
-                                                    : programs.count(w.base) && programs[w.base].parts.count(week);
+          const bool partsWeek = w.rows.count(week)
+                                     ? w.parts.count(week) > 0
+                                     : programs.count(w.base) && programs[w.base].parts.count(week);
           bool itself = false;
           const std::string part =
               partsWeek ? std::string() : wordPartIn(word, s->second.definition, known, itself);
@@ -453,7 +460,8 @@ bool sameWords(const std::string& a, const std::string& b) {
   auto words = [](const std::string& s) {
     std::string o;
     for (char c : s) {
-      if (std::isalnum(static_cast<unsigned char>(c))) o += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (std::isalnum(static_cast<unsigned char>(c)))
+        o += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       else if (!o.empty() && o.back() != ' ') o += ' ';
     }
     while (!o.empty() && o.back() == ' ') o.pop_back();
@@ -683,10 +691,11 @@ int runLetterfen(const std::string& dir, const std::vector<std::string>& manifes
 namespace {
 
 int usage() {
-  std::cerr << "usage: contentgen quill --out FILE.cpp --dir DIR\n"
-               "       contentgen presidents|money|sumquest --out FILE.cpp --data FILE.tsv --manifest M.tsv...\n"
-               "       contentgen sqbank --out FILE.cpp --data QUIZZES.tsv --dir DIR\n"
-               "       contentgen letterfen --out FILE.cpp --dir DIR --manifest M.tsv...\n";
+  std::cerr
+      << "usage: contentgen quill --out FILE.cpp --dir DIR\n"
+         "       contentgen presidents|money|sumquest --out FILE.cpp --data FILE.tsv --manifest M.tsv...\n"
+         "       contentgen sqbank --out FILE.cpp --data QUIZZES.tsv --dir DIR\n"
+         "       contentgen letterfen --out FILE.cpp --dir DIR --manifest M.tsv...\n";
   return 2;
 }
 
@@ -720,7 +729,8 @@ int main(int argc, char** argv) {
   else if (mode == "sumquest" && !data.empty() && !manifests.empty())
     rc = content::runSumquest(data, manifests, out);
   else if (mode == "sqbank" && !data.empty() && !dir.empty()) rc = content::runSqbank(data, dir, out);
-  else if (mode == "letterfen" && !dir.empty() && !manifests.empty()) rc = contentgen::runLetterfen(dir, manifests, out);
+  else if (mode == "letterfen" && !dir.empty() && !manifests.empty())
+    rc = contentgen::runLetterfen(dir, manifests, out);
   else return usage();
   for (const std::string& e : errors) std::cerr << e << "\n";
   if (!errors.empty())

@@ -9,9 +9,9 @@
 // what a recording sounds like, for checking a respelling without listening to it.
 //
 // WORDS.tsv: one entry a line, "SName <TAB> spoken text <TAB> definition"; an empty spoken text
-// says SName itself; a spoken text respells a word the voice says wrongly; '#' starts a comment line. The single letters a to z and A to Z are added
-// here. Recordings are cached in WAV_DIR under a hash of their spoken text, so a changed list
-// only records what is new.
+// says SName itself; a spoken text respells a word the voice says wrongly; '#' starts a comment line. The
+// single letters a to z and A to Z are added here. Recordings are cached in WAV_DIR under a hash of their
+// spoken text, so a changed list only records what is new.
 //
 // Speech is made in this process rather than by one flite and one sox process per word: starting
 // those two programs cost several times more than the speech itself, and a fresh build records

@@ -15,9 +15,9 @@ namespace {
 
 struct Token {
   enum Kind { Word, Number, Time, Stop, Plus } kind = Word;
-  QString text;       // a word, lower case
-  double value = 0;   // a number, or a time's hour
-  int minute = 0;     // a time's minutes
+  QString text;      // a word, lower case
+  double value = 0;  // a number, or a time's hour
+  int minute = 0;    // a time's minutes
   bool dollars = false;
   bool used = false;  // a number that is part of an amount
 };
@@ -85,20 +85,20 @@ const QHash<QString, Unit>& Units() {
 
 const QHash<QString, double>& NumberWords() {
   static const QHash<QString, double> words{
-      {"zero", 0},     {"one", 1},     {"two", 2},      {"three", 3},   {"four", 4},      {"five", 5},
-      {"six", 6},      {"seven", 7},   {"eight", 8},    {"nine", 9},    {"ten", 10},      {"eleven", 11},
-      {"twelve", 12},  {"fifteen", 15}, {"twenty", 20}, {"thirty", 30}, {"forty", 40},    {"fifty", 50},
-      {"sixty", 60},   {"hundred", 100}, {"thousand", 1000}};
+      {"zero", 0},    {"one", 1},       {"two", 2},        {"three", 3},   {"four", 4},   {"five", 5},
+      {"six", 6},     {"seven", 7},     {"eight", 8},      {"nine", 9},    {"ten", 10},   {"eleven", 11},
+      {"twelve", 12}, {"fifteen", 15},  {"twenty", 20},    {"thirty", 30}, {"forty", 40}, {"fifty", 50},
+      {"sixty", 60},  {"hundred", 100}, {"thousand", 1000}};
   return words;
 }
 
 const QSet<QString>& StopWords() {
-  static const QSet<QString> words{"a",     "an",   "the",  "of",   "and",   "or",    "to",   "in",   "on",
-                                   "at",    "is",   "are",  "it",   "its",   "this",  "that", "be",   "by",
-                                   "for",   "with", "your", "you",  "they",  "them",  "their", "there", "from",
-                                   "as",    "than", "then", "what", "which", "how",   "many", "much", "very",
-                                   "about", "only", "all",  "not",  "no",    "yes",   "has",  "have", "does",
-                                   "do",    "i",    "we",   "he",   "she",   "was",   "were", "will", "would"};
+  static const QSet<QString> words{
+      "a",    "an",   "the",   "of",    "and",  "or",  "to",   "in",   "on",   "at",    "is",
+      "are",  "it",   "its",   "this",  "that", "be",  "by",   "for",  "with", "your",  "you",
+      "they", "them", "their", "there", "from", "as",  "than", "then", "what", "which", "how",
+      "many", "much", "very",  "about", "only", "all", "not",  "no",   "yes",  "has",   "have",
+      "does", "do",   "i",     "we",    "he",   "she", "was",  "were", "will", "would"};
   return words;
 }
 
@@ -294,9 +294,9 @@ QString HintGivesAway(const HintRow& row, const std::vector<Quality>& qualities)
   }
   std::vector<Amount> shown = Amounts(question);  // what the question itself gives
   // A comparison shows the two amounts it compares.
-  const bool comparison = std::any_of(wrongs.begin(), wrongs.end(), [&](const QString& w) {
-    return w.toLower() == kSame;
-  }) || answer.toLower() == kSame;
+  const bool comparison =
+      std::any_of(wrongs.begin(), wrongs.end(), [&](const QString& w) { return w.toLower() == kSame; }) ||
+      answer.toLower() == kSame;
   std::vector<Amount> compared;
   if (comparison)
     for (const QString& o : QStringList{answer} + wrongs)
@@ -315,7 +315,8 @@ QString HintGivesAway(const HintRow& row, const std::vector<Quality>& qualities)
     if (only.contains(w)) return "it holds \"" + w + "\", a word only the right answer has";
     if (w.size() >= 3)
       for (const QString& o : only) {
-        if (o.size() > w.size() + 1 && o.startsWith(w)) return "\"" + w + "\" begins the right answer's \"" + o + "\"";
+        if (o.size() > w.size() + 1 && o.startsWith(w))
+          return "\"" + w + "\" begins the right answer's \"" + o + "\"";
         if (o.size() >= 4 && w.size() > o.size() + 1 && w.startsWith(o))
           return "\"" + w + "\" begins with the right answer's \"" + o + "\"";
       }
@@ -362,7 +363,8 @@ QString HintGivesAway(const HintRow& row, const std::vector<Quality>& qualities)
     if (a.kind != Token::Time) continue;
     bool hour = false, minutes = a.minute == 0;
     for (const Token& k : hint) {
-      if (k.kind == Token::Time && Same(k.value, a.value) && k.minute == a.minute) return "it states the time";
+      if (k.kind == Token::Time && Same(k.value, a.value) && k.minute == a.minute)
+        return "it states the time";
       if (k.kind == Token::Number && Same(k.value, a.value)) hour = true;
       if (k.kind == Token::Number && Same(k.value, a.minute)) minutes = true;
     }
@@ -422,8 +424,8 @@ QString HintGivesAway(const HintRow& row, const std::vector<Quality>& qualities)
       size_t at = i + 1;
       static const QSet<QString> over{"more", "greater", "bigger", "higher", "warmer", "above", "over"},
           under{"less", "fewer", "smaller", "lower", "colder", "below", "under"};
-      if (w == "between" && at + 2 < hint.size() && hint[at].kind == Token::Number && IsWord(hint, at + 1, "and") &&
-          hint[at + 2].kind == Token::Number) {
+      if (w == "between" && at + 2 < hint.size() && hint[at].kind == Token::Number &&
+          IsWord(hint, at + 1, "and") && hint[at + 2].kind == Token::Number) {
         lo = hint[at].value;
         hi = hint[at + 2].value;
       } else if (over.contains(w) || under.contains(w)) {

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QtConcurrent>
 #include <QThreadPool>
-  #  include <QImage>
+#include <QImage>
 
 #include <QColor>
 #include <QString>
