@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/build.sh -DBUILD_TESTING=ON -DSUITE_BENCH=ON
+# Every C and C++ file in the project's .clang-format style.
+bash tools/check-format.sh
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc 2>/dev/null || echo 2)
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 600
