@@ -37,7 +37,11 @@ std::string QuillRoad(XServer& x, xserver::Program& p, const std::string& editio
   XServer::Sleep(1.5);
   x.Type("Kim");
   x.Tap("Return");
-  if (!At(x, p, edition + " Menu ", [&](const auto& w) { x.Click(w, 105, 133); })) return "";
+  if (!At(x, p, edition + " Menu ", [&](const auto& w) {
+        XServer::Sleep(1.5);  // the menu settles before it takes a click, slowly on a busy machine
+        x.Click(w, 105, 133);
+      }))
+    return "";
   return edition + " Vocabulary";
 }
 
