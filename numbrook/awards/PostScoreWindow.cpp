@@ -104,9 +104,9 @@ std::optional<PostSettings> PostSettings::Parse(const QString& text, QString* pr
                                                            {"county", &s.county},
                                                            {"zip", &s.zip}};
   for (const auto& [key, value] : school) {
-    const int chars = static_cast<int>(value->toUcs4().size());
+    const int chars = CharsBeyondColumn(key, *value);
+    if (chars == 0) continue;
     const int most = PostColumnChars(key);
-    if (chars <= most) continue;
     if (problem)
       *problem = QString(
                      "Score posting is not set up: the %1 in the [school] section of %2 has "
@@ -125,6 +125,11 @@ int PostColumnChars(const char* column) {
   for (const PostColumn& c : kPostColumns)
     if (qstrcmp(c.name, column) == 0) return c.maxChars;
   return 0;
+}
+
+int CharsBeyondColumn(const char* column, const QString& text) {
+  const int chars = static_cast<int>(text.toUcs4().size());
+  return chars > PostColumnChars(column) ? chars : 0;
 }
 
 PostOutcome SendScoreRow(const PostSettings& settings, const QString& name, int score, const QString& grade,
@@ -329,9 +334,10 @@ bool PostScoreWindow::PostNewScore() {
   // anything is sent, and kept for the teacher to shorten.
   const std::pair<const char*, fw::TextField*> typed[] = {{"name", NameField}, {"grade", GradeField}};
   for (const auto& [what, field] : typed) {
-    const int chars = static_cast<int>(field->Text().toUcs4().size());
-    const int most = PostColumnChars(field == NameField ? "studentname" : "grade");
-    if (chars <= most) continue;
+    const char* column = field == NameField ? "studentname" : "grade";
+    const int chars = CharsBeyondColumn(column, field->Text());
+    if (chars == 0) continue;
+    const int most = PostColumnChars(column);
     fw::MsgBox(QString("The %1 is too long to post: the server stores at most %2 characters, "
                        "and this one has %3. Shorten it, then post again.")
                    .arg(what)

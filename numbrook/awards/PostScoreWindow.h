@@ -50,6 +50,8 @@ inline constexpr PostColumn kPostColumns[] = {
     {"grade", 10},   {"city", 60},        {"state", 2},         {"county", 60},      {"zip", 5},
 };
 int PostColumnChars(const char* column);
+// How many characters `text` has when the server's `column` cannot hold them all; 0 when it can.
+int CharsBeyondColumn(const char* column, const QString& text);
 
 // What one post came to. A connection that failed says why: nothing listens on the server's
 // port (ServerDown), the host was not reached (Unreachable), the server refused the login or

@@ -55,32 +55,13 @@ TEST_F(StartTest, AMissingSuiteDatabaseIsReportedOnceAndNeverCreated) {
 // start, with its cause, and the program goes on; it never writes the file, so a read-only
 // one needs no message.
 TEST_F(StartTest, AnEmptyOrIncompleteSuiteDatabaseIsToldOnceAndTheProgramGoesOn) {
-  struct Case {
-    const char* fault;
-    std::function<void(const QString&)> lay;
-  };
-  const std::vector<Case> cases = {
-      {"empty", [](const QString& f) { QFile(f).resize(0); }},
-      {"without tables",
-       [](const QString& f) {
-         ASSERT_TRUE(ExecSql(f, "DROP TABLE OVK"));
-         ASSERT_TRUE(ExecSql(f, "DROP TABLE Scores"));
-       }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.fault);
-    TearDown();
-    SetUp();
-    c.lay(File("OVDB7.rsd"));
+  ForEachIncompleteSuiteDatabase([&] {
     VarnelIntro::Show();
     VarnelAppOpen();
-    EXPECT_TRUE(OneMessage("The suite database OVDB7 has no settings or no score table", "OVDB7.rsd"));
-    EXPECT_TRUE(Messages().value(0).contains("damaged, incomplete")) << "with its cause";
     Advance(100);
     EXPECT_EQ(Sounds(), QStringList{"HailChief"}) << "the intro runs as usual";
     fw::Application::OnClose()();
-    EXPECT_EQ(Messages().size(), 1) << "quitting says nothing more";
-  }
+  });
 }
 
 TEST_F(StartTest, AReadOnlySuiteDatabaseNeedsNoMessage) {

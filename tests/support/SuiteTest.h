@@ -5,11 +5,17 @@
 // each test.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <functional>
 #include <memory>
 
 #include "framework/fw.h"
 #include "framework/testing/Testing.h"
+
+// Runs SQL on a database file of the test's folder (test set-up and checks only).
+QVariant QueryValue(const QString& dbPath, const QString& sql, const QVariantList& params = {});
+bool ExecSql(const QString& dbPath, const QString& sql, const QVariantList& params = {});
 
 class SuiteTest : public ::testing::Test {
  protected:
@@ -49,6 +55,32 @@ class SuiteTest : public ::testing::Test {
            << "expected one message \"" << sentence.toStdString() << "...\" naming " << file.toStdString()
            << ", got: " << Messages().join(" | ").toStdString();
   }
+  // Runs `check` once for each way a suite database can connect and still not serve (empty,
+  // without its tables), each in a fresh folder: `check` starts the program and looks at what
+  // it told. Every such fault is told once, with its cause.
+  void ForEachIncompleteSuiteDatabase(const std::function<void()>& check) {
+    struct Case {
+      const char* fault;
+      std::function<void(const QString&)> lay;
+    };
+    const Case cases[] = {
+        {"empty", [](const QString& f) { QFile(f).resize(0); }},
+        {"without tables",
+         [](const QString& f) {
+           ASSERT_TRUE(ExecSql(f, "DROP TABLE OVK"));
+           ASSERT_TRUE(ExecSql(f, "DROP TABLE Scores"));
+         }},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.fault);
+      TearDown();
+      SetUp();
+      c.lay(File("OVDB7.rsd"));
+      check();
+      EXPECT_TRUE(OneMessage("The suite database OVDB7 has no settings or no score table", "OVDB7.rsd"));
+      EXPECT_TRUE(Messages().value(0).contains("damaged, incomplete")) << "with its cause";
+    }
+  }
   // A control of a window by its kind and design name; a window without it fails the test.
   template <class C>
   static C* Named(const fw::Window* w, const QString& name) {
@@ -65,10 +97,6 @@ class SuiteTest : public ::testing::Test {
 
   std::unique_ptr<fw::testing::ProgramsFolder> folder_;
 };
-
-// Runs SQL on a database file of the test's folder (test set-up and checks only).
-QVariant QueryValue(const QString& dbPath, const QString& sql, const QVariantList& params = {});
-bool ExecSql(const QString& dbPath, const QString& sql, const QVariantList& params = {});
 
 // A printed PDF read back: its text line by line as laid out, and its page count (poppler-utils).
 QStringList PdfText(const QString& pdf);

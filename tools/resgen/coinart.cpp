@@ -25,15 +25,15 @@ const Coin* CoinOfCents(int cents) {
   return nullptr;
 }
 
-namespace {
-
-QFont font(const QString& family, bool bold, double px) {
+QFont PaintFont(const QString& family, bool bold, double px) {
   QFont f(family);
   f.setPixelSize(std::max(1, int(std::lround(px))));
   f.setBold(bold);
   f.setStyleStrategy(QFont::PreferAntialias);
   return f;
 }
+
+namespace {
 
 // Shapes of one portrait in the unit circle, facing right; the caller mirrors and scales.
 struct PortraitShapes {
@@ -260,7 +260,7 @@ void DrawCoin(QPainter& p, const Coin& coin, QPointF c, double r, bool valueLege
   // The legends along the rim: the value below, where a child reads it first.
   p.setPen(engraving);
   const double legend = std::max(6.0, f * 0.2);
-  p.setFont(font(QStringLiteral("Liberation Sans"), true, legend));
+  p.setFont(PaintFont(QStringLiteral("Liberation Sans"), true, legend));
   arcText(p, c, f - legend * 0.62, QString::fromLatin1(coin.top), true);
   if (valueLegend) arcText(p, c, f - legend * 0.62, QString::fromLatin1(coin.value), false);
 }

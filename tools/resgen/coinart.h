@@ -31,6 +31,9 @@ extern const Coin kCoins[5];
 // The coin worth `cents`, or none.
 const Coin* CoinOfCents(int cents);
 
+// A font of `family` at `px` pixels (at least one), antialiased, as the pictures' legends use.
+QFont PaintFont(const QString& family, bool bold, double px);
+
 // Draws `coin` round `c` with radius `r`, lying on a table (a shadow below right). Without its
 // value legend a child must know the coin by its look, not by reading it.
 void DrawCoin(QPainter& p, const Coin& coin, QPointF c, double r, bool valueLegend = true);

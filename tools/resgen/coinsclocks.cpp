@@ -13,18 +13,6 @@
 
 namespace resgen {
 
-namespace {
-
-QFont font(const QString& family, bool bold, double px) {
-  QFont f(family);
-  f.setPixelSize(std::max(1, int(std::lround(px))));
-  f.setBold(bold);
-  f.setStyleStrategy(QFont::PreferAntialias);
-  return f;
-}
-
-}  // namespace
-
 // coins: a group of US coins lying on a table, largest value first, in rows, all at one
 // scale (smaller only when the group would not fit). Each coin is told apart as a real one
 // is: its size in proportion to the real coins, its metal (copper penny, the duller nickel,
@@ -161,7 +149,7 @@ void recipeClockFace(const Line& line, QImage& image) {
   }
   // The numbers, near the minute marks, so that the hands have the middle of the dial.
   p.setPen(QColor(0x11, 0x11, 0x11));
-  p.setFont(font(QStringLiteral("Liberation Sans"), true, r * 0.2));
+  p.setFont(coinart::PaintFont(QStringLiteral("Liberation Sans"), true, r * 0.2));
   for (int n = 1; n <= 12; ++n) {
     const double a = M_PI / 6 * n;
     const QPointF at(c.x() + std::sin(a) * r * kNumeralRing, c.y() - std::cos(a) * r * kNumeralRing);
