@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "common/SuiteStore.h"
+#include "framework/Clock.h"
 #include "framework/System.h"
 
 bool F7ModuleState::ReadSellerFile() {
@@ -18,23 +19,35 @@ bool F7ModuleState::ReadSellerFile() {
   return true;
 }
 
-bool F7ModuleState::LoadSettingsRow(ProgramDatabase& db, int options) {
+namespace {
+// The settings read again while another program holds the suite database: one program-wide
+// timer (the window that read them may close at once, as the start windows do).
+fw::Timer*& settingsRetry() {
+  static fw::Timer* t = nullptr;
+  return t;
+}
+void stopSettingsRetry() {
+  if (fw::Timer* t = settingsRetry()) {
+    t->SetMode(fw::Timer::Off);
+    t->deleteLater();
+  }
+  settingsRetry() = nullptr;
+}
+}  // namespace
+
+F7ModuleState::SettingsRead F7ModuleState::readSettingsRow(ProgramDatabase& db, int options) {
   if (!db.OpenOVDB7()) {
     db.reset();
-    return false;
+    return SettingsRead::Failed;
   }
-  // A short lock of another program's write is waited out; a long one leaves the defaults in
-  // force, and says so, rather than holding the first window back.
+  // A statement on the window's thread does not wait for a lock: a write of another program
+  // that is just ending is tried again a few times.
   std::unique_ptr<fw::RecordSet> rs;
   for (int tries = 0; tries < kSettingsReadTries; ++tries) {
     rs = SuiteStore(*db).SettingsRow();
     if (rs || !db->Busy()) break;
   }
-  if (!rs && db->Busy() && !(options & OnlyReads))
-    TellFaultOnce(
-        "The settings could not be read, so this program uses its default settings "
-        "until it is started again.",
-        "OVDB7.rsd", fw::Database::Fault::Busy);
+  const bool busy = !rs && db->Busy();
   const bool ok = rs && rs->RecordCount() > 0;
   TellSuiteFaults(*db, rs.get(), options);
   if (ok) {
@@ -50,7 +63,39 @@ bool F7ModuleState::LoadSettingsRow(ProgramDatabase& db, int options) {
     read("ScreenSize", ScreenStatus);
   }
   db->Close();
-  return ok;
+  return busy ? SettingsRead::Busy : ok ? SettingsRead::Read : SettingsRead::Failed;
+}
+
+bool F7ModuleState::LoadSettingsRow(ProgramDatabase& db, int options) {
+  // A read now supersedes one still waiting for a lock.
+  stopSettingsRetry();
+  const SettingsRead r = readSettingsRow(db, options);
+  if (r != SettingsRead::Busy) return r == SettingsRead::Read;
+  // Another program holds the file: the defaults stay in force while it does, and the row is
+  // read once the lock ends, on the program's own timer (no window waits for it). A lock that
+  // ends so is no fault and is not told; one that lasts is told plainly as what it is.
+  auto waited = std::make_shared<int>(0);
+  auto told = std::make_shared<bool>(false);
+  fw::Timer* t = new fw::Timer(nullptr, "SettingsReadTimer", kSettingsRetryMs, nullptr);
+  t->Action = [this, &db, options, waited, told] {
+    *waited += kSettingsRetryMs;
+    const SettingsRead again = readSettingsRow(db, options);
+    if (again != SettingsRead::Busy || *waited >= kSettingsGiveUpMs) {
+      stopSettingsRetry();
+      return;
+    }
+    if (*waited >= kSettingsBusyTellMs && !*told && !(options & OnlyReads)) {
+      *told = true;
+      TellFaultOnce(
+          "The settings (the window size and the programs' counters) are not read yet: "
+          "another program of the suite keeps the suite database busy, so this program uses "
+          "its default settings until it can read them.",
+          "OVDB7.rsd", fw::Database::Fault::Busy);
+    }
+  };
+  settingsRetry() = t;
+  t->SetMode(fw::Timer::Multiple);
+  return false;
 }
 
 void F7ModuleState::TellSuiteFaults(fw::Database& db, const fw::RecordSet* settingsRow, int options) {

@@ -32,14 +32,20 @@ struct F7ModuleState {
   // Returns false when there is no file. Missing fields read as empty.
   bool ReadSellerFile();
   // Loads the settings row (RandomPC = 1) of the suite database: the display mode and the
-  // counters named. Leaves every value as it was when the row cannot be read (said once when
-  // another program keeps the file locked). A suite
+  // counters named. Leaves every value as it was when the row cannot be read. A suite
   // database that is empty, lacks its tables or cannot be written is told at once (once a
   // run), rather than only when the first score cannot be stored.
   // The suite database is opened in `db` and closed again.
-  // While another program holds the file locked, the read is tried this many times (each
-  // waits the database's busy timeout), then the defaults stay in force and that is told.
+  // While another program holds the file locked, the read is tried this many times at once
+  // (a statement on the window's thread does not wait for a lock); then the defaults stay in
+  // force and the row is read again every kSettingsRetryMs on the program's timer until the
+  // lock ends (for kSettingsGiveUpMs at most), with no message. A lock that lasts
+  // kSettingsBusyTellMs is told, once, as the file being busy. `db` lives as long as the
+  // program.
   static constexpr int kSettingsReadTries = 5;
+  static constexpr int kSettingsRetryMs = 500;
+  static constexpr int kSettingsBusyTellMs = 10000;
+  static constexpr int kSettingsGiveUpMs = 120000;
   // OnlyReads: the program never writes the suite database (its scores go to a file of its
   // own), so a file that cannot be written and a passing lock need no message.
   enum Options { WithSixQuill = 1, OnlyReads = 2 };
@@ -52,6 +58,10 @@ struct F7ModuleState {
   void TellSuiteFaults(fw::Database& db, const fw::RecordSet* settingsRow, int options = 0);
   // The suite database's faults have been reported in this run (they are told once).
   bool suiteFaultTold = false;
+
+ private:
+  enum class SettingsRead { Read, Failed, Busy };
+  SettingsRead readSettingsRow(ProgramDatabase& db, int options);
 };
 
 inline F7ModuleState F7Module;

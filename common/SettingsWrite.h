@@ -12,7 +12,8 @@
 // writer thread), whether the window stays open or not; the window keeps painting and
 // answering meanwhile. Once the mode is written it is the mode in force
 // (F7Module.ScreenStatus) and `done(true)` runs. A write that cannot be made is rolled back
-// and told, "Window size not changed..." (a missing or unconnectable file by the opener),
+// and told, "Window size not changed..." with the file, the cause and what to do (a missing
+// or unconnectable file by the opener),
 // then `done(false)` runs; `done` runs only while the window is open. While an earlier write
 // still waits, does nothing and returns false. `program` is the program's database object,
 // which lives as long as the program.

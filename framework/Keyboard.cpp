@@ -350,6 +350,13 @@ bool Keyboard::Filter(QObject* receiver, QEvent* e) {
       // comes.
       auto* w = qobject_cast<QWidget*>(receiver);
       if (!w || !w->isWindow()) break;
+      // Nor is such a key held any longer as far as its presses go: were it still down, its
+      // repeats come marked as repeats or as a release and a press with one timestamp, and
+      // both are known without it. A press that comes as neither is a new press: a message
+      // box closed by Return, whose release went to no window of ours, must not make the
+      // next Return (the next box's answer, seconds later) read as a repeat and do nothing.
+      for (int c = 0; c < 128; ++c)
+        if (s.origin[c] == w) s.held.reset(static_cast<size_t>(c));
       forgetLater([&](int c) { return s.origin[c] != w; });
       break;
     }

@@ -37,8 +37,8 @@
 # passes; its verdict says where it stopped. The last line is "N passed, N failed in S s";
 # the exit code is 1 when any case failed. With FAULTS_GATE=sound (as tools/test.sh runs it)
 # the exit code is 1 only when a case lost rows, changed a damaged or write-protected file,
-# made a missing database again, could not prove its lock, or its program ended with an error;
-# the other failed checks are listed as open.
+# made a missing database again, could not prove its lock, or its program crashed or did not
+# end; the other failed checks are listed as open.
 set -uo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -296,21 +296,21 @@ for c in "${list[@]}"; do
 done
 echo "faults: $passed passed, $failed failed in $(( $(date +%s) - started )) s"
 if [ "${FAULTS_GATE:-all}" = sound ]; then
-  # Only what loses or damages data, or a program that crashes, fails the run; the cases that
-  # fail only on a fault not told, a score not stored, a road that stopped, a repeated message,
-  # a window slow to answer or a program that did not end on Ctrl+Q are listed above as open.
+  # Only what loses or damages data, or a program that crashes or hangs, fails the run; the
+  # cases that fail only on a fault not told, a score not stored, a road that stopped, a
+  # repeated message or a window slow to answer are listed above as open.
   hard=$(for c in "${list[@]}"; do
     set -- $c
     f="$work/$1-$2-$3/result.tsv"
     [ -f "$f" ] || { echo "$1 $2 $3: no result"; continue; }
     cut -f10 "$f" | tr ';' '\n' | sed 's/^FAIL: //' |
-      grep -E '^(exit |lost rows|lock: |.*\.rsd (changed|created))' | sed "s|^|$1 $2 $3: |"
+      grep -E '^(exit |did not end|lost rows|lock: |.*\.rsd (changed|created))' | sed "s|^|$1 $2 $3: |"
   done)
   if [ -n "$hard" ]; then
-    printf 'faults: data lost or damaged, or a program that crashed:\n%s\n' "$hard"
+    printf 'faults: data lost or damaged, or a program that crashed or hung:\n%s\n' "$hard"
     exit 1
   fi
-  echo "faults: nothing lost or damaged, no crash ($failed cases with open checks listed above)"
+  echo "faults: nothing lost or damaged, no crash, no hang ($failed cases with open checks listed above)"
   exit 0
 fi
 [ "$failed" -eq 0 ]

@@ -238,6 +238,24 @@ TEST_F(HandOverTest, AWindowClosedOnAPressLeavesNoKeyDown) {
   EXPECT_EQ(m->spaceDown, (std::vector<bool>{false, false}));
 }
 
+TEST_F(HandOverTest, APressAfterAWindowClosedOnTheKeyActsThoughItsReleaseWasLost) {
+  // The first window closes on Return's press, and the release goes to a window that is not
+  // ours (as a message box answered with Return before the program's first window shows).
+  // Return pressed again on the menu a second or two later is a new press, not a repeat.
+  for (int afterMs : {600, 1500, 2900}) {
+    SCOPED_TRACE(afterMs);
+    fw::testing::Reset();
+    fw::testing::KeyDownOnly(Front::Show(), K::Return);
+    Menu* m = Menu::Current();
+    ASSERT_TRUE(Shown(m));
+    Advance(afterMs);
+    fw::testing::PressKey(m, K::Return);
+    EXPECT_EQ(std::count(m->seen.begin(), m->seen.end(), K::Return), 1);
+    Advance(300);
+    EXPECT_TRUE(Shown(Activity::Current())) << "the menu's Return started the activity";
+  }
+}
+
 TEST_F(HandOverTest, AKeyIsForgottenWhenItsWindowGoesAndKeptWhileItsReleaseCanCome) {
   Activity* a = ToActivity();
   // A held while the activity hands over to its score page: its release still reaches us.

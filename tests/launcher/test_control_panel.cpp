@@ -140,7 +140,9 @@ TEST_F(ControlPanelTest, ARefusedWriteIsToldAndChangesNothing) {
       ExecSql(File("OVDB7.rsd"),
               "CREATE TRIGGER refuse BEFORE UPDATE ON OVK BEGIN SELECT RAISE(ABORT, 'read only'); END"));
   fw::testing::Click(Radio800(w));
-  EXPECT_EQ(Messages(), QStringList{"Window size not changed..."});
+  // The file, the cause and what to do, as every fault of a database file is told.
+  ASSERT_TRUE(OneMessage("Window size not changed...", "OVDB7.rsd"));
+  EXPECT_TRUE(Messages()[0].contains("could not be used")) << Messages()[0].toStdString();
   EXPECT_EQ(Sounds(), QStringList{"Click"}) << "no chime";
   EXPECT_EQ(StoredMode(), 2);
   EXPECT_EQ(F7Module.ScreenStatus, 2);
@@ -151,6 +153,17 @@ TEST_F(ControlPanelTest, ARefusedWriteIsToldAndChangesNothing) {
   // The database is not left locked: another connection can write.
   EXPECT_TRUE(ExecSql(File("OVDB7.rsd"), "DROP TRIGGER refuse"));
   EXPECT_TRUE(ExecSql(File("OVDB7.rsd"), "UPDATE OVK SET NumbrookRT = 5"));
+}
+
+// A suite database without its settings table: one message, with the file and what to do.
+TEST_F(ControlPanelTest, AMissingSettingsTableIsToldWithItsCause) {
+  ControlPanel* w = Open(2);
+  ASSERT_TRUE(ExecSql(File("OVDB7.rsd"), "DROP TABLE OVK"));
+  fw::testing::Click(Radio800(w));
+  ASSERT_TRUE(OneMessage("Window size not changed...", "OVDB7.rsd"));
+  EXPECT_TRUE(Messages()[0].contains("damaged, incomplete")) << Messages()[0].toStdString();
+  EXPECT_EQ(F7Module.ScreenStatus, 2);
+  EXPECT_TRUE(RadioFull(w)->Value()) << "the mode in force is shown";
 }
 
 // Another program holding the suite database: the switch waits on the panel's timer and the
@@ -202,7 +215,8 @@ TEST_F(ControlPanelTest, AMissingSettingsRowOrDatabaseLeavesTheModeAlone) {
   F7Module.ScreenStatus = 2;
   ControlPanel* w = ControlPanel::Show();
   fw::testing::Click(Radio800(w));
-  EXPECT_EQ(Messages(), QStringList{"Window size not changed..."});
+  ASSERT_TRUE(OneMessage("Window size not changed...", "OVDB7.rsd"));
+  EXPECT_TRUE(Messages()[0].contains("damaged, incomplete")) << "no settings row";
   EXPECT_EQ(F7Module.ScreenStatus, 2);
   EXPECT_EQ(w->Width(), 1024);
   w->Close();

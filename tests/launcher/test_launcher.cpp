@@ -151,20 +151,37 @@ TEST_F(LauncherTest, MissingOrNullSettingsRowKeepsTheDefaults) {
 
 TEST_F(LauncherTest, ASuiteDatabaseLockedByAnotherProgramIsNoFault) {
   SetSettings("ScreenSize = 1, NumbrookRT = 5");
-  HeldLock lock(File("OVDB7.rsd"));
-  ASSERT_TRUE(lock.Holding());
+  auto lock = std::make_unique<HeldLock>(File("OVDB7.rsd"));
+  ASSERT_TRUE(lock->Holding());
   ShellWindow* w = ShellWindow::Show();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
-  // A lock is no failure to connect: it is said once that the defaults are in use, and why.
-  ASSERT_TRUE(OneMessage("The settings could not be read", "OVDB7.rsd")) << "a lock is no failure to connect";
-  EXPECT_TRUE(Messages()[0].contains("busy")) << Messages()[0].toStdString();
-  EXPECT_EQ(F7Module.NumbrookRT, 0) << "the settings could not be read yet: defaults";
-  lock.Release();
-  w->Close();
-  ShellWindow::Show();
+  EXPECT_EQ(F7Module.NumbrookRT, 0) << "the defaults while the lock lasts";
+  // The lock ends a few seconds later: the settings are read then, and nothing is said.
+  Advance(3000);
+  lock.reset();
+  Advance(600);
   EXPECT_EQ(F7Module.NumbrookRT, 5);
-  EXPECT_EQ(Messages().size(), 1) << "nothing more once the lock is gone";
+  EXPECT_EQ(F7Module.ScreenStatus, 1);
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join(" | ").toStdString();
+}
+
+TEST_F(LauncherTest, ASuiteDatabaseLockedForLongIsToldBusyOnceAndReadWhenFree) {
+  SetSettings("ScreenSize = 1, NumbrookRT = 5");
+  auto lock = std::make_unique<HeldLock>(File("OVDB7.rsd"));
+  ASSERT_TRUE(lock->Holding());
+  ShellWindow::Show();
+  Advance(F7ModuleState::kSettingsBusyTellMs + 1000);
+  // Said plainly: the file is busy, not unreadable.
+  ASSERT_TRUE(OneMessage("The settings (the window size", "OVDB7.rsd"));
+  EXPECT_TRUE(Messages()[0].contains("busy")) << Messages()[0].toStdString();
+  EXPECT_FALSE(Messages()[0].contains("could not be read")) << Messages()[0].toStdString();
+  EXPECT_EQ(F7Module.NumbrookRT, 0);
+  Advance(5000);
+  lock.reset();
+  Advance(600);
+  EXPECT_EQ(F7Module.NumbrookRT, 5);
+  EXPECT_EQ(Messages().size(), 1) << "told once";
 }
 
 TEST_F(LauncherTest, AnEmptyOrTablelessSuiteDatabaseIsToldAtStartOnce) {

@@ -261,7 +261,7 @@ namespace {
 // What the program says about its writes, without the launcher's word that it could not read
 // the settings under the same lock (told once, at its showing).
 QStringList SavingMessages(QStringList all) {
-  all.removeIf([](const QString& m) { return m.startsWith("The settings could not be read"); });
+  all.removeIf([](const QString& m) { return m.startsWith("The settings (the window size"); });
   return all;
 }
 }  // namespace

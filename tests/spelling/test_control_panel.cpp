@@ -105,7 +105,7 @@ TEST_F(PanelTest, ARefusedOrImpossibleSwitchChangesNothing) {
   ASSERT_TRUE(ExecSql(File("OVDB7.rsd"), "DELETE FROM OVK"));
   ControlPanel* w = Open();
   Named<fw::PushButton>(w, "Push600")->Push();
-  EXPECT_EQ(Messages(), QStringList{"Window size not changed..."});
+  EXPECT_TRUE(OneMessage("Window size not changed...", "OVDB7.rsd"));
   EXPECT_EQ(F7Module.ScreenStatus, 2);
   EXPECT_EQ(w->Width(), 1024 - 3);
   EXPECT_FALSE(Sounds().contains("Chimes"));

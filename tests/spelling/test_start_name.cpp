@@ -122,13 +122,15 @@ TEST_F(StartTest, AWriteProtectedSuiteDatabaseIsToldOnceAtStartAndLosesNoScore) 
 }
 
 // Another program holding the suite database through the start: the window is not held
-// back, the defaults stay in force, and that is said once with the cause.
+// back, the defaults stay in force while the lock lasts, and a long lock is told once as busy.
 TEST_F(StartTest, ASettingsRowLockedThroughTheStartIsToldAndTheDefaultsAreUsed) {
   SetSettings("ScreenSize = 1, FourQuillRT = 4");
   auto lock = std::make_unique<HeldLock>(File("OVDB7.rsd"));
   ASSERT_TRUE(lock->Holding());
   StartWindow::Show();
-  ASSERT_TRUE(OneMessage("The settings could not be read", "OVDB7.rsd"));
+  EXPECT_TRUE(Messages().isEmpty()) << "not told before it lasts";
+  Advance(F7ModuleState::kSettingsBusyTellMs + 1000);
+  ASSERT_TRUE(OneMessage("The settings (the window size", "OVDB7.rsd"));
   EXPECT_TRUE(Messages()[0].contains("default settings")) << Messages()[0].toStdString();
   EXPECT_TRUE(Messages()[0].contains("busy")) << Messages()[0].toStdString();
   EXPECT_EQ(F7Module.ScreenStatus, 2);
