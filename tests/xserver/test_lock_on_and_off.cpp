@@ -258,11 +258,11 @@ TEST_P(OnAndOffLock, EveryRaceScoreIsStoredAndNoWindowWaits) {
   const int runsBefore = Count(db, runsSql);
   ASSERT_GE(runsBefore, 0);
 
-  // All eight start at once; each is then taken to its menu.
+  // One after the other, so that each is on top while it is clicked.
   std::vector<Program*> programs;
-  for (int i = 0; i < kPrograms; ++i) programs.push_back(&x.Start("Numbrook"));
   for (int i = 0; i < kPrograms; ++i) {
-    Program& p = *programs[i];
+    Program& p = x.Start("Numbrook");
+    programs.push_back(&p);
     ASSERT_TRUE(ToMenu(x, p, kNames[i])) << kNames[i] << ": " << Titles(x, p) << "\n" << p.Output();
   }
   // The other program holds the file from here on, on and off, while each child races, sees
