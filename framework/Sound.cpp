@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "AudioDevice.h"
@@ -18,19 +17,11 @@ namespace {
 
 // The audio module is looked for beside the running program (a build, a copied folder), then in
 // the module folder of an installed tree (relative to the program), then in the folder that
-// FW_AUDIO_MODULE_DIR names (test executables run from folders of their own). Loaded once;
-// never unloaded. A sound asked for while the first window is built starts the load on a
-// thread of its own, so that mapping the sound server's client and its codecs goes on beside
-// the window's building rather than holding the window's thread after its first paint (on a
-// busy machine, a tenth of a second and more without an answer to the window manager).
+// FW_AUDIO_MODULE_DIR names (test executables run from folders of their own). Loaded at the
+// first sound after the first paint, once; never unloaded.
 struct Module {
   bool tried = false;
   AudioDevice* device = nullptr;
-  std::thread loader;
-  AudioDevice* loaded = nullptr;  // the loader's outcome, read once it has been joined
-  ~Module() {
-    if (loader.joinable()) loader.detach();
-  }
 };
 Module& module() {
   static Module m;
@@ -38,7 +29,10 @@ Module& module() {
 }
 bool loaded() { return module().tried; }
 
-AudioDevice* loadDevice() {
+AudioDevice* device() {
+  Module& m = module();
+  if (m.tried) return m.device;
+  m.tried = true;
   QString why = "libfw_audio.so is not beside the program";
   const QString programs = QCoreApplication::applicationDirPath();
   QStringList dirs{programs, programs + "/" + QStringLiteral(SUITE_MODULE_FROM_PROGRAMS)};
@@ -46,40 +40,15 @@ AudioDevice* loadDevice() {
   for (const QString& dir : dirs) {
     QLibrary lib(dir + "/libfw_audio.so");
     if (!QFile::exists(lib.fileName())) continue;
-    if (auto create = reinterpret_cast<AudioDevice* (*)()>(lib.resolve(FW_AUDIO_DEVICE_ENTRY)))
-      return create();
+    if (auto create = reinterpret_cast<AudioDevice* (*)()>(lib.resolve(FW_AUDIO_DEVICE_ENTRY))) {
+      m.device = create();
+      return m.device;
+    }
     why = lib.errorString();
     break;
   }
   std::fprintf(stderr, "No sound: the audio module could not be loaded (%s)\n", qPrintable(why));
   return nullptr;
-}
-
-void joinLoader() {
-  Module& m = module();
-  if (m.loader.joinable()) m.loader.join();
-}
-
-void startLoading() {
-  Module& m = module();
-  if (m.tried || m.loader.joinable() || !QCoreApplication::instance()) return;
-  m.loader = std::thread([&m] { m.loaded = loadDevice(); });
-  // A program that ends before its first paint lets the load finish first.
-  qAddPostRoutine(joinLoader);
-}
-
-AudioDevice* device() {
-  Module& m = module();
-  if (m.tried) return m.device;
-  m.tried = true;
-  if (m.loader.joinable()) {
-    // Begun while the first window was built: by its first paint usually done.
-    m.loader.join();
-    m.device = m.loaded;
-  } else {
-    m.device = loadDevice();
-  }
-  return m.device;
 }
 
 // Until the first window has been painted, sounds wait: starting the audio system costs
@@ -95,12 +64,8 @@ Deferred& deferred() {
 
 void whenReady(std::function<void()> fn) {
   auto& d = deferred();
-  if (d.painted) {
-    fn();
-  } else {
-    d.pending.push_back(std::move(fn));
-    startLoading();
-  }
+  if (d.painted) fn();
+  else d.pending.push_back(std::move(fn));
 }
 
 void start(const QString& name, bool loop) {
