@@ -209,28 +209,32 @@ int RaceToScoreWindow(XServer& x, Program& p, std::string* why) {
   // The operands' boxes (the race's "top" and "second" labels) show after the countdown, above
   // the line under the problem (from 230 to 340 at 270 in the race's design), which says where
   // the design lies in the window (below its menu bar).
-  std::optional<int> a, b;
+  // Read twice, a fifth of a second apart, until both readings agree (a window being drawn
+  // is not read).
+  std::optional<int> a, b, lastA, lastB;
   int top = -1;
   XServer::WaitUntil(
       [&] {
         const Screen s = Snapshot(x);
+        top = -1;
         for (int y = w->y; y < w->y + 400 && top < 0; ++y) {
           int run = 0;
           for (int i = w->x + 235; i < w->x + 335; ++i) run += s.Ink(i, y);
           if (run == 100) top = y - 270;
         }
-        if (top < 0) return false;
-        a = ReadDigit(s, w->x + 280, top + 165, 60, 48);
-        b = ReadDigit(s, w->x + 280, top + 218, 60, 48);
-        return a && b;
+        lastA = a, lastB = b;
+        a = top < 0 ? std::nullopt : ReadDigit(s, w->x + 280, top + 165, 60, 48);
+        b = top < 0 ? std::nullopt : ReadDigit(s, w->x + 280, top + 218, 60, 48);
+        if (a && b && a == lastA && b == lastB) return true;
+        XServer::Sleep(0.2);
+        return false;
       },
       60);
   if (!a || !b) return *why = "no problem shown", 0;
-  if (std::getenv("LOCK_TEST_SHOT")) x.SaveScreen(testing::TempDir() + "lock_on_and_off_problem.ppm");
   const int sum = *a + *b;
   x.Type(std::to_string(sum));
-  // A wrong answer turns the race's background black until its pause ends.
-  XServer::Sleep(0.4);
+  // A wrong answer turns the race's background black until its pause ends (3.5 s).
+  XServer::Sleep(1.0);
   if (x.Pixel(w->x + 282, top + 167) == 0) {
     const std::string shot = testing::TempDir() + "lock_on_and_off_misread.ppm";
     x.SaveScreen(shot);
@@ -238,8 +242,12 @@ int RaceToScoreWindow(XServer& x, Program& p, std::string* why) {
   }
   // The race's end label ends it (Escape would judge the next problem's empty answer as 0,
   // which scores when that problem is 0 + 0).
-  x.Click(*w, 600, top - w->y + 552);
-  if (!x.WaitForWindow("Numbrook Scores", 60, &p)) return *why = "no score window", 0;
+  bool scoreWindow = false;
+  for (int click = 0; click < 3 && !scoreWindow; ++click) {
+    x.Click(*w, 600, top - w->y + 552);
+    scoreWindow = x.WaitForWindow("Numbrook Scores", 20, &p).has_value();
+  }
+  if (!scoreWindow) return *why = "no score window", 0;
   return sum > 0 ? sum : 1;
 }
 
