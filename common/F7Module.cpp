@@ -104,6 +104,9 @@ void F7ModuleState::TellSuiteFaults(fw::Database& db, const fw::RecordSet* setti
   // A file damaged past its first page connects, then fails its reads.
   const bool damaged = !settingsRow && db.LastFault() == fw::Database::Fault::NotADatabase;
   const bool tables = db.HasTable("OVK") && db.HasTable("Scores");
+  // A lock that comes between the settings' read and the look at the tables says nothing of
+  // the file either: missing tables read while it lasts are not missing.
+  if (!tables && db.Busy()) return;
   bool writable = true;
   if (!(options & OnlyReads) && !damaged && tables) {
     // A write that changes nothing finds a file that cannot be written.

@@ -101,8 +101,10 @@ bool BasicQuizMenu::StartQuiz(const QString& quizName) {
   if (!bank) {
     const bool busy = fault == fw::Database::Fault::Busy;
     // Told once a run: a child trying one quiz after another hears it the first time only.
-    TellFaultOnce(busy ? "The quiz cannot start now: its questions could not be read from SQDB7.rsd."
-                       : "The quizzes are missing: their questions could not be read from SQDB7.rsd.",
+    TellFaultOnce(busy
+                      ? "The quiz cannot start now: SQDB7.rsd, which holds its questions, is busy. It starts "
+                        "as soon as the file is free."
+                      : "The quizzes are missing: their questions could not be read from SQDB7.rsd.",
                   "SQDB7.rsd", fault);
     if (busy) {
       // A lock ends: the chosen quiz starts then (each try gives up at once, the window

@@ -258,9 +258,10 @@ void BasicWindow::SelectData() {
   } else if (busy && offset >= 0) {
     reportOnce(
         rowReported_,
-        DatabaseFaultMessage(
-            QString("Question %1 of the quiz \"%2\" could not be read.").arg(pn).arg(SQ1.CurrentModule),
-            "SQDB7.rsd", fw::Database::Fault::Busy));
+        DatabaseFaultMessage(QString("Question %1 of the quiz \"%2\" cannot be shown now: SQDB7.rsd is busy.")
+                                 .arg(pn)
+                                 .arg(SQ1.CurrentModule),
+                             "SQDB7.rsd", fw::Database::Fault::Busy));
   } else if (connected && offset >= 0) {
     reportOnce(
         rowReported_,

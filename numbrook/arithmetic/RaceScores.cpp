@@ -190,6 +190,8 @@ class RaceScoreWindow : public fw::WindowOf<RaceScoreWindow, ScoreWindow> {
   fw::Timer* StartTimer = nullptr;
   fw::Label* TextSubModule = nullptr;
   fw::Timer* MaxTimer = nullptr;
+  // While another program holds the file, the list is read again until it shows.
+  fw::Timer* ListTimer = nullptr;
   fw::Label* LabelRT = nullptr;
   fw::Label* TextImprovment = nullptr;
   int Toggle1 = 0;
@@ -388,6 +390,7 @@ RaceScoreWindow::RaceScoreWindow()
   AddScoreTimers(/*insertPeriodMs=*/200, /*pagePeriodMs=*/300);
   StartTimer = AddTimer("StartTimer", 100, [this] { StartTimer_Action(); });
   MaxTimer = AddTimer("MaxTimer", 500, [this] { MaxTimer_Action(); });
+  ListTimer = AddTimer("ListTimer", 500, [this] { ScoreQuery(); });
 }
 
 // ---- Opening ----------------------------------------------------------------------------
@@ -645,16 +648,22 @@ void RaceScoreWindow::ScoreQuery() {
   list->SetFont({kFont, 18, false});
   list->SetColumnWidths("35%,30%,35%");
   fw::ListRows race;  // the rows with this race's score
+  bool busy = false;
   if (!activity.isEmpty() && OpenDb()) {
     SuiteStore store(*Db());
     const fw::ListQuery query = store.StudentRaces(activity, race_.student);
-    if (list->ShowQuery(query) && list->ListCount() > 0) {
+    const bool shown = list->ShowQuery(query);
+    if (shown && list->ListCount() > 0) {
       TextV->SetText(list->Cell(list->LastIndex(), 0));
       TextSName->SetText(race_.student);
     }
     race = RowsWithScore(*list, race_.score);
+    // The list reads on a connection of its own: whether it failed for a lock is asked again.
+    // A locked file is read again every half second without a word, the window never waiting.
+    busy = !shown && (Db()->Busy() || (!Db()->SQLSelect("SELECT 1 FROM Scores LIMIT 1") && Db()->Busy()));
   }
   MathModule.CloseDb();
+  ListTimer->SetMode(busy ? fw::Timer::Single : fw::Timer::Off);
 
   // The highest row with this race's score is selected; the scroll follows the lowest.
   if (race.first >= 0) list->SetSelected(race.first);

@@ -72,20 +72,42 @@ SScoresWindow::SScoresWindow() : WindowOf(design()) {
                        .to = &QuitButton},
   });
   PageTimer = AddPageTimer("PageTimer", 100);
+  ListTimer = AddTimer("ListTimer", 500, [this] { ListTimer_Action(); });
 }
 
 void SScoresWindow::Event_Open() {
   NumbrookToday() = fw::Date::Now();
   ListBoxScores->SetColumnCount(4);
   ListBoxScores->SetColumnWidths("22%,14%,31%,33%");
-  // A database that cannot be opened or read has been reported by the helper; the browser
-  // then stays open with an empty list and a count of 0.
-  ListBoxScores->DeleteAllRows();
-  if (NumbrookDatabase().OpenOVDB7()) ListBoxScores->ShowQuery(SuiteStore(*NumbrookDatabase()).RecentRaces());
-  TextCount->SetText(QString::number(ListBoxScores->ListCount()));
-  NumbrookDatabase().Close();
+  listed_ = QString();
+  ShowList();
   NameField->SetFocus();
 }
+
+bool SScoresWindow::ShowList() {
+  // A database that cannot be opened or read has been reported by the helper; the browser
+  // then stays open with an empty list and a count of 0. One that another program holds is
+  // read again every half second, without a word and without waiting, until the list shows.
+  ListBoxScores->DeleteAllRows();
+  bool busy = false;
+  if (NumbrookDatabase().OpenOVDB7()) {
+    SuiteStore store(*NumbrookDatabase());
+    const bool shown =
+        ListBoxScores->ShowQuery(listed_.isNull() ? store.RecentRaces() : store.RecentRacesOf(listed_));
+    // The list reads on a connection of its own: whether it failed for a lock is asked again.
+    busy = !shown &&
+           (NumbrookDatabase()->Busy() ||
+            (!NumbrookDatabase()->SQLSelect("SELECT 1 FROM Scores LIMIT 1") && NumbrookDatabase()->Busy()));
+  }
+  NumbrookDatabase().Close();
+  // The count is of every recent row; a search leaves it as it is.
+  if (listed_.isNull()) TextCount->SetText(busy ? QString() : QString::number(ListBoxScores->ListCount()));
+  ListBoxScores->Refresh();
+  ListTimer->SetMode(busy ? fw::Timer::Single : fw::Timer::Off);
+  return !busy;
+}
+
+void SScoresWindow::ListTimer_Action() { ShowList(); }
 
 void SScoresWindow::SearchScores() {
   ListBoxScores->DeleteAllRows();
@@ -93,9 +115,8 @@ void SScoresWindow::SearchScores() {
   const QString name = NameField->Text();
   NameField->SetText({});
   LabelScores->SetText("Student Scores for " + name);
-  if (NumbrookDatabase().OpenOVDB7())
-    ListBoxScores->ShowQuery(SuiteStore(*NumbrookDatabase()).RecentRacesOf(name));
-  NumbrookDatabase().Close();
+  listed_ = name;
+  ShowList();
 }
 
 bool SScoresWindow::KeyCommon() {

@@ -18,6 +18,8 @@ class SScoresWindow : public fw::WindowOf<SScoresWindow> {
   // Lists the stored rows of the name in the field (whole text, any letter case), then empties
   // the field.
   void SearchScores();
+  // While another program holds the suite database, the list is read again until it shows.
+  void ListTimer_Action();
 
   fw::Label* LabelScores;
   fw::Label* TextCount;
@@ -29,10 +31,15 @@ class SScoresWindow : public fw::WindowOf<SScoresWindow> {
   fw::Canvas* F7Button;
   fw::Canvas* QuitButton;
   fw::Timer* PageTimer;
+  fw::Timer* ListTimer;
 
  private:
   // Both key handlers: a click, and Return searches (Return with Escape quits); true when
   // Return was acted on.
   bool KeyCommon();
   void GoTo(bool controlPanel);
+  // Lists the rows of `listed_` (every recent row when it is null) with their count; false
+  // when the file was locked, and the list is then read again by ListTimer.
+  bool ShowList();
+  QString listed_;
 };
