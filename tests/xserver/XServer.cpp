@@ -540,6 +540,24 @@ void XServer::Focus(const Window& w) {
   sync();
 }
 
+bool XServer::Activate(const Window& w) {
+  if (wmPid_) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.format = 32;
+    e.xclient.window = w.id;
+    e.xclient.message_type = XInternAtom(impl_->dpy, "_NET_ACTIVE_WINDOW", False);
+    e.xclient.data.l[0] = 2;  // from a pager or task bar: the user's own request
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(impl_->dpy, impl_->root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  } else {
+    XRaiseWindow(impl_->dpy, w.id);
+    XSetInputFocus(impl_->dpy, w.id, RevertToParent, CurrentTime);
+  }
+  sync();
+  return WaitUntil([&] { return FocusTitle() == w.title; }, 5);
+}
+
 bool XServer::WaitUntil(const std::function<bool()>& check, double seconds) {
   const auto deadline =
       std::chrono::steady_clock::now() + std::chrono::milliseconds(static_cast<long>(seconds * 1000));

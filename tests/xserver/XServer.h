@@ -130,6 +130,10 @@ class XServer {
   std::string FocusTitle();
   // Gives the keyboard to a window (as a click on it would).
   void Focus(const Window& w);
+  // Brings a window to the front with the keyboard, as a click on its frame or its task bar
+  // entry does: asked of the window manager (_NET_ACTIVE_WINDOW, from the user), raised and
+  // focused directly without one. False when it did not get the keyboard within 5 s.
+  bool Activate(const Window& w);
   // Repeats check() every 50 ms until it is true or the time is up.
   static bool WaitUntil(const std::function<bool()>& check, double seconds);
   static void Sleep(double seconds);

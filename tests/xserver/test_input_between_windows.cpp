@@ -2,14 +2,15 @@
 // over to the next one, on a real X server, under openbox and without a window manager (and
 // under xfwm4 where the window manager matters: who gets the keyboard, its close box):
 // - a window that opens by itself in the background (a race's score window at the race's end,
-//   Letterfen's menu after its sung intro) leaves the keyboard with the program the child
-//   types in;
+//   Letterfen's menu after its sung intro) opens behind the program the child types in and
+//   leaves the keyboard with it;
 // - a key pressed while a menu plays its leaving animation never ends the program;
 // - the second press of a double Return acts once, not again in the window the first opened;
 // - the second click of a double click that closes a message box does not reach the tile
 //   beneath it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -62,11 +63,12 @@ bool ToTheRace(XServer& x, xserver::Program& p) {
          x.WaitForWindow("Addition", 40, &p).has_value();
 }
 
-// Starts Sumquest and gives its name window the keyboard, as a child's click would.
+// Starts Sumquest and brings its name window to the front with the keyboard, as a child's
+// click would.
 std::optional<xserver::Window> SumquestTyping(XServer& x, xserver::Program& sumquest) {
   const auto name = x.WaitForWindow(kSumquestName, 40, &sumquest);
   if (!name) return name;
-  x.Focus(*name);
+  EXPECT_TRUE(x.Activate(*name)) << "the keyboard is at [" << x.FocusTitle() << "]";
   XServer::Sleep(0.5);
   return name;
 }
@@ -96,6 +98,13 @@ bool TypeAlong(XServer& x, const std::string& typingIn, const std::string& lette
   const double end = elapsed() + after;
   while (elapsed() < end) step();
   return kept;
+}
+
+// Whether the window `front` lies above `behind` on the screen.
+bool InFront(XServer& x, const std::string& front, const std::string& behind) {
+  const auto t = x.VisibleTitles();  // bottom first
+  const auto f = std::find(t.begin(), t.end(), front), b = std::find(t.begin(), t.end(), behind);
+  return f != t.end() && b != t.end() && f > b;
 }
 
 // The name typed at the end reaches the other program: its menu comes.
@@ -137,6 +146,8 @@ TEST_P(OpensBehind, ARaceThatEndsLeavesTheKeyboardWithTheOtherProgram) {
       &wentTo);
   ASSERT_TRUE(x.FindWindow("Numbrook Scores", &numbrook)) << "the race never ended: " << Titles(x, &numbrook);
   EXPECT_TRUE(kept) << "the keyboard went to [" << wentTo << "]";
+  EXPECT_TRUE(InFront(x, kSumquestName, "Numbrook Scores"))
+      << "the score window covers the window typed in: " << Titles(x);
   NameReachesSumquest(x, sumquest);
   EXPECT_TRUE(numbrook.Alive()) << numbrook.Output();
 }
@@ -162,6 +173,8 @@ TEST_P(OpensBehind, LetterfensMenuAfterItsIntroLeavesTheKeyboardWithTheOtherProg
   ASSERT_TRUE(x.FindWindow("Letterfen - Menu", &letterfen))
       << "the intro never handed over: " << Titles(x, &letterfen);
   EXPECT_TRUE(kept) << "the keyboard went to [" << wentTo << "]";
+  EXPECT_TRUE(InFront(x, kSumquestName, "Letterfen - Menu"))
+      << "the menu covers the window typed in: " << Titles(x);
   EXPECT_FALSE(x.FindWindow("Letterfen - Letters of the Keyboard", &letterfen))
       << "a key typed in the other program opened a lesson";
   NameReachesSumquest(x, sumquest);
