@@ -302,6 +302,9 @@ void Window::Show() {
     raise();
     activateWindow();
   } else if (opening) {
+    // Behind, not only without the keyboard: a window manager stacks a new window on top, where
+    // it would cover the window the child is typing in.
+    lower();
     QApplication::alert(this);
   }
   if (opening && screenSized_) {

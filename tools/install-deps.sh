@@ -10,7 +10,7 @@ pkgs=(
   libgtest-dev libgmock-dev
   flite flite1-dev sox libsox-fmt-base libfontconfig-dev
   fonts-noto-color-emoji fonts-liberation fonts-dejavu-core
-  xvfb xauth openbox
+  xvfb xauth openbox xfwm4
   libx11-dev libxdamage-dev libxfixes-dev libxtst-dev
   xdotool imagemagick x11-utils
   poppler-utils

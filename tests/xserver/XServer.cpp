@@ -152,7 +152,7 @@ XServer::XServer(Options options) : options_(options), impl_(std::make_unique<Im
   if (!options_.folder.empty()) {
     folder_ = options_.folder;
     if (!startServer()) return;
-    if (options_.windowManager && !startWindowManager()) return;
+    if (Manager() != Wm::Bare && !startWindowManager()) return;
     return;
   }
   folder_ = base_ + "/suite";
@@ -167,13 +167,15 @@ XServer::XServer(Options options) : options_(options), impl_(std::make_unique<Im
     return;
   }
   if (!startServer()) return;
-  if (options_.windowManager && !startWindowManager()) return;
+  if (Manager() != Wm::Bare && !startWindowManager()) return;
 }
 
 XServer::~XServer() {
   programs_.clear();  // stops them
   if (impl_ && impl_->dpy) XCloseDisplay(impl_->dpy);
+  if (wmPid_ > 0) kill(-wmPid_, SIGTERM);  // the daemons of its group too
   stopProcess(wmPid_);
+  if (wmPid_ > 0) kill(-wmPid_, SIGKILL);
   stopProcess(serverPid_);
   if (!base_.empty()) {
     std::error_code ec;
@@ -258,30 +260,74 @@ bool XServer::startServer() {
   return true;
 }
 
+const char* WmName(Wm wm) {
+  switch (wm) {
+    case Wm::Openbox:
+      return "Openbox";
+    case Wm::Xfwm4:
+      return "Xfwm4";
+    case Wm::Bare:
+      break;
+  }
+  return "NoWindowManager";
+}
+
+std::string XServer::Missing(Wm wm) {
+  if (wm == Wm::Openbox && !onPath("openbox"))
+    return "openbox is not installed (tools/install-deps.sh installs it)";
+  if (wm == Wm::Xfwm4)
+    for (const char* tool : {"xfwm4", "dbus-run-session"})
+      if (!onPath(tool))
+        return std::string(tool) +
+               " is not installed (tools/install-deps.sh installs it): the cases under xfwm4 run "
+               "where it is";
+  return {};
+}
+
+Wm XServer::Manager() const {
+  if (options_.wm != Wm::Bare) return options_.wm;
+  return options_.windowManager ? Wm::Openbox : Wm::Bare;
+}
+
 bool XServer::startWindowManager() {
-  if (!onPath("openbox")) {
-    problem_ = "openbox is not installed (tools/install-deps.sh installs it)";
+  const Wm wm = Manager();
+  if (const std::string missing = Missing(wm); !missing.empty()) {
+    problem_ = missing;
     return false;
   }
+  const std::string name = wm == Wm::Xfwm4 ? "xfwm4" : "openbox";
   const std::string base = base_;
   const int pid = fork();
   if (pid == 0) {
-    dieWithParent();
-    redirectOutput(base + "/openbox.log");
+    // A process group of its own: xfwm4's D-Bus session starts daemons (xfconfd) that outlive
+    // the session's own process unless the whole group is ended.
+    setpgid(0, 0);
+    // If the tests end without ending it, xfwm4 ends with the X server; dbus-run-session then
+    // ends its bus, and xfconfd ends with the bus. Killed with the tests, it would leave both.
+    if (wm != Wm::Xfwm4) dieWithParent();
+    redirectOutput(base + "/" + name + ".log");
     setenv("DISPLAY", display_.c_str(), 1);
     // Its own configuration folders, so that a user's settings never change the frames.
     setenv("XDG_CONFIG_HOME", (base + "/config").c_str(), 1);
     setenv("XDG_CACHE_HOME", (base + "/cache").c_str(), 1);
+    setenv("XDG_DATA_HOME", (base + "/data").c_str(), 1);
+    // No accessibility bus: it would start two more daemons for nothing the tests use.
+    setenv("NO_AT_BRIDGE", "1", 1);
+    unsetenv("SESSION_MANAGER");
     std::vector<std::string> args = {"openbox"};
+    // xfwm4 reads its settings through xfconfd, which D-Bus starts on demand: a private
+    // session bus keeps it from the machine's own. No compositor, as on a plain desktop.
+    if (wm == Wm::Xfwm4) args = {"dbus-run-session", "--", "xfwm4", "--compositor=off"};
     auto argv = argvOf(args);
-    execvp("openbox", argv.data());
+    execvp(args[0].c_str(), argv.data());
     _exit(127);
   }
+  setpgid(pid, pid);  // either side may run first
   wmPid_ = pid;
   // The window manager is ready when it has taken the screen's manager selection.
   const Atom sel = XInternAtom(impl_->dpy, "WM_S0", False);
   if (!WaitUntil([&] { return XGetSelectionOwner(impl_->dpy, sel) != None; }, 30)) {
-    problem_ = "openbox did not start (see " + base + "/openbox.log)";
+    problem_ = name + " did not start (see " + base + "/" + name + ".log)";
     return false;
   }
   Sleep(0.2);
@@ -376,13 +422,17 @@ std::vector<Window> XServer::Windows(bool all) {
       const ::Window c = children[i];
       XWindowAttributes a;
       if (!XGetWindowAttributes(dpy, c, &a)) continue;
-      const bool client = cardinal(dpy, c, impl_->netWmPid) > 0 && hasClass(dpy, c);
+      const long pid = cardinal(dpy, c, impl_->netWmPid);
+      const bool client = pid > 0 && hasClass(dpy, c);
+      // xfwm4 keeps a window of its own mapped (off the screen): the window manager's windows
+      // are not the programs'.
+      if (client && wmPid_ > 0 && getpgid(pid_t(pid)) == wmPid_) continue;
       if (client) {
         if (a.map_state != IsViewable && !all) continue;
         Window w;
         w.id = c;
         w.title = titleOf(dpy, c, impl_->netWmName, impl_->utf8);
-        w.pid = int(cardinal(dpy, c, impl_->netWmPid));
+        w.pid = int(pid);
         ::Window child;
         XTranslateCoordinates(dpy, c, impl_->root, 0, 0, &w.x, &w.y, &child);
         w.width = a.width;
@@ -488,6 +538,24 @@ double XServer::Ping(const Window& w, double seconds) {
 void XServer::Focus(const Window& w) {
   XSetInputFocus(impl_->dpy, w.id, RevertToParent, CurrentTime);
   sync();
+}
+
+bool XServer::Activate(const Window& w) {
+  if (wmPid_) {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.format = 32;
+    e.xclient.window = w.id;
+    e.xclient.message_type = XInternAtom(impl_->dpy, "_NET_ACTIVE_WINDOW", False);
+    e.xclient.data.l[0] = 2;  // from a pager or task bar: the user's own request
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(impl_->dpy, impl_->root, False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+  } else {
+    XRaiseWindow(impl_->dpy, w.id);
+    XSetInputFocus(impl_->dpy, w.id, RevertToParent, CurrentTime);
+  }
+  sync();
+  return WaitUntil([&] { return FocusTitle() == w.title; }, 5);
 }
 
 bool XServer::WaitUntil(const std::function<bool()>& check, double seconds) {

@@ -6,6 +6,8 @@
 //
 //   XServer x;                        // Xvfb on a free display, 1024x768x24, no window manager
 //   XServer x({.windowManager = true}) // ... with openbox, as a desktop has
+//   XServer x({.wm = Wm::Xfwm4})       // ... with xfwm4 (Xfce's), in a D-Bus session of its own
+//   XSERVER_SKIP_UNLESS_INSTALLED(Wm::Xfwm4);  // a test skips where that one is not installed
 //   ASSERT_TRUE(x.Ok()) << x.Problem();
 //   Program& p = x.Start("Letterfen"); // a copy of build/suite, run with DISPLAY set
 //   auto menu = x.WaitForWindow("Letterfen Menu");
@@ -32,6 +34,11 @@
 #include <vector>
 
 namespace xserver {
+
+// The window managers a test can run the programs under.
+enum class Wm { Bare, Openbox, Xfwm4 };
+// "NoWindowManager", "Openbox", "Xfwm4": for test names.
+const char* WmName(Wm wm);
 
 // A top-level window of a program (the client window, not the window manager's frame).
 struct Window {
@@ -74,6 +81,8 @@ class XServer {
  public:
   struct Options {
     bool windowManager = false;  // openbox
+    // Which window manager runs: Bare leaves it to windowManager.
+    Wm wm = Wm::Bare;
     int width = 1024, height = 768;
     // A programs' folder to run in as it is (not copied, not removed); empty: a copy.
     std::string folder;
@@ -85,6 +94,11 @@ class XServer {
   ~XServer();
   XServer(const XServer&) = delete;
   XServer& operator=(const XServer&) = delete;
+
+  // What a window manager needs that this machine lacks ("" when it can run).
+  static std::string Missing(Wm wm);
+  // The window manager that runs.
+  Wm Manager() const;
 
   // False (with Problem() saying why) when the server or the window manager did not start.
   bool Ok() const { return problem_.empty(); }
@@ -116,6 +130,10 @@ class XServer {
   std::string FocusTitle();
   // Gives the keyboard to a window (as a click on it would).
   void Focus(const Window& w);
+  // Brings a window to the front with the keyboard, as a click on its frame or its task bar
+  // entry does: asked of the window manager (_NET_ACTIVE_WINDOW, from the user), raised and
+  // focused directly without one. False when it did not get the keyboard within 5 s.
+  bool Activate(const Window& w);
   // Repeats check() every 50 ms until it is true or the time is up.
   static bool WaitUntil(const std::function<bool()>& check, double seconds);
   static void Sleep(double seconds);
@@ -169,9 +187,14 @@ class XServer {
   std::string folder_;
   std::string base_;
   int serverPid_ = 0;
-  int wmPid_ = 0;
+  int wmPid_ = 0;  // also its process group (xfwm4's D-Bus session and the daemons it starts)
   std::vector<std::unique_ptr<Program>> programs_;
   std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace xserver
+
+// Skips the test (it passes) where the window manager it runs under is not installed.
+#define XSERVER_SKIP_UNLESS_INSTALLED(wm)                                              \
+  if (const std::string missing_ = ::xserver::XServer::Missing(wm); !missing_.empty()) \
+  GTEST_SKIP() << missing_

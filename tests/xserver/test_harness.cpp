@@ -6,6 +6,7 @@
 
 #include "tests/xserver/XServer.h"
 
+using xserver::Wm;
 using xserver::XServer;
 
 TEST(XServerHarness, ServersStartedTogetherGetDisplaysOfTheirOwn) {
@@ -15,9 +16,11 @@ TEST(XServerHarness, ServersStartedTogetherGetDisplaysOfTheirOwn) {
 }
 
 TEST(XServerHarness, AProgramsWindowIsFoundByTitleAndSeenInTheFrameBuffer) {
-  for (bool wm : {false, true}) {
-    SCOPED_TRACE(wm ? "under openbox" : "without a window manager");
-    XServer x({.windowManager = wm});
+  for (Wm wm : {Wm::Bare, Wm::Openbox, Wm::Xfwm4}) {
+    SCOPED_TRACE(xserver::WmName(wm));
+    // xfwm4 is tried where it is installed (a machine without it runs the others).
+    if (wm == Wm::Xfwm4 && !XServer::Missing(wm).empty()) continue;
+    XServer x({.wm = wm});
     ASSERT_TRUE(x.Ok()) << x.Problem();
     auto& p = x.Start("Sumquest");
     auto w = x.WaitForWindow("Teaching Quizzes from Orvanta", 40, &p);
@@ -31,9 +34,9 @@ TEST(XServerHarness, AProgramsWindowIsFoundByTitleAndSeenInTheFrameBuffer) {
     const uint32_t px = x.Pixel(px0, py0);
     EXPECT_GT(px & 0xff, 0xc0u) << std::hex << px;
     EXPECT_LT((px >> 16) & 0xff, 0x20u) << std::hex << px;
-    if (wm) {
+    if (wm != Wm::Bare) {
       const auto e = x.FrameExtents(*w);
-      EXPECT_GT(e.top, 0) << "openbox adds a title bar";
+      EXPECT_GT(e.top, 0) << "the window manager adds a title bar";
     }
     // The close box (or, without a frame, a close request as a window manager sends it) ends
     // the program from its first window. A close request within the double-click interval
@@ -43,7 +46,7 @@ TEST(XServerHarness, AProgramsWindowIsFoundByTitleAndSeenInTheFrameBuffer) {
     XServer::Sleep(2.5);
     const auto settled = x.FindWindow("Teaching Quizzes from Orvanta", &p);
     ASSERT_TRUE(settled) << p.Output();
-    if (wm) x.ClickCloseBox(*settled);
+    if (wm != Wm::Bare) x.ClickCloseBox(*settled);
     else x.RequestClose(*settled);
     EXPECT_TRUE(XServer::WaitUntil([&] { return !p.Alive(); }, 20)) << p.Output();
   }

@@ -1,14 +1,16 @@
 // The keyboard between two programs side by side, and input that comes while a window hands
-// over to the next one, on a real X server, under openbox and without a window manager:
+// over to the next one, on a real X server, under openbox and without a window manager (and
+// under xfwm4 where the window manager matters: who gets the keyboard, its close box):
 // - a window that opens by itself in the background (a race's score window at the race's end,
-//   Letterfen's menu after its sung intro) leaves the keyboard with the program the child
-//   types in;
+//   Letterfen's menu after its sung intro) opens behind the program the child types in and
+//   leaves the keyboard with it;
 // - a key pressed while a menu plays its leaving animation never ends the program;
 // - the second press of a double Return acts once, not again in the window the first opened;
 // - the second click of a double click that closes a message box does not reach the tile
 //   beneath it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -19,6 +21,7 @@
 
 #include "tests/xserver/XServer.h"
 
+using xserver::Wm;
 using xserver::XServer;
 
 namespace {
@@ -60,11 +63,12 @@ bool ToTheRace(XServer& x, xserver::Program& p) {
          x.WaitForWindow("Addition", 40, &p).has_value();
 }
 
-// Starts Sumquest and gives its name window the keyboard, as a child's click would.
+// Starts Sumquest and brings its name window to the front with the keyboard, as a child's
+// click would.
 std::optional<xserver::Window> SumquestTyping(XServer& x, xserver::Program& sumquest) {
   const auto name = x.WaitForWindow(kSumquestName, 40, &sumquest);
   if (!name) return name;
-  x.Focus(*name);
+  EXPECT_TRUE(x.Activate(*name)) << "the keyboard is at [" << x.FocusTitle() << "]";
   XServer::Sleep(0.5);
   return name;
 }
@@ -96,6 +100,13 @@ bool TypeAlong(XServer& x, const std::string& typingIn, const std::string& lette
   return kept;
 }
 
+// Whether the window `front` lies above `behind` on the screen.
+bool InFront(XServer& x, const std::string& front, const std::string& behind) {
+  const auto t = x.VisibleTitles();  // bottom first
+  const auto f = std::find(t.begin(), t.end(), front), b = std::find(t.begin(), t.end(), behind);
+  return f != t.end() && b != t.end() && f > b;
+}
+
 // The name typed at the end reaches the other program: its menu comes.
 void NameReachesSumquest(XServer& x, xserver::Program& sumquest) {
   x.Type("Kim");
@@ -104,14 +115,15 @@ void NameReachesSumquest(XServer& x, xserver::Program& sumquest) {
       << "the name never reached the other program: " << Titles(x);
 }
 
-class WithAndWithoutWindowManager : public ::testing::TestWithParam<bool> {
+class WithAndWithoutWindowManager : public ::testing::TestWithParam<Wm> {
  protected:
-  XServer::Options Options() const { return {.windowManager = GetParam()}; }
+  void SetUp() override { XSERVER_SKIP_UNLESS_INSTALLED(GetParam()); }
+  XServer::Options Options() const { return {.wm = GetParam()}; }
 };
 
-std::string WmName(const ::testing::TestParamInfo<bool>& info) {
-  return info.param ? "Openbox" : "NoWindowManager";
-}
+std::string WmName(const ::testing::TestParamInfo<Wm>& info) { return xserver::WmName(info.param); }
+
+const auto kEveryWm = ::testing::Values(Wm::Bare, Wm::Openbox, Wm::Xfwm4);
 
 }  // namespace
 
@@ -134,6 +146,8 @@ TEST_P(OpensBehind, ARaceThatEndsLeavesTheKeyboardWithTheOtherProgram) {
       &wentTo);
   ASSERT_TRUE(x.FindWindow("Numbrook Scores", &numbrook)) << "the race never ended: " << Titles(x, &numbrook);
   EXPECT_TRUE(kept) << "the keyboard went to [" << wentTo << "]";
+  EXPECT_TRUE(InFront(x, kSumquestName, "Numbrook Scores"))
+      << "the score window covers the window typed in: " << Titles(x);
   NameReachesSumquest(x, sumquest);
   EXPECT_TRUE(numbrook.Alive()) << numbrook.Output();
 }
@@ -159,19 +173,21 @@ TEST_P(OpensBehind, LetterfensMenuAfterItsIntroLeavesTheKeyboardWithTheOtherProg
   ASSERT_TRUE(x.FindWindow("Letterfen - Menu", &letterfen))
       << "the intro never handed over: " << Titles(x, &letterfen);
   EXPECT_TRUE(kept) << "the keyboard went to [" << wentTo << "]";
+  EXPECT_TRUE(InFront(x, kSumquestName, "Letterfen - Menu"))
+      << "the menu covers the window typed in: " << Titles(x);
   EXPECT_FALSE(x.FindWindow("Letterfen - Letters of the Keyboard", &letterfen))
       << "a key typed in the other program opened a lesson";
   NameReachesSumquest(x, sumquest);
   EXPECT_TRUE(letterfen.Alive()) << letterfen.Output();
 }
 
-INSTANTIATE_TEST_SUITE_P(X, OpensBehind, ::testing::Bool(), WmName);
+INSTANTIATE_TEST_SUITE_P(X, OpensBehind, kEveryWm, WmName);
 
 // ---- Keys while Letterfen's menu leaves for a lesson
 
 struct LeavingKeys {
   const char* name;
-  bool windowManager;
+  Wm wm;
   // Keys after "a" (the animals' lesson, which leaves through a two-second animation): each
   // a keysym and the pause before it.
   std::vector<std::pair<double, const char*>> keys;
@@ -184,7 +200,8 @@ class MenuLeaving : public ::testing::TestWithParam<LeavingKeys> {};
 // Escape during the menu's leaving animation does not end Letterfen: the lesson comes.
 TEST_P(MenuLeaving, EscapeDuringTheAnimationDoesNotEndTheProgram) {
   const LeavingKeys& c = GetParam();
-  XServer x({.windowManager = c.windowManager});
+  XSERVER_SKIP_UNLESS_INSTALLED(c.wm);
+  XServer x({.wm = c.wm});
   ASSERT_TRUE(x.Ok()) << x.Problem();
   auto& p = x.Start("Letterfen");
   ASSERT_TRUE(At(x, p, "Letterfen", [&](auto&) { x.Tap("space"); })) << p.Output();
@@ -201,12 +218,17 @@ TEST_P(MenuLeaving, EscapeDuringTheAnimationDoesNotEndTheProgram) {
 }
 
 const LeavingKeys kLeavingKeys[] = {
-    {"EscapeAfterHalfASecond", true, {{0.5, "Escape"}}},
-    {"EscapeAfterASecondAndAHalf", true, {{1.5, "Escape"}}},
-    {"EscapeAfterASecondNoWindowManager", false, {{1.0, "Escape"}}},
-    {"AlternatingWithA", true, {{0.03, "Escape"}, {0.1, "a"}, {0.2, "Escape"}, {0.4, "a"}, {0.3, "Escape"}}},
+    {"EscapeAfterHalfASecond", Wm::Openbox, {{0.5, "Escape"}}},
+    {"EscapeAfterASecondAndAHalf", Wm::Openbox, {{1.5, "Escape"}}},
+    {"EscapeAfterASecondNoWindowManager", Wm::Bare, {{1.0, "Escape"}}},
+    {"AlternatingWithA",
+     Wm::Openbox,
+     {{0.03, "Escape"}, {0.1, "a"}, {0.2, "Escape"}, {0.4, "a"}, {0.3, "Escape"}}},
     {"AlternatingWithANoWindowManager",
-     false,
+     Wm::Bare,
+     {{0.03, "Escape"}, {0.1, "a"}, {0.2, "Escape"}, {0.4, "a"}, {0.3, "Escape"}}},
+    {"AlternatingWithAUnderXfwm4",
+     Wm::Xfwm4,
      {{0.03, "Escape"}, {0.1, "a"}, {0.2, "Escape"}, {0.4, "a"}, {0.3, "Escape"}}},
 };
 
@@ -231,10 +253,11 @@ TEST_P(DoublePress, ADoubleReturnOnTheWeekMenuLeavesTheNameWindowOpen) {
   x.Tap("Return");
   XServer::Sleep(0.04);
   x.Tap("Return");
-  ASSERT_TRUE(x.WaitForWindow("4Quill Spelling and Vocabulary", 20, &p)) << Titles(x, &p);
+  ASSERT_TRUE(x.WaitForWindow("4Quill Spelling and Vocabulary", 20, &p))
+      << "alive: " << p.Alive() << " " << Titles(x, &p) << p.Output();
   XServer::Sleep(2.5);
   EXPECT_TRUE(x.FindWindow("4Quill Spelling and Vocabulary", &p))
-      << "the second Return confirmed an empty name: " << Titles(x, &p);
+      << "the second Return confirmed an empty name: " << Titles(x, &p) << p.Output();
   EXPECT_FALSE(x.FindWindow("4Quill Menu ", &p)) << Titles(x, &p);
   // The name window takes the name typed then.
   x.Type("Ann");
@@ -242,7 +265,7 @@ TEST_P(DoublePress, ADoubleReturnOnTheWeekMenuLeavesTheNameWindowOpen) {
   EXPECT_TRUE(x.WaitForWindow("4Quill Menu ", 20, &p)) << Titles(x, &p);
 }
 
-INSTANTIATE_TEST_SUITE_P(X, DoublePress, ::testing::Bool(), WmName);
+INSTANTIATE_TEST_SUITE_P(X, DoublePress, ::testing::Values(Wm::Bare, Wm::Openbox), WmName);
 
 // ---- A double click that closes a message box
 
@@ -270,7 +293,7 @@ TEST_P(MessageBoxDoubleClick, TheSecondClickReachesNoTileBeneath) {
       20))
       << "no message box: " << Titles(x, &p);
   XServer::Sleep(1);
-  if (GetParam()) {
+  if (GetParam() != Wm::Bare) {
     x.ClickCloseBox(*box, 2);
   } else {
     // The OK button: bottom right of the box.
@@ -284,4 +307,4 @@ TEST_P(MessageBoxDoubleClick, TheSecondClickReachesNoTileBeneath) {
   EXPECT_TRUE(p.Alive());
 }
 
-INSTANTIATE_TEST_SUITE_P(Launcher, MessageBoxDoubleClick, ::testing::Bool(), WmName);
+INSTANTIATE_TEST_SUITE_P(Launcher, MessageBoxDoubleClick, kEveryWm, WmName);

@@ -1,4 +1,5 @@
-// Every program's windows on an 800x600 screen, under openbox and without a window manager:
+// Every program's windows on an 800x600 screen, under openbox (some under xfwm4) and without a
+// window manager:
 // each window, with the frame the window manager adds, lies wholly on the screen, so that its
 // buttons and its close box can be reached. Each road runs on its own X server, so the roads
 // run side by side.
@@ -90,7 +91,7 @@ std::vector<Road> AllRoads() {
   return r;
 }
 
-class SmallScreen : public ::testing::TestWithParam<std::tuple<Road, bool>> {};
+class SmallScreen : public ::testing::TestWithParam<std::tuple<Road, xserver::Wm>> {};
 
 void PrintTo(const Road& r, std::ostream* os) { *os << r.name; }
 
@@ -98,14 +99,15 @@ void PrintTo(const Road& r, std::ostream* os) { *os << r.name; }
 
 TEST_P(SmallScreen, EveryWindowAndItsFrameLieOnTheScreen) {
   const auto& [road, wm] = GetParam();
-  XServer x({.windowManager = wm, .width = 800, .height = 600});
+  XSERVER_SKIP_UNLESS_INSTALLED(wm);
+  XServer x({.wm = wm, .width = 800, .height = 600});
   ASSERT_TRUE(x.Ok()) << x.Problem();
   auto& p = x.Start(road.program);
   int seen = 0;
   const bool walked = roads::Walk(x, p, road.steps, [&](const xserver::Window& w) {
     ++seen;
     const auto e = x.FrameExtents(w);
-    if (wm) EXPECT_GT(e.top, 0) << w.title << ": openbox adds a title bar";
+    if (wm != xserver::Wm::Bare) EXPECT_GT(e.top, 0) << w.title << ": the window manager adds a title bar";
     const int left = w.x - e.left, top = w.y - e.top;
     const int right = w.x + w.width + e.right, bottom = w.y + w.height + e.bottom;
     EXPECT_TRUE(left >= 0 && top >= 0 && right <= x.ScreenWidth() && bottom <= x.ScreenHeight())
@@ -118,9 +120,29 @@ TEST_P(SmallScreen, EveryWindowAndItsFrameLieOnTheScreen) {
   EXPECT_TRUE(p.Alive()) << p.Output();
 }
 
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<Road, xserver::Wm>>& info) {
+  const xserver::Wm wm = std::get<1>(info.param);
+  return std::string(std::get<0>(info.param).name) +
+         (wm == xserver::Wm::Bare ? "WithoutWM" : std::string("Under") + xserver::WmName(wm));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryProgram, SmallScreen,
-                         ::testing::Combine(::testing::ValuesIn(AllRoads()), ::testing::Bool()),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) ? "UnderOpenbox" : "WithoutWM");
-                         });
+                         ::testing::Combine(::testing::ValuesIn(AllRoads()),
+                                            ::testing::Values(xserver::Wm::Bare, xserver::Wm::Openbox)),
+                         CaseName);
+
+// xfwm4 draws other frames and places windows its own way: the roads whose windows fill the
+// screen and are fitted into its frame (the instructions page, the posting form, Sumquest's
+// score window).
+std::vector<Road> FittedRoads() {
+  std::vector<Road> r;
+  for (const Road& road : AllRoads())
+    if (std::string(road.name) == "NumbrookTeacher" || std::string(road.name) == "Sumquest")
+      r.push_back(road);
+  return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Xfwm4, SmallScreen,
+                         ::testing::Combine(::testing::ValuesIn(FittedRoads()),
+                                            ::testing::Values(xserver::Wm::Xfwm4)),
+                         CaseName);

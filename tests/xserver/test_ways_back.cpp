@@ -1,8 +1,9 @@
-// The way back from Numbrook's windows on a real X server, under openbox (the frame's close
-// box clicked) and without a window manager (a close request as a window manager sends it):
-// a window's close box leads back where its own way back leads, or to the window it came
-// from; it never ends the program (and the suite's launcher with it) from a window that the
-// launcher opened. The score-posting form has a title, and Escape leaves it for the launcher.
+// The way back from Numbrook's windows on a real X server, under openbox (and once under
+// xfwm4; the frame's close box clicked) and without a window manager (a close request as a
+// window manager sends it): a window's close box leads back where its own way back leads, or
+// to the window it came from; it never ends the program (and the suite's launcher with it)
+// from a window that the launcher opened. The score-posting form has a title, and Escape
+// leaves it for the launcher.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -10,6 +11,7 @@
 #include "tests/xserver/Roads.h"
 
 using roads::Step;
+using xserver::Wm;
 using xserver::XServer;
 
 namespace {
@@ -49,20 +51,21 @@ std::vector<Way> AllWays() {
 
 void PrintTo(const Way& w, std::ostream* os) { *os << w.name; }
 
-class CloseBoxWayBack : public ::testing::TestWithParam<std::tuple<Way, bool>> {};
+class CloseBoxWayBack : public ::testing::TestWithParam<std::tuple<Way, Wm>> {};
 
 }  // namespace
 
 TEST_P(CloseBoxWayBack, LeadsBackAndTheProgramGoesOn) {
   const auto& [way, wm] = GetParam();
-  XServer x({.windowManager = wm});
+  XSERVER_SKIP_UNLESS_INSTALLED(wm);
+  XServer x({.wm = wm});
   ASSERT_TRUE(x.Ok()) << x.Problem();
   auto& p = x.Start("Numbrook");
   ASSERT_TRUE(roads::Walk(x, p, way.to));
   const std::string title = way.to.back().title;
   const auto w = x.FindWindow(title, &p);
   ASSERT_TRUE(w) << roads::Titles(x, p);
-  if (wm) x.ClickCloseBox(*w);
+  if (wm != Wm::Bare) x.ClickCloseBox(*w);
   else x.RequestClose(*w);
   EXPECT_TRUE(x.WaitForWindow(way.back, 20, &p))
       << "after the close box of " << title << ": " << roads::Titles(x, p) << p.Output();
@@ -72,11 +75,23 @@ TEST_P(CloseBoxWayBack, LeadsBackAndTheProgramGoesOn) {
   EXPECT_TRUE(x.FindWindow(way.back, &p)) << roads::Titles(x, p);
 }
 
-INSTANTIATE_TEST_SUITE_P(NumbrookWindows, CloseBoxWayBack,
-                         ::testing::Combine(::testing::ValuesIn(AllWays()), ::testing::Bool()),
+std::vector<std::tuple<Way, Wm>> Cases() {
+  std::vector<std::tuple<Way, Wm>> c;
+  for (const Way& way : AllWays()) {
+    c.emplace_back(way, Wm::Bare);
+    c.emplace_back(way, Wm::Openbox);
+    // xfwm4's close box sends the same request as openbox's: one window through its frame,
+    // the launcher's control panel, shows the way back there.
+    if (std::string(way.name) == "ControlPanel") c.emplace_back(way, Wm::Xfwm4);
+  }
+  return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(NumbrookWindows, CloseBoxWayBack, ::testing::ValuesIn(Cases()),
                          [](const auto& info) {
+                           const Wm wm = std::get<1>(info.param);
                            return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) ? "UnderOpenbox" : "WithoutWM");
+                                  (wm == Wm::Bare ? "WithoutWM" : std::string("Under") + xserver::WmName(wm));
                          });
 
 // The posting form, opened from the launcher's "Source:" line: Return posts nothing and leaves
