@@ -474,14 +474,15 @@ bool Window::InputBlocked(QObject* receiver, QEvent* e) {
       l.keyLeaving = leaving;
     }
   } else if (press) {
-    if (type == QEvent::MouseButtonDblClick) {
-      // Qt's double click follows the second press: it gets that press's answer.
+    // Clicks are timed by the display server's stamps, which a busy program's late handling
+    // does not stretch or squeeze (a click without one, made up by the program, is not timed).
+    const auto* m = static_cast<const QMouseEvent*>(e);
+    const ulong stamp = m->timestamp();
+    if (type == QEvent::MouseButtonDblClick && stamp != 0 && stamp == l.pressStamp) {
+      // Qt's double click that follows the second press: it gets that press's answer.
       blocked = blocked || l.pressBlocked;
     } else {
-      // Clicks are timed by the display server's stamps, which a busy program's late handling
-      // does not stretch or squeeze (a click without one, made up by the program, is not timed).
-      const auto* m = static_cast<const QMouseEvent*>(e);
-      const ulong stamp = m->timestamp();
+      // A press, or a double click whose press went elsewhere (to the window that handed over).
       const qreal near = QGuiApplication::styleHints()->mouseDoubleClickDistance();
       if (now - l.boxClosedAtMs < doubleClickMs()) blocked = true;
       if (stamp != 0 && l.pressStamp != 0 && stamp >= l.pressStamp &&

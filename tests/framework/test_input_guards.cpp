@@ -89,10 +89,11 @@ class InputGuardTest : public SuiteTest {
   bool Quit() const { return fw::testing::QuitRequestedFlag(); }
   static int Count(const std::vector<int>& v, int code) { return int(std::count(v.begin(), v.end(), code)); }
   // A click as the display server sends one, with its time stamp (ms), at a point of a button.
-  static void StampedClick(fw::PushButton* b, QPoint at, ulong stamp) {
+  // Qt may hand the second click of a double click to the window beneath as a double click alone.
+  static void StampedClick(fw::PushButton* b, QPoint at, ulong stamp, bool doubleClickOnly = false) {
     QWidget* w = fw::testing::Target(b).Widget();
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent press(doubleClickOnly ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress, at,
+                      w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     press.setTimestamp(stamp);
     QApplication::sendEvent(w, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
@@ -183,9 +184,15 @@ TEST_F(InputGuardTest, ASecondClickAcrossTheHandOverActsOnlyAfterTheDoubleClickI
     int gap;
     int dx;  // from where the first click was
     bool acts;
-  } cases[] = {{40, 0, false}, {kDoubleClick - 1, 0, false}, {kDoubleClick, 0, true}, {40, 40, true}};
+    bool doubleClickOnly = false;
+  } cases[] = {{40, 0, false},
+               {kDoubleClick - 1, 0, false},
+               {kDoubleClick, 0, true},
+               {40, 40, true},
+               {40, 0, false, true}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.gap << " ms, " << c.dx << " px aside");
+    SCOPED_TRACE(testing::Message() << c.gap << " ms, " << c.dx << " px aside"
+                                    << (c.doubleClickOnly ? ", double" : ""));
     fw::testing::Reset();
     GuardMenu* m = GuardMenu::Show();
     StampedClick(m->Lesson, QPoint(50, 15), 1000);
@@ -193,7 +200,7 @@ TEST_F(InputGuardTest, ASecondClickAcrossTheHandOverActsOnlyAfterTheDoubleClickI
     ASSERT_NE(l, nullptr);
     const QPoint at = SamePlace(m->Lesson, l->Answer) + QPoint(c.dx, 0);
     Advance(c.gap);
-    StampedClick(l->Answer, at, 1000 + c.gap);
+    StampedClick(l->Answer, at, 1000 + c.gap, c.doubleClickOnly);
     EXPECT_EQ(l->answers, c.acts ? 1 : 0);
   }
 }

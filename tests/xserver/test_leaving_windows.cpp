@@ -125,7 +125,14 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.window.name << "/" << c
 std::vector<Case> Cases() {
   std::vector<Case> out;
   for (const auto& w : Windows())
-    for (const auto& p : kPatterns) out.push_back({w, p});
+    for (const auto& p : kPatterns) {
+      // Sumquest's quiz takes the keyboard as soon as it is chosen and ends on Escape, and its
+      // score window's Escape ends the program: two Escapes half a second apart do both, each
+      // in the window the child has reached. Only the menu's own hand-over is tested there.
+      if (std::string(w.name) == "SumquestMenu" && std::string(p.name) == "EscapeAndTheSameAlternating")
+        continue;
+      out.push_back({w, p});
+    }
   return out;
 }
 
