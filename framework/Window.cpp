@@ -108,6 +108,11 @@ struct LastInput {
   int key = -1;
   qint64 keyAtMs = kNever;
   quint64 keyShowings = 0;
+  bool keyLeaving = false;  // it reached a window on its way out
+  ulong pressStamp = 0;     // the display server's time of it (0: not known)
+  QPointF pressAt;
+  quint64 pressShowings = 0;
+  bool pressLeaving = false;
   bool pressBlocked = false;
   qint64 boxClosedAtMs = kNever;
   int releasedKey = -1;
@@ -448,22 +453,51 @@ bool Window::InputBlocked(QObject* receiver, QEvent* e) {
   if (e == l.event && type == l.type && input->timestamp() != 0 && input->timestamp() == l.stamp)
     return l.answer;
   const qint64 now = Clock::NowMs();
-  bool blocked = win->Leaving();
+  const bool leaving = win->Leaving();
+  bool blocked = leaving;
+  // A second press within the double-click interval after the first handed over to another
+  // window, or reached one on its way out: the two are one gesture of the child's (a double
+  // Return; a double click on a menu's choice, the second click where the first was), and the
+  // first has already chosen. A press that reached a leaving window counts whatever the
+  // showings say, because a busy program may handle it only after the next window was shown.
+  const auto handedOver = [&](quint64 shownThen, bool leftThen) {
+    return shownThen != showings() || leftThen;
+  };
   if (key) {
     const auto* k = static_cast<const QKeyEvent*>(e);
     const int code = Keyboard::MacCodeOf(k);
     const bool repeat = k->isAutoRepeat() ||
                         (code == l.releasedKey && k->timestamp() != 0 && k->timestamp() == l.releasedStamp);
     if (!repeat) {
-      // A second press of the key, within the double-click interval, after the first handed
-      // over to another window.
-      if (code == l.key && now - l.keyAtMs < doubleClickMs() && l.keyShowings != showings()) blocked = true;
+      if (code == l.key && now - l.keyAtMs < doubleClickMs() && handedOver(l.keyShowings, l.keyLeaving))
+        blocked = true;
       l.key = code;
       l.keyAtMs = now;
       l.keyShowings = showings();
+      l.keyLeaving = leaving;
     }
   } else if (press) {
-    if (now - l.boxClosedAtMs < doubleClickMs()) blocked = true;
+    // Clicks are timed by the display server's stamps, which a busy program's late handling
+    // does not stretch or squeeze (a click without one, made up by the program, is not timed).
+    const auto* m = static_cast<const QMouseEvent*>(e);
+    const ulong stamp = m->timestamp();
+    if (type == QEvent::MouseButtonDblClick && stamp != 0 && stamp == l.pressStamp) {
+      // Qt's double click that follows the second press: it gets that press's answer.
+      blocked = blocked || l.pressBlocked;
+    } else {
+      // A press, or a double click whose press went elsewhere (to the window that handed over).
+      const qreal near = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+      if (now - l.boxClosedAtMs < doubleClickMs()) blocked = true;
+      if (stamp != 0 && l.pressStamp != 0 && stamp >= l.pressStamp &&
+          stamp - l.pressStamp < ulong(doubleClickMs()) &&
+          (m->globalPosition() - l.pressAt).manhattanLength() <= near &&
+          handedOver(l.pressShowings, l.pressLeaving))
+        blocked = true;
+      l.pressStamp = stamp;
+      l.pressAt = m->globalPosition();
+      l.pressShowings = showings();
+      l.pressLeaving = leaving;
+    }
     l.pressBlocked = blocked;
   } else {
     blocked = blocked || l.pressBlocked;

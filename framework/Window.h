@@ -40,10 +40,11 @@
 //
 // Input that must not act: a key or click that reaches a window on its way out (Leaving()) is
 // ignored, so that it never acts on a window the child has already left; a second press of
-// the same key within the double-click interval, after the first one handed over to another
-// window, is ignored (a double Return acts once); and so is a click within the double-click
-// interval after a message box closed (the second click of a double click on its button or
-// close box).
+// the same key, or a second click where the first was, within the double-click interval after
+// the first one handed over to another window or reached a window on its way out, is ignored
+// (a double Return, a double click on a menu's choice act once); and so is a click within the
+// double-click interval after a message box closed (the second click of a double click on its
+// button or close box).
 //
 // Frames: a window manager adds a frame (a title bar, borders) around each window. A window
 // marked screen-sized gives up, once its frame is known, what the frame would push beyond

@@ -4,6 +4,7 @@
 // the keyboard from another program.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QStyleHints>
 #include <algorithm>
 
@@ -25,6 +26,8 @@ class GuardMenu : public fw::WindowOf<GuardMenu> {
     Go->Action = [this] { ++goes; };
     Box = AddPushButton("Box", 10, 50, 100, 30, "Box");
     Box->Action = [] { fw::MsgBox("coming soon"); };
+    Lesson = AddPushButton("Lesson", 10, 90, 100, 30, "Lesson");
+    Lesson->Action = [this] { Open(); };
     Leave = AddTimer("Leave", 2000, [this] { Open(); });
   }
   bool Event_KeyDown(const fw::Key&) override;
@@ -32,6 +35,7 @@ class GuardMenu : public fw::WindowOf<GuardMenu> {
   void Open();
   fw::PushButton* Go;
   fw::PushButton* Box;
+  fw::PushButton* Lesson;
   fw::Timer* Leave;
   bool leaving = false;
   int goes = 0;
@@ -43,6 +47,9 @@ class GuardLesson : public fw::WindowOf<GuardLesson> {
  public:
   GuardLesson() : WindowOf(fw::WindowDesign{"GuardLesson", 300, 200}) {
     PageTimer = AddPageTimer("PageTimer", 300);
+    // Where the menu's Lesson button was, as a lesson's first answer may lie.
+    Answer = AddPushButton("Answer", 10, 90, 100, 30, "Answer");
+    Answer->Action = [this] { ++answers; };
   }
   bool Event_KeyDown(const fw::Key& k) override {
     seen.push_back(k.code);
@@ -53,7 +60,9 @@ class GuardLesson : public fw::WindowOf<GuardLesson> {
     return true;
   }
   fw::Timer* PageTimer;
+  fw::PushButton* Answer;
   std::vector<int> seen;
+  int answers = 0;
 };
 
 void GuardMenu::Open() {
@@ -79,6 +88,24 @@ class InputGuardTest : public SuiteTest {
   const int kDoubleClick = QGuiApplication::styleHints()->mouseDoubleClickInterval();
   bool Quit() const { return fw::testing::QuitRequestedFlag(); }
   static int Count(const std::vector<int>& v, int code) { return int(std::count(v.begin(), v.end(), code)); }
+  // A click as the display server sends one, with its time stamp (ms), at a point of a button.
+  // Qt may hand the second click of a double click to the window beneath as a double click alone.
+  static void StampedClick(fw::PushButton* b, QPoint at, ulong stamp, bool doubleClickOnly = false) {
+    QWidget* w = fw::testing::Target(b).Widget();
+    QMouseEvent press(doubleClickOnly ? QEvent::MouseButtonDblClick : QEvent::MouseButtonPress, at,
+                      w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    press.setTimestamp(stamp);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    release.setTimestamp(stamp + 20);
+    QApplication::sendEvent(w, &release);
+  }
+  // The point of `to` on screen where the point (50, 15) of `from` was.
+  static QPoint SamePlace(fw::PushButton* from, fw::PushButton* to) {
+    return fw::testing::Target(to).Widget()->mapFromGlobal(
+        fw::testing::Target(from).Widget()->mapToGlobal(QPoint(50, 15)));
+  }
 };
 
 }  // namespace
@@ -148,6 +175,61 @@ TEST_F(InputGuardTest, ASecondPressAcrossTheHandOverActsOnlyAfterTheDoubleClickI
     fw::testing::PressKey(l, c.key, c.key == K::A ? "a" : "");
     EXPECT_EQ(Count(l->seen, c.key), c.acts ? 2 : 1);
   }
+}
+
+// The second click of a double click on a choice that opened the lesson, where the first was,
+// does nothing in the lesson; one after the interval does, and so does a click elsewhere.
+TEST_F(InputGuardTest, ASecondClickAcrossTheHandOverActsOnlyAfterTheDoubleClickInterval) {
+  const struct {
+    int gap;
+    int dx;  // from where the first click was
+    bool acts;
+    bool doubleClickOnly = false;
+  } cases[] = {{40, 0, false},
+               {kDoubleClick - 1, 0, false},
+               {kDoubleClick, 0, true},
+               {40, 40, true},
+               {40, 0, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.gap << " ms, " << c.dx << " px aside"
+                                    << (c.doubleClickOnly ? ", double" : ""));
+    fw::testing::Reset();
+    GuardMenu* m = GuardMenu::Show();
+    StampedClick(m->Lesson, QPoint(50, 15), 1000);
+    GuardLesson* l = GuardLesson::Current();
+    ASSERT_NE(l, nullptr);
+    const QPoint at = SamePlace(m->Lesson, l->Answer) + QPoint(c.dx, 0);
+    Advance(c.gap);
+    StampedClick(l->Answer, at, 1000 + c.gap, c.doubleClickOnly);
+    EXPECT_EQ(l->answers, c.acts ? 1 : 0);
+  }
+}
+
+// A busy program handles the child's choice and shows the lesson before it reaches the keys
+// and clicks that came just after: the first of them reaches the menu on its way out and does
+// nothing, and the same key, or a click at the same place, a moment later reaches the lesson
+// as the second of a double press: it does nothing there either. After the interval it acts.
+TEST_F(InputGuardTest, APressThatReachedTheLeavingMenuAfterTheHandOverIsTheFirstOfADouble) {
+  GuardMenu* m = GuardMenu::Show();
+  fw::testing::PressKey(m, K::L, "l");
+  Advance(2000);
+  GuardLesson* l = GuardLesson::Current();
+  ASSERT_NE(l, nullptr);
+  ASSERT_TRUE(m->Leaving());
+  fw::testing::PressKey(m, K::Escape);
+  StampedClick(m->Lesson, QPoint(50, 15), 5000);
+  EXPECT_FALSE(Quit());
+  const QPoint at = SamePlace(m->Lesson, l->Answer);
+  Advance(100);
+  fw::testing::PressKey(l, K::Escape);
+  StampedClick(l->Answer, at, 5100);
+  EXPECT_EQ(Count(l->seen, K::Escape), 0) << "the second Escape of the double went through";
+  EXPECT_EQ(l->answers, 0) << "the second click of the double went through";
+  Advance(kDoubleClick);
+  StampedClick(l->Answer, at, 5100 + kDoubleClick);
+  EXPECT_EQ(l->answers, 1);
+  fw::testing::PressKey(l, K::Escape);
+  EXPECT_EQ(Count(l->seen, K::Escape), 1);
 }
 
 // A click within the double-click interval after a message box closed does nothing, in any
