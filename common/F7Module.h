@@ -52,6 +52,11 @@ struct F7ModuleState {
   void TellSuiteFaults(fw::Database& db, const fw::RecordSet* settingsRow, int options = 0);
   // The suite database's faults have been reported in this run (they are told once).
   bool suiteFaultTold = false;
+  // The file where the program stores its scores when that is not the suite database (the
+  // spelling programs: "SpellingScores.rsd"); empty when its scores go to the suite database.
+  // A suite database that cannot be written then costs the program only the window size
+  // chosen in its Control Panel, and its message says so.
+  QString ownScoreFile;
 };
 
 inline F7ModuleState F7Module;
