@@ -52,11 +52,11 @@ struct F7ModuleState {
   void TellSuiteFaults(fw::Database& db, const fw::RecordSet* settingsRow, int options = 0);
   // The suite database's faults have been reported in this run (they are told once).
   bool suiteFaultTold = false;
-  // The file where the program stores its scores when that is not the suite database (the
-  // spelling programs: "SpellingScores.rsd"); empty when its scores go to the suite database.
-  // A suite database that cannot be written then costs the program only the window size
-  // chosen in its Control Panel, and its message says so.
-  QString ownScoreFile;
+  // The program stores its scores in a file of its own, not in the suite database (the
+  // spelling programs). A suite database that cannot be written then costs it only the window
+  // size chosen in its Control Panel, and its message says so. (The message names no other
+  // file: the file it names is the one to mend.)
+  bool scoresInOwnFile = false;
 };
 
 inline F7ModuleState F7Module;

@@ -107,7 +107,7 @@ TEST_F(StartTest, AWriteProtectedSuiteDatabaseIsToldOnceAtStartAndLosesNoScore) 
   // What is lost is said as it is for this program: its scores have a file of their own.
   ASSERT_FALSE(Messages().isEmpty());
   EXPECT_FALSE(Messages()[0].contains("scores cannot be stored")) << Messages()[0].toStdString();
-  EXPECT_TRUE(Messages()[0].contains("window size") && Messages()[0].contains("SpellingScores.rsd"))
+  EXPECT_TRUE(Messages()[0].contains("window size") && Messages()[0].contains("Scores are stored as usual"))
       << Messages()[0].toStdString();
   EXPECT_EQ(F7Module.ScreenStatus, 1);
   EXPECT_EQ(F7Module.FourQuillRT, 4);
