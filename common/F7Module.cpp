@@ -127,6 +127,10 @@ void F7ModuleState::TellSuiteFaults(fw::Database& db, const fw::RecordSet* setti
         "The suite database OVDB7 has no settings or no score table: it is empty or "
         "incomplete, so the programs use their default settings and cannot store "
         "scores.";
+  else if (!writable && scoresInOwnFile)
+    problem =
+        "The suite database OVDB7 cannot be written, so the window size chosen in the Control "
+        "Panel cannot be kept. Scores are stored as usual: they go to a file of their own.";
   else if (!writable) problem = "The suite database OVDB7 cannot be written, so scores cannot be stored.";
   if (problem.isEmpty()) return;
   suiteFaultTold = true;

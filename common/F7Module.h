@@ -58,6 +58,11 @@ struct F7ModuleState {
   void TellSuiteFaults(fw::Database& db, const fw::RecordSet* settingsRow, int options = 0);
   // The suite database's faults have been reported in this run (they are told once).
   bool suiteFaultTold = false;
+  // The program stores its scores in a file of its own, not in the suite database (the
+  // spelling programs). A suite database that cannot be written then costs it only the window
+  // size chosen in its Control Panel, and its message says so. (The message names no other
+  // file: the file it names is the one to mend.)
+  bool scoresInOwnFile = false;
 
  private:
   enum class SettingsRead { Read, Failed, Busy };

@@ -58,9 +58,13 @@ KeyState& ks() {
   return s;
 }
 
-// Forgets the keys that are down now (those for which keep() is true) once the event being
+// Forgets the keys that are down now (those for which keep() is false) once the event being
 // handled is done: the key of a press counts as down until its handler returns. A forgotten
-// key stays held: its repeats go nowhere until it is let go.
+// key is no longer held either: its release may never reach us (it went to the window that
+// went), and a key still held shows itself by its repeats, each a release and a press with one
+// timestamp (or marked as a repeat), which act nowhere. Kept held, the next press of the key
+// within kLostReleaseMs would count as a repeat and do nothing: the Return that answers a
+// message box would swallow the Return that confirms a name typed just after.
 template <class Pred>
 void forgetLater(Pred keep) {
   auto& s = ks();
@@ -75,6 +79,7 @@ void forgetLater(Pred keep) {
         for (const auto& [c, no] : keys) {
           if (s.pressNo[c] != no) continue;  // pressed again since
           s.down.reset(static_cast<size_t>(c));
+          s.held.reset(static_cast<size_t>(c));
           s.origin[c] = nullptr;
         }
       },

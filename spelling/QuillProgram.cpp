@@ -43,6 +43,8 @@ void QuillProgramStart(const QuillEdition& edition) {
   F7Module.NumbrookRT = 0;
   F7Module.ThreeQuillRT = 0;
   F7Module.FourQuillRT = 0;
+  // The lessons' scores go to the spelling programs' own file, not to the suite database.
+  F7Module.scoresInOwnFile = true;
 
   fw::Application::SetMenuBar(edition.printMenuBar ? MenuBarPrint() : MenuBar1());
 

@@ -256,6 +256,25 @@ TEST_F(HandOverTest, APressAfterAWindowClosedOnTheKeyActsThoughItsReleaseWasLost
   }
 }
 
+TEST_F(HandOverTest, TheKeyThatClosedAWindowActsWhenPressedAgainThoughItsReleaseWentNowhere) {
+  // Return answers a window (a message box) that goes on the press; its release reaches no
+  // window of the program (the display server gave the keyboard to the desktop meanwhile). The
+  // name is then typed and Return pressed again, well within the time a lost release is
+  // waited for, but after the double-click interval: it confirms the name.
+  for (const int afterMs : {kAfterDoubleClick, 1500, 2900}) {
+    SCOPED_TRACE(afterMs);
+    fw::testing::Reset();
+    fw::testing::KeyDownOnly(Intro::Show(), K::Return);
+    NameEntry* n = NameEntry::Current();
+    ASSERT_TRUE(Shown(n));
+    fw::testing::ProcessEvents();
+    Advance(afterMs);
+    fw::testing::PressKey(n, K::A, "a");
+    fw::testing::PressKey(n, K::Return);
+    EXPECT_TRUE(Shown(DoorMenu::Current())) << "Return did nothing";
+  }
+}
+
 TEST_F(HandOverTest, AKeyIsForgottenWhenItsWindowGoesAndKeptWhileItsReleaseCanCome) {
   Activity* a = ToActivity();
   // A held while the activity hands over to its score page: its release still reaches us.

@@ -104,6 +104,11 @@ TEST_F(StartTest, AWriteProtectedSuiteDatabaseIsToldOnceAtStartAndLosesNoScore) 
       File("OVDB7.rsd"), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
   StartWindow::Show();
   EXPECT_TRUE(OneMessage("The suite database OVDB7 cannot be written", "OVDB7.rsd"));
+  // What is lost is said as it is for this program: its scores have a file of their own.
+  ASSERT_FALSE(Messages().isEmpty());
+  EXPECT_FALSE(Messages()[0].contains("scores cannot be stored")) << Messages()[0].toStdString();
+  EXPECT_TRUE(Messages()[0].contains("window size") && Messages()[0].contains("Scores are stored as usual"))
+      << Messages()[0].toStdString();
   EXPECT_EQ(F7Module.ScreenStatus, 1);
   EXPECT_EQ(F7Module.FourQuillRT, 4);
   ASSERT_NE(NameEntry::Current(), nullptr);
