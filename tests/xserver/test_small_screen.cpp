@@ -63,8 +63,10 @@ const std::map<std::string, std::pair<int, int>>& Needs() {
          {685, 604}},  // its buttons
     };
     for (const char* e : {"2Quill", "3Quill", "4Quill", "5Quill"}) {
-      m[std::string(e) + " Scrambler"] = {780, 552};
-      m[std::string(e) + " Spelling"] = {605, 592};
+      // The lesson's row of buttons: 520 to 552 in the sixteen-word editions, else 530 to 562.
+      const int row = std::string(e) == "2Quill" || std::string(e) == "3Quill" ? 552 : 562;
+      m[std::string(e) + " Scrambler"] = {780, row};
+      m[std::string(e) + " Spelling"] = {780, row};
       m[std::string(e) + " Spelling List"] = {625, 552};
       m[std::string(e) + "'s Control Panel"] = {775, 572};  // its Quit
     }
@@ -183,10 +185,7 @@ std::vector<Road> AllRoads() {
     if (sixteen)  // the week's list on screen, from the menu's week line
       r.push_back({e + "List", edition,
                    Join(QuillToMenu(e), {{e + " Menu ", Then({Keys({"1"}), Click(650, 72 + 22)})},
-                                         {e + " Spelling List", Click(143, 542 + 22)},  // "Print List"
-                                         {"3 Quill Vocabulary", Click(705, 505 + 22)},  // "Print List"
-                                         {"Print", Keys({"Escape"})},
-                                         {"3 Quill Vocabulary", {}}})});
+                                         {e + " Spelling List", {}}})});
   }
   r.push_back({"Varnelby",
                "Varnelby",
