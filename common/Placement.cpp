@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include <QRect>
-#include <QWidget>
+#include <QSize>
 
 #include "framework/System.h"
 #include "framework/Window.h"
@@ -61,20 +60,15 @@ void PlaceWindow(fw::Window* w, int mode, const PlacementParams& p) {
   const int sw = fw::Screen::Width(), sh = fw::Screen::Height();
   auto r = Placement::Compute(mode, p, w->Width(), w->Height(), sw, sh);
   if (!r.changed) return;
-  if (mode == 2 && w->Content()) {
+  if (mode == 2) {
     // The offsets suit a screen with room to spare; on a screen too small for the controls
     // below and right of them, the window gives up its offsets before any control is cut off.
     // The controls on show count, and so do hidden ones that the smallest screen the suite
     // runs on (800x600) could show whole (a row of buttons that comes once a lesson's title has
     // played); hidden ones waiting beyond it (a strip of pictures that scrolls in) do not.
-    const QRect design(0, 0, w->Width(), w->Height());
-    const QRect screen(0, 0, std::min(sw, 800), std::min(sh, 600));
-    QRect used;
-    for (QObject* o : w->Content()->children())
-      if (auto* c = qobject_cast<QWidget*>(o); c && (!c->isHidden() || screen.contains(c->geometry())))
-        used |= c->geometry() & design;
-    if (!used.isEmpty())
-      r = Placement::MakeRoom(r, used.right() + 1, used.bottom() + 1, w->MenuBarHeight(), sw, sh);
+    const QSize reach = w->ControlsReach(QSize(std::min(sw, 800), std::min(sh, 600)));
+    if (!reach.isEmpty())
+      r = Placement::MakeRoom(r, reach.width(), reach.height(), w->MenuBarHeight(), sw, sh);
   }
   PlaceWindowAt(w, r, mode == 2);
 }
