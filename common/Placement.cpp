@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QSize>
+
 #include "framework/System.h"
 #include "framework/Window.h"
 
@@ -47,11 +49,27 @@ void PlaceWindowAt(fw::Window* w, Placement::Rect r, bool screenSized) {
   w->SetScreenSized(screenSized);
 }
 
+Placement::Rect Placement::MakeRoom(Rect r, int needWidth, int needHeight, int menuBar, int sw, int sh) {
+  r.left = std::min(r.left, std::max(0, sw - needWidth));
+  r.top = std::min(r.top, std::max(0, sh - menuBar - needHeight));
+  return r;
+}
+
 void PlaceWindow(fw::Window* w, int mode, const PlacementParams& p) {
   if (!w) return;
-  const auto r =
-      Placement::Compute(mode, p, w->Width(), w->Height(), fw::Screen::Width(), fw::Screen::Height());
+  const int sw = fw::Screen::Width(), sh = fw::Screen::Height();
+  auto r = Placement::Compute(mode, p, w->Width(), w->Height(), sw, sh);
   if (!r.changed) return;
+  if (mode == 2) {
+    // The offsets suit a screen with room to spare; on a screen too small for the controls
+    // below and right of them, the window gives up its offsets before any control is cut off.
+    // The controls on show count, and so do hidden ones that the smallest screen the suite
+    // runs on (800x600) could show whole (a row of buttons that comes once a lesson's title has
+    // played); hidden ones waiting beyond it (a strip of pictures that scrolls in) do not.
+    const QSize reach = w->ControlsReach(QSize(std::min(sw, 800), std::min(sh, 600)));
+    if (!reach.isEmpty())
+      r = Placement::MakeRoom(r, reach.width(), reach.height(), w->MenuBarHeight(), sw, sh);
+  }
   PlaceWindowAt(w, r, mode == 2);
 }
 

@@ -37,6 +37,10 @@ Rect Compute(int mode, const PlacementParams& p, int w, int h, int sw, int sh);
 // up what would lie beyond the screen's right and bottom edges; any other window is moved
 // back onto the screen, and shrunk only where the screen is smaller than it.
 Rect Fit(Rect r, int menuBar, int sw, int sh, bool screenSized);
+// A screen-sized window whose controls reach needWidth x needHeight of its content: its offsets
+// from the screen's top and left edge shrink (down to none) as far as the controls need, so
+// that a small screen cuts none of them off that it could show.
+Rect MakeRoom(Rect r, int needWidth, int needHeight, int menuBar, int sw, int sh);
 }  // namespace Placement
 
 // Places the window by the display mode on the main screen, wholly on it.

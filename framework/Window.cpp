@@ -181,6 +181,15 @@ std::vector<Window*> Window::OpenWindows() {
 
 QWidget* Window::Content() const { return content_; }
 
+QSize Window::ControlsReach(QSize wholeWithin) const {
+  const QRect size(0, 0, width_, height_), within(QPoint(0, 0), wholeWithin);
+  QRect used;
+  for (QObject* o : content_->children())
+    if (auto* c = qobject_cast<QWidget*>(o); c && (!c->isHidden() || within.contains(c->geometry())))
+      used |= c->geometry() & size;
+  return used.isEmpty() ? QSize() : QSize(used.right() + 1, used.bottom() + 1);
+}
+
 int Window::MenuBarHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
 
 void Window::applyGeometry() {

@@ -141,6 +141,10 @@ class Window : public QWidget {
   static bool ProgramActive();
 
   QWidget* Content() const;
+  // How far the controls reach in the content area (right and bottom edge), within the
+  // window's present size: those on show, and hidden ones that would lie whole within
+  // `wholeWithin` of the content (those waiting beyond it for an animation are left out).
+  QSize ControlsReach(QSize wholeWithin) const;
   QMenuBar* MenuBarWidget() const { return menuBar_; }
   // Height of the menu bar above the content area (0 without one).
   int MenuBarHeight() const;

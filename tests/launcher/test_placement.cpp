@@ -73,3 +73,26 @@ TEST(Placement, TheWholeContentAreaStaysOnTheScreen) {
     EXPECT_LE(r.top + 19 + r.height, c.sh) << what;
   }
 }
+
+// A screen-sized window keeps its offsets while its controls fit beside them, and gives them up
+// (down to none) as far as its controls need on a smaller screen.
+TEST(Placement, TheOffsetsGiveWayToTheControls) {
+  const struct {
+    PlacementParams p;
+    int needW, needH, sw, sh;
+    int left, top;
+  } cases[] = {
+      {Placement::Letterfen, 980, 670, 1024, 768, 4, 40},  // room to spare
+      {Placement::Quill, 775, 572, 800, 600, 3, 9},        // up as far as needed
+      {Placement::Numbrook, 800, 600, 800, 600, 0, 0},     // up to the screen's edge
+      {Placement::Letterfen, 780, 599, 800, 600, 4, 0},    // too tall only
+      {Placement::Varnelby, 798, 500, 800, 600, 2, 40},    // too wide only
+      {Placement::Letterfen, 980, 670, 800, 600, 0, 0},    // more than the screen: all of it
+  };
+  for (const auto& c : cases) {
+    const auto r = Placement::MakeRoom(Placement::Compute(2, c.p, 800, 600, c.sw, c.sh), c.needW, c.needH, 19,
+                                       c.sw, c.sh);
+    EXPECT_EQ(r.left, c.left) << c.needW << "x" << c.needH << " on " << c.sw << "x" << c.sh;
+    EXPECT_EQ(r.top, c.top) << c.needW << "x" << c.needH << " on " << c.sw << "x" << c.sh;
+  }
+}
