@@ -43,6 +43,24 @@ Window* ControlBase::ParentWindow() const {
   return nullptr;
 }
 
+void ControlBase::placeRows(int top, int height) {
+  placed_ = true;
+  top_ = top;
+  height_ = height;
+  applyRows();
+}
+
+void ControlBase::applyRows() {
+  if (!placed_) return;
+  int y = top_;
+  int h = height_;
+  if (const Window* w = ParentWindow()) {
+    y = w->RowOf(top_);
+    if (Elastic()) h = std::max(1, w->RowOf(top_ + height_) - y);
+  }
+  self_->setGeometry(self_->x(), y, self_->width(), h);
+}
+
 // ---- Canvas
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent), ControlBase(this) {
@@ -717,8 +735,11 @@ void Line::SetLineWidth(int w) {
 
 void Line::place() {
   const int pad = width_;
-  setGeometry(std::min(x1_, x2_) - pad, std::min(y1_, y2_) - pad, std::abs(x2_ - x1_) + 2 * pad + 1,
-              std::abs(y2_ - y1_) + 2 * pad + 1);
+  const Window* w = ParentWindow();
+  drawnY1_ = w ? w->RowOf(y1_) : y1_;
+  drawnY2_ = w ? w->RowOf(y2_) : y2_;
+  setGeometry(std::min(x1_, x2_) - pad, std::min(drawnY1_, drawnY2_) - pad, std::abs(x2_ - x1_) + 2 * pad + 1,
+              std::abs(drawnY2_ - drawnY1_) + 2 * pad + 1);
   update();
 }
 
@@ -726,7 +747,7 @@ void Line::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setPen(QPen(color_, width_));
   const QPoint o = pos();
-  p.drawLine(x1_ - o.x(), y1_ - o.y(), x2_ - o.x(), y2_ - o.y());
+  p.drawLine(x1_ - o.x(), drawnY1_ - o.y(), x2_ - o.x(), drawnY2_ - o.y());
 }
 
 }  // namespace fw

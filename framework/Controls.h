@@ -53,14 +53,17 @@ class ControlBase {
  public:
   explicit ControlBase(QWidget* self) : self_(self) {}
   virtual ~ControlBase() = default;
+  // The place and size in the window's design: where a window's layout is fitted to a shorter
+  // content area (fw::RowFit), the control is drawn where its design row is drawn, and the
+  // program still reads and sets the design's numbers.
   int Left() const { return self_->x(); }
-  int Top() const { return self_->y(); }
+  int Top() const { return placed_ ? top_ : self_->y(); }
   int Width() const { return self_->width(); }
-  int Height() const { return self_->height(); }
+  int Height() const { return placed_ ? height_ : self_->height(); }
   void SetLeft(int v) { self_->move(v, self_->y()); }
-  void SetTop(int v) { self_->move(self_->x(), v); }
+  void SetTop(int v) { placeRows(v, Height()); }
   void SetWidth(int v) { self_->resize(v, self_->height()); }
-  void SetHeight(int v) { self_->resize(self_->width(), v); }
+  void SetHeight(int v) { placeRows(Top(), v); }
   bool Visible() const { return !self_->isHidden(); }
   void SetVisible(bool v) { self_->setVisible(v); }
   bool Enabled() const { return self_->isEnabled(); }
@@ -68,10 +71,20 @@ class ControlBase {
   QString Name() const { return self_->objectName(); }
   Window* ParentWindow() const;
 
+ protected:
+  // A list that scrolls may be drawn shorter than its design when the layout is fitted.
+  virtual bool Elastic() const { return false; }
+  // Draws the control where the window's fitted layout puts its design rows.
+  virtual void applyRows();
+
  private:
   friend class Window;
   friend struct testing::ControlAccess;
+  void placeRows(int top, int height);
   QWidget* self_;
+  bool placed_ = false;
+  int top_ = 0;
+  int height_ = 0;
 };
 
 // What each control grants the framework's windows and the testing layer: its widget.
@@ -245,6 +258,7 @@ class ListBox : private QTableView, public ControlBase {
  public:
   ListBox(QWidget* parent, int columns);
   ~ListBox() override;
+  bool Elastic() const override { return true; }
   int ColumnCount() const;
   void SetColumnCount(int n);
   // "30%,20%,25%,25%" or pixel widths "100,50".
@@ -324,10 +338,12 @@ class Line : private QWidget, public ControlBase {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void applyRows() override { place(); }
 
  private:
   void place();
   int x1_, y1_, x2_, y2_;
+  int drawnY1_ = 0, drawnY2_ = 0;  // where the window's fitted layout draws y1 and y2
   int width_ = 1;
   QColor color_ = Qt::black;
 };

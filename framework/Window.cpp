@@ -14,6 +14,7 @@
 #include <QThreadPool>
 #include <QWindow>
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 #include <sys/mman.h>
@@ -126,6 +127,13 @@ LastInput& lastInput() {
 
 qint64 doubleClickMs() { return QGuiApplication::styleHints()->mouseDoubleClickInterval(); }
 
+// For the tests that drive the programs on a real display: each window says where it draws its
+// controls, as the window manager and the screen cannot tell.
+bool layoutReportsOn() {
+  static const bool on = qEnvironmentVariableIntValue("FW_REPORT_LAYOUT") == 1;
+  return on;
+}
+
 void quitIfNoWindowLeft() {
   for (Window* w : allWindows())
     if (!w->IsClosed() && w->isVisible()) return;
@@ -134,7 +142,14 @@ void quitIfNoWindowLeft() {
 }  // namespace
 
 Window::Window(const WindowDesign& d)
-    : QWidget(nullptr), width_(d.width), height_(d.height), back_(d.backColor), place_(d.place) {
+    : QWidget(nullptr),
+      reportLayout_(layoutReportsOn()),
+      layoutWidth_(d.width),
+      layoutHeight_(d.height),
+      width_(d.width),
+      height_(d.height),
+      back_(d.backColor),
+      place_(d.place) {
   allWindows().push_back(this);
   watchKeyboard();
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -197,6 +212,85 @@ void Window::applyGeometry() {
   if (menuBar_) menuBar_->setGeometry(0, 0, width_, mb);
   content_->setGeometry(0, mb, width_, height_);
   setFixedSize(width_, height_ + mb);
+  fitRows();
+}
+
+ControlBase* Window::controlOfAnyKind(QObject* o) const {
+  if (auto* c = controlOf<Canvas>(o)) return c;
+  if (auto* c = controlOf<Label>(o)) return c;
+  if (auto* c = controlOf<PushButton>(o)) return c;
+  if (auto* c = controlOf<RadioButton>(o)) return c;
+  if (auto* c = controlOf<TextField>(o)) return c;
+  if (auto* c = controlOf<ListBox>(o)) return c;
+  if (auto* c = controlOf<Line>(o)) return c;
+  return nullptr;
+}
+
+void Window::reportLayout() const {
+  if (!reportLayout_ || !isVisible() || closed_) return;
+  // One line a layout: the window (its X id), the rows of menu bar above the content area, the
+  // content area's size, then each control of the layout (hidden ones too: they may show) as
+  // drawn in the content area.
+  QString line = QString("fw-layout window=0x%1 menubar=%2 content=%3x%4")
+                     .arg(QString::number(static_cast<qulonglong>(winId()), 16))
+                     .arg(MenuBarHeight())
+                     .arg(width_)
+                     .arg(height_);
+  for (QObject* o : content_->children()) {
+    ControlBase* c = controlOfAnyKind(o);
+    if (!c || !inLayout(c)) continue;
+    const QRect r = c->self_->geometry();
+    QString name = c->Name();
+    name.replace(' ', '_');
+    line += QString(" %1%2@%3,%4,%5,%6")
+                .arg(name.isEmpty() ? QString("-") : name, c->Visible() ? "" : "(hidden)")
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height());
+  }
+  std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+}
+
+bool Window::inLayout(const ControlBase* c) const {
+  return c->Left() < layoutWidth_ && c->Left() + c->Width() > 0 && c->Top() < layoutHeight_;
+}
+
+std::vector<RowFit::Span> Window::layoutRows() const {
+  // The controls shown count, and the hidden ones among their rows (they may show later);
+  // a hidden control beside the layout or below the shown ones is parked where no one sees it.
+  struct Row {
+    RowFit::Span span;
+    bool shown;
+  };
+  std::vector<Row> rows;
+  int shownBottom = 0;
+  for (QObject* o : content_->children()) {
+    ControlBase* c = controlOfAnyKind(o);
+    if (!c || !inLayout(c)) continue;
+    RowFit::Span span{c->Top(), c->Top() + c->Height(), c->Elastic()};
+    if (auto* line = controlOf<Line>(o)) {
+      const int pad = line->width_;
+      span = {std::min(line->y1_, line->y2_) - pad, std::max(line->y1_, line->y2_) + pad + 1, false};
+    }
+    rows.push_back({span, c->Visible()});
+    if (c->Visible()) shownBottom = std::max(shownBottom, span.bottom);
+  }
+  std::vector<RowFit::Span> spans;
+  for (const Row& r : rows)
+    if (r.shown || r.span.bottom <= shownBottom) spans.push_back(r.span);
+  return spans;
+}
+
+void Window::fitRows() {
+  std::vector<ControlBase*> controls;
+  for (QObject* o : content_->children())
+    if (ControlBase* c = controlOfAnyKind(o)) controls.push_back(c);
+  const RowFit fitted = RowFit::Compute(layoutRows(), layoutHeight_, height_);
+  if (fitted.Identity() && rows_.Identity()) return;
+  rows_ = fitted;
+  for (ControlBase* c : controls) c->applyRows();
+  reportLayout();
 }
 
 int Window::Left() const { return x(); }
@@ -205,10 +299,12 @@ void Window::SetLeft(int v) { move(v, y()); }
 void Window::SetTop(int v) { move(x(), v); }
 void Window::SetWidth(int v) {
   width_ = std::max(1, v);
+  layoutWidth_ = std::max(layoutWidth_, width_);
   applyGeometry();
 }
 void Window::SetHeight(int v) {
   height_ = std::max(1, v);
+  layoutHeight_ = std::max(layoutHeight_, height_);
   applyGeometry();
 }
 
@@ -305,6 +401,8 @@ void Window::Show() {
   shownNo_ = ++showings();
   shownAtMs_ = Clock::NowMs();
   if (opening) {
+    // Controls made in Event_Open take their place in the layout too.
+    fitRows();
     prepareScreenBuffer(this);
     // Mapped without the keyboard: a window manager that would give a new window the focus
     // leaves it where it is.
@@ -312,6 +410,7 @@ void Window::Show() {
     if (QWindow* h = windowHandle()) h->setProperty("_q_showWithoutActivating", !take);
   }
   show();
+  if (opening) reportLayout();
   if (take) {
     raise();
     activateWindow();
@@ -360,7 +459,6 @@ void Window::keepOnScreen() {
   const QRect now(x(), y(), width_, height_);
   bool shrunk = false;
   const QRect kept = KeepOnScreen(now, MenuBarHeight(), screen, &shrunk);
-  if (kept == now) return;
   if (kept.topLeft() != now.topLeft()) move(kept.topLeft());
   if (kept.size() != now.size()) {
     width_ = kept.width();
@@ -368,6 +466,18 @@ void Window::keepOnScreen() {
     applyGeometry();
   }
   if (shrunk) screenSized_ = true;
+  if (screenSized_) giveUpOffsets();
+}
+
+void Window::giveUpOffsets() {
+  // A window filling the screen from an offset (its display mode's place) whose layout needs
+  // more rows than it has there moves to the screen's top and takes the rows back before
+  // anything of its layout is given up. Where the layout fits, the window stays where it is.
+  const int need = RowFit::Need(layoutRows(), layoutHeight_);
+  if (height_ >= need || y() <= 0) return;
+  move(x(), 0);
+  height_ = std::max(height_, std::min(need, Screen::Height() - MenuBarHeight()));
+  applyGeometry();
 }
 
 QSize Window::FitFrame(QSize content, int menuBar, int frameLeft, int frameTop, QMargins frame,
@@ -609,7 +719,7 @@ void Window::dispatchKey(QKeyEvent* e) {
 
 void Window::dispatchMouse(int x, int y) {
   if (closed_) return;
-  Event_MouseDown(x, y);
+  Event_MouseDown(x, DesignRowAt(y));
 }
 
 // Puts a new control at its design place in the content area.
@@ -617,6 +727,7 @@ template <class C>
 C* Window::place(C* c, const QString& name, int l, int t, int w, int h) {
   c->setObjectName(name);
   c->setGeometry(l, t, w, h);
+  c->placeRows(t, h);
   c->show();
   return c;
 }

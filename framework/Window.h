@@ -48,7 +48,11 @@
 //
 // Frames: a window manager adds a frame (a title bar, borders) around each window. A window
 // marked screen-sized gives up, once its frame is known, what the frame would push beyond
-// the work area, so that its whole content stays on screen.
+// the work area, so that its whole content stays on screen. A window whose content area is
+// then shorter than its controls need is laid out to fit (fw::RowFit): its gaps and margins
+// grow thinner, its scrolling lists shorter, so that every control stays on screen at its own
+// size; the program goes on reading and setting its design's rows, and clicks on the window
+// reach Event_MouseDown at design rows. A window that fits is drawn as designed.
 #include <QColor>
 #include <QMargins>
 #include <QRect>
@@ -61,6 +65,7 @@
 #include "Clock.h"
 #include "Controls.h"
 #include "Keyboard.h"
+#include "RowFit.h"
 
 class QMenuBar;
 
@@ -136,6 +141,10 @@ class Window : public QWidget {
   // so that it lies wholly on a screen of this size: moved onto it, and cut to it where it is
   // larger (shrunk then says so).
   static QRect KeepOnScreen(QRect content, int menuBar, QSize screen, bool* shrunk = nullptr);
+  // Where a row of the window's design is drawn in its content area, and the design row drawn at
+  // a row of the content area. The same row unless the layout is fitted (see frames above).
+  int RowOf(int designRow) const { return rows_.Map(designRow); }
+  int DesignRowAt(int row) const { return rows_.Unmap(row); }
   // Whether the program may bring a window of its own to the front and give it the keyboard:
   // one of its windows is the active window.
   static bool ProgramActive();
@@ -257,6 +266,18 @@ class Window : public QWidget {
   bool leaveAsEscape();
   void fitFrame();
   void keepOnScreen();
+  // Fits the design's rows into the content area's height and draws every control there.
+  void fitRows();
+  // The rows of the layout's controls.
+  std::vector<RowFit::Span> layoutRows() const;
+  void giveUpOffsets();
+  ControlBase* controlOfAnyKind(QObject* o) const;
+  // Whether the control lies in the layout (not parked beside or below it).
+  bool inLayout(const ControlBase* c) const;
+  void reportLayout() const;
+  const bool reportLayout_;
+  RowFit rows_;
+  int layoutWidth_, layoutHeight_;  // the largest size the program gave its layout
   ContentArea* content_;
   QMenuBar* menuBar_ = nullptr;
   int width_, height_;

@@ -54,6 +54,42 @@ class Large : public fw::WindowOf<Large> {
   Large() : WindowOf(fw::WindowDesign{.title = "Large", .width = 810, .height = 619}) {}
 };
 
+// A design as tall as a screen: a banner, a scrolling list, a line, and a row of picture
+// buttons along the bottom, with the margins and gaps a designer leaves.
+int g_newStudent = 0;
+int g_menu = 0;
+std::vector<int> g_clickedRows;
+
+class TallPage : public fw::WindowOf<TallPage> {
+ public:
+  TallPage() : WindowOf(fw::WindowDesign{.title = "Tall", .width = 810, .height = 619}) {
+    AddControls({
+        fw::CanvasDesign{.name = "Banner", .at = {20, 20, 780, 72}, .to = &Banner},
+        fw::LabelDesign{.name = "Count", .at = {725, 33, 45, 26}, .text = "12", .visible = false},
+        fw::ListDesign{.name = "Scores", .at = {20, 170, 780, 342}, .columns = 2, .to = &Scores},
+        fw::LineDesign{.name = "Rule", .x1 = 20, .y1 = 520, .x2 = 800, .y2 = 520, .width = 2, .to = &Rule},
+        fw::CanvasDesign{.name = "NewStudent",
+                         .at = {20, 530, 520, 52},
+                         .click = [] { ++g_newStudent; },
+                         .to = &NewStudent},
+        fw::CanvasDesign{.name = "Menu", .at = {545, 530, 255, 52}, .click = [] { ++g_menu; }, .to = &Menu},
+        // Parked beside the layout until it is needed.
+        fw::CanvasDesign{.name = "Spare", .at = {820, 0, 160, 700}, .visible = false},
+    });
+  }
+  bool Event_MouseDown(int, int y) override {
+    g_clickedRows.push_back(y);
+    return true;
+  }
+  fw::Canvas* Banner = nullptr;
+  fw::ListBox* Scores = nullptr;
+  fw::Line* Rule = nullptr;
+  fw::Canvas* NewStudent = nullptr;
+  fw::Canvas* Menu = nullptr;
+};
+
+QRect drawnAt(fw::ControlBase* c) { return fw::testing::WidgetOf(c)->geometry(); }
+
 class WindowTest : public SuiteTest {
  protected:
   void ResetModules() override {
@@ -61,6 +97,8 @@ class WindowTest : public SuiteTest {
     g_mode = g_modeAtOpen = 0;
     g_atOpen = AtOpen::Stay;
     g_placedInMode.clear();
+    g_newStudent = g_menu = 0;
+    g_clickedRows.clear();
   }
 };
 }  // namespace
@@ -283,4 +321,101 @@ TEST_F(WindowTest, AWindowHiddenInItsOpenIsPlacedAndOneClosedThereIsNot) {
   g_atOpen = AtOpen::Close;
   EXPECT_EQ(PlacedPage::Show(), nullptr);
   EXPECT_TRUE(g_placedInMode.empty()) << "a window closed in its Event_Open is never placed";
+}
+
+// A layout taller than its content area: the gaps grow thinner first, then the scrolling
+// lists shorter; every other control keeps its height; a layout that fits stays as designed.
+TEST_F(WindowTest, ALayoutTallerThanItsContentAreaIsFittedByItsGapsAndLists) {
+  using Span = fw::RowFit::Span;
+  const std::vector<Span> screenful = {{20, 92}, {530, 582}};
+  // The rows of a score window: banner, result, rule, list, rule, buttons.
+  const std::vector<Span> scores = {{20, 92},         {93, 168},  {167, 174},
+                                    {170, 512, true}, {518, 523}, {530, 582}};
+  const struct {
+    const char* what;
+    std::vector<Span> spans;
+    int layout, room;
+    int saved;     // rows given up
+    int listRows;  // rows the list keeps (-1: no list)
+    int shortBy;
+  } cases[] = {
+      {"room for the whole design", screenful, 600, 600, 0, -1, 0},
+      {"only the margin below the last control is cut", screenful, 600, 590, 0, -1, 0},
+      {"no margin below the last control", {{0, 100}, {200, 300}}, 300, 300, 0, -1, 0},
+      {"the gaps give up the rows", screenful, 600, 560, 30, -1, 0},
+      {"gaps first, then the list", scores, 619, 535, 55, 342 - 28, 0},
+      {"the list keeps half its rows", scores, 619, 300, 18 + 4 + 5 + 169, 342 - 169, 94},
+      {"no gap and no list: nothing to give", {{0, 300}, {300, 600}}, 600, 500, 0, -1, 100},
+  };
+  for (const auto& c : cases) {
+    const fw::RowFit fit = fw::RowFit::Compute(c.spans, c.layout, c.room);
+    EXPECT_EQ(fit.Saved(), c.saved) << c.what;
+    EXPECT_EQ(fit.Short(), c.shortBy) << c.what;
+    EXPECT_EQ(fit.Identity(), c.saved == 0) << c.what;
+    int lowest = 0;
+    for (const Span& s : c.spans) {
+      const int drawn = fit.Map(s.bottom) - fit.Map(s.top);
+      if (s.elastic) EXPECT_EQ(drawn, c.listRows) << c.what;
+      else EXPECT_EQ(drawn, s.bottom - s.top) << c.what << ": a control keeps its height";
+      EXPECT_EQ(fit.Unmap(fit.Map(s.top)), s.top) << c.what;
+      lowest = std::max(lowest, fit.Map(s.bottom));
+    }
+    if (c.shortBy == 0) EXPECT_LE(lowest, c.room) << c.what << ": the lowest control lies in the room";
+    for (size_t i = 1; i < c.spans.size(); ++i)
+      EXPECT_LE(fit.Map(c.spans[i - 1].top), fit.Map(c.spans[i].top)) << c.what << ": the order is kept";
+  }
+}
+
+// A window whose content area is shorter than its design (a small screen, a window manager's
+// title bar) shows every control, the bottom row whole, and takes clicks there; the program
+// goes on in its design's rows. On a larger screen nothing moves.
+TEST_F(WindowTest, AWindowShorterThanItsDesignKeepsEveryControlOnScreen) {
+  fw::testing::SetScreenSize(800, 600);
+  TallPage* w = TallPage::Show();
+  ASSERT_NE(w, nullptr);
+  // Shorter still, as a window manager's title bar and a panel would make it: the gaps are not
+  // enough, and the list gives up rows too.
+  w->SetHeight(450);
+  const int room = w->Height();
+  for (fw::ControlBase* c : std::vector<fw::ControlBase*>{w->Banner, w->Scores, w->NewStudent, w->Menu}) {
+    const QRect r = drawnAt(c);
+    EXPECT_GE(r.top(), 0) << c->Name().toStdString();
+    EXPECT_LE(r.bottom() + 1, room) << c->Name().toStdString() << " lies below the content area";
+  }
+  EXPECT_EQ(drawnAt(w->NewStudent).height(), 52) << "a picture button keeps its height";
+  EXPECT_EQ(drawnAt(w->Banner).height(), 72);
+  EXPECT_LT(drawnAt(w->Scores).height(), 342) << "the list gives up rows";
+  EXPECT_LT(drawnAt(w->Rule).bottom(), drawnAt(w->NewStudent).top()) << "the rule stays above the buttons";
+  EXPECT_GT(drawnAt(w->Rule).top(), drawnAt(w->Scores).bottom() - 2) << "and below the list";
+  // The program reads and sets its design's rows.
+  EXPECT_EQ(w->NewStudent->Top(), 530);
+  EXPECT_EQ(w->Scores->Height(), 342);
+  // The buttons take clicks where they are drawn.
+  const QRect menu = drawnAt(w->Menu);
+  fw::testing::ClickWindow(w, menu.center().x(), menu.center().y());
+  EXPECT_EQ(g_menu, 1);
+  const QRect student = drawnAt(w->NewStudent);
+  fw::testing::ClickWindow(w, student.center().x(), student.center().y());
+  EXPECT_EQ(g_newStudent, 1);
+  // A click on the window between the buttons reaches its handler at the design's row.
+  fw::testing::ClickWindow(w, 542, student.center().y());
+  ASSERT_EQ(g_clickedRows.size(), 1u);
+  EXPECT_EQ(g_clickedRows[0], w->DesignRowAt(student.center().y()));
+  EXPECT_NEAR(g_clickedRows[0], 556, 1);
+  // A control the program moves goes where its design row is drawn.
+  w->Menu->SetTop(93);
+  EXPECT_EQ(drawnAt(w->Menu).top(), w->RowOf(93));
+  EXPECT_EQ(w->Menu->Top(), 93);
+  w->Close();
+
+  // Where the design fits, every control is drawn where the design puts it.
+  fw::testing::SetScreenSize(1024, 768);
+  TallPage* big = TallPage::Show();
+  ASSERT_NE(big, nullptr);
+  EXPECT_EQ(big->Height(), 619);
+  EXPECT_EQ(drawnAt(big->Banner), QRect(20, 20, 780, 72));
+  EXPECT_EQ(drawnAt(big->Scores), QRect(20, 170, 780, 342));
+  EXPECT_EQ(drawnAt(big->NewStudent), QRect(20, 530, 520, 52));
+  EXPECT_EQ(drawnAt(big->Menu), QRect(545, 530, 255, 52));
+  EXPECT_EQ(big->RowOf(530), 530);
 }

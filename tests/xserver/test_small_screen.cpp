@@ -1,16 +1,19 @@
 // Every program's windows on an 800x600 screen, under openbox (some under xfwm4) and without a
 // window manager:
 // each window, with the frame the window manager adds, lies wholly on the screen, so that its
-// buttons and its close box can be reached, and a window whose controls the screen cannot
-// hold where a larger screen would put it moves up and left as far as they need (rather than
-// leaving its lower buttons cut off below a bare strip of screen). Each road runs on its own
-// X server, so the roads run side by side.
+// buttons and its close box can be reached, every control of it is drawn whole inside it,
+// and a window whose controls the screen cannot hold where a larger screen would put it moves
+// up and left as far as they need (rather than leaving its lower buttons cut off below a bare
+// strip of screen). Each road runs on its own X server, so the roads run side by side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <ostream>
+#include <sstream>
 
 #include "tests/xserver/Roads.h"
 
@@ -206,7 +209,48 @@ std::vector<Road> AllRoads() {
   return r;
 }
 
+// Every control the window shows, where its program reports drawing it, lies with its whole
+// height in the rows of the screen the window shows:
+// none is cut off by the screen's bottom edge or by the window's own. (Columns are not checked:
+// some designs are wider than any screen on purpose, a strip that scrolls into view.) The
+// program must run with FW_REPORT_LAYOUT=1 (its windows then write where they draw their
+// controls).
+void ExpectControlsOnScreen(XServer& x, xserver::Program& p, const xserver::Window& w) {
+  // The window's last report: "fw-layout window=0x... menubar=M content=WxH name@x,y,w,h ...".
+  const std::string out = p.Output();
+  std::ostringstream id;
+  id << "fw-layout window=0x" << std::hex << w.id << ' ';
+  const size_t at = out.rfind(id.str());
+  ASSERT_NE(at, std::string::npos) << w.title << ": no layout reported";
+  const std::string reported = out.substr(at + id.str().size(), out.find('\n', at) - at - id.str().size());
+  SCOPED_TRACE("the layout " + w.title + " reports: " + reported);
+  std::istringstream line(reported);
+  int menuBar = 0;
+  std::string word;
+  line >> word;
+  ASSERT_EQ(std::sscanf(word.c_str(), "menubar=%d", &menuBar), 1) << word;
+  line >> word;  // the content area's size, which the X server tells as well
+  const int visibleTop = std::max(w.y, 0), visibleBottom = std::min(w.y + w.height, x.ScreenHeight());
+  int controls = 0;
+  while (line >> word) {
+    const size_t sign = word.rfind('@');
+    int cx = 0, cy = 0, cw = 0, ch = 0;
+    ASSERT_NE(sign, std::string::npos) << word;
+    ASSERT_EQ(std::sscanf(word.c_str() + sign + 1, "%d,%d,%d,%d", &cx, &cy, &cw, &ch), 4) << word;
+    // A hidden control may be parked where no one sees it until it is moved into view.
+    if (word.find("(hidden)@") != std::string::npos) continue;
+    ++controls;
+    const int top = w.y + menuBar + cy;
+    EXPECT_TRUE(top >= visibleTop && top + ch <= visibleBottom)
+        << w.title << ": " << word.substr(0, sign) << " is drawn on the screen's rows " << top << " to "
+        << top + ch << "; the window shows rows " << visibleTop << " to " << visibleBottom << " (" << cw
+        << " wide at " << w.x + cx << ")";
+  }
+  EXPECT_GT(controls, 0) << w.title << ": no control reported";
+}
+
 class SmallScreen : public ::testing::TestWithParam<std::tuple<Road, xserver::Wm>> {};
+
 
 void PrintTo(const Road& r, std::ostream* os) { *os << r.name; }
 
@@ -217,6 +261,7 @@ TEST_P(SmallScreen, EveryWindowAndItsFrameLieOnTheScreen) {
   XSERVER_SKIP_UNLESS_INSTALLED(wm);
   XServer x({.wm = wm, .width = 800, .height = 600});
   ASSERT_TRUE(x.Ok()) << x.Problem();
+  setenv("FW_REPORT_LAYOUT", "1", 1);
   auto& p = x.Start(road.program);
   int seen = 0;
   const bool walked = roads::Walk(x, p, road.steps, [&](const xserver::Window& w) {
@@ -247,6 +292,7 @@ TEST_P(SmallScreen, EveryWindowAndItsFrameLieOnTheScreen) {
                                   << " for controls reaching " << needW << "x" << needH
                                   << ", its frame's left at " << left;
     }
+    ExpectControlsOnScreen(x, p, w);
     if (HasFailure()) x.SaveScreen(::testing::TempDir() + road.name + "-small-screen.ppm");
   });
   EXPECT_TRUE(walked);
