@@ -36,5 +36,8 @@ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DSU
   -DSUITE_SANITIZE=address,undefined -DSUITE_WHOLE_TEST_EXECUTABLES=ON
 cmake --build "$dir" -j "$jobs"
 
+# The long walks over every window on a small screen and through every hand-over (label xserver-walk)
+# run in the ordinary build only: what they check is geometry and input, on code paths the
+# other tests run here too, and under the sanitizers they would take longer than all the rest.
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 1200
+ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 1200 -LE walk
