@@ -746,15 +746,8 @@ void Window::runInBackground(std::function<std::function<void()>()> work) {
 }
 
 ControlBase* Window::controlNamed(const QString& name) const {
-  for (QObject* o : findChildren<QObject*>(name)) {
-    if (auto* c = controlOf<Canvas>(o)) return c;
-    if (auto* c = controlOf<Label>(o)) return c;
-    if (auto* c = controlOf<PushButton>(o)) return c;
-    if (auto* c = controlOf<RadioButton>(o)) return c;
-    if (auto* c = controlOf<TextField>(o)) return c;
-    if (auto* c = controlOf<ListBox>(o)) return c;
-    if (auto* c = controlOf<Line>(o)) return c;
-  }
+  for (QObject* o : findChildren<QObject*>(name))
+    if (ControlBase* c = controlOfAnyKind(o)) return c;
   return nullptr;
 }
 
